@@ -1,0 +1,136 @@
+#include "base/code_page.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace zarvo::inline base {
+namespace {
+
+// Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F.
+constexpr std::u32string_view kFrom0x80 = U"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
+static_assert(kFrom0x80.size() == 32);
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+constexpr bool IsSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+
+char32_t FromWindows1252(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  return code >= 0x80 && code < 0xA0 ? kFrom0x80[code - 0x80] : code;
+}
+
+char ToWindows1252(char32_t character) {
+  if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) return static_cast<char>(character);
+  const std::size_t index = kFrom0x80.find(character);
+  return index == std::u32string_view::npos ? '?' : static_cast<char>(0x80 + index);
+}
+
+/// Moves `position` only over a valid sequence.
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& position) {
+  const auto lead = static_cast<unsigned char>(text[position]);
+  if (lead < 0x80) {
+    ++position;
+    return lead;
+  }
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  if (lead < 0xC0 || lead > 0xF4 || text.size() - position < length) return std::nullopt;
+
+  char32_t character = lead & (0x7F >> length);
+  for (const char byte : text.substr(position + 1, length - 1)) {
+    if ((byte & 0xC0) != 0x80) return std::nullopt;
+    character = character << 6 | (byte & 0x3F);
+  }
+  constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (character < kLeastOfLength[length] || character > 0x10FFFF || IsSurrogate(character)) return std::nullopt;
+  position += length;
+  return character;
+}
+
+}  // namespace
+
+char32_t NextCharacter(std::string_view text, std::size_t& position) {
+  const std::optional<char32_t> character = DecodeUtf8(text, position);
+  return character ? *character : FromWindows1252(text[position++]);
+}
+
+void AppendUtf8(std::string& text, char32_t character) {
+  if (character < 0x80) {
+    text += static_cast<char>(character);
+    return;
+  }
+  const int trailing = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+  text += static_cast<char>(0xFF80 >> trailing | character >> 6 * trailing);
+  for (int shift = 6 * (trailing - 1); shift >= 0; shift -= 6) {
+    text += static_cast<char>(0x80 | (character >> shift & 0x3F));
+  }
+}
+
+bool IsAscii(std::string_view bytes) {
+  return std::ranges::all_of(bytes, [](char byte) { return (byte & 0x80) == 0; });
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  for (std::size_t position = 0; position < bytes.size();) {
+    if (!DecodeUtf8(bytes, position)) return false;
+  }
+  return true;
+}
+
+std::u32string ToUtf32(std::string_view text) {
+  std::u32string result;
+  for (std::size_t position = 0; position < text.size();) result += NextCharacter(text, position);
+  return result;
+}
+
+std::string FromUtf32(std::u32string_view text) {
+  std::string result;
+  for (const char32_t character : text) AppendUtf8(result, character);
+  return result;
+}
+
+std::u16string ToUtf16(std::string_view text) {
+  std::u16string result;
+  result.reserve(text.size());
+  for (std::size_t position = 0; position < text.size();) {
+    const char32_t character = NextCharacter(text, position);
+    if (character < 0x10000) {
+      result += static_cast<char16_t>(character);
+    } else {
+      result += static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
+      result += static_cast<char16_t>(0xDC00 + (character & 0x3FF));
+    }
+  }
+  return result;
+}
+
+std::string FromUtf16(std::u16string_view text) {
+  std::string result;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t character = text[i];
+    if ((character & 0xFC00) == 0xD800 && i + 1 < text.size() && (text[i + 1] & 0xFC00) == 0xDC00) {
+      character = 0x10000 + ((character & 0x3FF) << 10 | (text[++i] & 0x3FF));
+    }
+    AppendUtf8(result, IsSurrogate(character) ? kReplacement : character);
+  }
+  return result;
+}
+
+std::string ToWindows1252(std::string_view text) {
+  std::string result;
+  for (std::size_t position = 0; position < text.size();) result += ToWindows1252(NextCharacter(text, position));
+  return result;
+}
+
+std::string FromWindows1252(std::string_view bytes) {
+  std::string result;
+  for (const char byte : bytes) AppendUtf8(result, FromWindows1252(byte));
+  return result;
+}
+
+std::string DecodeText(std::string_view bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  return IsValidUtf8(bytes) ? std::string(bytes) : FromWindows1252(bytes);
+}
+
+}  // namespace zarvo::inline base

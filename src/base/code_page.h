@@ -1,0 +1,30 @@
+// Text is UTF-8 inside the libraries; these conversions serve the edges.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zarvo::inline base {
+
+/// Decodes the character at `position` and steps over it. A byte that is not part of valid UTF-8 counts as one
+/// Windows-1252 character, which is what it almost always is.
+char32_t NextCharacter(std::string_view text, std::size_t& position);
+void AppendUtf8(std::string& text, char32_t character);
+
+bool IsAscii(std::string_view bytes);
+bool IsValidUtf8(std::string_view bytes);
+
+std::u32string ToUtf32(std::string_view text);
+std::string FromUtf32(std::u32string_view text);
+std::u16string ToUtf16(std::string_view text);
+std::string FromUtf16(std::u16string_view text);
+
+/// A character that the code page lacks becomes "?".
+std::string ToWindows1252(std::string_view text);
+std::string FromWindows1252(std::string_view bytes);
+
+/// Bytes of unknown origin as text: UTF-8 (without its byte-order mark) when they are that, else Windows-1252.
+std::string DecodeText(std::string_view bytes);
+
+}  // namespace zarvo::inline base

@@ -1,0 +1,13 @@
+#include "base/code_table.h"
+
+#include <fmt/core.h>
+
+#include "base/exception.h"
+
+namespace zarvo::inline base {
+
+void RaiseUnlistedCode(std::string_view type_name, std::string_view code) {
+  throw EZUZeException(fmt::format("Valor string inválido para {}: {}", type_name, code));
+}
+
+}  // namespace zarvo::inline base

@@ -1,0 +1,108 @@
+// The codes that an enumeration has in a layout, said once, and the converters made from them:
+//
+//   enum class TZUZeTipoAmbiente { taProducao, taHomologacao };
+//   using enum TZUZeTipoAmbiente;
+//   inline constexpr auto kTipoAmbiente =
+//       Codes<TZUZeTipoAmbiente>("TZUZeTipoAmbiente", {{taProducao, "1"}, {taHomologacao, "2"}});
+//   inline constexpr auto TpAmbToStr = ToCode(kTipoAmbiente);
+//   inline constexpr auto StrToTpAmb = Lenient(kTipoAmbiente);
+//
+// A converter from text also knows the way back, so it is all that a binder needs for an enumerated field.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/text.h"
+
+namespace zarvo::inline base {
+
+template <typename Enum>
+struct CodeEntry {
+  Enum value;
+  std::string_view code;
+};
+
+/// Several values may share a code. A value may stand again further down, with another code that is read as it.
+template <typename Enum, std::size_t N>
+struct CodeTable {
+  std::string_view type_name;
+  std::array<CodeEntry<Enum>, N> entries;
+};
+
+template <typename Enum, std::size_t N>
+constexpr CodeTable<Enum, N> Codes(std::string_view type_name, const CodeEntry<Enum> (&entries)[N]) {
+  return {type_name, std::to_array(entries)};
+}
+
+/// Converts a value to its code; a value that is not listed gives the empty text.
+template <typename Enum>
+class ToCode {
+ public:
+  template <std::size_t N>
+  constexpr explicit ToCode(const CodeTable<Enum, N>& table) : entries_(table.entries) {}
+
+  std::string operator()(Enum value) const { return std::string(Code(value)); }
+
+  constexpr std::string_view Code(Enum value) const {
+    for (const CodeEntry<Enum>& entry : entries_) {
+      if (entry.value == value) return entry.code;
+    }
+    return {};
+  }
+
+ private:
+  std::span<const CodeEntry<Enum>> entries_;
+};
+
+/// Raises EZUZeException, naming the type and the text.
+[[noreturn]] void RaiseUnlistedCode(std::string_view type_name, std::string_view code);
+
+/// Converts a code to its value; made by Lenient or Strict.
+template <typename Enum>
+struct FromCode {
+  std::string_view type_name;
+  std::span<const CodeEntry<Enum>> entries;
+  ToCode<Enum> inverse;
+  bool strict;
+
+  /// None for an unlisted text, for callers that must tell.
+  std::optional<Enum> Find(std::string_view code) const {
+    std::optional<Enum> found;
+    for (const CodeEntry<Enum>& entry : entries) {
+      if (strict && entry.code == code) return entry.value;
+      if (!strict && SameText(entry.code, code)) found = entry.value;
+    }
+    return found;
+  }
+
+  Enum operator()(std::string_view code) const {
+    const std::optional<Enum> value = Find(code);
+    if (!value && strict) RaiseUnlistedCode(type_name, code);
+    return value.value_or(entries.front().value);
+  }
+};
+
+/// Ignores letter case, lets the last match win, and gives the table's first value for an unlisted text.
+template <typename Enum, std::size_t N>
+constexpr FromCode<Enum> Lenient(const CodeTable<Enum, N>& table) {
+  return {table.type_name, table.entries, ToCode(table), false};
+}
+
+/// Matches exactly, lets the first match win, and raises for an unlisted text.
+template <typename Enum, std::size_t N>
+constexpr FromCode<Enum> Strict(const CodeTable<Enum, N>& table) {
+  return {table.type_name, table.entries, ToCode(table), true};
+}
+
+/// Whether `value` equals any of the others: `OneOf(icms.CST, cst10, cst30, cst70)`.
+template <typename Value, typename... Candidates>
+constexpr bool OneOf(const Value& value, const Candidates&... candidates) {
+  return ((value == candidates) || ...);
+}
+
+}  // namespace zarvo::inline base

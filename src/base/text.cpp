@@ -1,0 +1,230 @@
+#include "base/text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "base/code_page.h"
+#include "base/exception.h"
+
+namespace zarvo::inline base {
+namespace {
+
+constexpr bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string_view WithoutLeadingSpace(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+std::string_view WithoutTrailingSpace(std::string_view text) {
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string_view Trimmed(std::string_view text) { return WithoutLeadingSpace(WithoutTrailingSpace(text)); }
+
+/// The bytes that the first `count` characters take.
+std::size_t BytesOf(std::string_view text, std::size_t count) {
+  std::size_t position = 0;
+  for (; count > 0 && position < text.size(); --count) NextCharacter(text, position);
+  return position;
+}
+
+std::size_t Shortfall(std::string_view text, std::size_t width) { return width - std::min(width, Length(text)); }
+
+std::string MapCharacters(std::string_view text, char32_t (*map)(char32_t)) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t position = 0; position < text.size();) AppendUtf8(result, map(NextCharacter(text, position)));
+  return result;
+}
+
+std::string KeepBytes(std::string_view text, bool (*keep)(char)) {
+  std::string result;
+  std::ranges::copy_if(text, std::back_inserter(result), keep);
+  return result;
+}
+
+constexpr char32_t kCaseDistance = U'a' - U'A';
+
+constexpr bool IsCapital(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'À' && c <= U'Þ' && c != U'×'); }
+constexpr char32_t ToLower(char32_t c) { return IsCapital(c) ? c + kCaseDistance : c; }
+constexpr char32_t ToUpper(char32_t c) { return IsCapital(c - kCaseDistance) ? c - kCaseDistance : c; }
+
+char32_t WithoutAccent(char32_t c) {
+  constexpr std::u32string_view kAccented = U"ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝàáâãäåçèéêëìíîïñòóôõöùúûüýÿ";
+  constexpr std::u32string_view kPlain = U"AAAAAACEEEEIIIINOOOOOUUUUYaaaaaaceeeeiiiinooooouuuuyy";
+  static_assert(kAccented.size() == kPlain.size());
+  if (c < kAccented.front()) return c;
+  const std::size_t index = kAccented.find(c);
+  return index == std::u32string_view::npos ? c : kPlain[index];
+}
+
+}  // namespace
+
+std::size_t Length(std::string_view text) {
+  if (IsAscii(text)) return text.size();
+  std::size_t count = 0;
+  for (std::size_t position = 0; position < text.size(); ++count) NextCharacter(text, position);
+  return count;
+}
+
+std::string Left(std::string_view text, std::size_t count) { return std::string(text.substr(0, BytesOf(text, count))); }
+
+std::string Right(std::string_view text, std::size_t count) {
+  const std::size_t length = Length(text);
+  return Mid(text, length - std::min(length, count));
+}
+
+std::string Mid(std::string_view text, std::size_t skipped, std::size_t count) {
+  return Left(text.substr(BytesOf(text, skipped)), count);
+}
+
+std::string Trim(std::string_view text) { return std::string(Trimmed(text)); }
+std::string TrimLeft(std::string_view text) { return std::string(WithoutLeadingSpace(text)); }
+std::string TrimRight(std::string_view text) { return std::string(WithoutTrailingSpace(text)); }
+bool IsBlank(std::string_view text) { return WithoutLeadingSpace(text).empty(); }
+
+std::string RetornarConteudoEntre(std::string_view text, std::string_view opening, std::string_view closing) {
+  const std::size_t start = text.find(opening);
+  if (start == std::string_view::npos) return {};
+  text.remove_prefix(start + opening.size());
+  const std::size_t end = text.find(closing);
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end));
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0; !text.empty() && start <= text.size();) {
+    const std::size_t end = std::min(text.find(separator, start), text.size());
+    parts.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines = Split(ChangeLineBreak(text, "\n"), '\n');
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string result;
+  std::string_view before;
+  for (const std::string& part : parts) result.append(std::exchange(before, separator)).append(part);
+  return result;
+}
+
+std::string PadLeft(std::string_view text, std::size_t width, char fill) {
+  return std::string(Shortfall(text, width), fill) + Left(text, width);
+}
+
+std::string PadRight(std::string_view text, std::size_t width, char fill) {
+  return Left(text, width).append(Shortfall(text, width), fill);
+}
+
+std::string PadCenter(std::string_view text, std::size_t width, char fill) {
+  return PadRight(std::string(Shortfall(text, width) / 2, fill).append(text), width, fill);
+}
+
+std::string Poem_Zeros(std::int64_t number, std::size_t width) { return PadLeft(std::to_string(number), width, '0'); }
+
+std::string IntToStrZero(std::int64_t number, std::size_t width) {
+  return Right(ZeroFill(std::to_string(number), width), width);
+}
+
+std::string ZeroFill(std::string_view text, std::size_t least_width) {
+  return std::string(Shortfall(text, least_width), '0').append(text);
+}
+
+std::string UpperCase(std::string_view text) { return MapCharacters(text, ToUpper); }
+std::string LowerCase(std::string_view text) { return MapCharacters(text, ToLower); }
+
+bool SameText(std::string_view a, std::string_view b) {
+  std::size_t in_a = 0;
+  std::size_t in_b = 0;
+  while (in_a < a.size() && in_b < b.size()) {
+    if (ToLower(NextCharacter(a, in_a)) != ToLower(NextCharacter(b, in_b))) return false;
+  }
+  return in_a == a.size() && in_b == b.size();
+}
+
+std::string OnlyNumber(std::string_view text) { return KeepBytes(text, IsDigit); }
+
+std::string OnlyAlphaNum(std::string_view text) {
+  return KeepBytes(text, [](char c) { return IsDigit(c) || IsLetter(c); });
+}
+
+std::string TiraAcentos(std::string_view text) {
+  return IsAscii(text) ? std::string(text) : MapCharacters(text, WithoutAccent);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result;
+  for (std::size_t found = 0; !from.empty() && (found = text.find(from)) != std::string_view::npos;) {
+    result.append(text.substr(0, found)).append(to);
+    text.remove_prefix(found + from.size());
+  }
+  return result.append(text);
+}
+
+std::string ChangeLineBreak(std::string_view text, std::string_view replacement) {
+  std::string result;
+  result.reserve(text.size());
+  char previous = 0;
+  for (const char c : text) {
+    if (c != '\r' && c != '\n') {
+      result += c;
+    } else if (c == '\r' || previous != '\r') {
+      result += replacement;
+    }
+    previous = c;
+  }
+  return result;
+}
+
+std::string RemoverEspacosDuplos(std::string_view text) {
+  std::string result(text);
+  result.erase(std::unique(result.begin(), result.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+               result.end());
+  return result;
+}
+
+bool StrIsNumber(std::string_view text) { return !text.empty() && std::ranges::all_of(text, IsDigit); }
+
+std::optional<std::int64_t> ParseInt64(std::string_view text) {
+  text = Trimmed(text);
+  if (text.size() > 1 && text[0] == '+' && IsDigit(text[1])) text.remove_prefix(1);
+  std::int64_t number = 0;
+  const char* const end = text.data() + text.size();
+  const std::from_chars_result parsed = std::from_chars(text.data(), end, number);
+  if (parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
+  return number;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+  const std::optional<std::int64_t> number = ParseInt64(text);
+  if (!number || !std::in_range<int>(*number)) return std::nullopt;
+  return static_cast<int>(*number);
+}
+
+int StrToIntDef(std::string_view text, int fallback) { return ParseInt(text).value_or(fallback); }
+
+int StrToInt(std::string_view text) {
+  if (const std::optional<int> number = ParseInt(text)) return *number;
+  throw EConvertError(fmt::format("\"{}\" não é um número inteiro válido", text));
+}
+
+std::string ToHex(std::string_view bytes) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  std::string result;
+  for (const char byte : bytes) result += {kDigits[byte >> 4 & 0xF], kDigits[byte & 0xF]};
+  return result;
+}
+
+}  // namespace zarvo::inline base

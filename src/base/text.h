@@ -1,0 +1,81 @@
+// Helpers over UTF-8 text. Lengths, widths and positions count characters, never bytes; nothing depends on a locale.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarvo::inline base {
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Measuring and cutting
+
+std::size_t Length(std::string_view text);
+std::string Left(std::string_view text, std::size_t count);
+std::string Right(std::string_view text, std::size_t count);
+/// Up to `count` characters after the first `skipped`; a range beyond the end gives what there is.
+std::string Mid(std::string_view text, std::size_t skipped, std::size_t count = std::string::npos);
+
+/// Trimming removes spaces and control characters.
+std::string Trim(std::string_view text);
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+bool IsBlank(std::string_view text);
+
+/// The text between the first `opening` and the next `closing`; empty when either is missing.
+std::string RetornarConteudoEntre(std::string_view text, std::string_view opening, std::string_view closing);
+
+/// The empty text has no parts.
+std::vector<std::string> Split(std::string_view text, char separator);
+/// Splits at CR LF, LF and CR; a final line break opens no further line.
+std::vector<std::string> SplitLines(std::string_view text);
+std::string Join(const std::vector<std::string>& parts, std::string_view separator);
+
+// Padding. The result has exactly `width` characters: a longer text keeps its leftmost ones.
+
+std::string PadLeft(std::string_view text, std::size_t width, char fill = ' ');
+std::string PadRight(std::string_view text, std::size_t width, char fill = ' ');
+std::string PadCenter(std::string_view text, std::size_t width, char fill = ' ');
+std::string Poem_Zeros(std::int64_t number, std::size_t width);
+/// Unlike the others, keeps the rightmost digits of a longer number.
+std::string IntToStrZero(std::int64_t number, std::size_t width);
+/// Unlike the others, never cuts.
+std::string ZeroFill(std::string_view text, std::size_t least_width);
+
+// Comparing. Letter case is known for ASCII and Latin-1, which covers Portuguese.
+
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+bool SameText(std::string_view a, std::string_view b);
+constexpr bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+
+// Filtering
+
+std::string OnlyNumber(std::string_view text);
+std::string OnlyAlphaNum(std::string_view text);
+std::string TiraAcentos(std::string_view text);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+std::string ChangeLineBreak(std::string_view text, std::string_view replacement);
+/// Reduces every run of spaces to one.
+std::string RemoverEspacosDuplos(std::string_view text);
+
+// Integers
+
+/// One or more digits and nothing else.
+bool StrIsNumber(std::string_view text);
+/// An optional sign and digits, with blanks around them allowed; none for any other text or one that does not fit.
+std::optional<std::int64_t> ParseInt64(std::string_view text);
+std::optional<int> ParseInt(std::string_view text);
+int StrToIntDef(std::string_view text, int fallback);
+/// Raises EConvertError.
+int StrToInt(std::string_view text);
+
+/// Two upper-case hexadecimal digits a byte.
+std::string ToHex(std::string_view bytes);
+
+}  // namespace zarvo::inline base

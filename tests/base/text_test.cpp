@@ -1,0 +1,58 @@
+#include "base/text.h"
+
+#include <gmock/gmock.h>
+
+#include "base/code_page.h"
+
+namespace zarvo {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Text, CountsCharactersNotBytes) {
+  EXPECT_EQ(Length("São João"), 8U);
+  EXPECT_EQ(Mid("ação", 1, 2), "çã");
+  EXPECT_EQ(Mid("ação", 9), "");
+  EXPECT_EQ(Right("ação", 2), "ão");
+  EXPECT_EQ(PadRight("pão", 5, '.'), "pão..");
+  EXPECT_EQ(PadCenter("é", 4, '*'), "*é**");
+  EXPECT_EQ(PadLeft("coração", 5), "coraç");
+}
+
+TEST(Text, ZeroFillersDifferOnLongNumbers) {
+  EXPECT_EQ(Poem_Zeros(12345, 4), "1234");
+  EXPECT_EQ(IntToStrZero(12345, 4), "2345");
+  EXPECT_EQ(ZeroFill("12345", 4), "12345");
+  EXPECT_EQ(IntToStrZero(7, 3), "007");
+}
+
+TEST(Text, KnowsPortugueseLetters) {
+  EXPECT_EQ(UpperCase("inclusão ÷ nº 1"), "INCLUSÃO ÷ Nº 1");
+  EXPECT_TRUE(SameText("AÇÚCAR", "açúcar"));
+  EXPECT_FALSE(SameText("AÇÚCAR", "açúca"));
+  EXPECT_EQ(TiraAcentos("Conceição, Ângela & Müller"), "Conceicao, Angela & Muller");
+}
+
+TEST(Text, TreatsEveryLineBreakAlike) {
+  EXPECT_EQ(ChangeLineBreak("a\r\nb\nc\r\rd", ";"), "a;b;c;;d");
+  EXPECT_THAT(SplitLines("a\r\n\nb\r"), ElementsAre("a", "", "b"));
+  EXPECT_THAT(Split("a||", '|'), ElementsAre("a", "", ""));
+}
+
+TEST(Text, ParsesWholeIntegersThatFit) {
+  EXPECT_EQ(ParseInt(" +15 "), 15);
+  EXPECT_EQ(ParseInt64("-2147483649"), -2147483649LL);
+  for (const char* text : {"", "+", "1a", "1.0", "2147483648"}) EXPECT_EQ(ParseInt(text), std::nullopt) << text;
+}
+
+TEST(CodePage, ConvertsAtTheEdges) {
+  EXPECT_EQ(ToWindows1252("ção €✓"), "\xE7\xE3o \x80?");
+  EXPECT_EQ(DecodeText("\xE7\xE3o \x80"), "ção €");
+  EXPECT_EQ(DecodeText("\xEF\xBB\xBFção"), "ção");
+  EXPECT_EQ(ToUtf16("ç€😀"), u"ç€😀");
+  EXPECT_EQ(FromUtf16(u"ç€😀"), "ç€😀");
+  for (const char* bytes : {"\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) EXPECT_FALSE(IsValidUtf8(bytes));
+}
+
+}  // namespace
+}  // namespace zarvo
