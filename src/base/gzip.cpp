@@ -1,0 +1,70 @@
+#include "base/gzip.h"
+
+#include <array>
+#include <memory>
+#include <new>
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include "base/exception.h"
+
+namespace zarvo::inline base {
+namespace {
+
+// zlib is told the format through the window size.
+constexpr int kGzipFormat = MAX_WBITS + 16;
+constexpr int kZlibFormat = MAX_WBITS;
+constexpr int kRawFormat = -MAX_WBITS;
+
+using StreamEnder = std::unique_ptr<z_stream, int (*)(z_stream*)>;
+
+z_stream StreamOver(std::string_view input) {
+  return {.next_in = reinterpret_cast<const Bytef*>(input.data()), .avail_in = static_cast<uInt>(input.size())};
+}
+
+int FormatOf(std::string_view packed) {
+  if (packed.starts_with("\x1F\x8B")) return kGzipFormat;
+  if (packed.size() < 2) return kRawFormat;
+  const auto method = static_cast<unsigned char>(packed[0]);
+  const auto flags = static_cast<unsigned char>(packed[1]);
+  return (method & 0x8F) == Z_DEFLATED && (method * 256 + flags) % 31 == 0 ? kZlibFormat : kRawFormat;
+}
+
+}  // namespace
+
+std::string GZip(std::string_view bytes) {
+  constexpr int kMemoryLevel = 8;
+  z_stream stream = StreamOver(bytes);
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipFormat, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+    throw std::bad_alloc();
+  }
+  const StreamEnder ender(&stream, deflateEnd);
+
+  std::string packed(deflateBound(&stream, stream.avail_in), '\0');
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_out = static_cast<uInt>(packed.size());
+  if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw EZUZeException("Erro ao compactar os dados");
+  packed.resize(stream.total_out);
+  return packed;
+}
+
+std::string UnZip(std::string_view packed) {
+  z_stream stream = StreamOver(packed);
+  if (inflateInit2(&stream, FormatOf(packed)) != Z_OK) throw std::bad_alloc();
+  const StreamEnder ender(&stream, inflateEnd);
+
+  std::string bytes;
+  std::array<char, 16384> chunk;
+  for (int status = Z_OK; status != Z_STREAM_END;) {
+    stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+    stream.avail_out = chunk.size();
+    status = inflate(&stream, Z_NO_FLUSH);
+    if (status != Z_OK && status != Z_STREAM_END) throw EZUZeException("Dados compactados inválidos ou incompletos");
+    if (stream.total_out > kMaxUnzippedSize) throw EZUZeException("Dados descompactados excedem o limite de 64 MB");
+    bytes.append(chunk.data(), chunk.size() - stream.avail_out);
+  }
+  return bytes;
+}
+
+}  // namespace zarvo::inline base

@@ -1,0 +1,172 @@
+#include "platform/files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "platform/locale.h"
+#include "platform/native_files.h"
+
+namespace zarvo::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A path with a NUL would name another file than it seems to.
+fs::path ToPath(std::string_view path) {
+  if (path.find('\0') != std::string_view::npos) throw std::system_error(make_error_code(std::errc::invalid_argument));
+  return native::ToPath(path);
+}
+
+/// Runs `operation` on the native form of `path`, and turns its failure into a `EFileError`.
+template <typename Operation>
+auto Attempt(std::string_view what, std::string_view path, Operation operation) {
+  try {
+    return operation(ToPath(path));
+  } catch (const std::system_error& error) {
+    // Windows gives its reasons in the ANSI code page.
+    throw EFileError(fmt::format("Erro ao {} \"{}\": {}", what, path, FromAnsi(error.code().message())));
+  }
+}
+
+fs::file_status StatusOf(std::string_view path) {
+  std::error_code ignored;
+  return path.find('\0') == std::string_view::npos ? fs::status(native::ToPath(path), ignored) : fs::file_status();
+}
+
+void Replace(fs::path target, std::string_view bytes) {
+  std::error_code ignored;
+  if (fs::is_symlink(target, ignored)) target = fs::weakly_canonical(target);
+  // Renaming over a device would remove the device.
+  if (fs::is_other(target, ignored)) throw std::system_error(make_error_code(std::errc::invalid_argument));
+
+  // A short name of its own: the target's may already be as long as the system allows.
+  std::random_device entropy;
+  const fs::path temporary = target.parent_path() / fmt::format("~{:08x}{:08x}.tmp", entropy(), entropy());
+  try {
+    native::WriteNew(temporary, bytes, target);
+    native::Rename(temporary, target);
+  } catch (...) {
+    fs::remove(temporary, ignored);
+    throw;
+  }
+}
+
+bool IsDelimiter(char c) { return c == '/' || c == kPathDelimiter; }
+
+std::size_t NameStart(std::string_view path) { return path.find_last_of(native::kFolderEnds) + 1; }
+
+std::size_t ExtensionStart(std::string_view path) {
+  const std::size_t dot = path.rfind('.');
+  return dot != std::string_view::npos && dot >= NameStart(path) ? dot : path.size();
+}
+
+}  // namespace
+
+std::string ReadFile(std::string_view path) { return Attempt("ler o arquivo", path, native::Read); }
+
+void WriteFile(std::string_view path, std::string_view bytes) {
+  Attempt("gravar o arquivo", path, [&](const fs::path& file) { Replace(file, bytes); });
+}
+
+void AppendToFile(std::string_view path, std::string_view bytes) {
+  Attempt("gravar o arquivo", path, [&](const fs::path& file) { native::Append(file, bytes); });
+}
+
+bool FileExists(std::string_view path) { return fs::is_regular_file(StatusOf(path)); }
+
+bool FolderExists(std::string_view path) { return fs::is_directory(StatusOf(path)); }
+
+void CreateFolders(std::string_view path) {
+  if (path.empty() || FolderExists(path)) return;
+  Attempt("criar a pasta", path, [](const fs::path& folder) { fs::create_directories(folder); });
+}
+
+bool RemoveFile(std::string_view path) {
+  return FileExists(path) && Attempt("apagar o arquivo", path, [](const fs::path& file) { return fs::remove(file); });
+}
+
+void RenameFile(std::string_view from, std::string_view to) {
+  Attempt("renomear o arquivo", from, [&](const fs::path& file) { native::Rename(file, ToPath(to)); });
+}
+
+std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension) {
+  if (folder.empty()) folder = ".";
+  std::vector<std::string> names;
+  if (!FolderExists(folder)) return names;
+  Attempt("ler a pasta", folder, [&](const fs::path& path) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(path)) {
+      std::string name = native::ToUtf8(entry.path().filename());
+      if (!extension.empty() && !SameText(ExtensionOf(name), extension)) continue;
+      if (std::error_code ignored; entry.is_regular_file(ignored)) names.push_back(std::move(name));
+    }
+  });
+  std::ranges::sort(names);
+  return names;
+}
+
+std::optional<std::string> FindFileIgnoringCase(std::string_view path) {
+  if (FileExists(path)) return std::string(path);
+  const std::string folder = FolderOf(path);
+  const std::string wanted = FileNameOf(path);
+  for (const std::string& name : ListFiles(folder)) {
+    if (SameText(name, wanted)) return folder + name;
+  }
+  return std::nullopt;
+}
+
+std::string WorkingFolder() { return WithTrailingDelimiter(AbsolutePath("")); }
+
+std::string ProgramFolder() { return FolderOf(native::ToUtf8(native::ProgramPath())); }
+
+std::string TemporaryFolder() {
+  std::error_code error;
+  const fs::path folder = fs::temp_directory_path(error);
+  return error ? WorkingFolder() : WithTrailingDelimiter(native::ToUtf8(folder));
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  while (!folder.empty() && !name.empty() && IsDelimiter(name.front())) name.remove_prefix(1);
+  return WithTrailingDelimiter(folder).append(name);
+}
+
+std::string WithTrailingDelimiter(std::string_view path) {
+  std::string result(path);
+  if (!path.empty() && !IsDelimiter(path.back())) result += kPathDelimiter;
+  return result;
+}
+
+std::string WithoutTrailingDelimiter(std::string_view path) {
+  while (path.size() > 1 && IsDelimiter(path.back())) path.remove_suffix(1);
+  return std::string(path);
+}
+
+std::string FolderOf(std::string_view path) { return std::string(path.substr(0, NameStart(path))); }
+
+std::string FileNameOf(std::string_view path) { return std::string(path.substr(NameStart(path))); }
+
+std::string ExtensionOf(std::string_view path) { return std::string(path.substr(ExtensionStart(path))); }
+
+std::string WithExtension(std::string_view path, std::string_view extension) {
+  return std::string(path.substr(0, ExtensionStart(path))).append(extension);
+}
+
+std::string WithNativeDelimiters(std::string_view path) {
+  std::string result(path);
+  std::ranges::replace(result, '\\', kPathDelimiter);
+  return result;
+}
+
+bool IsAbsolutePath(std::string_view path) { return native::ToPath(path).has_root_directory(); }
+
+std::string AbsolutePath(std::string_view path) {
+  return Attempt("localizar o arquivo", path, [](const fs::path& file) {
+    return native::ToUtf8(file.empty() ? fs::current_path() : fs::absolute(file).lexically_normal());
+  });
+}
+
+}  // namespace zarvo::platform

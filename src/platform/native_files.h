@@ -1,0 +1,27 @@
+// What files.cpp needs from each operating system. Failures are thrown as `std::system_error`.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zarvo::platform::native {
+
+/// The characters that may end the folder part of a path.
+extern const std::string_view kFolderEnds;
+
+std::filesystem::path ToPath(std::string_view utf8);
+std::string ToUtf8(const std::filesystem::path& path);
+
+std::string Read(const std::filesystem::path& path);
+void Append(const std::filesystem::path& path, std::string_view bytes);
+
+/// Creates `path`, which must not exist, as the successor of `replaced`; returns once the bytes are on the disk.
+void WriteNew(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& replaced);
+
+/// Renames in one step, over an existing file too, and returns once the new name is on the disk.
+void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
+std::filesystem::path ProgramPath();
+
+}  // namespace zarvo::platform::native

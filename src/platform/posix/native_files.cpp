@@ -1,0 +1,99 @@
+#include "platform/native_files.h"
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/files.h"
+
+namespace zarvo::platform {
+
+const char kPathDelimiter = '/';
+
+namespace native {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Makes a system call, again when one of the host's signals interrupts it.
+template <typename Call>
+auto Checked(Call call) {
+  for (;;) {
+    if (const auto result = call(); result >= 0) return result;
+    if (errno != EINTR) throw std::system_error(errno, std::generic_category());
+  }
+}
+
+class File {
+ public:
+  File(const fs::path& path, int flags, mode_t mode = 0666)
+      : descriptor_(Checked([&] { return open(path.c_str(), flags | O_CLOEXEC, mode); })) {}
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() { close(descriptor_); }
+
+  std::string ReadAll() const {
+    std::string bytes;
+    std::array<char, 16384> chunk;
+    while (const ssize_t count = Checked([&] { return read(descriptor_, chunk.data(), chunk.size()); })) {
+      bytes.append(chunk.data(), count);
+    }
+    return bytes;
+  }
+
+  void Write(std::string_view bytes) const {
+    while (!bytes.empty()) bytes.remove_prefix(Checked([&] { return write(descriptor_, bytes.data(), bytes.size()); }));
+  }
+
+  void Flush() const {
+    Checked([&] { return fsync(descriptor_); });
+  }
+
+  /// Not every file system has permissions, so this may do nothing.
+  void TrySetMode(mode_t mode) const { fchmod(descriptor_, mode); }
+
+ private:
+  int descriptor_;
+};
+
+}  // namespace
+
+const std::string_view kFolderEnds = "/";
+
+fs::path ToPath(std::string_view utf8) { return utf8; }
+
+std::string ToUtf8(const fs::path& path) { return path.native(); }
+
+std::string Read(const fs::path& path) { return File(path, O_RDONLY).ReadAll(); }
+
+void Append(const fs::path& path, std::string_view bytes) { File(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes); }
+
+void WriteNew(const fs::path& path, std::string_view bytes, const fs::path& replaced) {
+  struct stat old {};
+  const bool replaces = stat(replaced.c_str(), &old) == 0;
+  const File file(path, O_WRONLY | O_CREAT | O_EXCL, replaces ? 0600 : 0666);
+  if (replaces) file.TrySetMode(old.st_mode & 0777);
+  file.Write(bytes);
+  file.Flush();
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+  fs::rename(from, to);
+  try {
+    File(to.has_parent_path() ? to.parent_path() : ".", O_RDONLY | O_DIRECTORY).Flush();
+  } catch (const std::system_error&) {
+    // The file is in place; some network file systems cannot flush a folder.
+  }
+}
+
+fs::path ProgramPath() {
+  std::error_code without_proc;
+  return fs::read_symlink("/proc/self/exe", without_proc);
+}
+
+}  // namespace native
+}  // namespace zarvo::platform

@@ -1,0 +1,96 @@
+#include "platform/native_files.h"
+
+#include <array>
+#include <system_error>
+
+#include <windows.h>
+
+#include "platform/files.h"
+#include "platform/win32/wide_text.h"
+
+namespace zarvo::platform {
+
+const char kPathDelimiter = '\\';
+
+namespace native {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Check(bool succeeded) {
+  if (!succeeded) throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
+}
+
+class File {
+ public:
+  File(const fs::path& path, DWORD access, DWORD creation)
+      : handle_(CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            creation, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    Check(handle_ != INVALID_HANDLE_VALUE);
+  }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() { CloseHandle(handle_); }
+
+  std::string ReadAll() const {
+    std::string bytes;
+    std::array<char, 16384> chunk;
+    for (;;) {
+      DWORD count = 0;
+      Check(::ReadFile(handle_, chunk.data(), chunk.size(), &count, nullptr));
+      if (count == 0) return bytes;
+      bytes.append(chunk.data(), count);
+    }
+  }
+
+  void Write(std::string_view bytes) const {
+    for (DWORD count = 0; !bytes.empty(); bytes.remove_prefix(count)) {
+      Check(::WriteFile(handle_, bytes.data(), bytes.size(), &count, nullptr));
+    }
+  }
+
+  void Flush() const { Check(FlushFileBuffers(handle_)); }
+
+ private:
+  HANDLE handle_;
+};
+
+}  // namespace
+
+const std::string_view kFolderEnds = "\\/:";
+
+fs::path ToPath(std::string_view utf8) { return ToWide(utf8); }
+
+std::string ToUtf8(const fs::path& path) { return FromWide(path.native()); }
+
+std::string Read(const fs::path& path) { return File(path, GENERIC_READ, OPEN_EXISTING).ReadAll(); }
+
+void Append(const fs::path& path, std::string_view bytes) { File(path, FILE_APPEND_DATA, OPEN_ALWAYS).Write(bytes); }
+
+void WriteNew(const fs::path& path, std::string_view bytes, const fs::path& /*replaced*/) {
+  const File file(path, GENERIC_WRITE, CREATE_NEW);
+  file.Write(bytes);
+  file.Flush();
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+  // Virus scanners and indexers hold a fresh file open for a moment.
+  constexpr int kAttempts = 10;
+  constexpr DWORD kPauseMilliseconds = 30;
+  constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH;
+  for (int attempt = 1; !MoveFileExW(from.c_str(), to.c_str(), kFlags); ++attempt) {
+    const DWORD error = GetLastError();
+    Check(attempt < kAttempts && (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED));
+    ::Sleep(kPauseMilliseconds);
+  }
+}
+
+fs::path ProgramPath() {
+  constexpr DWORD kLongestPath = 32768;
+  std::wstring path(kLongestPath, L'\0');
+  path.resize(GetModuleFileNameW(nullptr, path.data(), kLongestPath));
+  return path;
+}
+
+}  // namespace native
+}  // namespace zarvo::platform
