@@ -69,9 +69,12 @@ struct FromCode {
   std::span<const CodeEntry<Enum>> entries;
   ToCode<Enum> inverse;
   bool strict;
+  bool (*yields)() = nullptr;  ///< While this holds, `substitute` converts instead; see Conditional.
+  const FromCode* substitute = nullptr;
 
   /// None for an unlisted text, for callers that must tell.
   std::optional<Enum> Find(std::string_view code) const {
+    if (yields && yields()) return substitute->Find(code);
     std::optional<Enum> found;
     for (const CodeEntry<Enum>& entry : entries) {
       if (strict && entry.code == code) return entry.value;
@@ -81,6 +84,7 @@ struct FromCode {
   }
 
   Enum operator()(std::string_view code) const {
+    if (yields && yields()) return (*substitute)(code);
     const std::optional<Enum> value = Find(code);
     if (!value && strict) RaiseUnlistedCode(type_name, code);
     return value.value_or(entries.front().value);
@@ -97,6 +101,13 @@ constexpr FromCode<Enum> Lenient(const CodeTable<Enum, N>& table) {
 template <typename Enum, std::size_t N>
 constexpr FromCode<Enum> Strict(const CodeTable<Enum, N>& table) {
   return {table.type_name, table.entries, ToCode(table), true};
+}
+
+/// For a rule that is known only at run time: `special` while `condition` holds, else `usual`. The way back is always
+/// that of `special`.
+template <typename Enum>
+constexpr FromCode<Enum> Conditional(bool (*condition)(), const FromCode<Enum>& special, const FromCode<Enum>& usual) {
+  return {usual.type_name, usual.entries, special.inverse, usual.strict, condition, &special};
 }
 
 /// Whether `value` equals any of the others: `OneOf(icms.CST, cst10, cst30, cst70)`.
