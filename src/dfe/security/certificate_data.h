@@ -1,0 +1,42 @@
+// What a certificate says of itself and of its holder.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/date_time.h"
+
+namespace zarvo::dfe {
+
+/// An A1 key is a file; an A3 key never leaves its card or token.
+enum class TSSLTipoCertificado { tpcDesconhecido, tpcA1, tpcA3 };
+using enum TSSLTipoCertificado;
+
+struct TDadosCertificado {
+  /// Also derives `RazaoSocial` and `CNPJ` from a common name of the form "NAME:NUMBER".
+  void SetSubjectName(std::string name);
+  /// Also derives `Certificadora`.
+  void SetIssuerName(std::string name);
+
+  std::string ThumbPrint;
+  std::string Certificadora;
+  std::string CNPJ;   ///< The CPF, in a person's certificate.
+  DateTime DataVenc;  ///< Local time.
+  std::string IssuerName;
+  std::string NumeroSerie;  ///< Upper-case hexadecimal, most significant byte first.
+  std::string RazaoSocial;
+  std::string SubjectName;
+  TSSLTipoCertificado Tipo = tpcDesconhecido;
+  std::string DERBase64;
+  DateTime DataInicioValidade;  ///< Local time.
+};
+
+using TListaCertificados = std::vector<TDadosCertificado>;
+
+/// The holder's CNPJ, else CPF, from the ICP-Brasil alternative names. `other_name` gives the DER value of the name
+/// with an object identifier, or nothing.
+std::string GetTaxIDFromExtensions(const std::function<std::string(std::string_view oid)>& other_name);
+
+}  // namespace zarvo::dfe
