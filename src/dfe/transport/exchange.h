@@ -1,0 +1,28 @@
+// What the back-ends have in common: each makes one exchange with one server, and follows no redirection.
+#pragma once
+
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+#include "dfe/transport/http_client.h"
+
+namespace zarvo::dfe {
+
+/// Serves every back-end on Linux, and `httpOpenSSL` and `httpIndy` on Windows, each with its own error numbers.
+HttpResponse ExchangeOverCurl(TSSLHttpLib library, const HttpRequest& request, const std::stop_token& abort);
+
+/// Picks the transport that serves `library` on this platform.
+HttpResponse Exchange(TSSLHttpLib library, const HttpRequest& request, const std::stop_token& abort);
+
+constexpr bool IsWindowsEngine(TSSLHttpLib library) { return library == httpWinHttp || library == httpWinINet; }
+
+std::string UserAgentOf(TSSLHttpLib library);
+
+/// The header lines of a request but those that the transport adds ("Host", "Content-Length", "User-Agent").
+HeaderList RequestHeaders(TSSLHttpLib library, const HttpRequest& request);
+
+/// The host, with the port when that is a number other than 0.
+std::string ProxyHostAndPort(const ProxySettings& proxy);
+
+}  // namespace zarvo::dfe

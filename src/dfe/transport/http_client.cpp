@@ -1,0 +1,90 @@
+#include "dfe/transport/http_client.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "base/code_table.h"
+#include "base/text.h"
+#include "dfe/transport/exchange.h"
+#include "dfe/transport/url.h"
+#include "dfe/transport/windows_errors.h"
+
+namespace zarvo::dfe {
+namespace {
+
+constexpr int kMostRedirections = 10;
+constexpr int kMovedPermanently = 301;
+constexpr int kFound = 302;
+constexpr int kSeeOther = 303;
+constexpr int kTemporaryRedirect = 307;
+
+bool IsHeader(std::string_view line, std::string_view name) {
+  return line.size() > name.size() && line[name.size()] == ':' && SameText(line.substr(0, name.size()), name);
+}
+
+/// A line break would let a value add headers of its own.
+bool BreaksLine(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
+
+/// The failure of a request that must not leave; none for a sound one.
+std::optional<HttpResponse> Refusal(TSSLHttpLib library, const HttpRequest& request) {
+  HttpResponse response;
+  if (!Url(request.url).IsWeb()) {
+    MarkFailed(response, HttpStep::kConnect, kUnrecognizedScheme);
+  } else if (BreaksLine(request.url) || BreaksLine(request.method)) {
+    MarkFailed(response, HttpStep::kOpenRequest, kInvalidUrl);
+  } else if (std::ranges::any_of(RequestHeaders(library, request), BreaksLine)) {
+    MarkFailed(response, HttpStep::kSetHeaders, kInvalidParameter);
+  } else {
+    return std::nullopt;
+  }
+  return response;
+}
+
+/// Where `response` sends us; none when it is the final answer.
+std::optional<Url> Destination(const Url& current, const HttpResponse& response) {
+  if (response.Failed() || !OneOf(response.status, kMovedPermanently, kFound, kSeeOther, kTemporaryRedirect)) return {};
+  const std::string header = HeaderValue(response.headers, "Location");
+  const std::string location = Trim(header.substr(0, header.find(';')));
+  if (location.empty()) return {};
+
+  Url next = current.Resolve(location);
+  if (!next.IsWeb() || (current.IsSecure() && !next.IsSecure())) return {};
+  return next;
+}
+
+void Redirect(HttpRequest& request, int status, const Url& next) {
+  if (status != kTemporaryRedirect) {
+    request.body.clear();
+    request.headers.clear();
+    request.mime_type = "text/html";
+    if (status == kSeeOther || request.method == "POST") request.method = "GET";
+  } else if (!SameText(Url(request.url).host, next.host)) {
+    std::erase_if(request.headers, [](const std::string& line) { return IsHeader(line, "Authorization"); });
+  }
+  request.url = next.Text();
+}
+
+}  // namespace
+
+HttpResponse SendHttpRequest(TSSLHttpLib library, HttpRequest request, const std::stop_token& abort) {
+  if (library == httpNone) return {};
+  request.method = UpperCase(request.method);
+
+  for (int redirections = 0;; ++redirections) {
+    if (std::optional<HttpResponse> refusal = Refusal(library, request)) return *std::move(refusal);
+    HttpResponse response = Exchange(library, request, abort);
+    if (response.Failed() && abort.stop_requested()) response.failure = kAbortedMessage;
+
+    const std::optional<Url> next = Destination(Url(request.url), response);
+    if (!next || redirections == kMostRedirections) return response;
+    Redirect(request, response.status, *next);
+  }
+}
+
+std::string HeaderValue(const HeaderList& headers, std::string_view name) {
+  const auto found = std::ranges::find_if(headers, [&](const std::string& line) { return IsHeader(line, name); });
+  return found == headers.end() ? std::string() : Trim(found->substr(name.size() + 1));
+}
+
+}  // namespace zarvo::dfe

@@ -1,0 +1,58 @@
+// One HTTP request and its answer, over the back-end that the configuration chooses.
+#pragma once
+
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dfe/security/client_certificate.h"
+#include "dfe/transport/http_settings.h"
+
+namespace zarvo::dfe {
+
+/// Lines of the form "Name: value".
+using HeaderList = std::vector<std::string>;
+
+/// Owns or shares all that sending needs, so it may outlive whoever made it and go to another thread.
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url;
+  std::string body;
+  HeaderList headers;
+  std::string mime_type;    ///< Empty for no "Content-Type".
+  std::string soap_action;  ///< Empty for no "SOAPAction".
+  ProxySettings proxy;
+  int timeout_ms = 10'000;  ///< For each step (connecting, sending, waiting); 0 leaves the platform's own.
+  TSSLType ssl_type = LT_all;
+  ClientCertificate certificate;  ///< In the form that `CertificateFormOf` names; empty to present none.
+};
+
+/// What came back, as far as it came. An error status is an answer like any other, not a failure.
+struct HttpResponse {
+  int status = 0;  ///< 0 when no status line arrived.
+  HeaderList headers;
+  std::string body;
+
+  int internal_error = 0;  ///< The back-end's own error number.
+  /// What the back-end says of `internal_error`: "Erro: 12029 - Conexão com o Servidor falhou".
+  std::string error_description;
+  /// Why the exchange broke off: "Falha Enviando a Requisição. Erro: 12029 - ...". Empty when it did not.
+  std::string failure;
+
+  bool Failed() const { return !failure.empty(); }
+};
+
+/// The form in which a back-end takes the client certificate on this platform.
+CertificateForm CertificateFormOf(TSSLHttpLib library);
+
+/// Sends `request`, follows its redirections and gives the last answer. The server's chain and name are verified
+/// before any of the request leaves. A stop requested through `abort`, from any thread, ends the call promptly as a
+/// failure. Failures of the exchange are reported in the response, never raised; `httpNone` sends nothing and gives
+/// the empty response.
+HttpResponse SendHttpRequest(TSSLHttpLib library, HttpRequest request, const std::stop_token& abort = {});
+
+/// The trimmed value of the first header called `name`, in any letter case; empty when there is none.
+std::string HeaderValue(const HeaderList& headers, std::string_view name);
+
+}  // namespace zarvo::dfe
