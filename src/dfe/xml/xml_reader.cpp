@@ -1,0 +1,14 @@
+#include "dfe/xml/ZUZeXmlReader.h"
+
+#include "platform/files.h"
+
+namespace zarvo::dfe {
+
+std::string ObterCNPJCPF(TZUZeXmlNode parent) {
+  std::string cnpj = ObterConteudo(parent.Find("CNPJ"));
+  return cnpj.empty() ? ObterConteudo(parent.Find("CPF")) : cnpj;
+}
+
+void TZUZeXmlReader::CarregarArquivo(const std::string& path) { Arquivo = platform::ReadFile(path); }
+
+}  // namespace zarvo::dfe

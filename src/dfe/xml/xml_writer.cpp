@@ -1,0 +1,92 @@
+#include "dfe/xml/ZUZeXmlWriter.h"
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "dfe/validation/document_number.h"
+#include "dfe/xml/xml_text.h"
+
+namespace zarvo::dfe {
+namespace {
+
+constexpr std::size_t kCpfLength = 11;
+constexpr std::size_t kCnpjLength = 14;
+
+const TZUZeXmlWriterOptions* DefaultOptions() {
+  static const TZUZeXmlWriterOptions options;
+  return &options;
+}
+
+}  // namespace
+
+TZUZeXmlWriter::TZUZeXmlWriter() : TZUZeXmlWriter(DefaultOptions()) {}
+
+TZUZeXmlWriter::TZUZeXmlWriter(const TZUZeXmlWriterOptions* options) : options_(*options) {
+  Document.SaveOptions = kCompactXml;
+}
+
+TZUZeXmlNode TZUZeXmlWriter::Start(std::string_view root_name, std::string_view uri) {
+  ListaDeAlertas.clear();
+  return Document.CreateRoot(Prefixed(root_name), uri, PrefixoPadrao);
+}
+
+TZUZeXmlNode TZUZeXmlWriter::CreateElement(TZUZeXmlNode parent, std::string_view name) const {
+  return PrefixoPadrao.empty() ? parent.AddChild(name) : parent.AddChild(Prefixed(name));
+}
+
+TZUZeXmlNode TZUZeXmlWriter::AddNode(TZUZeXmlNode parent, const FieldRow& row, const FieldValue& value) {
+  if (row.occurrence == kNever) return {};
+
+  const FormattedField field =
+      FormatField(row.kind, value, row.size, row.occurrence, {options_.DecimalChar, options_.SuprimirDecimais});
+  if (field.invalid) wAlerta(row.id, row.tag, row.description, kConteudoInvalido);
+  wAlerta(row.id, row.tag, row.description, field.alert);
+  if (options_.SomenteValidar || (field.empty && row.occurrence == kOptional)) return {};
+
+  const TZUZeXmlNode element = CreateElement(parent, row.tag);
+  if (field.empty) return element;
+  element.SetContent(row.ParseTextoXML ? FiltrarTextoXML(options_.RetirarEspacos, field.text, options_.RetirarAcentos,
+                                                         /*SubstituirQuebrasLinha=*/true, options_.QuebraLinha)
+                                       : field.text);
+  return element;
+}
+
+TZUZeXmlNode TZUZeXmlWriter::AddNodeCNPJCPF(TZUZeXmlNode parent, std::string_view cnpj_id, std::string_view cpf_id,
+                                            std::string_view number, Occurrence occurrence, bool PreencheZeros) {
+  if (occurrence == kNever) return {};
+
+  std::string text = OnlyAlphaNum(number);
+  const bool is_cpf = !text.empty() && text.size() <= kCpfLength;
+  const std::size_t length = is_cpf ? kCpfLength : kCnpjLength;
+  const std::string_view id = is_cpf ? cpf_id : cnpj_id;
+  const std::string_view tag = is_cpf ? "CPF" : "CNPJ";
+  if (PreencheZeros && (occurrence == kRequired || !text.empty())) text = PadLeft(text, length, '0');
+
+  const TZUZeXmlNode element = AddNode(parent, {id, tag, tcStr, {0, static_cast<int>(length)}, occurrence}, text);
+  if (text.empty()) return element;
+  if (!(is_cpf ? ValidarCPF(text) : ValidarCNPJ(text)).empty()) wAlerta(id, tag, tag, kConteudoInvalido);
+  if (text.size() != length) wAlerta(fmt::format("{}-{}", cnpj_id, cpf_id), "CNPJ-CPF", "CNPJ/CPF", kConteudoInvalido);
+  return element;
+}
+
+TZUZeXmlNode TZUZeXmlWriter::AddNodeCNPJ(TZUZeXmlNode parent, std::string_view id, std::string_view number, int cPais,
+                                         Occurrence occurrence) {
+  if (occurrence == kNever) return {};
+  if (cPais != kBrazil) return AddNode(parent, {id, "CNPJ", tcStr, {0, 0}, kRequired}, "");
+
+  const std::string text = OnlyAlphaNum(number);
+  const TZUZeXmlNode element = AddNode(parent, {id, "CNPJ", tcEsp, {14, 14}, occurrence, "CNPJ(MF)"}, text);
+  if (!ValidarCNPJ(text).empty()) wAlerta(id, "CNPJ", "CNPJ(MF)", kConteudoInvalido);
+  return element;
+}
+
+void TZUZeXmlWriter::wAlerta(std::string_view id, std::string_view tag, std::string_view description,
+                             std::string_view message) {
+  if (!IsBlank(message)) ListaDeAlertas.push_back(FormatAlert(options_.FormatoAlerta, id, tag, description, message));
+}
+
+std::string TZUZeXmlWriter::Prefixed(std::string_view name) const {
+  return PrefixoPadrao.empty() ? std::string(name) : fmt::format("{}:{}", PrefixoPadrao, name);
+}
+
+}  // namespace zarvo::dfe
