@@ -34,4 +34,10 @@ std::optional<Currency> ParseCurrency(std::string_view text);
 double RoundTo(double value, int decimals);
 Currency RoundTo(Currency value, int decimals);
 
+/// The layouts' usual test for a group that is filled in: a negative amount counts as absent.
+template <typename... Amounts>
+constexpr bool AnyPositive(Amounts... amounts) {
+  return ((amounts > 0) || ...);
+}
+
 }  // namespace zarvo::inline base
