@@ -9,10 +9,14 @@ find_package(CURL REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(PNG REQUIRED)
 
-# Imports a library that ships no CMake package.
-function(zarvo_import target header library)
+# Imports a library that ships no CMake package. Its static build for Windows has a name of its own.
+function(zarvo_import target header library static_library)
   find_path(${library}_INCLUDE_DIR ${header} REQUIRED)
-  find_library(${library}_LIBRARY ${library} REQUIRED)
+  if(WIN32)
+    find_library(${library}_LIBRARY ${static_library} REQUIRED)
+  else()
+    find_library(${library}_LIBRARY ${library} REQUIRED)
+  endif()
   add_library(${target} UNKNOWN IMPORTED)
   set_target_properties(${target} PROPERTIES
     IMPORTED_LOCATION "${${library}_LIBRARY}"
@@ -20,5 +24,14 @@ function(zarvo_import target header library)
     INTERFACE_LINK_LIBRARIES "${ARGN}")
 endfunction()
 
-zarvo_import(Haru::Haru hpdf.h hpdf PNG::PNG ZLIB::ZLIB)
-zarvo_import(Zint::Zint zint.h zint)
+zarvo_import(Haru::Haru hpdf.h hpdf hpdfs PNG::PNG ZLIB::ZLIB)
+zarvo_import(Zint::Zint zint.h zint zint-static)
+
+if(WIN32)
+  target_compile_definitions(LibXml2::LibXml2 INTERFACE LIBXML_STATIC)
+  target_compile_definitions(CURL::libcurl INTERFACE CURL_STATICLIB)
+  # Beside CMake's usual ones (user32, gdi32, winspool, comdlg32, shell32, advapi32...). Only those in use are imported.
+  foreach(library IN ITEMS bcrypt comctl32 crypt32 ncrypt winhttp wininet ws2_32)
+    string(APPEND CMAKE_CXX_STANDARD_LIBRARIES " -l${library}")
+  endforeach()
+endif()

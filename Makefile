@@ -1,0 +1,36 @@
+# Short names for the CMake presets. Each target installs the Debian packages that it lacks.
+
+export JOBS ?= $(shell nproc)
+
+.PHONY: test test-windows sanitize lint build-linux build-windows linux-packages
+.NOTPARALLEL:
+
+build = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) -j $(JOBS)
+check = ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error
+
+test: build-linux
+	$(call check,linux)
+
+test-windows: build-windows
+	scripts/wine cmd /c exit
+	$(call check,win32)
+
+sanitize: linux-packages
+	$(call build,sanitize)
+	UBSAN_OPTIONS=print_stacktrace=1 $(call check,sanitize)
+
+lint:
+	scripts/install-packages lint
+	cmake --preset debug --log-level=WARNING
+	scripts/lint -j $(JOBS) build/debug
+
+build-linux: linux-packages
+	$(call build,linux)
+
+build-windows:
+	scripts/install-packages windows
+	scripts/build-windows-libraries
+	$(call build,win32)
+
+linux-packages:
+	scripts/install-packages linux
