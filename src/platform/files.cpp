@@ -33,9 +33,15 @@ auto Attempt(std::string_view what, std::string_view path, Operation operation) 
   }
 }
 
-fs::file_status StatusOf(std::string_view path) {
-  std::error_code ignored;
-  return path.find('\0') == std::string_view::npos ? fs::status(native::ToPath(path), ignored) : fs::file_status();
+bool Is(fs::file_type type, std::string_view path) {
+  return path.find('\0') == std::string_view::npos && native::TypeOf(native::ToPath(path)) == type;
+}
+
+void CreateWithParents(std::string_view folder) {
+  if (folder.empty() || FolderExists(folder)) return;
+  const std::string parent = FolderOf(WithoutTrailingDelimiter(folder));
+  if (parent.size() < folder.size()) CreateWithParents(parent);
+  native::CreateFolder(native::ToPath(folder));
 }
 
 void Replace(fs::path target, std::string_view bytes) {
@@ -77,13 +83,12 @@ void AppendToFile(std::string_view path, std::string_view bytes) {
   Attempt("gravar o arquivo", path, [&](const fs::path& file) { native::Append(file, bytes); });
 }
 
-bool FileExists(std::string_view path) { return fs::is_regular_file(StatusOf(path)); }
+bool FileExists(std::string_view path) { return Is(fs::file_type::regular, path); }
 
-bool FolderExists(std::string_view path) { return fs::is_directory(StatusOf(path)); }
+bool FolderExists(std::string_view path) { return Is(fs::file_type::directory, path); }
 
 void CreateFolders(std::string_view path) {
-  if (path.empty() || FolderExists(path)) return;
-  Attempt("criar a pasta", path, [](const fs::path& folder) { fs::create_directories(folder); });
+  Attempt("criar a pasta", path, [&](const fs::path&) { CreateWithParents(path); });
 }
 
 bool RemoveFile(std::string_view path) {
@@ -164,9 +169,8 @@ std::string WithNativeDelimiters(std::string_view path) {
 bool IsAbsolutePath(std::string_view path) { return native::ToPath(path).has_root_directory(); }
 
 std::string AbsolutePath(std::string_view path) {
-  return Attempt("localizar o arquivo", path, [](const fs::path& file) {
-    return native::ToUtf8(file.empty() ? fs::current_path() : fs::absolute(file).lexically_normal());
-  });
+  return Attempt("localizar o arquivo", path,
+                 [](const fs::path& file) { return native::ToUtf8(native::Absolute(file.empty() ? "." : file)); });
 }
 
 }  // namespace zarvo::platform

@@ -13,6 +13,14 @@ extern const std::string_view kFolderEnds;
 std::filesystem::path ToPath(std::string_view utf8);
 std::string ToUtf8(const std::filesystem::path& path);
 
+// The standard library for Windows takes "\\server\share" for two folders of the current drive, hence these three.
+
+/// `not_found` too for what cannot be examined.
+std::filesystem::file_type TypeOf(const std::filesystem::path& path);
+/// Does nothing when the folder exists.
+void CreateFolder(const std::filesystem::path& path);
+std::filesystem::path Absolute(const std::filesystem::path& path);
+
 std::string Read(const std::filesystem::path& path);
 void Append(const std::filesystem::path& path, std::string_view bytes);
 

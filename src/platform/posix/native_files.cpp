@@ -68,6 +68,16 @@ fs::path ToPath(std::string_view utf8) { return utf8; }
 
 std::string ToUtf8(const fs::path& path) { return path.native(); }
 
+fs::file_type TypeOf(const fs::path& path) {
+  std::error_code error;
+  const fs::file_type type = fs::status(path, error).type();
+  return error ? fs::file_type::not_found : type;
+}
+
+void CreateFolder(const fs::path& path) { fs::create_directory(path); }
+
+fs::path Absolute(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
+
 std::string Read(const fs::path& path) { return File(path, O_RDONLY).ReadAll(); }
 
 void Append(const fs::path& path, std::string_view bytes) { File(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes); }

@@ -17,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr DWORD kLongestPath = 32768;
+
 void Check(bool succeeded) {
   if (!succeeded) throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
 }
@@ -63,6 +65,24 @@ fs::path ToPath(std::string_view utf8) { return ToWide(utf8); }
 
 std::string ToUtf8(const fs::path& path) { return FromWide(path.native()); }
 
+fs::file_type TypeOf(const fs::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return fs::file_type::not_found;
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? fs::file_type::directory : fs::file_type::regular;
+}
+
+void CreateFolder(const fs::path& path) {
+  if (CreateDirectoryW(path.c_str(), nullptr)) return;
+  Check(GetLastError() == ERROR_ALREADY_EXISTS && TypeOf(path) == fs::file_type::directory);
+}
+
+fs::path Absolute(const fs::path& path) {
+  std::wstring absolute(kLongestPath, L'\0');
+  absolute.resize(GetFullPathNameW(path.c_str(), kLongestPath, absolute.data(), nullptr));
+  Check(!absolute.empty());
+  return absolute;
+}
+
 std::string Read(const fs::path& path) { return File(path, GENERIC_READ, OPEN_EXISTING).ReadAll(); }
 
 void Append(const fs::path& path, std::string_view bytes) { File(path, FILE_APPEND_DATA, OPEN_ALWAYS).Write(bytes); }
@@ -86,7 +106,6 @@ void Rename(const fs::path& from, const fs::path& to) {
 }
 
 fs::path ProgramPath() {
-  constexpr DWORD kLongestPath = 32768;
   std::wstring path(kLongestPath, L'\0');
   path.resize(GetModuleFileNameW(nullptr, path.data(), kLongestPath));
   return path;
