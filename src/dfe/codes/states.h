@@ -6,6 +6,9 @@
 
 namespace zarvo::dfe {
 
+/// The country code of Brazil.
+inline constexpr int kBrazil = 1058;
+
 /// -1 for a text that is no state.
 int UFtoCUF(std::string_view UF);
 /// The same, but 0 for a text that is no state.

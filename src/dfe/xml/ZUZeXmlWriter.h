@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dfe/codes/states.h"
 #include "dfe/xml/ZUZeXmlDocument.h"
 #include "dfe/xml/field.h"
 
@@ -21,9 +22,6 @@ struct TZUZeXmlWriterOptions {
   std::string FormatoAlerta{kFormatoAlertaPadrao};
   std::string QuebraLinha = ";";
 };
-
-/// The country code of Brazil.
-inline constexpr int kBrazil = 1058;
 
 /// A row of a layout's table.
 struct FieldRow {

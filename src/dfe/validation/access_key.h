@@ -1,0 +1,48 @@
+// The 44 digits that name a fiscal document: state (2), year and month (4), issuer (14), model (2), series (3),
+// number (9), emission type (1), numeric code (8) and check digit (1).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/date_time.h"
+
+namespace zarvo::dfe {
+
+/// A numeric code of 7 or 8 digits that is neither the document's number nor one of the easily guessed ones.
+bool ValidarCodigoDFe(int code, int document_number, int digits = 8);
+/// Draws such a code.
+int GerarCodigoDFe(int document_number, int digits = 8);
+
+/// A `code` of 0 or -1 is drawn at random, and one below -1 is written as zeros. A `site` other than -1 takes the first
+/// of the code's eight places. A field that is too long keeps its leftmost digits.
+std::string GerarChaveAcesso(int cUF, DateTime emission, std::string_view CNPJ, int series, int number, int tpEmis,
+                             int code, int model = 55, int site = -1);
+
+/// The check digit of a key's first 43 digits; none for any other count.
+std::optional<int> GerarDigito(std::string_view key);
+
+/// Length, check digit, state, month and issuer. Here and below, whatever is not a digit is ignored.
+bool ValidarChave(std::string_view key);
+bool ValidarAAMM(std::string_view AAMM);
+
+/// In groups of four.
+std::string FormatarChaveAcesso(std::string_view key);
+
+// A field that is missing gives 0 or the empty text.
+
+/// Unlike the others, counts every character of the key.
+std::string ExtrairModeloChaveAcesso(std::string_view key);
+int ExtrairUFChaveAcesso(std::string_view key);
+/// Eleven digits where model, series and emission type say that the issuer is a person, else fourteen.
+std::string ExtrairCNPJCPFChaveAcesso(std::string_view key);
+int ExtrairSerieChaveAcesso(std::string_view key);
+int ExtrairTipoEmissaoChaveAcesso(std::string_view key);
+int ExtrairCodigoChaveAcesso(std::string_view key);
+int ExtrairDigitoChaveAcesso(std::string_view key);
+
+/// `hashCSRT`, with which the technical responsible vouches for a key: Base64 of the SHA-1 of both texts.
+std::string CalcularHashCSRT(std::string_view CSRT, std::string_view key);
+
+}  // namespace zarvo::dfe
