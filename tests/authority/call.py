@@ -86,7 +86,7 @@ class Call:
         return key
 
     def scripted_verdict(self):
-        return Verdict(self.fault.cStat, self.fault.xMotivo or "Rejeição: Erro não catalogado")
+        return Verdict(self.fault.cStat or 999, self.fault.xMotivo or "Rejeição: Erro não catalogado")
 
     def decide(self, decision, verdict_of_items=False):
         """The verdict and the content that `decision` returns, unless the message is rejected or a test has scripted

@@ -35,8 +35,6 @@ class ControlHandler(Handler):
                 return authority.office.hold(body).encode()
             case ["certificate"]:
                 return dataclasses.asdict(authority.pki.taxpayer(**query))
-            case ["tables", family]:
-                return (authority.tables_folder / f"ZUZe{family}Servicos.ini").read_bytes()
             case ["requests"]:
                 return [{k: v for k, v in vars(request).items() if k != "body"} for request in authority.requests]
             case ["requests", index, "body"]:

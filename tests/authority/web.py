@@ -28,7 +28,8 @@ class WebHandler(Handler):
             return self._drop()
         self.send(response, only=len(response.body) // 2 if fault.kind == "drop-during-answer" else None)
         if fault.kind in ("drop-during-answer", "drop-after-answer"):
-            self.close_connection = True
+            self._client_left_within(0.2)  # a reset would destroy what the client has not yet read
+            self._drop()
 
     do_GET = do_PUT = do_DELETE = do_POST
 
@@ -65,7 +66,7 @@ class WebHandler(Handler):
         return dict(pair for group in subject for pair in group).get("commonName", "")
 
     def _client_left_within(self, seconds):
-        """Waits (with 0, without end). A client that awaits its answer is silent, so anything to read is its leaving."""
+        """Waits; with 0, without end. A waiting client is silent, so anything to read is its leaving."""
         return bool(select.select([self.connection], [], [], seconds or None)[0])
 
     def _drop(self):

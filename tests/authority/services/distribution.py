@@ -5,6 +5,7 @@ import gzip
 
 from ..books import now
 from ..call import same_holder
+from ..families import NFE
 from ..faults import gzip_bomb
 from ..markup import element, fields
 from ..verdicts import Verdict
@@ -26,7 +27,8 @@ def distribute(call):
 
     parcels = call.books.parcels
     verdict, content = call.decide(decision)
-    return call.root("retDistDFeInt", call.opening(verdict), fields(dhResp=now()), content or position(len(parcels)))
+    time = now() if call.family is NFE else now()[:19]  # the others' schemas allow no offset
+    return call.root("retDistDFeInt", call.opening(verdict), fields(dhResp=time), content or position(len(parcels)))
 
 
 def _wanted(call, parcels):

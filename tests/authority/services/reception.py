@@ -121,7 +121,7 @@ def _judge(call, document, item):
 
 def _check_document(call, document):
     family, info = call.family, document.find("*")
-    ide, issuer, modal = info.find("ide"), info.find("emit").tax_id, info.find("infModal/*")
+    ide, issuer = info.find("ide"), info.find("emit").tax_id
     call.check_signature(document, issuer)
     call.check_environment(ide["tpAmb"])
     year_month = ide["dhEmi"][2:4] + ide["dhEmi"][5:7]
@@ -130,7 +130,7 @@ def _check_document(call, document):
     )
     call.require(AccessKey.of_document(document) == key and ide["cDV"] == key[-1], 502, key)
     call.require(ide["mod"] != "65" or document["infNFeSupl/qrCode"], 394)
-    if modal:
+    if modal := info.find("infModal/*") or info.find("infCTeNorm/infModal/*"):
         call.require(modal.name in family.modals, 580, modal.name)
         call.check_schema(modal, f"{family.modals[modal.name]}_v{call.version}.xsd", 580)
 
