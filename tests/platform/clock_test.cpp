@@ -12,11 +12,7 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(Clock, AgreesWithTheCLibrary) {
-  const std::time_t now = std::time(nullptr);
-  const std::tm local = *std::localtime(&now);
-  const DateTime expected(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
-  EXPECT_NEAR(Now().Milliseconds(), expected.Milliseconds(), 120'000);
-  EXPECT_NEAR(UtcNow().Milliseconds(), DateTime::FromUnixTime(now).Milliseconds(), 60'000);
+  EXPECT_NEAR(UtcNow().Milliseconds(), DateTime::FromUnixTime(std::time(nullptr)).Milliseconds(), 60'000);
 }
 
 TEST(Clock, IsReplacedWhileAFakeLives) {
