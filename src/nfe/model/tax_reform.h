@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/date_time.h"
+#include "dfe/model/tax_reform.h"
 #include "nfe/model/codes.h"
 
 namespace zarvo::nfe {
@@ -20,30 +21,6 @@ struct TgIS {
   double vIS = 0;
 };
 
-/// A deferral.
-struct TgDif {
-  double pDif = 0;
-  double vDif = 0;
-};
-
-/// Tax given back.
-struct TgDevTrib {
-  double vDevTrib = 0;
-};
-
-/// A reduction of the rate.
-struct TgRed {
-  double pRedAliq = 0;
-  double pAliqEfet = 0;
-};
-
-/// What may lower the tax of each of the three spheres: state, municipality and Union.
-struct SphereReliefs {
-  TgDif gDif;
-  TgDevTrib gDevTrib;
-  TgRed gRed;
-};
-
 struct TgIBSUF : SphereReliefs {
   double pIBSUF = 0;
   double vIBSUF = 0;
@@ -57,27 +34,6 @@ struct TgIBSMun : SphereReliefs {
 struct TgCBS : SphereReliefs {
   double pCBS = 0;
   double vCBS = 0;
-};
-
-/// The tax that would be due if the condition of a suspension were not met.
-struct TgTribRegular {
-  TCSTIBSCBS CSTReg = cstNenhum;
-  std::string cClassTribReg;
-  double pAliqEfetRegIBSUF = 0;
-  double vTribRegIBSUF = 0;
-  double pAliqEfetRegIBSMun = 0;
-  double vTribRegIBSMun = 0;
-  double pAliqEfetRegCBS = 0;
-  double vTribRegCBS = 0;
-};
-
-struct TgTribCompraGov {
-  double pAliqIBSUF = 0;
-  double vTribIBSUF = 0;
-  double pAliqIBSMun = 0;
-  double vTribIBSMun = 0;
-  double pAliqCBS = 0;
-  double vTribCBS = 0;
 };
 
 struct TgIBSCBS {
@@ -140,12 +96,6 @@ struct TgAjusteCompet {
   DateTime competApur;  ///< The month of assessment.
   double vIBS = 0;
   double vCBS = 0;
-};
-
-/// Credit reversed.
-struct TgEstornoCred {
-  double vIBSEstCred = 0;
-  double vCBSEstCred = 0;
 };
 
 struct TgIBSCBSCredPres {
