@@ -108,6 +108,7 @@ class FaultTest(ClientTest):
             ("http-error", {"status": 503}, 503, b"Error"),
             ("redirect", {"location": "/echo/other"}, 307, b"Moved"),
             ("canned", {"body": b"\xe7"}, 200, b"\xe7"),
+            ("encoded-bomb", {}, 200, b"\x1f\x8b"),
             ("hang", {"seconds": 0.01}, 200, b"ping"),
             ("drop-after-answer", {}, 200, b"ping"),
         )
@@ -146,6 +147,8 @@ class FaultTest(ClientTest):
             self.assertEqual([field.name for field in true.children if shown[field.name] != field.text], changed, kind)
         self.script("message", body=b"<retConsSitNFe><cStat>999</cStat></retConsSitNFe>")
         self.assert_status(self.situation(NFE, key(55, 1), judged=False), 999)
+        self.script("escaped")
+        self.assertFalse(self.situation(NFE, key(55, 1), judged=False), "an element is left in the answer")
 
     def test_the_gzip_bomb_is_a_sound_stream_of_a_gibibyte(self):
         self.authority.office.hold(samples.nfe(1).encode())
