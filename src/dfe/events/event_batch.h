@@ -1,0 +1,85 @@
+// A batch of events that writes its own request. A family derives from it and adds `GerarXml`, `ObterNomeArquivo` and
+// its INI loader.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "dfe/events/event_answer.h"
+#include "dfe/xml/ZUZeXmlWriter.h"
+#include "platform/files.h"
+
+namespace zarvo::dfe {
+
+/// The part of a batch that does not depend on the family's detail.
+class EventWriter : public TZUZeXmlWriter {
+ public:
+  EventWriter() : TZUZeXmlWriter(&Opcoes) {}
+
+  TZUZeXmlWriterOptions Opcoes;
+  std::int64_t idLote = 0;
+  /// The layout version of the request.
+  std::string Versao;
+  /// The request of the last generation, on one line.
+  std::string XmlEnvio;
+
+ protected:
+  /// Fills an event's element: its version, the `infEvento` that `write_event` describes, and the signature if any.
+  void WriteEvent(TZUZeXmlNode event, const TSignature& signature,
+                  const std::function<void(xml::Binder&)>& write_event);
+  /// Ends a generation by taking `XmlEnvio` from the document.
+  void Finish();
+
+  [[noreturn]] static void RaiseEmptyBatch();
+  /// For `ObterNomeArquivo`, when the type has no file name.
+  [[noreturn]] static void RaiseUnnamedType();
+};
+
+template <typename Event>
+struct EventItem {
+  Event InfEvento;
+  TSignature signature;
+  TRetInfEvento RetInfEvento;
+  /// The text that the event was read from.
+  std::string XML;
+};
+
+/// `Answer` is the family's EventAnswer, through which stored events are loaded.
+template <typename Answer>
+class EventBatch : public EventWriter {
+ public:
+  using Item = EventItem<decltype(Answer::InfEvento)>;
+
+  /// Appends the event of an event, processed-event or answer text, with its signature and first result. False, and
+  /// nothing appended, when the text cannot be read.
+  bool LerXMLFromString(std::string_view text) {
+    Answer answer;
+    answer.XmlRetorno = text;
+    if (!answer.LerXml()) return false;
+
+    Item item{
+        .InfEvento = std::move(answer.InfEvento), .signature = std::move(answer.signature), .XML = std::string(text)};
+    item.InfEvento.cOrgao = item.InfEvento.Orgao();
+    if (!answer.retEvento.empty()) item.RetInfEvento = std::move(answer.retEvento.front());
+    Evento.push_back(std::move(item));
+    return true;
+  }
+
+  /// Raises when the file cannot be opened.
+  bool LerXML(std::string_view path) { return LerXMLFromString(platform::ReadFile(path)); }
+
+  std::deque<Item> Evento;
+
+ protected:
+  /// Raises EventoException when there is none.
+  Item& First() {
+    if (Evento.empty()) RaiseEmptyBatch();
+    return Evento.front();
+  }
+};
+
+}  // namespace zarvo::dfe

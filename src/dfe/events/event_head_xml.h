@@ -1,0 +1,25 @@
+// The XML of an event's head: the `Id` of `infEvento` and its children from `cOrgao` to `nSeqEvento`.
+#pragma once
+
+#include <cstddef>
+
+#include "dfe/events/event.h"
+#include "dfe/xml/binder.h"
+
+namespace zarvo::dfe {
+
+/// Where the families and their layouts differ in writing.
+struct EventHeadRules {
+  /// The least width of the sequence number in the `Id`.
+  std::size_t sequence_digits = 2;
+  /// Whether `dhEvento` carries its UTC offset.
+  bool with_offset = true;
+  /// The keys of series 910 to 969 may hold a person's CPF behind three zeros. An author given in that form is
+  /// written as `CPF`; any other number of fourteen digits stays a CNPJ.
+  bool issuer_may_be_person = false;
+};
+
+/// `x` stands on `infEvento`. Writing computes the `Id` and leaves it in `head`.
+void BindEventHead(xml::Binder& x, EventHead& head, const EventFamily& family, const EventHeadRules& rules = {});
+
+}  // namespace zarvo::dfe
