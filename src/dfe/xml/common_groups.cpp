@@ -1,0 +1,39 @@
+#include "dfe/xml/common_groups.h"
+
+#include "dfe/validation/access_key.h"
+
+namespace zarvo::dfe::xml {
+
+std::optional<CsrtProof> ChooseCsrtProof(TinfRespTec& responsible, int IdCSRT, std::string_view CSRT,
+                                         std::string_view key, bool key_changed) {
+  if (key_changed) {
+    responsible.idCSRT = 0;
+    responsible.hashCSRT.clear();
+  }
+  if (IdCSRT != 0 && !CSRT.empty()) return CsrtProof{IdCSRT, CalcularHashCSRT(CSRT, key)};
+  if (responsible.idCSRT == 0 || responsible.hashCSRT.empty()) return std::nullopt;
+  return CsrtProof{responsible.idCSRT, responsible.hashCSRT};
+}
+
+void Bind(Binder& x, TinfRespTec& responsible, const RespTecLayout& layout, const std::optional<CsrtProof>& proof) {
+  x.CNPJ(layout.CNPJ, responsible.CNPJ);
+  x.Field(layout.xContato, "xContato", responsible.xContato, tcStr, {2, 60}, kRequired,
+          "Nome da pessoa a ser contatada");
+  x.Field(layout.email, "email", responsible.email, tcStr, {6, 60}, kRequired, "Endereço de E-mail");
+  x.Field(layout.fone, "fone", responsible.fone, tcStr, {7, 12}, kRequired, "Telefone");
+
+  x.Read("idCSRT", responsible.idCSRT, tcInt);
+  x.Read("hashCSRT", responsible.hashCSRT);
+  if (!proof) return;
+  x.Write(layout.idCSRT, "idCSRT", proof->idCSRT, tcInt, {layout.idCSRT_digits, layout.idCSRT_digits}, kRequired,
+          "Identificador do código de segurança do responsável técnico");
+  x.Write(layout.hashCSRT, "hashCSRT", proof->hashCSRT, tcStr, {28, 28}, kRequired,
+          "Hash do token do código de segurança do responsável técnico");
+}
+
+bool WritesSignature(TZUZeTagAssinatura option, const TSignature& signature) {
+  return option == taSempre || (option == taSomenteSeAssinada && signature.IsComplete()) ||
+         (option == taSomenteParaNaoAssinada && signature.IsEmpty());
+}
+
+}  // namespace zarvo::dfe::xml
