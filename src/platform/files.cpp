@@ -87,6 +87,15 @@ bool FileExists(std::string_view path) { return Is(fs::file_type::regular, path)
 
 bool FolderExists(std::string_view path) { return Is(fs::file_type::directory, path); }
 
+std::optional<FileStamp> StampOf(std::string_view path) {
+  try {
+    const fs::path file = ToPath(path);
+    return FileStamp{std::chrono::file_clock::to_sys(fs::last_write_time(file)), fs::file_size(file)};
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
+}
+
 void CreateFolders(std::string_view path) {
   Attempt("criar a pasta", path, [&](const fs::path&) { CreateWithParents(path); });
 }

@@ -1,6 +1,8 @@
 // Files, folders and their paths. Every path is UTF-8, on Windows too.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +34,17 @@ void AppendToFile(std::string_view path, std::string_view bytes);
 /// False for a folder, and for a text that cannot be a path at all.
 bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);
+
+/// Enough to tell that a file has changed.
+struct FileStamp {
+  std::chrono::system_clock::time_point modified;
+  std::uintmax_t size = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+/// None when there is no such file.
+std::optional<FileStamp> StampOf(std::string_view path);
 
 /// Creates the folder and the missing ones above it; the empty path is the working folder.
 void CreateFolders(std::string_view path);

@@ -149,7 +149,6 @@ class TDFeSSL {
   int InternalErrorCode() const;
 
  private:
-  class Certificate& LoadedCertificate();
   HttpRequest NewRequest(std::string_view method, std::string_view url, bool with_certificate);
   std::string DownloadPfx(std::string_view url);
 

@@ -1,0 +1,83 @@
+#include "dfe/security/request_sender.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "dfe/exception.h"
+
+namespace zarvo::dfe {
+namespace {
+
+/// What a time-out below one second is left with.
+constexpr std::chrono::milliseconds kShortestWait{50};
+
+bool Arrives(const std::future<HttpResponse>& response, std::chrono::milliseconds wait) {
+  return response.wait_for(wait) == std::future_status::ready;
+}
+
+}  // namespace
+
+std::string RequestSender::Exchange(TSSLHttpLib library, HttpRequest request) {
+  HttpResponse response = SendHttpRequest(library, std::move(request));
+  KeepCodes(response);
+  if (response.Failed()) throw EZUZeDFeException(response.failure);
+  return std::move(response.body);
+}
+
+std::string RequestSender::Send(TSSLHttpLib library, HttpRequest request, bool check_status) {
+  const std::string url = request.url;
+  return Conclude(SendInTurn(library, std::move(request)), url, check_status);
+}
+
+std::string RequestSender::SendWithin(std::chrono::seconds deadline, TSSLHttpLib library, HttpRequest request,
+                                      bool check_status) {
+  if (request.body.empty() || request.url.empty()) throw EZUZeDFeException("TDFeSendThread, parâmetros inválidos");
+  abandoned_.remove_if([](const Worker& worker) { return Arrives(worker.response, {}); });
+  KeepCodes({});
+
+  const std::string url = request.url;
+  std::packaged_task<HttpResponse(std::stop_token)> task(
+      [this, library, request = std::move(request)](const std::stop_token& abort) mutable {
+        return SendInTurn(library, std::move(request), abort);
+      });
+  Worker worker{task.get_future(), std::jthread(std::move(task))};
+
+  std::string answer;
+  if (Arrives(worker.response, std::max<std::chrono::milliseconds>(deadline, kShortestWait))) {
+    try {
+      answer = Conclude(worker.response.get(), url, check_status);
+    } catch (const std::exception& error) {
+      throw EZUZeDFeException(fmt::format("Erro na thread de envio: {}", error.what()));
+    }
+  } else {
+    worker.thread.request_stop();
+    abandoned_.push_back(std::move(worker));
+  }
+  if (answer.empty()) throw EZUZeDFeException("Timeout - Não foi possível obter a resposta do servidor");
+  return answer;
+}
+
+HttpResponse RequestSender::SendInTurn(TSSLHttpLib library, HttpRequest request, const std::stop_token& abort) {
+  const std::scoped_lock turn(turn_);
+  // A request given up while it waited for its turn must not reach the authority.
+  return abort.stop_requested() ? HttpResponse() : SendHttpRequest(library, std::move(request), abort);
+}
+
+void RequestSender::KeepCodes(const HttpResponse& response) {
+  status_ = response.status;
+  internal_error_ = response.internal_error;
+}
+
+std::string RequestSender::Conclude(HttpResponse response, const std::string& url, bool check_status) {
+  KeepCodes(response);
+  if (response.Failed() || (check_status && !IsHttpSuccess(response.status))) {
+    throw EZUZeDFeException(fmt::format("Erro Interno: {}\r\nErro HTTP: {}\r\nURL: {}\r\n{}\r\n{}",
+                                        response.internal_error, response.status, url, response.error_description,
+                                        response.body));
+  }
+  return std::move(response.body);
+}
+
+}  // namespace zarvo::dfe

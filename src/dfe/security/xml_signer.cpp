@@ -1,0 +1,163 @@
+#include "dfe/security/xml_signer.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "base/base64.h"
+#include "base/text.h"
+#include "dfe/security/ZUZeDFeSSL.h"
+#include "dfe/security/canonical_xml.h"
+#include "dfe/security/xml_input.h"
+#include "dfe/xml/libxml.h"
+#include "dfe/xml/signature.h"
+#include "dfe/xml/signature_template.h"
+#include "dfe/xml/xml_text.h"
+
+namespace zarvo::dfe {
+namespace {
+
+using libxml::View;
+
+constexpr std::string_view kNoSignature = "Erro: Falha ao localizar o nó de Assinatura";
+constexpr std::string_view kMoreAlgorithmsNamespace = "http://www.w3.org/2001/04/xmldsig-more#";
+
+/// The first element of that name; the root for no name.
+TZUZeXmlNode LookUp(TZUZeXmlNode root, std::string_view name) {
+  return name.empty() ? root : root.FindDescendant(name.substr(name.find(':') + 1));
+}
+
+bool IsSignature(const xmlNode* node) {
+  return node && node->type == XML_ELEMENT_NODE && View(node->name) == "Signature" && node->ns &&
+         View(node->ns->href) == kSignatureNamespace;
+}
+
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+
+void RemoveLineBreaks(xmlNode* first) {
+  for (xmlNode* node = first; node; node = node->next) {
+    if (node->type == XML_ELEMENT_NODE) {
+      for (xmlAttr* attribute = node->properties; attribute; attribute = attribute->next) {
+        RemoveLineBreaks(attribute->children);
+      }
+      RemoveLineBreaks(node->children);
+    } else if (std::ranges::any_of(View(node->content), IsLineBreak)) {
+      std::string content(View(node->content));
+      std::erase_if(content, IsLineBreak);
+      xmlNodeSetContent(node, libxml::Chars(content));
+    }
+  }
+}
+
+int CountCarriers(TZUZeXmlNode element, std::string_view attribute, std::string_view id) {
+  int count = element.Native()->properties && element.FindAttribute(attribute) == id ? 1 : 0;
+  for (xmlNode* child = xmlFirstElementChild(element.Native()); child; child = xmlNextElementSibling(child)) {
+    count += CountCarriers(TZUZeXmlNode(child), attribute, id);
+  }
+  return count;
+}
+
+TSSLDgst GetSignDigestAlgorithm(TZUZeXmlNode signed_info) {
+  const std::string algorithm = LowerCase(signed_info.FindAnyNs("SignatureMethod").Attribute("Algorithm"));
+  std::string name;
+  for (const std::string_view family : {kSignatureNamespace, kMoreAlgorithmsNamespace}) {
+    if (algorithm.starts_with(family)) name = algorithm.substr(family.size());
+  }
+  if (name.empty()) throw EZUZeDFeException("Não foi possivel recuperar o \"Digest Algorithm\" do XML");
+  if (name == "rsa-sha1") return dgstSHA1;
+  if (name == "rsa-sha256") return dgstSHA256;
+  if (name == "rsa-sha512") return dgstSHA512;
+  throw EZUZeDFeException(fmt::format("Digest Algorithm, \"{}\" não suportado", name));
+}
+
+std::string DecodedContent(TZUZeXmlNode element) { return TryDecodeBase64(element.Content()).value_or(""); }
+
+}  // namespace
+
+XmlSigner::XmlSigner(const TDFeSSLCryptClass& crypto, std::string_view infElement, const SignatureOptions& options)
+    : crypto_(crypto),
+      inf_element_(infElement),
+      options_(options),
+      id_attribute_(options.IdAttr.empty() ? "Id" : options.IdAttr) {}
+
+std::string XmlSigner::Assinar(std::string_view text, std::string_view docElement, TSSLDgst digest,
+                               Certificate& certificate) const {
+  // The signature can name these three digests only.
+  if (digest != dgstSHA256 && digest != dgstSHA512) digest = dgstSHA1;
+
+  std::string error;
+  TZUZeXmlDocument document = ParseInput(text, error);
+  const TZUZeXmlNode root = document.Root();
+  if (!root) throw EZUZeDFeException(error);
+  if (TZUZeXmlNode old_signature = FindSignature(root)) old_signature.Remove();
+  // The authorities take no line breaks, and removing them later would break the digest.
+  RemoveLineBreaks(document.Native()->children);
+
+  const TZUZeXmlNode inf = LookUp(root, inf_element_);
+  if (!inf && !EncontrarURI(text, docElement, id_attribute_).empty())
+    throw EZUZeDFeException(std::string(kNoSignature));
+  const TZUZeXmlNode parent = LookUp(root, docElement);
+  if (!parent) throw EZUZeDFeException("Nenhum elemento encontrado");
+  const std::string id = inf.Attribute(id_attribute_);
+  const std::string content = CanonC14n(document, id.empty() ? TZUZeXmlNode() : inf);
+
+  parent.ImportXml(SignatureElement(EscapeXml(id), true, options_.IdSignature, digest, options_.IdSignatureValue));
+  const TZUZeXmlNode signature(parent.Native()->last);
+  signature.FindDescendant("DigestValue").SetContent(EncodeBase64(crypto_.CalcHash(content, digest)));
+  const std::string signed_info = CanonC14nApart(signature.Find("SignedInfo"));
+  signature.Find("SignatureValue").SetContent(EncodeBase64(certificate.Sign(signed_info, digest)));
+  signature.FindDescendant("X509Certificate").SetContent(certificate.Dados().DERBase64);
+
+  document.SaveOptions = kCompactXml;
+  std::string signed_text = document.Xml();
+  std::erase(signed_text, '\n');  // libxml2 ends each node outside the root with one.
+  return signed_text;
+}
+
+bool XmlSigner::VerificarAssinatura(std::string_view text, std::string& MsgErro) const {
+  const auto refuse = [&](std::string_view reason) {
+    MsgErro = reason;
+    return false;
+  };
+
+  const TZUZeXmlDocument document = ParseInput(text, MsgErro);
+  if (!document.Root()) return false;
+  const TZUZeXmlNode signature = FindSignature(document.Root());
+  if (!signature) return refuse(kNoSignature);
+
+  const TZUZeXmlNode signed_info = signature.Find("SignedInfo");
+  const TSSLDgst digest = GetSignDigestAlgorithm(signed_info);
+  if (!DigestHolds(document, signature, digest)) {
+    return refuse(fmt::format("DigestValue não confere. Conteúdo de \"{}\" foi alterado", inf_element_));
+  }
+
+  const std::string der = DecodedContent(signature.Find("KeyInfo").FindDescendant("X509Certificate"));
+  const std::unique_ptr<Certificate> certificate = crypto_.CarregarCertificadoPublico(der);
+  if (!certificate) return refuse("Erro obter a Chave Publica de <X509Certificate>");
+  return certificate->Verify(CanonC14nApart(signed_info), digest, DecodedContent(signature.Find("SignatureValue")));
+}
+
+/// The last signature among the siblings that follow the signed element; else the root's last child, if it is one.
+TZUZeXmlNode XmlSigner::FindSignature(TZUZeXmlNode root) const {
+  if (const TZUZeXmlNode inf = LookUp(root, inf_element_); inf.Parent()) {
+    for (xmlNode* node = inf.Parent().Native()->last; node != inf.Native(); node = node->prev) {
+      if (IsSignature(node)) return TZUZeXmlNode(node);
+    }
+  }
+  xmlNode* const last = xmlLastElementChild(root.Native());
+  return TZUZeXmlNode(IsSignature(last) ? last : nullptr);
+}
+
+/// The reference must mean the very element that the caller will read, or a forgery could sit beside a true copy.
+bool XmlSigner::DigestHolds(const TZUZeXmlDocument& document, TZUZeXmlNode signature, TSSLDgst digest) const {
+  const TZUZeXmlNode reference = signature.Find("SignedInfo").Find("Reference");
+  TZUZeXmlNode inf;
+  if (const std::string uri = reference.Attribute("URI"); !uri.empty()) {
+    inf = LookUp(document.Root(), inf_element_);
+    const std::string id = inf.Attribute(id_attribute_);
+    if (id.empty() || uri != "#" + id || CountCarriers(document.Root(), id_attribute_, id) != 1) return false;
+  }
+  return crypto_.CalcHash(CanonC14n(document, inf, signature), digest) == DecodedContent(reference.Find("DigestValue"));
+}
+
+}  // namespace zarvo::dfe

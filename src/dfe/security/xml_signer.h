@@ -1,0 +1,34 @@
+// Makes and checks enveloped XML signatures. Element names may carry a prefix, which is ignored.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dfe/security/crypto_backend.h"
+#include "dfe/security/ssl_settings.h"
+#include "dfe/xml/ZUZeXmlDocument.h"
+
+namespace zarvo::dfe {
+
+struct SignatureOptions;
+
+class XmlSigner {
+ public:
+  XmlSigner(const TDFeSSLCryptClass& crypto, std::string_view infElement, const SignatureOptions& options);
+
+  /// Replaces a signature that is already there. `text` is UTF-8; the result has no declaration and no line break.
+  std::string Assinar(std::string_view text, std::string_view docElement, TSSLDgst digest,
+                      Certificate& certificate) const;
+  bool VerificarAssinatura(std::string_view text, std::string& MsgErro) const;
+
+ private:
+  TZUZeXmlNode FindSignature(TZUZeXmlNode root) const;
+  bool DigestHolds(const TZUZeXmlDocument& document, TZUZeXmlNode signature, TSSLDgst digest) const;
+
+  const TDFeSSLCryptClass& crypto_;
+  std::string_view inf_element_;
+  const SignatureOptions& options_;
+  std::string id_attribute_;
+};
+
+}  // namespace zarvo::dfe

@@ -1,0 +1,34 @@
+#include "dfe/xml/declaration.h"
+
+#include <string>
+
+#include "base/text.h"
+
+namespace zarvo::dfe {
+
+std::string_view ObtemDeclaracaoXML(std::string_view xml) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  constexpr std::string_view kOpening = "<?xml";
+  constexpr std::string_view kClosing = "?>";
+  constexpr std::string_view kWhiteSpace = " \t\r\n";
+
+  const std::size_t start = xml.find_first_not_of(kWhiteSpace, xml.starts_with(kByteOrderMark) ? 3 : 0);
+  if (start == xml.npos) return {};
+  xml.remove_prefix(start);
+  // Without the white space it would be an instruction such as "<?xml-stylesheet".
+  if (!xml.starts_with(kOpening) || xml.find_first_of(kWhiteSpace) != kOpening.size()) return {};
+  const std::size_t end = xml.find(kClosing);
+  return end == xml.npos ? std::string_view() : xml.substr(0, end + kClosing.size());
+}
+
+std::string_view RemoverDeclaracaoXML(std::string_view xml) {
+  const std::string_view declaration = ObtemDeclaracaoXML(xml);
+  return declaration.empty() ? xml : xml.substr(xml.find(declaration) + declaration.size());
+}
+
+bool XmlEhUTF8(std::string_view xml) {
+  const std::string declaration = LowerCase(ObtemDeclaracaoXML(xml));
+  return declaration.find("utf-8", declaration.find("encoding")) != std::string::npos;
+}
+
+}  // namespace zarvo::dfe

@@ -1,0 +1,19 @@
+// The XML declaration of a text. A byte-order mark or white space in front of it is passed over.
+#pragma once
+
+#include <string_view>
+
+namespace zarvo::dfe {
+
+inline constexpr std::string_view kUtf8Declaration = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+
+/// Empty when there is none.
+std::string_view ObtemDeclaracaoXML(std::string_view xml);
+
+/// What follows the declaration; all of a text that has none.
+std::string_view RemoverDeclaracaoXML(std::string_view xml);
+
+/// Whether the declaration names UTF-8, in any letter case.
+bool XmlEhUTF8(std::string_view xml);
+
+}  // namespace zarvo::dfe
