@@ -25,22 +25,6 @@ constexpr int DecimalsOf(TZUZeTipoCampo kind) {
   return kind >= tcDe1 && kind <= tcDe8 ? static_cast<int>(kind) - static_cast<int>(tcDe1) + 1 : 0;
 }
 
-/// Empty for a kind that is neither date nor time.
-constexpr std::string_view PatternOf(TZUZeTipoCampo kind) {
-  switch (kind) {
-    case tcDat: return "yyyy-mm-dd";
-    case tcDatHor: return "yyyy-mm-ddThh:nn:ss";
-    case tcHor: return "hh:nn:ss";
-    case tcDatCFe: return "yyyymmdd";
-    case tcHorCFe: return "hhnnss";
-    case tcDatVcto: return "dd/mm/yyyy";
-    case tcDatHorCFe: return "yyyymmddhhnnss";
-    case tcDatUSA: return "mm/dd/yyyy";
-    case tcDatBol: return "ddmmyyyy";
-    default: return {};
-  }
-}
-
 std::string WithDecimalPoint(std::string_view text) { return ReplaceAll(text, ",", "."); }
 
 FormattedField FormatText(TZUZeTipoCampo kind, const FieldValue& value, FieldSize size) {
@@ -79,7 +63,7 @@ FormattedField FormatMoment(TZUZeTipoCampo kind, const FieldValue& value) {
   const auto* given = std::get_if<DateTime>(&value);
   const DateTime moment = given ? *given : EncodeDataHora(AsText(value)).value_or(DateTime());
   const bool empty = OneOf(kind, tcHor, tcHorCFe) ? moment.Time().Milliseconds() < 1000 : !moment.HasDate();
-  return {.text = FormatDateTime(PatternOf(kind), moment), .empty = empty};
+  return {.text = FormatDateTime(DateTimePattern(kind), moment), .empty = empty};
 }
 
 std::string SizeAlert(const FormattedField& field, const FieldValue& value, FieldSize size, Occurrence occurrence,
@@ -120,12 +104,27 @@ DateTime ParseMoment(TZUZeTipoCampo kind, std::string_view text) {
 
 }  // namespace
 
+std::string_view DateTimePattern(TZUZeTipoCampo kind) {
+  switch (kind) {
+    case tcDat: return "yyyy-mm-dd";
+    case tcDatHor: return "yyyy-mm-ddThh:nn:ss";
+    case tcHor: return "hh:nn:ss";
+    case tcDatCFe: return "yyyymmdd";
+    case tcHorCFe: return "hhnnss";
+    case tcDatVcto: return "dd/mm/yyyy";
+    case tcDatHorCFe: return "yyyymmddhhnnss";
+    case tcDatUSA: return "mm/dd/yyyy";
+    case tcDatBol: return "ddmmyyyy";
+    default: return {};
+  }
+}
+
 std::string AsText(const FieldValue& value) {
   return std::visit(Overloaded{[](std::string_view text) { return std::string(text); },
                                [](std::int64_t number) { return std::to_string(number); },
                                [](Currency amount) { return FormatShortest(amount); },
                                [](double number) { return FormatShortest(number); },
-                               [](DateTime moment) { return FormatDateTime(PatternOf(tcDatHor), moment); },
+                               [](DateTime moment) { return FormatDateTime(DateTimePattern(tcDatHor), moment); },
                                [](bool flag) { return std::string(flag ? "true" : "false"); }},
                     value);
 }
@@ -139,7 +138,7 @@ FormattedField FormatField(TZUZeTipoCampo kind, const FieldValue& value, FieldSi
     field = FormatNumber(decimals, value, size, occurrence, style);
   } else if (OneOf(kind, tcInt, tcInt64)) {
     field = FormatInteger(kind, value, size, occurrence);
-  } else if (!PatternOf(kind).empty()) {
+  } else if (!DateTimePattern(kind).empty()) {
     field = FormatMoment(kind, value);
   } else {
     field = FormatText(kind, value, size);

@@ -42,6 +42,9 @@ enum class TZUZeTipoCampo {
 };
 using enum TZUZeTipoCampo;
 
+/// For FormatDateTime; empty for a kind that is neither date nor time.
+std::string_view DateTimePattern(TZUZeTipoCampo kind);
+
 /// In characters; for the decimal kinds, in digits.
 struct FieldSize {
   int min;

@@ -1,4 +1,4 @@
-// Text on its way into XML.
+// Text on its way into XML, and out of it.
 #pragma once
 
 #include <optional>
@@ -12,6 +12,8 @@ std::string ToXmlCharacters(std::string_view text);
 
 /// For markup that is put together as text; safe in content and in attribute values.
 std::string EscapeXml(std::string_view text);
+/// Resolves the five predefined entities and character references, once; any other "&" stays.
+std::string UnescapeXml(std::string_view text);
 
 /// The content of a text that is exactly one CDATA section; none for every other text.
 std::optional<std::string_view> CdataContent(std::string_view text);

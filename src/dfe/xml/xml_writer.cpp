@@ -4,13 +4,11 @@
 
 #include "base/text.h"
 #include "dfe/validation/document_number.h"
+#include "dfe/xml/party_number.h"
 #include "dfe/xml/xml_text.h"
 
 namespace zarvo::dfe {
 namespace {
-
-constexpr std::size_t kCpfLength = 11;
-constexpr std::size_t kCnpjLength = 14;
 
 const TZUZeXmlWriterOptions* DefaultOptions() {
   static const TZUZeXmlWriterOptions options;
@@ -55,17 +53,9 @@ TZUZeXmlNode TZUZeXmlWriter::AddNodeCNPJCPF(TZUZeXmlNode parent, std::string_vie
                                             std::string_view number, Occurrence occurrence, bool PreencheZeros) {
   if (occurrence == kNever) return {};
 
-  std::string text = OnlyAlphaNum(number);
-  const bool is_cpf = !text.empty() && text.size() <= kCpfLength;
-  const std::size_t length = is_cpf ? kCpfLength : kCnpjLength;
-  const std::string_view id = is_cpf ? cpf_id : cnpj_id;
-  const std::string_view tag = is_cpf ? "CPF" : "CNPJ";
-  if (PreencheZeros && (occurrence == kRequired || !text.empty())) text = PadLeft(text, length, '0');
-
-  const TZUZeXmlNode element = AddNode(parent, {id, tag, tcStr, {0, static_cast<int>(length)}, occurrence}, text);
-  if (text.empty()) return element;
-  if (!(is_cpf ? ValidarCPF(text) : ValidarCNPJ(text)).empty()) wAlerta(id, tag, tag, kConteudoInvalido);
-  if (text.size() != length) wAlerta(fmt::format("{}-{}", cnpj_id, cpf_id), "CNPJ-CPF", "CNPJ/CPF", kConteudoInvalido);
+  const PartyNumber party(cnpj_id, cpf_id, OnlyAlphaNum(number), occurrence, PreencheZeros);
+  const TZUZeXmlNode element = AddNode(parent, party.row, party.text);
+  for (const FieldAlert& alert : party.alerts) wAlerta(alert.id, alert.tag, alert.description, kConteudoInvalido);
   return element;
 }
 

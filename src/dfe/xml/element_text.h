@@ -1,0 +1,43 @@
+// Finds elements in a document's text without parsing it. A tree would give them back re-serialised, and signed bytes
+// must never change.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarvo::dfe {
+
+inline constexpr std::string_view kXmlDeclaration = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+
+/// Views into the text that was searched.
+struct ElementText {
+  std::string_view name;  ///< With its prefix.
+  std::string_view start_tag;
+  std::string_view content;
+  std::string_view whole;
+};
+
+enum class NameCase { kExact, kIgnored };
+
+/// The first complete element of that local name at any depth, whatever its prefix and attributes. Comments and CDATA
+/// sections are passed over.
+std::optional<ElementText> FindElement(std::string_view xml, std::string_view local_name,
+                                       NameCase name_case = NameCase::kExact);
+/// All of them, but for those inside one another.
+std::vector<ElementText> FindElements(std::string_view xml, std::string_view local_name);
+/// The content of the first one, as it is written; empty when there is none.
+std::string_view ElementContent(std::string_view xml, std::string_view local_name);
+
+/// The element's bytes, made to stand alone: `uri` is declared in its start tag unless that declares its namespace.
+std::string WithNamespace(const ElementText& element, std::string_view uri);
+
+/// The XML declaration that heads the text, if one does.
+std::string_view DeclarationOf(std::string_view xml);
+
+/// The element `Grupo`, in the namespace `uri` unless it declares its own, after the text's XML declaration. Empty when
+/// there is no such element.
+std::string ObterDFeXML(std::string_view xml, std::string_view Grupo, std::string_view uri);
+
+}  // namespace zarvo::dfe
