@@ -31,11 +31,13 @@ Clock& CurrentClock() {
 
 }  // namespace
 
-DateTime Now() { return UtcNow().PlusSeconds(std::int64_t{60} * SystemUtcOffset()); }
+DateTime Now() { return ToLocalTime(UtcNow()); }
 
 DateTime UtcNow() { return CurrentClock().UtcNow(); }
 
 int SystemUtcOffset() { return CurrentClock().UtcOffset(); }
+
+DateTime ToLocalTime(DateTime utc) { return utc.PlusSeconds(std::int64_t{60} * SystemUtcOffset()); }
 
 milliseconds Ticks() { return CurrentClock().Ticks(); }
 

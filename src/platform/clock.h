@@ -15,6 +15,9 @@ DateTime UtcNow();
 /// The present offset of local time, in minutes east of Greenwich: -180 in Brasília.
 int SystemUtcOffset();
 
+/// A UTC time as the local clock shows it, by the present offset.
+DateTime ToLocalTime(DateTime utc);
+
 /// Counts from some moment on and never goes back, whatever is done to the clock.
 std::chrono::milliseconds Ticks();
 

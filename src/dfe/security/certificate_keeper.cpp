@@ -15,7 +15,7 @@ constexpr int kRenewalDays = 15;
 
 DateTime LocalTime(std::chrono::system_clock::time_point time) {
   const auto seconds = std::chrono::floor<std::chrono::seconds>(time.time_since_epoch());
-  return DateTime::FromUnixTime(seconds.count() + std::int64_t{60} * platform::SystemUtcOffset());
+  return platform::ToLocalTime(DateTime::FromUnixTime(seconds.count()));
 }
 
 /// Near the end of its validity, a cache is good only for the day on which it was written.

@@ -66,7 +66,7 @@ DateTime LocalTime(const ASN1_TIME* time) {
   if (!time || !ASN1_TIME_to_tm(time, &utc)) return {};
   const std::optional<DateTime> value =
       DateTime::FromParts({utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec});
-  return value ? value->PlusSeconds(std::int64_t{60} * platform::SystemUtcOffset()) : DateTime();
+  return value ? platform::ToLocalTime(*value) : DateTime();
 }
 
 std::string OtherName(const X509* certificate, std::string_view oid) {

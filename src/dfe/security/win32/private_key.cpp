@@ -1,0 +1,117 @@
+#include "dfe/security/win32/private_key.h"
+
+#include <ncrypt.h>
+
+#include "dfe/security/crypto_backend.h"
+#include "dfe/security/win32/hashing.h"
+#include "platform/locale.h"
+#include "platform/win32/wide_text.h"
+
+namespace zarvo::dfe::cryptoapi {
+namespace {
+
+/// Other codes come from drivers that take no PIN this way; they will ask the user themselves.
+void CheckPINError(HRESULT status) {
+  if (status == SCARD_W_WRONG_CHV) {
+    throw ECardPinRefused("O cartão não pode ser acessado porque o PIN errado foi apresentado.");
+  }
+  if (status == SCARD_W_CHV_BLOCKED) {
+    throw ECardPinRefused(
+        "O cartão não pode ser acessado porque o número máximo de tentativas de entrada de PIN foi atingido");
+  }
+}
+
+Provider CopyKey(HCRYPTPROV source, DWORD key_spec) {
+  Key key;
+  if (!CryptGetUserKey(source, key_spec, key.Receive())) RaiseHashError("CryptGetUserKey");
+  std::optional<std::string> blob = ReadSized(
+      [&](BYTE* buffer, DWORD* size) { return CryptExportKey(key.Get(), 0, PRIVATEKEYBLOB, 0, buffer, size); });
+  if (!blob) return {};
+
+  Provider target = NewWorkingProvider();
+  Key copy;
+  const bool imported = CryptImportKey(target.Get(), Bytes(*blob), blob->size(), 0, 0, copy.Receive());
+  SecureZeroMemory(blob->data(), blob->size());
+  return imported ? std::move(target) : Provider();
+}
+
+}  // namespace
+
+PrivateKey::PrivateKey(const CERT_CONTEXT& certificate) {
+  if (!CryptAcquireCertificatePrivateKey(&certificate, CRYPT_ACQUIRE_ALLOW_NCRYPT_KEY_FLAG, nullptr, &handle_,
+                                         &key_spec_, &owned_)) {
+    throw EZUZeDFeException(MsgErroGetCryptProvider(GetLastError()));
+  }
+  // Wine reports an imported key as being of both kinds.
+  if (key_spec_ == (AT_KEYEXCHANGE | AT_SIGNATURE)) key_spec_ = AT_KEYEXCHANGE;
+}
+
+PrivateKey::~PrivateKey() {
+  if (!owned_) return;
+  if (IsCng()) {
+    NCryptFreeObject(handle_);
+  } else {
+    ReleaseProvider(handle_);
+  }
+}
+
+bool PrivateKey::Exists(const CERT_CONTEXT& certificate) {
+  try {
+    const PrivateKey key(certificate);
+    return true;
+  } catch (const EZUZeDFeException&) {
+    return false;
+  }
+}
+
+bool PrivateKey::IsHardware() const {
+  DWORD type = 0;
+  DWORD size = sizeof type;
+  auto* const buffer = reinterpret_cast<BYTE*>(&type);
+  if (IsCng()) {
+    // Card drivers are the ones that do not answer.
+    const bool answered = NCryptGetProperty(handle_, NCRYPT_IMPL_TYPE_PROPERTY, buffer, size, &size, 0) == 0;
+    return !answered || (type & NCRYPT_IMPL_HARDWARE_FLAG) != 0;
+  }
+  if (!CryptGetProvParam(handle_, PP_IMPTYPE, buffer, &size, 0)) RaiseWithCode("GetCSPProviderParamDWord. Erro:");
+  return (type & CRYPT_IMPL_HARDWARE) != 0;
+}
+
+void PrivateKey::SetPin(const std::string& pin) const {
+  if (IsCng()) {
+    std::wstring wide = platform::ToWide(pin);
+    BYTE* const buffer = pin.empty() ? nullptr : reinterpret_cast<BYTE*>(wide.data());
+    const DWORD size = pin.empty() ? 0 : (wide.size() + 1) * sizeof(wchar_t);
+    CheckPINError(NCryptSetProperty(handle_, NCRYPT_PIN_PROPERTY, buffer, size, 0));
+    return;
+  }
+  const std::string ansi = platform::ToAnsi(pin);
+  for (const DWORD purpose : {PP_SIGNATURE_PIN, PP_KEYEXCHANGE_PIN}) {
+    if (!CryptSetProvParam(handle_, purpose, pin.empty() ? nullptr : Bytes(ansi), 0)) {
+      CheckPINError(static_cast<HRESULT>(GetLastError()));
+    }
+  }
+}
+
+std::string PrivateKey::Sign(std::string_view bytes, TSSLDgst digest) {
+  return IsCng() ? SignWithCng(bytes, digest) : SignWithProvider(SigningProvider(), key_spec_, bytes, digest);
+}
+
+std::string PrivateKey::SignWithCng(std::string_view bytes, TSSLDgst digest) const {
+  BCRYPT_PKCS1_PADDING_INFO padding{CngDigestName(digest)};
+  std::string hash = Digest(bytes, digest);
+  SECURITY_STATUS status = 0;
+  const std::optional<std::string> signature = ReadSized([&](BYTE* buffer, DWORD* size) {
+    status = NCryptSignHash(handle_, &padding, WritableBytes(hash), hash.size(), buffer, *size, size, BCRYPT_PAD_PKCS1);
+    return status == 0;
+  });
+  if (!signature) RaiseHashError("NCryptSignHash", static_cast<DWORD>(status));
+  return *signature;
+}
+
+HCRYPTPROV PrivateKey::SigningProvider() {
+  if (!copy_) copy_.emplace(IsHardware() ? Provider() : CopyKey(handle_, key_spec_));
+  return copy_->Get() ? copy_->Get() : handle_;
+}
+
+}  // namespace zarvo::dfe::cryptoapi

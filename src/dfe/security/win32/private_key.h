@@ -1,0 +1,40 @@
+// A certificate's private key, in a CryptoAPI provider or in CNG, in a file or on a card.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dfe/security/ssl_settings.h"
+#include "dfe/security/win32/crypto_api.h"
+
+namespace zarvo::dfe::cryptoapi {
+
+class PrivateKey {
+ public:
+  /// Raises when the certificate has no key that can be reached.
+  explicit PrivateKey(const CERT_CONTEXT& certificate);
+  PrivateKey(const PrivateKey&) = delete;
+  PrivateKey& operator=(const PrivateKey&) = delete;
+  ~PrivateKey();
+
+  static bool Exists(const CERT_CONTEXT& certificate);
+
+  bool IsHardware() const;
+  /// Spares the user the card's own dialog; the empty PIN makes the card forget it. Raises ECardPinRefused.
+  void SetPin(const std::string& pin) const;
+  std::string Sign(std::string_view bytes, TSSLDgst digest);
+
+ private:
+  bool IsCng() const { return key_spec_ == CERT_NCRYPT_KEY_SPEC; }
+  std::string SignWithCng(std::string_view bytes, TSSLDgst digest) const;
+  HCRYPTPROV SigningProvider();
+
+  HCRYPTPROV_OR_NCRYPT_KEY_HANDLE handle_ = 0;
+  DWORD key_spec_ = 0;
+  BOOL owned_ = FALSE;
+  /// Tried once: a copy of the key in a provider that knows the newer digests. Zero when the key cannot be copied.
+  std::optional<Provider> copy_;
+};
+
+}  // namespace zarvo::dfe::cryptoapi

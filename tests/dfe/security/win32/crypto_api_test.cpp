@@ -1,0 +1,112 @@
+// CryptoAPI, judged by the OpenSSL back-end, which is the one that Linux runs.
+#include <windows.h>
+// Needs windows.h before it.
+#include <wincrypt.h>
+
+#include "base/text.h"
+#include "dfe/security/crypto_backend.h"
+#include "dfe/security/facade_fixture.h"
+#include "platform/files.h"
+#include "support/temp_folder.h"
+
+namespace zarvo::dfe {
+namespace {
+
+using testing::Contains;
+using testing::Field;
+using testing::StartsWith;
+
+using CryptoApiTest = FacadeTest;
+
+std::string Summary(const TDadosCertificado& dados) {
+  return Join({dados.NumeroSerie, dados.ThumbPrint, dados.SubjectName, dados.IssuerName, dados.CNPJ, dados.DERBase64,
+               FormatDateTime("yyyymmdd hhnnss", dados.DataInicioValidade),
+               FormatDateTime("yyyymmdd hhnnss", dados.DataVenc), dados.Tipo == tpcA1 ? "A1" : "other"},
+              "|");
+}
+
+int CountKeyContainers() {
+  HCRYPTPROV provider = 0;
+  EXPECT_TRUE(CryptAcquireContextW(&provider, nullptr, nullptr, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT));
+  int count = 0;
+  for (BYTE name[MAX_PATH];; ++count) {
+    DWORD size = sizeof name;
+    if (!CryptGetProvParam(provider, PP_ENUMCONTAINERS, name, &size, count == 0 ? CRYPT_FIRST : CRYPT_NEXT)) break;
+  }
+  CryptReleaseContext(provider, 0);
+  return count;
+}
+
+TEST_F(CryptoApiTest, AStoreCertificateSignsTheSameBytesAsOpenSsl) {
+  TDFeSSL system;
+  system.SetSSLCryptLib(cryWinCrypt);
+  system.SetSSLXmlSignLib(xsMsXml);
+  system.SetNumeroSerie(LowerCase(taxpayer.serial));
+  EXPECT_EQ(Summary(system.DadosCertificado()), Summary(ssl.DadosCertificado()));
+
+  for (const TSSLDgst digest : {dgstSHA1, dgstSHA256, dgstSHA512}) {
+    system.SSLDgst = ssl.SSLDgst = digest;
+    const std::string text = system.Assinar(kNote, "NFe", "infNFe");
+    EXPECT_EQ(text, Sign());
+    std::string message;
+    EXPECT_TRUE(system.VerificarAssinatura(text, message, "infNFe")) << message;
+    EXPECT_FALSE(system.VerificarAssinatura(ReplaceAll(text, "<SignedInfo>", "<SignedInfo> "), message, "infNFe"));
+  }
+
+  system.DescarregarCertificado();
+  EXPECT_EQ(system.CalcHash("key", dgstSHA1, outBase64, true), ssl.CalcHash("key", dgstSHA1, outBase64, true));
+  EXPECT_THAT(system.LerCertificadosStore(), Contains(Field(&TDadosCertificado::NumeroSerie, taxpayer.serial)));
+  EXPECT_THAT(system.Versao(), testing::ContainsRegex("^crypt32.dll \\d"));
+}
+
+TEST_F(CryptoApiTest, ReadsPfxFilesLikeOpenSsl) {
+  for (const char* variant : {"person", "name-only", "rc2"}) {
+    Use(authority.Taxpayer(variant));
+    ssl.SetSSLCryptLib(cryOpenSSL);
+    const std::string expected = Summary(ssl.DadosCertificado()) + Sign();
+    ssl.SetSSLCryptLib(cryCapicom);
+    EXPECT_EQ(Summary(ssl.DadosCertificado()) + Sign(), expected) << variant;
+  }
+}
+
+TEST_F(CryptoApiTest, FailuresHaveTheirMessages) {
+  ssl.SetSSLCryptLib(cryWinCrypt);
+  EXPECT_EQ(FailureOf([&] { ssl.CalcHash("a", dgstRMD160); }), "Digest dgstRMD160 não suportado em TDFeWinCrypt");
+  ssl.SetSenha("wrong");
+  EXPECT_EQ(LoadFailure(), "PFXDataToCertContextWinApi: Senha informada está errada");
+  ssl.SetDadosPFX("not a PFX");
+  EXPECT_EQ(LoadFailure(), "PFXDataToCertContextWinApi: DadosPFX informado não são válidos");
+  ssl.SetNumeroSerie(taxpayer.serial.substr(2));
+  EXPECT_EQ(LoadFailure(), "Certificado Série: \"" + taxpayer.serial.substr(2) + "\", não encontrado!");
+  ssl.StoreName = "Nowhere";
+  ssl.StoreLocation = slLocalMachine;
+  EXPECT_EQ(LoadFailure(), "TDFeWinCrypt. Erro ao abrir StoreName: Nowhere Location: 1");
+}
+
+TEST_F(CryptoApiTest, AnImportedKeyLeavesTheDiskWithItsLastUser) {
+  const int before = CountKeyContainers();
+  for (const TSSLCryptLib library : {cryWinCrypt, cryOpenSSL}) {
+    const std::unique_ptr<TDFeSSLCryptClass> backend = NewCryptoBackend(library);
+    ClientCertificate in_use =
+        backend->CarregarCertificadoDeDadosPFX(platform::ReadFile(taxpayer.pfx_file), taxpayer.password)
+            ->Present(CertificateForm::kNative);
+    EXPECT_EQ(CountKeyContainers(), before + 1);
+    in_use = {};
+    EXPECT_EQ(CountKeyContainers(), before);
+  }
+}
+
+TEST_F(CryptoApiTest, SchemasAreFoundBehindADriveLetterAndAccents) {
+  const test::TempFolder folder;
+  const std::string opening = "<schema xmlns='http://www.w3.org/2001/XMLSchema'>";
+  folder.Write("Emissão 1/tipos.xsd", opening + "<element name='n' type='int'/></schema>");
+  const std::string schema =
+      folder.Write("Emissão 1/nota.xsd", opening + "<include schemaLocation='tipos.xsd'/></schema>");
+  std::string message;
+  EXPECT_TRUE(ssl.Validar("<n>1</n>", schema, message)) << message;
+  EXPECT_FALSE(ssl.Validar("<n>um</n>", schema, message));
+  EXPECT_THAT(message, StartsWith(" --> 1824"));
+}
+
+}  // namespace
+}  // namespace zarvo::dfe
