@@ -18,6 +18,8 @@ struct ProxySettings {
   std::string port;
   std::string user;
   std::string password;
+
+  bool operator==(const ProxySettings&) const = default;
 };
 
 }  // namespace zarvo::dfe
