@@ -10,11 +10,11 @@ namespace zarvo::dfe {
 
 TDFeSSL* SettingsGroup::Facade() const { return configuration_.facade_; }
 
-TConfiguracoes::TConfiguracoes() : TConfiguracoes(FamilyNames{}, Make<TGeralConf>) {}
+TConfiguracoes::TConfiguracoes() : TConfiguracoes(FamilyTraits{}, Make<TGeralConf>) {}
 
-TConfiguracoes::TConfiguracoes(const FamilyNames& family, GeneralFactory make_general)
+TConfiguracoes::TConfiguracoes(const FamilyTraits& family, GeneralFactory make_general)
     : general_(make_general(*this)), SessaoIni(family.name), family_(family) {
-  WebServices.ResourceName = family.service_table;
+  WebServices.ResourceName = family.table_name;
 }
 
 void TConfiguracoes::Assign(const TConfiguracoes& other) {

@@ -8,8 +8,9 @@
 //       ini.Key("VersaoDF", VersaoDF, /*last=*/ve300);
 //     }
 //   };
-//   inline constexpr FamilyNames kMDFeNames{"MDFe", "ZUZeMDFeServicos", "SalvarApenasMDFeProcessados", false};
-//   using TConfiguracoesMDFe = FamilyConfiguration<TGeralConfMDFe, kMDFeNames>;
+//   inline constexpr FamilyTraits kMDFe{"MDFe", "ZUZeMDFeServicos", EmbeddedServiceTable,
+//                                           "SalvarApenasMDFeProcessados", /*voids_numbers=*/false};
+//   using TConfiguracoesMDFe = FamilyConfiguration<TGeralConfMDFe, kMDFe>;
 #pragma once
 
 #include <functional>
@@ -31,12 +32,13 @@ struct TRespTecConf {
   std::string CSRT;  ///< Read from INI text, but never written to it.
 };
 
-/// What a family's configuration is called by.
-struct FamilyNames {
+/// What tells the families' configurations apart.
+struct FamilyTraits {
   std::string_view name;  ///< "NFe": the INI section, and the end of the keys "PathNFe" and "EmissaoPathNFe".
-  std::string_view service_table = "ZUZeServicos";
-  std::string_view only_processed_key;  ///< The INI key of `SalvarApenasProcessados`.
-  bool voids_numbers = true;            ///< Has the INI key "PathInu".
+  std::string_view table_name = "ZUZeServicos";
+  std::string_view (*embedded_table)() = nullptr;  ///< Gives the INI text of the table of that name.
+  std::string_view only_processed_key;             ///< The INI key of `SalvarApenasProcessados`.
+  bool voids_numbers = true;                       ///< Has the INI key "PathInu".
 };
 
 class TConfiguracoes {
@@ -69,11 +71,21 @@ class TConfiguracoes {
   /// Takes the table of service addresses from a file.
   void LerParams(std::string_view NomeArqParams);
 
+  /// Puts the settings that shape generated XML into a writer's or a generator's options.
+  template <typename Options>
+  void AjustarOpcoes(Options& options) const {
+    options.FormatoAlerta = Geral.FormatoAlerta();
+    options.RetirarAcentos = Geral.RetirarAcentos;
+    options.RetirarEspacos = Geral.RetirarEspacos;
+    options.IdentarXML = Geral.IdentarXML;
+    options.QuebraLinha = WebServices.QuebradeLinha;
+  }
+
   /// For the owning component: copies the settings into its facade, now and whenever they change.
   void Attach(TDFeSSL& facade, std::function<std::string()> model_name);
   /// The component's model ("NFCe"); empty without a component.
   std::string ModelName() const { return model_name_ ? model_name_() : std::string(); }
-  const FamilyNames& Family() const { return family_; }
+  const FamilyTraits& Family() const { return family_; }
 
  protected:
   using GeneralFactory = std::unique_ptr<TGeralConf> (*)(TConfiguracoes&);
@@ -82,23 +94,23 @@ class TConfiguracoes {
     return std::make_unique<General>(configuration);
   }
 
-  TConfiguracoes(const FamilyNames& family, GeneralFactory make_general);
+  TConfiguracoes(const FamilyTraits& family, GeneralFactory make_general);
 
  private:
   friend class SettingsGroup;
 
   void Bind(const SettingsIni& ini);
 
-  FamilyNames family_;
+  FamilyTraits family_;
   TDFeSSL* facade_ = nullptr;
   std::function<std::string()> model_name_;
 };
 
 /// A configuration whose `Geral` has the family's type.
-template <typename General, const FamilyNames& kNames>
+template <typename General, const FamilyTraits& kFamily>
 class FamilyConfiguration : public TConfiguracoes {
  public:
-  FamilyConfiguration() : TConfiguracoes(kNames, Make<General>) {}
+  FamilyConfiguration() : TConfiguracoes(kFamily, Make<General>) {}
 
   General& Geral = static_cast<General&>(TConfiguracoes::Geral);
 

@@ -17,7 +17,7 @@ void Append(std::string& folder, std::string_view part) {
 std::string Created(std::string folder) {
   try {
     platform::CreateFolders(folder);
-  } catch (const platform::FileError&) {  // NOLINT(bugprone-empty-catch)
+  } catch (const platform::EFileError&) {  // NOLINT(bugprone-empty-catch)
   }
   return folder;
 }
@@ -149,7 +149,7 @@ void TArquivosConf::Bind(const SettingsIni& ini) {
 }
 
 void TArquivosConf::BindFamilyKeys(const SettingsIni& ini) {
-  const FamilyNames& family = Configuration().Family();
+  const FamilyTraits& family = Configuration().Family();
   if (family.name.empty()) return;
   const std::string name(family.name);
 

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "dfe/security/ZUZeDFeSSL.h"
+#include "dfe/xml/field.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -24,7 +25,6 @@ constexpr auto kPresets = std::to_array<Preset>({
     {libWinCrypt, cryWinCrypt, httpWinHttp, xsLibXml2},
 });
 
-constexpr std::string_view kDefaultAlertFormat = "TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.";
 constexpr std::array kAlertPlaceholders{"%TAGNIVEL%", "%TAG%", "%ID%", "%MSG%", "%DESCRICAO%"};
 
 }  // namespace
@@ -80,7 +80,7 @@ int TGeralConf::FormaEmissaoCodigo() const { return StrToInt(TpEmisToStr(FormaEm
 
 std::string TGeralConf::FormatoAlerta() const {
   const auto occurs = [&](std::string_view placeholder) { return Contains(alert_format_, placeholder); };
-  return std::ranges::any_of(kAlertPlaceholders, occurs) ? alert_format_ : std::string(kDefaultAlertFormat);
+  return std::ranges::any_of(kAlertPlaceholders, occurs) ? alert_format_ : std::string(kFormatoAlertaPadrao);
 }
 
 void TGeralConf::Bind(const SettingsIni& ini) {

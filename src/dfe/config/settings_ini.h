@@ -29,8 +29,8 @@ class SettingsIni {
   bool Value(std::string_view name, bool current) const;
   /// Stored as an ordinal; one that lies beyond `last` counts as missing.
   template <typename Enum>
-    requires std::is_enum_v<Enum>
-  Enum Value(std::string_view name, Enum current, Enum last) const {
+  requires std::is_enum_v<Enum> Enum Value(std::string_view name, Enum current, Enum last)
+  const {
     const int ordinal = Value(name, static_cast<int>(current));
     return ordinal >= 0 && ordinal <= static_cast<int>(last) ? static_cast<Enum>(ordinal) : current;
   }

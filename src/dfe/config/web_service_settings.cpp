@@ -4,12 +4,19 @@
 #include "base/text.h"
 #include "dfe/codes/states.h"
 #include "dfe/config/ZUZeDFeConfiguracoes.h"
-#include "dfe/config/service_tables.h"
+#include "dfe/exception.h"
 #include "dfe/security/ZUZeDFeSSL.h"
 #include "platform/files.h"
 
 namespace zarvo::dfe {
 namespace {
+
+std::string EmbeddedTable(const FamilyTraits& family, const std::string& name) {
+  if (family.embedded_table == nullptr || !SameText(name, family.table_name)) {
+    throw EZUZeDFeException("Recurso " + name + " não encontrado");
+  }
+  return std::string(family.embedded_table());
+}
 
 ProxySettings Bound(const SettingsIni& ini, ProxySettings proxy) {
   ini.Key("Servidor", proxy.host);
@@ -59,7 +66,7 @@ void TWebServicesConf::SetUF(std::string_view state) {
 void TWebServicesConf::LerParams() {
   const std::string file = Trim(Configuration().Arquivos.IniServicos());
   const std::string text = platform::FileExists(file) ? DecodeText(platform::ReadFile(file)) : std::string();
-  Params = text.empty() ? std::string(EmbeddedServiceTable(ResourceName)) : text;
+  Params = text.empty() ? EmbeddedTable(Configuration().Family(), ResourceName) : text;
 }
 
 void TWebServicesConf::Bind(const SettingsIni& ini) {

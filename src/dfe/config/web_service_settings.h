@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "dfe/codes/general_codes.h"
-#include "dfe/codes/time_zone.h"
 #include "dfe/config/settings_group.h"
 #include "dfe/config/settings_ini.h"
 #include "dfe/transport/http_settings.h"
+#include "dfe/validation/time_zone.h"
 
 namespace zarvo::dfe {
 
@@ -47,8 +47,8 @@ class TWebServicesConf : public ConnectionSettings {
 
   TZUZeTipoAmbiente Ambiente = taHomologacao;
   TTimeZoneConf TimeZoneConf;
-  bool Salvar = false;      ///< Saves the SOAP envelopes too.
-  bool Visualizar = false;  ///< Shows each answer in a message window.
+  bool Salvar = false;          ///< Saves the SOAP envelopes too.
+  bool Visualizar = false;      ///< Shows each answer in a message window.
   int AguardarConsultaRet = 0;  ///< Milliseconds before the first query for a batch's result.
   bool AjustaAguardaConsultaRet = false;
   std::string QuebradeLinha = "|";  ///< Stands for a line break in free texts.

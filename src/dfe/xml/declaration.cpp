@@ -1,7 +1,6 @@
 #include "dfe/xml/declaration.h"
 
-#include <string>
-
+#include "base/code_page.h"
 #include "base/text.h"
 
 namespace zarvo::dfe {
@@ -29,6 +28,11 @@ std::string_view RemoverDeclaracaoXML(std::string_view xml) {
 bool XmlEhUTF8(std::string_view xml) {
   const std::string declaration = LowerCase(ObtemDeclaracaoXML(xml));
   return declaration.find("utf-8", declaration.find("encoding")) != std::string::npos;
+}
+
+std::string ConverteXMLtoUTF8(std::string_view xml) {
+  if (XmlEhUTF8(xml)) return std::string(xml);
+  return std::string(kUtf8Declaration).append(RemoverDeclaracaoXML(DecodeText(xml)));
 }
 
 }  // namespace zarvo::dfe

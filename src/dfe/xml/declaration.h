@@ -1,6 +1,7 @@
 // The XML declaration of a text. A byte-order mark or white space in front of it is passed over.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace zarvo::dfe {
@@ -15,5 +16,8 @@ std::string_view RemoverDeclaracaoXML(std::string_view xml);
 
 /// Whether the declaration names UTF-8, in any letter case.
 bool XmlEhUTF8(std::string_view xml);
+
+/// A text that declares UTF-8 as it is; any other in UTF-8, with ours as its only declaration.
+std::string ConverteXMLtoUTF8(std::string_view xml);
 
 }  // namespace zarvo::dfe

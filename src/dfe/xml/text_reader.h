@@ -13,6 +13,10 @@ namespace zarvo::dfe {
 
 class TLeitor {
  public:
+  TLeitor() = default;
+  /// The whole text is the current group.
+  explicit TLeitor(std::string_view text) : Arquivo(text), Grupo(text) {}
+
   void CarregarArquivo(const std::string& path);
 
   /// Makes the `item`-th element `start_tag` within the group of the level above (level 0 is `Arquivo`) the current

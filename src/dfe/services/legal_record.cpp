@@ -1,0 +1,40 @@
+#include "dfe/services/legal_record.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "base/text.h"
+
+namespace zarvo::dfe {
+namespace {
+
+// These go by the text, since a record that our parser would refuse is worth keeping all the same.
+
+/// The groups that only the authority writes.
+constexpr std::array<std::string_view, 4> kAuthorityGroups{"<infProt", "<retEvento", "<retInut", "<retCanc"};
+
+std::string_view RootName(std::string_view xml) {
+  std::size_t start = xml.find('<');
+  while (start != xml.npos && start + 1 < xml.size() && !IsLetter(xml[start + 1])) start = xml.find('<', start + 1);
+  if (start == xml.npos) return {};
+  xml.remove_prefix(start + 1);
+  return xml.substr(0, xml.find_first_of(" \t\r\n/>"));
+}
+
+}  // namespace
+
+bool HasProtocol(std::string_view xml) {
+  return std::ranges::any_of(kAuthorityGroups, [&](std::string_view group) {
+    const std::size_t start = xml.find(group);
+    return start != xml.npos && !IsBlank(RetornarConteudoEntre(xml.substr(start), "<nProt>", "</nProt>"));
+  });
+}
+
+bool IsLegalRecord(std::string_view xml) {
+  const std::string root = LowerCase(RootName(xml));
+  // "NFeDFe" and its like gather a processed document and its events.
+  return (Contains(root, "proc") || root.ends_with("dfe")) && !root.starts_with("ret") && HasProtocol(xml);
+}
+
+}  // namespace zarvo::dfe

@@ -1,0 +1,95 @@
+#include "dfe/transport/win32/request_cycle.h"
+
+#include <vector>
+
+#include <winhttp.h>
+
+#include "base/text.h"
+#include "dfe/transport/exchange.h"
+#include "platform/win32/wide_text.h"
+
+namespace zarvo::dfe {
+
+using platform::ToWide;
+using enum HttpStep;
+
+TZUZeWinReqResp::TZUZeWinReqResp(TSSLHttpLib library, const HttpRequest& message, InternetHandle::Closer closer)
+    : message_(message),
+      url_(message.url),
+      user_agent_(ToWide(UserAgentOf(library))),
+      host_(ToWide(url_.host)),
+      method_(ToWide(message.method)),
+      target_(ToWide(url_.target)),
+      headers_(ToWide(Join(RequestHeaders(library, message), "\r\n") + "\r\n")),
+      proxy_(ToWide(message.proxy.host.empty() ? "" : ProxyHostAndPort(message.proxy))),
+      proxy_user_(ToWide(IsBlank(message.proxy.user) ? "" : message.proxy.user)),
+      proxy_password_(ToWide(IsBlank(message.proxy.password) ? "" : message.proxy.password)),
+      session_(closer),
+      connection_(closer),
+      request_(closer) {}
+
+HttpResponse TZUZeWinReqResp::Execute(const std::stop_token& abort) {
+  HttpResponse response;
+  if (const std::optional<HttpStep> failed = Open()) {
+    MarkFailed(response, *failed, static_cast<int>(GetLastError()));
+    return response;
+  }
+  // Only from here on does anything wait for the network.
+  const std::stop_callback cancel(abort, [this] { request_.Close(); });
+  if (const std::optional<HttpStep> failed = Transfer(response)) {
+    const int code = static_cast<int>(GetLastError());
+    MarkFailed(response, *failed, abort.stop_requested() ? kOperationCancelled : code);
+  }
+  return response;
+}
+
+std::optional<HttpStep> TZUZeWinReqResp::Open() {
+  void* const certificate = const_cast<void*>(message_.certificate.native_context.get());
+  if (!InternalOpenSession()) return kOpenSession;
+  if (message_.timeout_ms > 0 && !SetConnectionTimeOut(static_cast<DWORD>(message_.timeout_ms))) return kSetTimeOut;
+  if (url_.IsSecure() && !SetConnectionSSL()) return kSetProtocol;
+  if (!InternalOpenConnection()) return kConnect;
+  if (!InternalOpenRequest()) return kOpenRequest;
+  if (url_.IsSecure() && certificate != nullptr && !SetConnectionCertificate(certificate)) return kSetCertificate;
+  if (!proxy_user_.empty() && !(SetProxyUser() && (proxy_password_.empty() || SetProxyPassword())))
+    return kSetProxyUser;
+  if (!SetHeaderReq()) return kSetHeaders;
+  return std::nullopt;
+}
+
+std::optional<HttpStep> TZUZeWinReqResp::Transfer(HttpResponse& response) {
+  constexpr std::size_t kChunk = 32'768;
+  if (!SendData()) return kSend;
+  if (!ReceiveResponse()) return kReceive;
+  response.status = GetLastHttpResultCode();
+  response.headers = AnswerHeaders();
+
+  std::vector<char> buffer(kChunk);
+  for (DWORD count = 1; count != 0; response.body.append(buffer.data(), count)) {
+    if (!ReadData(buffer, count)) return kRead;
+  }
+  // A connection that closes early looks like the end of the body to both APIs.
+  const bool has_body = message_.method != "HEAD" && response.status != HTTP_STATUS_NOT_MODIFIED;
+  if (has_body && std::ssize(response.body) < ParseInt64(HeaderValue(response.headers, "Content-Length")).value_or(0)) {
+    SetLastError(kConnectionAborted);
+    return kRead;
+  }
+  return std::nullopt;
+}
+
+int TZUZeWinReqResp::GetLastHttpResultCode() const {
+  DWORD status = 0;
+  DWORD size = sizeof status;
+  return Query(WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER, &status, size) ? static_cast<int>(status) : 0;
+}
+
+HeaderList TZUZeWinReqResp::AnswerHeaders() const {
+  DWORD size = 0;
+  Query(WINHTTP_QUERY_RAW_HEADERS_CRLF, nullptr, size);
+  std::wstring text(size / sizeof(wchar_t), L'\0');
+  if (text.empty() || !Query(WINHTTP_QUERY_RAW_HEADERS_CRLF, text.data(), size)) return {};
+  text.resize(size / sizeof(wchar_t));
+  return SplitLines(Trim(platform::FromWide(text)));
+}
+
+}  // namespace zarvo::dfe
