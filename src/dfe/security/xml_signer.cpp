@@ -1,7 +1,5 @@
 #include "dfe/security/xml_signer.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "base/base64.h"
@@ -32,8 +30,6 @@ bool IsSignature(const xmlNode* node) {
          View(node->ns->href) == kSignatureNamespace;
 }
 
-bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
-
 void RemoveLineBreaks(xmlNode* first) {
   for (xmlNode* node = first; node; node = node->next) {
     if (node->type == XML_ELEMENT_NODE) {
@@ -41,10 +37,8 @@ void RemoveLineBreaks(xmlNode* first) {
         RemoveLineBreaks(attribute->children);
       }
       RemoveLineBreaks(node->children);
-    } else if (std::ranges::any_of(View(node->content), IsLineBreak)) {
-      std::string content(View(node->content));
-      std::erase_if(content, IsLineBreak);
-      xmlNodeSetContent(node, libxml::Chars(content));
+    } else if (const std::string_view content = View(node->content); Contains(content, "\n") || Contains(content, "\r")) {
+      xmlNodeSetContent(node, libxml::Chars(ChangeLineBreak(content, "")));
     }
   }
 }
