@@ -1,9 +1,7 @@
 // What a certificate says of itself and of its holder.
 #pragma once
 
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/date_time.h"
@@ -34,9 +32,5 @@ struct TDadosCertificado {
 };
 
 using TListaCertificados = std::vector<TDadosCertificado>;
-
-/// The holder's CNPJ, else CPF, from the ICP-Brasil alternative names. `other_name` gives the DER value of the name
-/// with an object identifier, or nothing.
-std::string GetTaxIDFromExtensions(const std::function<std::string(std::string_view oid)>& other_name);
 
 }  // namespace zarvo::dfe

@@ -25,6 +25,9 @@ using X509Certificate = Owned<X509, X509_free>;
 
 inline const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 inline unsigned char* WritableBytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+inline std::string_view View(const ASN1_STRING* text) {
+  return {reinterpret_cast<const char*>(text->data), static_cast<std::size_t>(text->length)};
+}
 
 /// Reads `bytes`, which must outlive it.
 Bio NewReader(std::string_view bytes);

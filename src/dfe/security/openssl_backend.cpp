@@ -1,6 +1,5 @@
 #include "dfe/security/openssl_backend.h"
 
-#include <algorithm>
 #include <array>
 #include <ctime>
 #include <optional>
@@ -9,7 +8,6 @@
 #include <fmt/core.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
-#include <openssl/x509v3.h>
 
 #include "base/base64.h"
 #include "base/code_page.h"
@@ -17,6 +15,7 @@
 #include "dfe/security/openssl.h"
 #include "dfe/security/pfx.h"
 #include "dfe/security/system_crypto.h"
+#include "dfe/security/tax_id.h"
 #include "platform/clock.h"
 
 namespace zarvo::dfe {
@@ -47,12 +46,10 @@ std::string Digest(std::string_view bytes, const char* name) {
   return digest;
 }
 
-template <typename Object>
-std::string ToDer(int (*encode)(const Object*, unsigned char**), const Object* object) {
-  std::string der(std::max(encode(object, nullptr), 0), '\0');
-  unsigned char* cursor = WritableBytes(der);
-  if (!der.empty()) encode(object, &cursor);
-  return der;
+std::string ToDer(const X509* certificate) {
+  const Bio der = NewWriter();
+  i2d_X509_bio(der.get(), certificate);
+  return Written(der);
 }
 
 std::string NameText(const X509_NAME* name) {
@@ -69,35 +66,19 @@ DateTime LocalTime(const ASN1_TIME* time) {
   return value ? platform::ToLocalTime(*value) : DateTime();
 }
 
-std::string OtherName(const X509* certificate, std::string_view oid) {
-  const Owned<GENERAL_NAMES, GENERAL_NAMES_free> names(
-      static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(certificate, NID_subject_alt_name, nullptr, nullptr)));
-  const Owned<ASN1_OBJECT, ASN1_OBJECT_free> wanted(OBJ_txt2obj(std::string(oid).c_str(), 1));
-  for (int i = 0; i < sk_GENERAL_NAME_num(names.get()); ++i) {
-    ASN1_OBJECT* type = nullptr;
-    ASN1_TYPE* value = nullptr;
-    const bool is_other = GENERAL_NAME_get0_otherName(sk_GENERAL_NAME_value(names.get(), i), &type, &value);
-    if (is_other && OBJ_cmp(type, wanted.get()) == 0) return ToDer(i2d_ASN1_TYPE, value);
-  }
-  return {};
-}
-
 TDadosCertificado GetCertInfo(const X509* certificate) {
-  const std::string der = ToDer(i2d_X509, certificate);
-  const ASN1_INTEGER* serial = X509_get0_serialNumber(certificate);
+  const std::string der = ToDer(certificate);
   TDadosCertificado dados{
       .ThumbPrint = ToHex(Digest(der, "sha1")),
       .DataVenc = LocalTime(X509_get0_notAfter(certificate)),
-      .NumeroSerie = ToHex({reinterpret_cast<const char*>(serial->data), static_cast<std::size_t>(serial->length)}),
+      .NumeroSerie = ToHex(View(X509_get0_serialNumber(certificate))),
       .Tipo = tpcA1,
       .DERBase64 = EncodeBase64(der),
       .DataInicioValidade = LocalTime(X509_get0_notBefore(certificate)),
   };
   dados.SetSubjectName(NameText(X509_get_subject_name(certificate)));
   dados.SetIssuerName(NameText(X509_get_issuer_name(certificate)));
-  if (dados.CNPJ.empty()) {
-    dados.CNPJ = GetTaxIDFromExtensions([&](std::string_view oid) { return OtherName(certificate, oid); });
-  }
+  if (dados.CNPJ.empty()) dados.CNPJ = GetTaxIDFromExtensions(der);
   return dados;
 }
 

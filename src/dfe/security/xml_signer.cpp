@@ -37,7 +37,8 @@ void RemoveLineBreaks(xmlNode* first) {
         RemoveLineBreaks(attribute->children);
       }
       RemoveLineBreaks(node->children);
-    } else if (const std::string_view content = View(node->content); Contains(content, "\n") || Contains(content, "\r")) {
+    } else if (const std::string_view content = View(node->content);
+               Contains(content, "\n") || Contains(content, "\r")) {
       xmlNodeSetContent(node, libxml::Chars(ChangeLineBreak(content, "")));
     }
   }

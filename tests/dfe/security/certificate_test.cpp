@@ -1,6 +1,7 @@
 #include "base/base64.h"
 #include "base/text.h"
 #include "dfe/security/facade_fixture.h"
+#include "dfe/security/tax_id.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "support/fake_clock.h"
@@ -37,16 +38,6 @@ TEST(CertificateData, DerivesHolderAndIssuerFromTheNames) {
   TDadosCertificado dados;
   dados.SetIssuerName("C=BR, CN=AC SERASA RFB v5, O=x");
   EXPECT_EQ(dados.Certificadora, "AC SERASA");
-}
-
-TEST(CertificateData, FindsTheCpfInAnyKindOfString) {
-  for (const char tag : {'\x04', '\x13'}) {
-    const std::string value = tag + ("\x2D"
-                                     "0101198052998224725" +
-                                     std::string(26, '0'));
-    EXPECT_EQ(GetTaxIDFromExtensions([&](std::string_view oid) { return oid == "2.16.76.1.3.1" ? value : ""; }),
-              "52998224725");
-  }
 }
 
 TEST(Facade, WithoutBackEndsSaysWhatIsMissing) {
@@ -104,6 +95,14 @@ TEST_F(CertificateTest, ReadsAYearOfTheLastCenturyAndGivesLocalTime) {
   EXPECT_EQ(ssl.CertDataVenc(), DateTime(1999, 1, 31, 20, 59, 59));
   EXPECT_FALSE(ssl.CertificadoLido());
   EXPECT_FALSE(ssl.CarregarCertificadoPublico(EncodeBase64("not a certificate")));
+}
+
+TEST_F(CertificateTest, FindsTheCpfInAPrintableStringToo) {
+  Use(authority.Taxpayer("person"));
+  const std::string der = DecodeBase64(ssl.DadosCertificado().DERBase64);
+  const std::string printable = ReplaceAll(der, "\xA0\x2F\x04", "\xA0\x2F\x13");
+  ASSERT_NE(printable, der);
+  EXPECT_EQ(GetTaxIDFromExtensions(printable), "52998224725");
 }
 
 TEST_F(CertificateTest, LoadFailuresHaveTheirMessages) {

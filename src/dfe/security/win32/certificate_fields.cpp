@@ -1,13 +1,13 @@
 #include "dfe/security/win32/certificate_fields.h"
 
 #include <array>
-#include <span>
 
 #include <fmt/core.h>
 
 #include "base/base64.h"
 #include "base/text.h"
 #include "dfe/exception.h"
+#include "dfe/security/tax_id.h"
 #include "platform/clock.h"
 #include "platform/win32/wide_text.h"
 
@@ -30,29 +30,6 @@ DateTime LocalTime(FILETIME time) {
   return platform::ToLocalTime(DateTime::FromUnixTime(ticks / kTicksInSecond - kSecondsFrom1601To1970));
 }
 
-struct FreeLocal {
-  void operator()(void* memory) const { LocalFree(memory); }
-};
-
-std::string OtherName(const CERT_INFO& info, std::string_view oid) {
-  const CERT_EXTENSION* extension = CertFindExtension(szOID_SUBJECT_ALT_NAME2, info.cExtension, info.rgExtension);
-  if (!extension) return {};
-
-  CERT_ALT_NAME_INFO* decoded = nullptr;
-  DWORD size = 0;
-  if (!CryptDecodeObjectEx(X509_ASN_ENCODING | PKCS_7_ASN_ENCODING, szOID_SUBJECT_ALT_NAME2, extension->Value.pbData,
-                           extension->Value.cbData, CRYPT_DECODE_ALLOC_FLAG, nullptr, &decoded, &size)) {
-    RaiseWithCode("GetCertExtensionName: Falha ao executar \"CryptDecodeObject\". Erro:");
-  }
-  const std::unique_ptr<CERT_ALT_NAME_INFO, FreeLocal> names(decoded);
-  for (const CERT_ALT_NAME_ENTRY& name : std::span(names->rgAltEntry, names->cAltEntry)) {
-    if (name.dwAltNameChoice != CERT_ALT_NAME_OTHER_NAME || !name.pOtherName) continue;
-    const CERT_OTHER_NAME& other = *name.pOtherName;
-    if (other.pszObjId == oid) return std::string(View(other.Value.pbData, other.Value.cbData));
-  }
-  return {};
-}
-
 std::string GetThumbPrint(const CERT_CONTEXT& certificate) {
   const std::optional<std::string> hash = ReadSized([&](BYTE* buffer, DWORD* size) {
     return CertGetCertificateContextProperty(&certificate, CERT_HASH_PROP_ID, buffer, size);
@@ -71,18 +48,17 @@ std::string GetSerialNumber(const CERT_CONTEXT& certificate) {
 
 TDadosCertificado GetCertContextInfo(const CERT_CONTEXT& certificate) {
   const CERT_INFO& info = *certificate.pCertInfo;
+  const std::string_view der = View(certificate.pbCertEncoded, certificate.cbCertEncoded);
   TDadosCertificado dados{
       .ThumbPrint = GetThumbPrint(certificate),
       .DataVenc = LocalTime(info.NotAfter),
       .NumeroSerie = GetSerialNumber(certificate),
-      .DERBase64 = EncodeBase64(View(certificate.pbCertEncoded, certificate.cbCertEncoded)),
+      .DERBase64 = EncodeBase64(der),
       .DataInicioValidade = LocalTime(info.NotBefore),
   };
   dados.SetSubjectName(NameText(info.Subject, "GetSubjectName"));
   dados.SetIssuerName(NameText(info.Issuer, "GetIssuerName"));
-  if (dados.CNPJ.empty()) {
-    dados.CNPJ = GetTaxIDFromExtensions([&](std::string_view oid) { return OtherName(info, oid); });
-  }
+  if (dados.CNPJ.empty()) dados.CNPJ = GetTaxIDFromExtensions(der);
   return dados;
 }
 

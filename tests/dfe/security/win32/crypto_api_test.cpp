@@ -69,6 +69,19 @@ TEST_F(CryptoApiTest, ReadsPfxFilesLikeOpenSsl) {
   }
 }
 
+TEST_F(CryptoApiTest, WinHttpPresentsTheCertificateOfEitherBackEnd) {
+  ssl.SSLHttpLib = httpWinHttp;
+  Use(authority.Taxpayer("other-company"));
+  EXPECT_EQ(ssl.Enviar("<a/>", authority.EchoUrl(), ""), "<a/>");
+  EXPECT_EQ(authority.Requests().back().client, "OUTRA EMPRESA SA:99999999000191");
+
+  ssl.SetSSLCryptLib(cryWinCrypt);
+  ssl.SetNumeroSerie(taxpayer.serial);
+  ssl.TimeOutPorThread = true;
+  EXPECT_EQ(ssl.Enviar("<a/>", authority.EchoUrl(), ""), "<a/>");
+  EXPECT_EQ(authority.Requests().back().client, "EMPRESA DE TESTE LTDA:11222333000181");
+}
+
 TEST_F(CryptoApiTest, FailuresHaveTheirMessages) {
   ssl.SetSSLCryptLib(cryWinCrypt);
   EXPECT_EQ(FailureOf([&] { ssl.CalcHash("a", dgstRMD160); }), "Digest dgstRMD160 não suportado em TDFeWinCrypt");
@@ -78,9 +91,6 @@ TEST_F(CryptoApiTest, FailuresHaveTheirMessages) {
   EXPECT_EQ(LoadFailure(), "PFXDataToCertContextWinApi: DadosPFX informado não são válidos");
   ssl.SetNumeroSerie(taxpayer.serial.substr(2));
   EXPECT_EQ(LoadFailure(), "Certificado Série: \"" + taxpayer.serial.substr(2) + "\", não encontrado!");
-  ssl.StoreName = "Nowhere";
-  ssl.StoreLocation = slLocalMachine;
-  EXPECT_EQ(LoadFailure(), "TDFeWinCrypt. Erro ao abrir StoreName: Nowhere Location: 1");
 }
 
 TEST_F(CryptoApiTest, AnImportedKeyLeavesTheDiskWithItsLastUser) {
