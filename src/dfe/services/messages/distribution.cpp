@@ -1,0 +1,123 @@
+#include "dfe/services/messages/distribution.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "base/base64.h"
+#include "base/code_page.h"
+#include "base/gzip.h"
+#include "dfe/ZUZeDFe.h"
+#include "dfe/profile.h"
+#include "dfe/services/messages/answer.h"
+#include "dfe/xml/binder.h"
+#include "dfe/xml/xml_text.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+
+namespace zarvo::dfe {
+namespace {
+
+std::string SequenceNumber(std::string_view text) {
+  return IntToStrZero(std::max<std::int64_t>(ParseInt64(text).value_or(0), 0), 15);
+}
+
+std::string Party(std::string_view CNPJCPF) {
+  const std::string number = OnlyAlphaNum(CNPJCPF);
+  return number.size() == 14 ? fmt::format("<CNPJ>{}</CNPJ>", number) : fmt::format("<CPF>{}</CPF>", OnlyNumber(number));
+}
+
+std::string Query(const TDistDFeInt& request) {
+  if (!request.NSU.empty()) return fmt::format("<consNSU><NSU>{}</NSU></consNSU>", SequenceNumber(request.NSU));
+  if (!request.Chave.empty()) return fmt::format("<consCh{0}><ch{0}>{1}</ch{0}></consCh{0}>", request.tpDFe, EscapeXml(request.Chave));
+  return fmt::format("<distNSU><ultNSU>{}</ultNSU></distNSU>", SequenceNumber(request.ultNSU));
+}
+
+}  // namespace
+
+std::string TDistDFeInt::GerarXML() const {
+  const bool with_state = GerarcUFAutor && (cUFAutor > 0 || LibraryProfile().writes_zero_cUFAutor);
+  const std::string request = fmt::format(
+      R"(<distDFeInt xmlns="{}" versao="{}"><tpAmb>{}</tpAmb>{}{}{}</distDFeInt>)", NameSpace, Versao, TpAmbToStr(tpAmb),
+      with_state ? fmt::format("<cUFAutor>{}</cUFAutor>", cUFAutor) : "", Party(CNPJCPF), Query(*this));
+  return tagGrupoMsg.empty() ? request : fmt::format("<{0}>{1}</{0}>", tagGrupoMsg, request);
+}
+
+std::string TDistDFeInt::ObterNomeArquivo() { return FormatDateTime("yyyymmddhhnnss", platform::Now()) + "-con-dist-dfe.xml"; }
+
+TRetDistDFeInt::TRetDistDFeInt(TZUZeDFe& owner, std::string family) : owner_(&owner), family_(std::move(family)) {}
+
+bool TRetDistDFeInt::LerXml() {
+  XML = XmlRetorno;
+  bool complete = true;
+  const bool read = ReadAnswer(XmlRetorno, [&](TZUZeXmlNode root) {
+    versao = Trim(root.Attribute("versao"));
+    xml::Binder x(root);
+    x.Read("tpAmb", tpAmb, StrToTpAmb);
+    x.Read("verAplic", verAplic);
+    x.Read("cStat", cStat, tcInt);
+    x.Read("xMotivo", xMotivo);
+    x.Read("dhResp", dhResp, tcDatHor);
+    x.Read("ultNSU", ultNSU);
+    x.Read("maxNSU", maxNSU);
+    if (const TZUZeXmlNode batch = root.FindAnyNs("loteDistDFeInt")) complete = LerLoteDistDFeInt(batch);
+  });
+  return read && complete;
+}
+
+bool TRetDistDFeInt::LerLoteDistDFeInt(TZUZeXmlNode batch) {
+  bool complete = true;
+  docZip.clear();
+  for (const TZUZeXmlNode element : batch.FindAllAnyNs("docZip")) {
+    TdocZipCollectionItem& item = docZip.emplace_back();
+    try {
+      item = Unpack(element);
+    } catch (const EZUZeException&) {
+      // `ultNSU` moves past the whole batch, so the documents after this one would never come again.
+      complete = false;
+    }
+    item.NSU = Trim(element.Attribute("NSU"));
+  }
+  return complete;
+}
+
+TdocZipCollectionItem TRetDistDFeInt::Unpack(TZUZeXmlNode element) {
+  TdocZipCollectionItem item{.schema = StrToSchemaDFe(Trim(element.Attribute("schema"))), .InfZip = Trim(element.Content())};
+  XML = UnZip(DecodeBase64(item.InfZip));
+  LerDocumentoDecodificado(XML, family_, item);
+  item.NomeArq = platform::JoinPath(GerarPathDistribuicao(item), GerarNomeArquivo(item));
+  return item;
+}
+
+std::string TRetDistDFeInt::GerarPathDistribuicao(const TdocZipCollectionItem& item) const {
+  if (GerarNomeArquivo(item).empty()) return {};
+  TArquivosConf& files = owner_->Configuracoes.Arquivos;
+  if (item.schema == schresEvento) {
+    const TresEvento& event = item.resEvento;
+    return files.GetPathDownloadEvento(event.tpEvento, {}, {.CNPJ = event.CNPJCPF, .Data = event.dhEvento});
+  }
+  if (OneOf(item.schema, schprocEventoNFe, schprocEventoCTe, schprocEventoMDFe)) {
+    const TprocEvento& event = item.procEvento;
+    return files.GetPathDownloadEvento(event.tpEvento, {}, {.CNPJ = event.CNPJ, .Data = event.dhEvento});
+  }
+  const TresDFe& document = item.resDFe;
+  return files.GetPathDownload(document.xNome, {document.CNPJCPF, document.IE, document.dhEmi});
+}
+
+void TRetDistDFeInt::CarregarArquivo(const std::string& path) { XmlRetorno = DecodeText(platform::ReadFile(path)); }
+
+bool TRetDistDFeInt::LerXMLFromFile(const std::string& path, std::string family) {
+  family_ = std::move(family);
+  CarregarArquivo(path);
+  const bool read = LerXml();
+  if (owner_->Configuracoes.Arquivos.Salvar) {
+    for (const TdocZipCollectionItem& item : docZip) {
+      if (!item.XML.empty() && !item.NomeArq.empty()) owner_->Gravar(item.NomeArq, item.XML);
+    }
+  }
+  return read;
+}
+
+}  // namespace zarvo::dfe
