@@ -180,7 +180,8 @@ std::string GerarNomeArquivo(const TdocZipCollectionItem& item) {
   const TresEvento& event = item.resEvento;
   switch (item.schema) {
     case schresNFe: return key + "-resNFe.xml";
-    case schresEvento: return fmt::format("{}{:02}-resEventoNFe.xml", OnlyNumber(event.event_code + event.chDFe), event.nSeqEvento);
+    case schresEvento:
+      return fmt::format("{}{:02}-resEventoNFe.xml", OnlyNumber(event.event_code + event.chDFe), event.nSeqEvento);
     case schprocNFe: return key + "-nfe.xml";
     case schprocEventoNFe: return event_id + "-procEventoNFe.xml";
     case schprocCTe:

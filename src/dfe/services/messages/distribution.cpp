@@ -26,12 +26,14 @@ std::string SequenceNumber(std::string_view text) {
 
 std::string Party(std::string_view CNPJCPF) {
   const std::string number = OnlyAlphaNum(CNPJCPF);
-  return number.size() == 14 ? fmt::format("<CNPJ>{}</CNPJ>", number) : fmt::format("<CPF>{}</CPF>", OnlyNumber(number));
+  return number.size() == 14 ? fmt::format("<CNPJ>{}</CNPJ>", number)
+                             : fmt::format("<CPF>{}</CPF>", OnlyNumber(number));
 }
 
 std::string Query(const TDistDFeInt& request) {
   if (!request.NSU.empty()) return fmt::format("<consNSU><NSU>{}</NSU></consNSU>", SequenceNumber(request.NSU));
-  if (!request.Chave.empty()) return fmt::format("<consCh{0}><ch{0}>{1}</ch{0}></consCh{0}>", request.tpDFe, EscapeXml(request.Chave));
+  if (!request.Chave.empty())
+    return fmt::format("<consCh{0}><ch{0}>{1}</ch{0}></consCh{0}>", request.tpDFe, EscapeXml(request.Chave));
   return fmt::format("<distNSU><ultNSU>{}</ultNSU></distNSU>", SequenceNumber(request.ultNSU));
 }
 
@@ -39,13 +41,16 @@ std::string Query(const TDistDFeInt& request) {
 
 std::string TDistDFeInt::GerarXML() const {
   const bool with_state = GerarcUFAutor && (cUFAutor > 0 || LibraryProfile().writes_zero_cUFAutor);
-  const std::string request = fmt::format(
-      R"(<distDFeInt xmlns="{}" versao="{}"><tpAmb>{}</tpAmb>{}{}{}</distDFeInt>)", NameSpace, Versao, TpAmbToStr(tpAmb),
-      with_state ? fmt::format("<cUFAutor>{}</cUFAutor>", cUFAutor) : "", Party(CNPJCPF), Query(*this));
+  const std::string request =
+      fmt::format(R"(<distDFeInt xmlns="{}" versao="{}"><tpAmb>{}</tpAmb>{}{}{}</distDFeInt>)", NameSpace, Versao,
+                  TpAmbToStr(tpAmb), with_state ? fmt::format("<cUFAutor>{}</cUFAutor>", cUFAutor) : "", Party(CNPJCPF),
+                  Query(*this));
   return tagGrupoMsg.empty() ? request : fmt::format("<{0}>{1}</{0}>", tagGrupoMsg, request);
 }
 
-std::string TDistDFeInt::ObterNomeArquivo() { return FormatDateTime("yyyymmddhhnnss", platform::Now()) + "-con-dist-dfe.xml"; }
+std::string TDistDFeInt::ObterNomeArquivo() {
+  return FormatDateTime("yyyymmddhhnnss", platform::Now()) + "-con-dist-dfe.xml";
+}
 
 TRetDistDFeInt::TRetDistDFeInt(TZUZeDFe& owner, std::string family) : owner_(&owner), family_(std::move(family)) {}
 
@@ -84,7 +89,8 @@ bool TRetDistDFeInt::LerLoteDistDFeInt(TZUZeXmlNode batch) {
 }
 
 TdocZipCollectionItem TRetDistDFeInt::Unpack(TZUZeXmlNode element) {
-  TdocZipCollectionItem item{.schema = StrToSchemaDFe(Trim(element.Attribute("schema"))), .InfZip = Trim(element.Content())};
+  TdocZipCollectionItem item{.schema = StrToSchemaDFe(Trim(element.Attribute("schema"))),
+                             .InfZip = Trim(element.Content())};
   XML = UnZip(DecodeBase64(item.InfZip));
   LerDocumentoDecodificado(XML, family_, item);
   item.NomeArq = platform::JoinPath(GerarPathDistribuicao(item), GerarNomeArquivo(item));

@@ -22,13 +22,15 @@ TEST(DistributionRequest, HasThreeForms) {
   request.cUFAutor = 35;
   request.CNPJCPF = "12.ABC.345/01DE-35";
   request.ultNSU = "999999999999";
-  EXPECT_EQ(request.GerarXML(),
-            R"(<nfeDadosMsg><distDFeInt xmlns="urn:n" versao="1.01"><tpAmb>1</tpAmb><cUFAutor>35</cUFAutor>)"
-            "<CNPJ>12ABC34501DE35</CNPJ><distNSU><ultNSU>000999999999999</ultNSU></distNSU></distDFeInt></nfeDadosMsg>");
+  EXPECT_EQ(
+      request.GerarXML(),
+      R"(<nfeDadosMsg><distDFeInt xmlns="urn:n" versao="1.01"><tpAmb>1</tpAmb><cUFAutor>35</cUFAutor>)"
+      "<CNPJ>12ABC34501DE35</CNPJ><distNSU><ultNSU>000999999999999</ultNSU></distNSU></distDFeInt></nfeDadosMsg>");
   request.cUFAutor = 0;
   request.CNPJCPF = "529.982.247-25";
   request.Chave = "35<";
-  EXPECT_THAT(request.GerarXML(), HasSubstr("</tpAmb><CPF>52998224725</CPF><consChNFe><chNFe>35&lt;</chNFe></consChNFe>"));
+  EXPECT_THAT(request.GerarXML(),
+              HasSubstr("</tpAmb><CPF>52998224725</CPF><consChNFe><chNFe>35&lt;</chNFe></consChNFe>"));
   request.NSU = "5";
   EXPECT_THAT(request.GerarXML(), HasSubstr("</CPF><consNSU><NSU>000000000000005</NSU></consNSU></distDFeInt>"));
 
@@ -91,7 +93,8 @@ TEST_F(DistributionAnswer, EventsKeepTheirOwnCodeAndTheirRegistration) {
       "<itensAverbados><qItem>1.5</qItem></itensAverbados></detEvento></infEvento></evento>"
       "<retEvento><infEvento><emailDest>a@b</emailDest><cOrgaoAutor>35</cOrgaoAutor></infEvento></retEvento></procEventoNFe>");
   ASSERT_TRUE(Read("NFe"));
-  EXPECT_THAT(Saved(), testing::ElementsAre("12345635200-resEventoNFe.xml", "6543213501-resEventoNFe.xml", "7-procEventoNFe.xml"));
+  EXPECT_THAT(Saved(), testing::ElementsAre("12345635200-resEventoNFe.xml", "6543213501-resEventoNFe.xml",
+                                            "7-procEventoNFe.xml"));
   EXPECT_THAT(folder_.Read("down/7-procEventoNFe.xml"), HasSubstr("<retEvento>"));
   const TprocEvento& event = answer_.docZip[2].procEvento;
   EXPECT_EQ(event.cOrgao, 91);
@@ -106,12 +109,15 @@ TEST_F(DistributionAnswer, EveryKindOfTransportDocumentHasItsKeyAndSituation) {
     std::string document;
     int cStat;
     TSituacaoDFe situation;
-  } cases[] = {{"cteProc", "CTe", 150, snAutorizado}, {"cteOSProc", "CTeOS", 301, snDenegado},
-               {"cteSimpProc", "CTeSimp", 155, snCancelado}, {"GTVeProc", "GTVe", 101, snCancelado}};
+  } cases[] = {{"cteProc", "CTe", 150, snAutorizado},
+               {"cteOSProc", "CTeOS", 301, snDenegado},
+               {"cteSimpProc", "CTeSimp", 155, snCancelado},
+               {"GTVeProc", "GTVe", 101, snCancelado}};
   for (const auto& c : cases) {
     Add("proc" + c.document,
-        fmt::format(R"(<{0}><{1}><infCte Id="CTe{2:044}"/></{1}><protCTe><infProt><cStat>{2}</cStat></infProt></protCTe></{0}>)",
-                    c.wrapper, c.document, c.cStat));
+        fmt::format(
+            R"(<{0}><{1}><infCte Id="CTe{2:044}"/></{1}><protCTe><infProt><cStat>{2}</cStat></infProt></protCTe></{0}>)",
+            c.wrapper, c.document, c.cStat));
     ASSERT_TRUE(Read("CTe"));
     EXPECT_EQ(answer_.docZip.back().resDFe.cSitDFe, c.situation) << c.document;
     EXPECT_THAT(Saved(), testing::Contains(fmt::format("{:044}-cte.xml", c.cStat)));
