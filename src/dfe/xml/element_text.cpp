@@ -1,10 +1,9 @@
 #include "dfe/xml/element_text.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "dfe/xml/declaration.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -113,14 +112,8 @@ std::string WithNamespace(const ElementText& element, std::string_view uri) {
   return text;
 }
 
-std::string_view DeclarationOf(std::string_view xml) {
-  xml.remove_prefix(std::min(xml.find('<'), xml.size()));
-  const std::size_t end = Past(xml, "?>", 0);
-  return xml.starts_with("<?xml") && end != kNone ? xml.substr(0, end) : std::string_view();
-}
-
 std::string ObterDFeXML(std::string_view xml, std::string_view Grupo, std::string_view uri) {
-  const std::string declaration(DeclarationOf(xml));
+  const std::string declaration(ObtemDeclaracaoXML(xml));
   const auto element = FindElement(xml, Grupo, NameCase::kIgnored);
   if (!element) return {};
   if (element->name == Grupo) return declaration + WithNamespace(*element, uri);

@@ -9,8 +9,6 @@
 
 namespace zarvo::dfe {
 
-inline constexpr std::string_view kXmlDeclaration = R"(<?xml version="1.0" encoding="UTF-8"?>)";
-
 /// Views into the text that was searched.
 struct ElementText {
   std::string_view name;  ///< With its prefix.
@@ -32,9 +30,6 @@ std::string_view ElementContent(std::string_view xml, std::string_view local_nam
 
 /// The element's bytes, made to stand alone: `uri` is declared in its start tag unless that declares its namespace.
 std::string WithNamespace(const ElementText& element, std::string_view uri);
-
-/// The XML declaration that heads the text, if one does.
-std::string_view DeclarationOf(std::string_view xml);
 
 /// The element `Grupo`, in the namespace `uri` unless it declares its own, after the text's XML declaration. Empty when
 /// there is no such element.

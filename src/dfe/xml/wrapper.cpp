@@ -1,7 +1,9 @@
 #include "dfe/xml/wrapper.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -11,6 +13,7 @@
 #include "dfe/codes/states.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/validation/time_zone.h"
+#include "dfe/xml/declaration.h"
 #include "dfe/xml/element_text.h"
 #include "dfe/xml/field.h"
 #include "dfe/xml/xml_text.h"
@@ -132,7 +135,7 @@ Wrapper Wrap(const TProcDFe& proc, const WrapperRules& rules) {
     if (proc.XML_prot.empty()) return {.faults = {kNoProtocol}};
     const std::string version = fmt::format(R"(versao="{}")", EscapeXml(rules.version));
     const std::string xmlns = fmt::format(R"(xmlns="{}")", rules.uri);
-    return {fmt::format("{0}<{1} {2}>{3}{4}</{1}>", rules.standalone ? kXmlDeclaration : "", kind.wrapper,
+    return {fmt::format("{0}<{1} {2}>{3}{4}</{1}>", rules.standalone ? kUtf8Declaration : "", kind.wrapper,
                         rules.standalone ? version + " " + xmlns : xmlns + " " + version,
                         WithNamespace(*document, rules.uri), proc.XML_prot)};
   }

@@ -4,7 +4,7 @@
 
 #include "dfe/xml/ZUZeXmlReader.h"
 #include "dfe/xml/binder.h"
-#include "dfe/xml/element_text.h"
+#include "dfe/xml/declaration.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -171,7 +171,7 @@ void LerDocumentoDecodificado(std::string_view text, const std::string& family, 
     return;
   }
   text.remove_prefix(text.find('<'));  // A byte-order mark, or white space.
-  item.XML = fmt::format("{}{}", DeclarationOf(text).empty() ? kXmlDeclaration : "", text);
+  item.XML = fmt::format("{}{}", ObtemDeclaracaoXML(text).empty() ? kUtf8Declaration : "", text);
 }
 
 std::string GerarNomeArquivo(const TdocZipCollectionItem& item) {
