@@ -121,6 +121,16 @@ std::optional<Currency> ParseCurrency(std::string_view text) {
   return (has_exponent ? Digits::Of(*value) : Digits(Trim(text))).ToCurrency();
 }
 
+std::string WithOneDecimalPoint(std::string_view text) {
+  const std::string number = ReplaceAll(text, ",", ".");
+  const std::size_t last = number.rfind('.');
+  return last == std::string::npos ? number : ReplaceAll(number.substr(0, last), ".", "") + number.substr(last);
+}
+
+double StringToFloatDef(std::string_view text, double fallback) {
+  return ParseDouble(WithOneDecimalPoint(text)).value_or(fallback);
+}
+
 double RoundTo(double value, int decimals) { return ParseDouble(FormatDecimal(value, decimals)).value_or(value); }
 
 Currency RoundTo(Currency value, int decimals) { return Digits(value).Round(decimals).ToCurrency().value_or(value); }

@@ -31,6 +31,12 @@ std::string FormatShortest(double value, Separators separators = {});
 std::optional<double> ParseDouble(std::string_view text);
 std::optional<Currency> ParseCurrency(std::string_view text);
 
+/// For numbers that people write: of all "." and "," only the last separates the decimals, so "1.234,56" and "1,234.56"
+/// both give "1234.56".
+std::string WithOneDecimalPoint(std::string_view text);
+/// Reads such a number; an empty or unreadable text gives the fallback.
+double StringToFloatDef(std::string_view text, double fallback);
+
 double RoundTo(double value, int decimals);
 Currency RoundTo(Currency value, int decimals);
 

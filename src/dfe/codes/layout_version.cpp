@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/decimal.h"
-#include "base/text.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -13,11 +12,7 @@ constexpr int kUnitsInHundredth = Currency::kUnitsInOne / 100;
 }  // namespace
 
 std::optional<LayoutVersion> LayoutVersion::Parse(std::string_view text) {
-  std::string number = ReplaceAll(text, ",", ".");
-  if (const std::size_t last = number.rfind('.'); last != std::string::npos) {
-    number = ReplaceAll(number.substr(0, last), ".", "") + number.substr(last);
-  }
-  const std::optional<Currency> value = ParseCurrency(number);
+  const std::optional<Currency> value = ParseCurrency(WithOneDecimalPoint(text));
   if (!value || !std::in_range<int>(value->Units())) return std::nullopt;
   return LayoutVersion(0, static_cast<int>(RoundTo(*value, 2).Units() / kUnitsInHundredth));
 }

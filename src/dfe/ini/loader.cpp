@@ -1,0 +1,67 @@
+#include "dfe/ini/loader.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "base/code_page.h"
+#include "base/text.h"
+#include "platform/files.h"
+#include "platform/locale.h"
+
+namespace zarvo::dfe {
+namespace {
+
+constexpr std::size_t kEscapeLength = 4;
+constexpr std::size_t kLongestFileName = 254;
+
+std::optional<char> LeadingEscape(std::string_view text) {
+  if (text.size() < kEscapeLength || !text.starts_with("\\x")) return std::nullopt;
+  unsigned char byte = 0;
+  const char* const end = text.data() + kEscapeLength;
+  if (std::from_chars(text.data() + 2, end, byte, 16).ptr != end) return std::nullopt;
+  return static_cast<char>(byte);
+}
+
+std::string DecodeEscapes(std::string_view text) {
+  std::string decoded;
+  while (!text.empty()) {
+    // Neighbouring bytes may make one character.
+    std::string bytes;
+    while (const std::optional<char> byte = LeadingEscape(text)) {
+      bytes += *byte;
+      text.remove_prefix(kEscapeLength);
+    }
+    if (bytes.empty()) {
+      decoded += text.front();
+      text.remove_prefix(1);
+    } else {
+      decoded += platform::FromAnsi(bytes);
+    }
+  }
+  return decoded;
+}
+
+bool CanBeFileName(std::string_view text) {
+  const std::string trimmed = Trim(text);
+  const bool is_xml = Contains(text, "<") && Contains(text, ">");
+  const bool is_json =
+      (trimmed.starts_with('{') && trimmed.ends_with('}')) || (trimmed.starts_with('[') && trimmed.ends_with(']'));
+  return !text.empty() && Length(text) <= kLongestFileName && !is_xml && !is_json;
+}
+
+}  // namespace
+
+TMemIniFile LerIniArquivoOuString(std::string_view text_or_path) {
+  if (Contains(text_or_path, "[") && Contains(text_or_path, "]") && Contains(text_or_path, "=")) {
+    return TMemIniFile(DecodeEscapes(text_or_path));
+  }
+  if (!CanBeFileName(text_or_path)) throw EZUZeException("String INI informada não é válida.");
+  if (!platform::FileExists(text_or_path))
+    throw EZUZeException(fmt::format("Arquivo: {} não encontrado.", text_or_path));
+  return TMemIniFile(ReplaceAll(DecodeText(platform::ReadFile(text_or_path)), "\\x5Cx", "\\x"));
+}
+
+}  // namespace zarvo::dfe

@@ -1,0 +1,15 @@
+// The INI argument of a document or an event batch, which is the text itself or the name of a file that holds it.
+#pragma once
+
+#include <string_view>
+
+#include "base/ini_file.h"
+
+namespace zarvo::dfe {
+
+/// An argument with "[", "]" and "=" is INI text, in which "\x" and two hexadecimal digits stand for that byte of the
+/// host's code page. A file has no such escapes but "\x5Cx", by which our writers protect a value's own "\x". Raises
+/// EZUZeException for a missing file and for an argument that can be neither.
+TMemIniFile LerIniArquivoOuString(std::string_view text_or_path);
+
+}  // namespace zarvo::dfe
