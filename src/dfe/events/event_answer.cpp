@@ -1,6 +1,7 @@
 #include "dfe/events/event_answer.h"
 
 #include "base/text.h"
+#include "dfe/services/messages/answer.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -72,13 +73,10 @@ TRetInfEvento ReadEventResult(TZUZeXmlNode infEvento, const EventFamily& family)
 
 bool ReadSingleEventAnswer(EventAnswer& answer, const EventFamily& family,
                            const std::function<void(xml::Binder&)>& read_event) {
-  try {
-    TZUZeXmlDocument document;
-    document.LoadFromXml(answer.XmlRetorno);
-    return ReadRoot(answer, document.Root(), family, read_event);
-  } catch (const EZUZeException&) {
-    return false;
-  }
+  bool known = false;
+  return ReadAnswer(answer.XmlRetorno,
+                    [&](TZUZeXmlNode root) { known = ReadRoot(answer, root, family, read_event); }) &&
+         known;
 }
 
 }  // namespace zarvo::dfe
