@@ -1,0 +1,70 @@
+#include "base/text.h"
+#include "dfe/validation/ZUZeDFeUtil.h"
+#include "mdfe/xml/ZUZeMDFe.XmlWriter.h"
+#include "mdfe/xml/manifest_binder.h"
+
+namespace zarvo::mdfe {
+
+void TMDFeXmlWriter::GerarXml() {
+  ListaDeAlertas.clear();
+  VersaoDF = DblToVersaoMDFe(MDFe.infMDFe.versao);
+  const std::string key = ComputeKey();
+
+  if (MDFe.procMDFe.nProt.empty()) return WriteManifest(Start("MDFe", kNamespaceMDFe), key);
+
+  const TZUZeXmlNode wrapper = Start("mdfeProc", kNamespaceMDFe);
+  wrapper.SetAttribute("versao", MDFe.infMDFe.versao.ToString());
+  WriteManifest(wrapper.AddChild("MDFe", kNamespaceMDFe), key);
+  WriteProtocol(wrapper);
+}
+
+std::string TMDFeXmlWriter::ObterNomeArquivo() const { return OnlyNumber(MDFe.infMDFe.Id) + "-MDFe.xml"; }
+
+std::string TMDFeXmlWriter::ComputeKey() const {
+  const TIde& ide = MDFe.Ide;
+  return GerarChaveAcesso(ide.cUF, ide.dhEmi, MDFe.emit.CNPJCPF, ide.serie, ide.nMDF, StrToInt(TpEmisToStr(ide.tpEmis)),
+                          ide.cMDF, StrToInt(ide.modelo));
+}
+
+void TMDFeXmlWriter::WriteManifest(TZUZeXmlNode element, const std::string& key) {
+  const std::string id = "MDFe" + key;
+  const auto proof = xml::ChooseCsrtProof(MDFe.infRespTec, IdCSRT, CSRT, key, /*key_changed=*/id != MDFe.infMDFe.Id);
+  MDFe.infMDFe.Id = id;
+  MDFe.Ide.cDV = ExtrairDigitoChaveAcesso(key);
+  MDFe.Ide.cMDF = ExtrairCodigoChaveAcesso(key);
+
+  ManifestBinder x(*this, element);
+  if (const auto group = x.Group("infMDFe")) {
+    x.Element().SetAttribute("Id", id);
+    x.Element().SetAttribute("versao", MDFe.infMDFe.versao.ToString());
+    Bind(x, MDFe, proof);
+  }
+  if (const auto group = x.Group("infMDFeSupl", !MDFe.infMDFeSupl.qrCodMDFe.empty())) {
+    std::string section = "<![CDATA[" + MDFe.infMDFeSupl.qrCodMDFe + "]]>";
+    x.Verbatim("#318", "qrCodMDFe", section, tcStr, {50, 1000}, kRequired, "Texto do QR-Code para consulta");
+  }
+  if (xml::WritesSignature(Opcoes.GerarTagAssinatura, MDFe.signature)) {
+    MDFe.signature.URI = "#" + id;
+    GerarSignature(element, MDFe.signature);
+  }
+}
+
+/// The authority's words are neither filtered nor checked.
+void TMDFeXmlWriter::WriteProtocol(TZUZeXmlNode wrapper) const {
+  const TZUZeXmlNode protMDFe = wrapper.AddChild("protMDFe");
+  protMDFe.SetAttribute("versao", MDFe.infMDFe.versao.ToString());
+
+  const TZUZeXmlNode infProt = protMDFe.AddChild("infProt");
+  const auto add = [&](std::string_view tag, std::string_view text) { infProt.AddChild(tag).SetContent(text); };
+  const TProcDFe& protocol = MDFe.procMDFe;
+  add("tpAmb", TipoAmbienteToStr(protocol.tpAmb));
+  add("verAplic", protocol.verAplic);
+  add("chMDFe", protocol.chDFe);
+  add("dhRecbto", XmlDateTime(protocol.dhRecbto, MDFe.Ide.cUF));
+  add("nProt", protocol.nProt);
+  add("digVal", protocol.digVal);
+  add("cStat", std::to_string(protocol.cStat));
+  add("xMotivo", protocol.xMotivo);
+}
+
+}  // namespace zarvo::mdfe
