@@ -26,8 +26,9 @@ std::size_t FindWithEnding(std::string_view text, const std::string& beginning, 
 
 std::size_t FindIgnoringCase(std::string_view text, std::string_view part) {
   const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
-  const auto found = std::ranges::search(text, part, {}, upper, upper);
-  return found.empty() ? kNone : static_cast<std::size_t>(found.begin() - text.begin());
+  const auto same = [upper](char a, char b) { return upper(a) == upper(b); };
+  const auto found = std::search(text.begin(), text.end(), part.begin(), part.end(), same);
+  return found == text.end() ? kNone : static_cast<std::size_t>(found - text.begin());
 }
 
 /// Where each part of a date or time stands in `text`; empty for the other kinds.
