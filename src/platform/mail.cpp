@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "platform/clock.h"
 #include "platform/curl_transfer.h"
+#include "platform/files.h"
 
 namespace zarvo::platform {
 namespace {
@@ -106,12 +107,18 @@ Mime NewMime(const CurlTransfer& transfer) {
   return mime;
 }
 
-/// In Base64, so that every byte arrives as it is. Without a `type`, the file name's extension decides.
+/// In Base64, so that every byte arrives as it is.
 curl_mimepart* AddPart(const Mime& mime, const std::string& bytes, const char* type) {
   curl_mimepart* part = curl_mime_addpart(mime.get());
   Require(curl_mime_data(part, bytes.data(), bytes.size()) == CURLE_OK && curl_mime_type(part, type) == CURLE_OK &&
           curl_mime_encoder(part, "base64") == CURLE_OK);
   return part;
+}
+
+const char* MediaTypeOf(std::string_view file_name) {
+  const std::string extension = LowerCase(ExtensionOf(file_name));
+  if (extension == ".xml") return "application/xml";
+  return extension == ".pdf" ? "application/pdf" : "application/octet-stream";
 }
 
 Mime Body(const CurlTransfer& transfer, const MailMessage& message) {
@@ -128,7 +135,7 @@ Mime Body(const CurlTransfer& transfer, const MailMessage& message) {
             curl_mime_subparts(part, alternatives.release()) == CURLE_OK);
   }
   for (const MailAttachment& attachment : message.attachments) {
-    curl_mimepart* part = AddPart(body, attachment.bytes, nullptr);
+    curl_mimepart* part = AddPart(body, attachment.bytes, MediaTypeOf(attachment.name));
     Require(curl_mime_filename(part, HeaderText(attachment.name, " ").c_str()) == CURLE_OK);
   }
   return body;

@@ -1,0 +1,213 @@
+#include "dfe/transport/http_client.h"
+
+#include <array>
+#include <chrono>
+#include <future>
+
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "dfe/security/ZUZeDFeSSL.h"
+#include "dfe/transport/exchange.h"
+#include "support/authority.h"
+
+namespace zarvo::dfe {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+constexpr const char* kBody = "<a>São Paulo</a>";
+
+class HttpClient : public testing::TestWithParam<TSSLHttpLib> {
+ protected:
+  HttpRequest Post(std::string_view server = "open") const {
+    return {.method = "post",
+            .url = authority_.EchoUrl(server),
+            .body = kBody,
+            .headers = {"Authorization: Bearer 1"},
+            .mime_type = "application/soap+xml; charset=utf-8",
+            .soap_action = "urn:echo",
+            .ssl_type = LT_TLSv1_2};
+  }
+  static HttpResponse Send(const HttpRequest& request, const std::stop_token& abort = {}) {
+    return SendHttpRequest(GetParam(), request, abort);
+  }
+  static int Numbered(int windows, int socket) { return GetParam() == httpOpenSSL ? socket : windows; }
+  /// The same server under another host name.
+  static std::string ByAddress(std::string_view url) { return ReplaceAll(url, "localhost", "127.0.0.1"); }
+
+  /// Wine offers neither in WinINet, nor a proxy password for a tunnel in WinHTTP.
+  static bool IsNative() { return CertificateFormOf(GetParam()) == CertificateForm::kNative; }
+
+  const test::Authority authority_;
+};
+
+std::string NameOf(const testing::TestParamInfo<TSSLHttpLib>& back_end) {
+  return std::array{"None", "WinINet", "WinHttp", "OpenSSL", "Indy"}.at(static_cast<std::size_t>(back_end.param));
+}
+INSTANTIATE_TEST_SUITE_P(Each, HttpClient, testing::Values(httpWinHttp, httpWinINet, httpOpenSSL, httpIndy), NameOf);
+
+TEST_P(HttpClient, SendsItsHeadersAndBringsALongAnswerBackWhole) {
+  HttpRequest request = Post();
+  while (request.body.size() < 200'000) request.body += request.body;
+  const HttpResponse response = Send(request);
+
+  EXPECT_EQ(response.failure, "");
+  EXPECT_EQ(response.status, 200);
+  EXPECT_TRUE(response.body == request.body);
+  EXPECT_EQ(HeaderValue(response.headers, "content-LENGTH"), std::to_string(request.body.size()));
+
+  auto seen = authority_.Requests().at(0);
+  const bool is_windows = IsWindowsEngine(GetParam());
+  EXPECT_EQ(seen.method, "POST");
+  EXPECT_EQ(seen.headers["content-type"], request.mime_type + (is_windows ? "; charset=utf-8" : ""));
+  EXPECT_EQ(seen.headers["accept-charset"], is_windows ? "utf-8" : "");
+  EXPECT_EQ(seen.headers["soapaction"], "\"urn:echo\"");
+  EXPECT_EQ(seen.headers["authorization"], "Bearer 1");
+  EXPECT_THAT(seen.headers["user-agent"], HasSubstr(" ZUZe/1.0"));
+  EXPECT_EQ("https://" + seen.headers["host"],
+            GetParam() == httpOpenSSL ? "https://localhost" : authority_.ServerUrl("open"));
+}
+
+TEST_P(HttpClient, PresentsTheClientCertificate) {
+  EXPECT_TRUE(Send(Post("trusted")).Failed());
+  EXPECT_THAT(authority_.Requests(), IsEmpty());
+
+  TDFeSSL facade;
+  facade.SetSSLCryptLib(cryWinCrypt);
+  facade.SetNumeroSerie(authority_.Taxpayer().serial);
+  facade.SSLHttpLib = GetParam();
+  EXPECT_EQ(facade.Enviar(kBody, authority_.EchoUrl(), "urn:echo"), kBody);
+  EXPECT_EQ(authority_.Requests().at(0).client, "EMPRESA DE TESTE LTDA:11222333000181");
+}
+
+TEST_P(HttpClient, TellsNothingToAServerThatItCannotVerify) {
+  for (const char* server : {"untrusted", "misnamed"}) {
+    const HttpResponse response = Send(Post(server));
+    EXPECT_TRUE(response.Failed()) << server;
+    EXPECT_THAT(response.internal_error, AnyOf(10091, 12038, 12045, 12175)) << server;
+  }
+  EXPECT_THAT(authority_.Requests(), IsEmpty());
+}
+
+TEST_P(HttpClient, GivesAnErrorPageWithItsRealStatus) {
+  authority_.Script({.kind = "http-error", .status = 500, .body = "fora do ar"});
+  const HttpResponse response = Send(Post());
+  EXPECT_EQ(response.failure, "");
+  EXPECT_EQ(response.status, 500);
+  EXPECT_EQ(response.internal_error, 0);
+  EXPECT_EQ(response.body, "fora do ar");
+}
+
+TEST_P(HttpClient, NumbersARefusedConnection) {
+  const HttpResponse response = Send({.url = "https://127.0.0.1:1/"});
+  EXPECT_EQ(response.internal_error, Numbered(12029, 10061));
+  EXPECT_EQ(response.status, 0);
+  if (IsWindowsEngine(GetParam())) {
+    EXPECT_THAT(response.error_description, StartsWith("Erro: 12029 - "));
+    EXPECT_EQ(response.failure, "Falha Enviando a Requisição. " + response.error_description);
+  }
+}
+
+TEST_P(HttpClient, GivesUpOnASilentServer) {
+  authority_.Script({.kind = "hang", .seconds = 20});
+  HttpRequest request = Post("plain");
+  request.timeout_ms = 400;
+  EXPECT_EQ(Send(request).internal_error, Numbered(12002, 10060));
+}
+
+TEST_P(HttpClient, TakesHalfAnAnswerForAFailure) {
+  authority_.Script({.kind = "drop-during-answer"});
+  const HttpResponse response = Send(Post());
+  EXPECT_TRUE(response.Failed());
+  EXPECT_EQ(response.status, 200);
+}
+
+TEST_P(HttpClient, StopsWhenAborted) {
+  authority_.Script({.kind = "hang", .seconds = 8});
+  std::stop_source abort;
+  auto response = std::async(std::launch::async, [&] { return Send(Post(), abort.get_token()); });
+  while (authority_.Requests().empty() && response.wait_for(10ms) == std::future_status::timeout) {
+  }
+  abort.request_stop();
+  EXPECT_EQ(response.wait_for(4s), std::future_status::ready);
+  EXPECT_EQ(response.get().failure, "Conexão foi abortada");
+
+  authority_.Reset();
+  EXPECT_EQ(Send(Post(), abort.get_token()).failure, "Conexão foi abortada");
+  EXPECT_THAT(authority_.Requests(), IsEmpty());
+}
+
+TEST_P(HttpClient, GoesThroughAProxyWithItsPassword) {
+  const auto proxy = authority_.Proxy();
+  HttpRequest request = Post();
+  request.url = ReplaceAll(request.url, "localhost", "authority.test");  // Only the proxy knows this name.
+  request.proxy = {proxy.host, std::to_string(proxy.port), proxy.user, "errada"};
+  EXPECT_EQ(Send(request).status, 407);
+
+  request.proxy.password = proxy.password;
+  const HttpResponse response = Send(request);
+  EXPECT_EQ(response.failure, "");
+  EXPECT_EQ(response.body, kBody);
+  EXPECT_FALSE(authority_.Requests().back().headers.contains("proxy-authorization"));
+}
+
+TEST_P(HttpClient, RepeatsTheRequestAfter307AndKeepsCredentialsFromOtherHosts) {
+  authority_.Script({.kind = "redirect", .status = 307, .location = "/echo/moved; ignored"});
+  authority_.Script({.kind = "redirect", .status = 307, .location = ByAddress(authority_.EchoUrl("open"))});
+  HttpRequest request = Post();
+  request.url += "/first";
+  EXPECT_EQ(Send(request).body, kBody);
+
+  auto seen = authority_.Requests();
+  ASSERT_THAT(seen, SizeIs(3));
+  EXPECT_EQ(seen[1].path, "/echo/moved");
+  EXPECT_EQ(seen[1].headers["authorization"], "Bearer 1");
+  EXPECT_FALSE(seen[2].headers.contains("authorization"));
+  EXPECT_EQ(seen[2].headers["content-type"], seen[0].headers["content-type"]);
+  EXPECT_EQ(seen[2].headers["soapaction"], "\"urn:echo\"");
+}
+
+TEST_P(HttpClient, TurnsAPostIntoAGetAfter302) {
+  authority_.Script({.kind = "redirect", .status = 302, .location = "echo2"});
+  const HttpResponse response = Send(Post("plain"));
+  EXPECT_EQ(response.status, 200);
+  EXPECT_EQ(response.body, "");
+
+  const auto last = authority_.Requests().back();
+  EXPECT_EQ(last.method + " " + last.path, "GET /echo2");
+  EXPECT_FALSE(last.headers.contains("authorization"));
+}
+
+TEST_P(HttpClient, FollowsNoRedirectionOutOfTlsAndOnlyTenInARow) {
+  for (const std::string& location : {authority_.EchoUrl("plain"), std::string("file:///etc/passwd")}) {
+    authority_.Script({.kind = "redirect", .location = location});
+    EXPECT_EQ(Send(Post()).status, 307) << location;
+  }
+  authority_.Reset();
+  authority_.Script({.kind = "redirect", .times = 20});
+  EXPECT_EQ(Send(Post("plain")).body, "Moved");
+  EXPECT_THAT(authority_.Requests(), SizeIs(11));
+}
+
+TEST_P(HttpClient, RefusesWhatWouldAddAHeaderOrReadAFile) {
+  HttpRequest request = Post();
+  request.soap_action = "urn:echo\"\r\nX-Forged: \"1";
+  EXPECT_THAT(Send(request).failure, StartsWith("Falha ajustando o Cabeçalho da Requisição. Erro: 87"));
+  EXPECT_THAT(authority_.Requests(), IsEmpty());
+  EXPECT_EQ(Send({.url = "file:///etc/passwd"}).internal_error, 12006);
+}
+
+TEST(OpenSslBackEnd, RefusesAProtocolThatItsLibraryLacks) {
+  const HttpResponse response = SendHttpRequest(httpOpenSSL, {.url = "https://127.0.0.1:1/", .ssl_type = LT_SSLv3});
+  EXPECT_THAT(response.error_description, testing::AllOf(StartsWith("OpenSSL"), HasSubstr(", não suporta LT_SSLv3")));
+  EXPECT_TRUE(response.Failed());
+}
+
+}  // namespace
+}  // namespace zarvo::dfe
