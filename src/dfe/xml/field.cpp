@@ -25,8 +25,6 @@ constexpr int DecimalsOf(TZUZeTipoCampo kind) {
   return kind >= tcDe1 && kind <= tcDe8 ? static_cast<int>(kind) - static_cast<int>(tcDe1) + 1 : 0;
 }
 
-std::string WithDecimalPoint(std::string_view text) { return ReplaceAll(text, ",", "."); }
-
 FormattedField FormatText(TZUZeTipoCampo kind, const FieldValue& value, FieldSize size) {
   FormattedField field{.text = kind == tcStrOrig ? AsText(value) : Trim(AsText(value))};
   field.empty = field.text.empty();
@@ -49,7 +47,7 @@ FormattedField FormatNumber(int decimals, const FieldValue& value, FieldSize siz
     text = FormatDecimal(*amount, decimals, separators);
   } else if (const auto* number = std::get_if<double>(&value)) {
     text = FormatDecimal(*number, decimals, separators);
-  } else if (const std::optional<double> parsed = ParseDouble(WithDecimalPoint(AsText(value)))) {
+  } else if (const std::optional<double> parsed = ParseDouble(WithOneDecimalPoint(AsText(value)))) {
     text = FormatDecimal(*parsed, decimals, separators);
   }
 
@@ -149,7 +147,7 @@ FormattedField FormatField(TZUZeTipoCampo kind, const FieldValue& value, FieldSi
 
 void ParseField(TZUZeTipoCampo kind, std::string_view text, FieldTarget target, bool FloatIsIntString) {
   const auto decimal_text = [&] {
-    return FloatIsIntString ? fmt::format("{}e-{}", text, DecimalsOf(kind)) : WithDecimalPoint(text);
+    return FloatIsIntString ? fmt::format("{}e-{}", text, DecimalsOf(kind)) : WithOneDecimalPoint(text);
   };
   std::visit(Overloaded{[&](std::string* value) { *value = text; },
                         [&](int* value) { *value = StrToIntDef(OnlyNumber(text), 0); },

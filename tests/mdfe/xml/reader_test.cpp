@@ -125,6 +125,7 @@ TEST(MDFeReader, AcceptsWhatItNeverWrites) {
                 .rodo.veicTracao.placa,
             "B");
   EXPECT_EQ(Read(Manifest("<seg><nAver> 1 </nAver></seg>")).seg.at(0).aver.at(0).nAver, " 1 ");
+  EXPECT_EQ(Read(Manifest("<tot><vCarga>1.234,56</vCarga></tot>")).tot.vCarga, 1234.56);
   EXPECT_EQ(Read(ReplaceAll(Manifest(""), "</MDFe>",
                             "<infMDFeSupl><qrCodMDFe>&lt;![CDATA[a]]&gt;</qrCodMDFe></infMDFeSupl></MDFe>"))
                 .infMDFeSupl.qrCodMDFe,
