@@ -132,6 +132,22 @@ std::string PadCenter(std::string_view text, std::size_t width, char fill) {
   return PadRight(std::string(Shortfall(text, width) / 2, fill).append(text), width, fill);
 }
 
+std::string PadSpace(std::string_view text, std::size_t width, char separator, char fill) {
+  auto gaps = static_cast<std::size_t>(std::ranges::count(text, separator));
+  std::size_t spare = Shortfall(text, width + gaps);
+  std::string spread;
+  for (const char c : text) {
+    if (c == separator) {
+      const std::size_t gap = spare / gaps--;
+      spread.append(gap, fill);
+      spare -= gap;
+    } else {
+      spread += c;
+    }
+  }
+  return PadRight(spread, width, fill);
+}
+
 std::string Poem_Zeros(std::int64_t number, std::size_t width) { return PadLeft(std::to_string(number), width, '0'); }
 
 std::string IntToStrZero(std::int64_t number, std::size_t width) {

@@ -41,6 +41,9 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
 std::string PadLeft(std::string_view text, std::size_t width, char fill = ' ');
 std::string PadRight(std::string_view text, std::size_t width, char fill = ' ');
 std::string PadCenter(std::string_view text, std::size_t width, char fill = ' ');
+/// Spreads the fields that `separator` divides: the gaps are equal, the last ones one wider where that does not come
+/// out even. A single field is padded on the right.
+std::string PadSpace(std::string_view text, std::size_t width, char separator = '|', char fill = ' ');
 std::string Poem_Zeros(std::int64_t number, std::size_t width);
 /// Unlike the others, keeps the rightmost digits of a longer number.
 std::string IntToStrZero(std::int64_t number, std::size_t width);
