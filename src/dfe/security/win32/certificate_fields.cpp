@@ -15,8 +15,10 @@ namespace zarvo::dfe::cryptoapi {
 namespace {
 
 std::string NameText(CERT_NAME_BLOB name, std::string_view reader) {
+  // Quotes around a name with a comma in it would become part of the holder's name.
+  constexpr DWORD kFormat = CERT_X500_NAME_STR | CERT_NAME_STR_NO_QUOTING_FLAG;
   std::array<wchar_t, 1024> text{};
-  if (CertNameToStrW(X509_ASN_ENCODING, &name, CERT_X500_NAME_STR, text.data(), text.size()) == 0) {
+  if (CertNameToStrW(X509_ASN_ENCODING, &name, kFormat, text.data(), text.size()) == 0) {
     const DWORD code = GetLastError();
     RaiseWithCode(fmt::format("Falha ao executar \"CertNameToStr\" em \"{}\". Erro:", reader), code);
   }
