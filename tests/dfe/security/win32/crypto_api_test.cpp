@@ -16,10 +16,22 @@ using testing::Contains;
 using testing::Field;
 using testing::StartsWith;
 
-using CryptoApiTest = FacadeTest;
+class CryptoApiTest : public FacadeTest {
+ protected:
+  /// Wine imports every PFX into one and the same key container, so each import replaces the key of the store's
+  /// certificate, and takes it along when it goes. While the result lives, that key is in its place.
+  std::unique_ptr<Certificate> ImportTaxpayer(TSSLCryptLib library = cryWinCrypt) {
+    backend_ = NewCryptoBackend(library);
+    return backend_->CarregarCertificadoDeDadosPFX(platform::ReadFile(taxpayer.pfx_file), taxpayer.password);
+  }
+
+ private:
+  std::unique_ptr<TDFeSSLCryptClass> backend_;
+};
 
 std::string Summary(const TDadosCertificado& dados) {
-  return Join({dados.NumeroSerie, dados.ThumbPrint, dados.SubjectName, dados.IssuerName, dados.CNPJ, dados.DERBase64,
+  const std::string subject = ReplaceAll(dados.SubjectName, "\"", "");  // Wine quotes some names whatever it is told.
+  return Join({dados.NumeroSerie, dados.ThumbPrint, subject, dados.IssuerName, dados.CNPJ, dados.DERBase64,
                FormatDateTime("yyyymmdd hhnnss", dados.DataInicioValidade),
                FormatDateTime("yyyymmdd hhnnss", dados.DataVenc), dados.Tipo == tpcA1 ? "A1" : "other"},
               "|");
@@ -38,6 +50,7 @@ int CountKeyContainers() {
 }
 
 TEST_F(CryptoApiTest, AStoreCertificateSignsTheSameBytesAsOpenSsl) {
+  const auto key = ImportTaxpayer();
   TDFeSSL system;
   system.SetSSLCryptLib(cryWinCrypt);
   system.SetSSLXmlSignLib(xsMsXml);
@@ -76,6 +89,7 @@ TEST_F(CryptoApiTest, WinHttpPresentsTheCertificateOfEitherBackEnd) {
   EXPECT_EQ(authority.Requests().back().client, "OUTRA EMPRESA SA:99999999000191");
 
   ssl.SetSSLCryptLib(cryWinCrypt);
+  const auto key = ImportTaxpayer();
   ssl.SetNumeroSerie(taxpayer.serial);
   ssl.TimeOutPorThread = true;
   EXPECT_EQ(ssl.Enviar("<a/>", authority.EchoUrl(), ""), "<a/>");
@@ -94,12 +108,10 @@ TEST_F(CryptoApiTest, FailuresHaveTheirMessages) {
 }
 
 TEST_F(CryptoApiTest, AnImportedKeyLeavesTheDiskWithItsLastUser) {
+  ImportTaxpayer().reset();
   const int before = CountKeyContainers();
   for (const TSSLCryptLib library : {cryWinCrypt, cryOpenSSL}) {
-    const std::unique_ptr<TDFeSSLCryptClass> backend = NewCryptoBackend(library);
-    ClientCertificate in_use =
-        backend->CarregarCertificadoDeDadosPFX(platform::ReadFile(taxpayer.pfx_file), taxpayer.password)
-            ->Present(CertificateForm::kNative);
+    ClientCertificate in_use = ImportTaxpayer(library)->Present(CertificateForm::kNative);
     EXPECT_EQ(CountKeyContainers(), before + 1);
     in_use = {};
     EXPECT_EQ(CountKeyContainers(), before);
