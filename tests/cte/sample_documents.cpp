@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "cte/xml/ZUZeCTe.XmlReader.h"
+#include "cte/xml/ZUZeCTe.XmlWriter.h"
 #include "dfe/validation/access_key.h"
 
 namespace zarvo::test {
@@ -65,7 +67,7 @@ void CompleteSenderAndAddressee(TCTe& cte) {
   AddContact(cte.rem, kRegistrationSP);
   cte.rem.xFant = "Remetente";
   AddContact(cte.dest, "ISENTO");
-  cte.dest.ISUF = "100698108";
+  cte.dest.ISUF = "100698107";
 }
 
 void AddTaker(TCTe& cte) {
@@ -211,14 +213,14 @@ void LoadOnTrailer(TCarriedDocument& document) {
 
 TInfDoc PaperInvoices() {
   TInfNFCollectionItem invoice{{}, "R-9", "P-8", moNFProdutor, "1",   "5544", Day(9),       100,
-                               12, 200,   24,    24000,        25000, 6101,   1250.125_cur, "100698108"};
+                               12, 200,   24,    24000,        25000, 6101,   1250.125_cur, "100698107"};
   LoadOnTrailer(invoice);
   return {.infNF = {invoice}};
 }
 
 TInfDoc ElectronicInvoices() {
   TInfDoc documents{.infNFe = {Invoice(1), Invoice(2)}};
-  documents.infNFe[0].PIN = "100698108";
+  documents.infNFe[0].PIN = "100698107";
   LoadOnTrailer(documents.infNFe[0]);
   documents.infNFe[1].infUnidCarga = {Container()};
   return documents;
@@ -391,6 +393,20 @@ void AddOtherKinds(std::vector<SampleCTe>& samples, TVersaoCTe versao) {
 
 }  // namespace
 
+std::string WriteCTe(TCTe document) {
+  TCTeXmlWriter writer(document);
+  writer.GerarXml();
+  return writer.Document.Xml();
+}
+
+TCTe ReadCTe(std::string_view xml) {
+  TCTe document;
+  TCTeXmlReader reader(document);
+  reader.Arquivo = xml;
+  reader.LerXml();
+  return document;
+}
+
 std::string SampleAccessKey(int modelo, int number) {
   return GerarChaveAcesso(35, Day(5), kSupplierCnpj, 1, number, 1, 73910284, modelo);
 }
@@ -527,7 +543,7 @@ TCTe FullCTeSimp(TModal modal) {
   AddContact(cte.toma, "ISENTO");
   cte.toma.Toma = tmDestinatario;
   cte.toma.indIEToma = inIsento;
-  cte.toma.ISUF = "100698108";
+  cte.toma.ISUF = "100698107";
   cte.det[0].Comp = PriceComponents();
   cte.det[0].infNFe = ElectronicInvoices().infNFe;
   const TinfDocAntCollectionItem previous{SampleAccessKey(57, 3), tpParcial, {{SampleAccessKey(55, 4)}}};

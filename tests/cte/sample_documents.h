@@ -35,6 +35,10 @@ struct SampleCTe {
 /// All of the above that a layout has, with its complements, annulments and substitutes: between them, every group.
 std::vector<SampleCTe> EverySampleCTe(cte::TVersaoCTe versao);
 
+/// The XML of `document` with the writer's default options.
+std::string WriteCTe(cte::TCTe document);
+cte::TCTe ReadCTe(std::string_view xml);
+
 /// The valid access key of some other document of that model.
 std::string SampleAccessKey(int modelo, int number);
 

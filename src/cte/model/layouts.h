@@ -42,7 +42,7 @@ inline std::string ModeloCTeToStr(TModeloCTe modelo) {
   return ToCode(kModeloCTe)(modelo == moCTeSimp ? moCTe : modelo);
 }
 
-/// The word that names the form: in the service tables, and as the document's root element.
+/// The word that names the form in the service tables.
 inline constexpr auto kPrefixoCTe =
     Codes<TModeloCTe>("TModeloCTe", {{moCTe, "CTe"}, {moGTVe, "GTVe"}, {moCTeOS, "CTeOS"}, {moCTeSimp, "CTeSimp"}});
 inline constexpr auto ModeloCTeToPrefixo = ToCode(kPrefixoCTe);

@@ -1,0 +1,23 @@
+#include "cte/xml/proc_wrapper.h"
+
+#include "base/text.h"
+
+namespace zarvo::cte {
+
+WrapperRules ProcCTeRules(std::string_view version) {
+  return {.family = "CTe",
+          .uri = kNamespaceCTe,
+          .version = version,
+          .kinds = kWrappedKinds,
+          .standalone = true,
+          .form = ProtocolForm::kWithInfFisco,
+          .offset_since = "3.00"};
+}
+
+ProcCTeText GerarXML(TProcCTe& proc) {
+  const Wrapper wrapper = BuildWrapper(proc, ProcCTeRules(proc.Versao));
+  if (wrapper.faults.empty()) proc.chDFe = RetornarConteudoEntre(proc.XML_DFe, "Id=\"CTe", "\"");
+  return {wrapper.xml, WrapperAlerts(wrapper, "CTe", "CTe", "Numero da chave do CTe")};
+}
+
+}  // namespace zarvo::cte
