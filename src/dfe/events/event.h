@@ -20,6 +20,12 @@ class EventoException : public EZUZeException {
   using EZUZeException::EZUZeException;
 };
 
+/// Whether the event is one of the four statements of a note's recipient.
+constexpr bool IsManifestation(TdfeTpEvento type) {
+  return OneOf(type, teManifDestConfirmacao, teManifDestCiencia, teManifDestDesconhecimento,
+               teManifDestOperNaoRealizada);
+}
+
 /// A family's `TInfEvento` derives from this and adds its `detEvento`.
 struct EventHead {
   std::string Id;  ///< Set by the writer.
@@ -80,6 +86,8 @@ struct EventFamily {
   /// Holds over the words that all families know.
   std::span<const EventWords> words;
 
+  /// The element, and the INI key, of `chDFe`.
+  std::string KeyTag() const { return "ch" + std::string(name); }
   /// Empty for a type that the family does not name.
   std::string DescEvento(TdfeTpEvento type) const;
   /// "Não Definido" for a type that the family does not name.

@@ -57,7 +57,7 @@ TRetInfEvento ReadEventResult(TZUZeXmlNode infEvento, const EventFamily& family)
   x.Read("cOrgao", result.cOrgao, tcInt);
   x.Read("cStat", result.cStat, tcInt);
   x.Read("xMotivo", result.xMotivo);
-  x.Read("ch" + std::string(family.name), result.chDFe);
+  x.Read(family.KeyTag(), result.chDFe);
   x.Read("tpEvento", result.tpEvento, family.StrToTpEvento);
   x.Read("xEvento", result.xEvento);
   x.Read("nSeqEvento", result.nSeqEvento, tcInt);

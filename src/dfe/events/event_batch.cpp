@@ -4,6 +4,11 @@
 
 namespace zarvo::dfe {
 
+EventWriter& EventWriter::operator=(const EventWriter& other) {
+  if (this != &other) EventRequest::operator=(other);
+  return *this;
+}
+
 void EventWriter::WriteEvent(TZUZeXmlNode event, const TSignature& signature,
                              const std::function<void(xml::Binder&)>& write_event) {
   event.SetAttribute("versao", Versao);

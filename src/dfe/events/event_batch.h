@@ -9,23 +9,29 @@
 #include <string_view>
 #include <utility>
 
+#include "base/text.h"
 #include "dfe/events/event_answer.h"
 #include "dfe/xml/ZUZeXmlWriter.h"
 #include "platform/files.h"
 
 namespace zarvo::dfe {
 
-/// The part of a batch that does not depend on the family's detail.
-class EventWriter : public TZUZeXmlWriter {
- public:
-  EventWriter() : TZUZeXmlWriter(&Opcoes) {}
-
+/// What a batch holds besides its events.
+struct EventRequest {
   TZUZeXmlWriterOptions Opcoes;
   std::int64_t idLote = 0;
   /// The layout version of the request.
   std::string Versao;
   /// The request of the last generation, on one line.
   std::string XmlEnvio;
+};
+
+/// The part of a batch that does not depend on the family's detail. Copying leaves the tree and the alerts behind.
+class EventWriter : public EventRequest, public TZUZeXmlWriter {
+ public:
+  EventWriter() : TZUZeXmlWriter(&Opcoes) {}
+  EventWriter(const EventWriter& other) : EventRequest(other), TZUZeXmlWriter(&Opcoes) {}
+  EventWriter& operator=(const EventWriter& other);
 
  protected:
   /// Fills an event's element: its version, the `infEvento` that `write_event` describes, and the signature if any.
@@ -80,6 +86,25 @@ class EventBatch : public EventWriter {
     if (Evento.empty()) RaiseEmptyBatch();
     return Evento.front();
   }
+
+  /// The request file of the types that NF-e and CT-e name alike; raises for every other type.
+  std::string CommonFileName(TdfeTpEvento type) {
+    switch (type) {
+      case teCCe: return std::to_string(idLote) + "-cce.xml";
+      case teCancelamento:
+      case teCancSubst: return std::to_string(idLote) + "-can-eve.xml";
+      case tePedProrrog1:
+      case tePedProrrog2: return NamedByKey("-ped-prorr.xml");
+      case teCanPedProrrog1:
+      case teCanPedProrrog2: return NamedByKey("-can-prorr.xml");
+      default: break;
+    }
+    if (!IsManifestation(type)) RaiseUnnamedType();
+    return std::to_string(idLote) + "-man-des.xml";
+  }
+
+  /// The key comes from outside, so only its letters and digits go into a file name.
+  std::string NamedByKey(std::string_view suffix) { return OnlyAlphaNum(First().InfEvento.chDFe).append(suffix); }
 };
 
 }  // namespace zarvo::dfe

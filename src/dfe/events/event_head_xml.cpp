@@ -32,12 +32,7 @@ void BindAuthor(xml::Binder& x, EventHead& head, bool issuer_may_be_person) {
   std::string number = OnlyNumber(head.CNPJCPF);
   if (number.empty()) number = ExtrairCNPJCPFChaveAcesso(head.chDFe);
   if (issuer_may_be_person && IsPersonInKey(number, head.chDFe)) number.erase(0, 3);
-
-  if (number.size() == kCnpjLength) {
-    x.Write("HP10", "CNPJ", number, tcStr, {14, 14}, kRequired, "CNPJ(MF)").Check(IsValidCNPJ(number));
-  } else {
-    x.Write("HP11", "CPF", number, tcStr, {11, 11}, kRequired, "CPF").Check(IsValidCPF(number));
-  }
+  WriteCNPJorCPF(x, "HP10", "HP11", number);
 }
 
 }  // namespace
@@ -48,7 +43,7 @@ void BindEventHead(xml::Binder& x, EventHead& head, const EventFamily& family, c
   x.Field("HP09", "tpAmb", head.tpAmb, StrToTpAmb, {1, 1}, kRequired, "Identificação do Ambiente");
   BindAuthor(x, head, rules.issuer_may_be_person);
 
-  const std::string key_tag = fmt::format("ch{}", family.name);
+  const std::string key_tag = family.KeyTag();
   x.Field("HP12", key_tag, head.chDFe, tcStr, {44, 44}, kRequired, "Chave do DFe");
   if (!ValidarChave(head.chDFe)) x.Alert("HP12", key_tag, "", fmt::format("Chave de {} inválida", family.display_name));
 
@@ -59,6 +54,21 @@ void BindEventHead(xml::Binder& x, EventHead& head, const EventFamily& family, c
   x.Read("tpEvento", head.tpEvento, family.StrToTpEvento);
   x.Write("HP14", "tpEvento", head.TipoEvento(), tcInt, {6, 6}, kRequired);
   x.Field("HP15", "nSeqEvento", head.nSeqEvento, tcInt, {1, 2}, kRequired);
+}
+
+void WriteCNPJorCPF(xml::Binder& x, std::string_view cnpj_id, std::string_view cpf_id, std::string_view digits) {
+  if (digits.size() == kCnpjLength) {
+    x.Write(cnpj_id, "CNPJ", digits, tcStr, {14, 14}, kRequired, "CNPJ(MF)").Check(IsValidCNPJ(digits));
+  } else {
+    x.Write(cpf_id, "CPF", digits, tcStr, {11, 11}, kRequired, "CPF").Check(IsValidCPF(digits));
+  }
+}
+
+void BindMoment(xml::Binder& x, std::string_view id, std::string_view tag, DateTime& moment, std::string_view UF,
+                FieldSize size, Occurrence occurrence, std::string_view description) {
+  x.Read(tag, moment, tcDatHor);
+  if (occurrence == kOptional && !moment.HasDate()) return;
+  x.Write(id, tag, XmlDateTime(moment, UF), tcStr, size, occurrence, description);
 }
 
 }  // namespace zarvo::dfe

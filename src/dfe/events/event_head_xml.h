@@ -1,7 +1,9 @@
-// The XML of an event's head: the `Id` of `infEvento` and its children from `cOrgao` to `nSeqEvento`.
+// The XML of an event's head: the `Id` of `infEvento` and its children from `cOrgao` to `nSeqEvento`; and the
+// kinds of field that the details share.
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "dfe/events/event.h"
 #include "dfe/xml/binder.h"
@@ -21,5 +23,12 @@ struct EventHeadRules {
 
 /// `x` stands on `infEvento`. Writing computes the `Id` and leaves it in `head`.
 void BindEventHead(xml::Binder& x, EventHead& head, const EventFamily& family, const EventHeadRules& rules = {});
+
+/// Fourteen digits are a CNPJ, and any other count a CPF; unlike Binder::CNPJCPF, this fills in no zeros.
+void WriteCNPJorCPF(xml::Binder& x, std::string_view cnpj_id, std::string_view cpf_id, std::string_view digits);
+
+/// A date-time with the UTC offset of `UF`. An optional one without a date is not written.
+void BindMoment(xml::Binder& x, std::string_view id, std::string_view tag, DateTime& moment, std::string_view UF,
+                FieldSize size, Occurrence occurrence, std::string_view description = {});
 
 }  // namespace zarvo::dfe
