@@ -196,9 +196,9 @@ void ReadPassage(Binder& x, TDetEvento& det) {
 /// Reading does not go by the type, because the authority's own events use these fields too. The order counts twice:
 /// a taker's group wins over loose fields, and `nProtEvPrestDes` over `nProt`.
 void ReadAnyBody(Binder& x, TDetEvento& det) {
-  for (const auto bind : {CorrectionLetter, Multimodal, Disagreement, BindTaker, Epec200, Epec, Waybills, BindReceipt,
-                          DeliveryCancelled, FailedDelivery, FailedDeliveryCancelled, DisagreementCancelled,
-                          ReadManifest, ReadPassage}) {
+  for (const auto bind :
+       {CorrectionLetter, Multimodal, Disagreement, BindTaker, Epec200, Epec, Waybills, BindReceipt, DeliveryCancelled,
+        FailedDelivery, FailedDeliveryCancelled, DisagreementCancelled, ReadManifest, ReadPassage}) {
     bind(x, det);
   }
 }

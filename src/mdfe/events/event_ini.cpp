@@ -1,60 +1,45 @@
 // The INI form of a batch: a section EVENTOnnn an event, and sections of documents, trips and payments that carry no
 // event number and so belong to every event.
+#include "dfe/events/event_ini.h"
+
 #include <fmt/core.h>
 
-#include "base/decimal.h"
-#include "base/text.h"
 #include "dfe/ini/loader.h"
 #include "mdfe/events/ZUZeMDFe.EnvEvento.h"
-#include "platform/locale.h"
 
 namespace zarvo::mdfe {
 namespace {
 
-constexpr std::string_view kEndOfList = "FIM";
-
-struct Section {
-  std::string Text(std::string_view key, std::string_view fallback = {}) const {
-    return ini.ReadString(name, key, fallback);
-  }
-  int Integer(std::string_view key, int fallback = 0) const { return ini.ReadInteger(name, key, fallback); }
-  double Decimal(std::string_view key) const { return StringToFloatDef(Text(key), 0); }
-  DateTime Moment(std::string_view key) const { return platform::StringToDateTime(Text(key)); }
-  TIndicador Indicator(std::string_view key) const { return Text(key).empty() ? tiNao : StrToTIndicador(Text(key)); }
-
-  /// Whether the key that opens a list's item is there; the second form also wants it to have a value.
-  bool Gives(std::string_view key) const { return Text(key, kEndOfList) != kEndOfList; }
-  bool GivesValue(std::string_view key) const { return Gives(key) && !Text(key).empty(); }
-
-  const TMemIniFile& ini;
-  std::string name;
-};
+TIndicador ReadIndicator(const IniSection& s, std::string_view key) {
+  return s.Text(key).empty() ? tiNao : StrToTIndicador(s.Text(key));
+}
 
 void ReadDocuments(const TMemIniFile& ini, std::vector<TInfDocCollectionItem>& documents) {
-  for (int number = 1;; ++number) {
-    const Section s{ini, fmt::format("infDoc{:04}", number)};
-    if (!s.GivesValue("chNFe")) return;
+  for (const IniSection& s : NumberedSections(ini, "infDoc", 4, "chNFe")) {
     documents.push_back({s.Integer("cMunDescarga"), s.Text("xMunDescarga"), s.Text("chNFe")});
   }
 }
 
+/// The sections of one of a payment's lists, in which even an empty `key` opens an item.
+std::vector<IniSection> PaymentSections(const TMemIniFile& ini, std::string_view word, int payment,
+                                        std::string_view key) {
+  return NumberedSections(ini, fmt::format("{}{:03}", word, payment), 3,
+                          [key](const IniSection& s) { return s.Gives(key); });
+}
+
 void ReadComponents(const TMemIniFile& ini, int payment, std::vector<TCompCollectionItem>& components) {
-  for (int number = 1;; ++number) {
-    const Section s{ini, fmt::format("Comp{:03}{:03}", payment, number)};
-    if (!s.Gives("vComp")) return;
+  for (const IniSection& s : PaymentSections(ini, "Comp", payment, "vComp")) {
     components.push_back({StrToTComp(s.Text("tpComp")), s.Decimal("vComp"), s.Text("xComp")});
   }
 }
 
 void ReadInstalments(const TMemIniFile& ini, int payment, std::vector<TInfPrazoCollectionItem>& instalments) {
-  for (int number = 1;; ++number) {
-    const Section s{ini, fmt::format("infPrazo{:03}{:03}", payment, number)};
-    if (!s.Gives("vParcela")) return;
+  for (const IniSection& s : PaymentSections(ini, "infPrazo", payment, "vParcela")) {
     instalments.push_back({s.Integer("nParcela", 1), s.Moment("dVenc"), s.Decimal("vParcela")});
   }
 }
 
-TinfBanc ReadBank(const Section& s) {
+TinfBanc ReadBank(const IniSection& s) {
   if (!s.Text("PIX").empty()) return {.PIX = s.Text("PIX")};
   if (!s.Text("CNPJIPEF").empty()) return {.CNPJIPEF = s.Text("CNPJIPEF")};
   return {.codBanco = s.Text("codBanco"), .codAgencia = s.Text("codAgencia")};
@@ -62,8 +47,8 @@ TinfBanc ReadBank(const Section& s) {
 
 void ReadPayments(const TMemIniFile& ini, std::vector<TinfPagCollectionItem>& payments) {
   for (int number = 1;; ++number) {
-    const Section s{ini, fmt::format("infPag{:03}", number)};
-    if (s.Text("CNPJCPF", s.Text("idEstrangeiro", kEndOfList)) == kEndOfList) return;
+    const IniSection s{ini, fmt::format("infPag{:03}", number)};
+    if (!s.Gives(ini.ValueExists(s.name, "CNPJCPF") ? "CNPJCPF" : "idEstrangeiro")) return;
 
     TinfPagCollectionItem& payment = payments.emplace_back();
     payment.xNome = s.Text("xNome");
@@ -72,7 +57,7 @@ void ReadPayments(const TMemIniFile& ini, std::vector<TinfPagCollectionItem>& pa
     payment.vContrato = s.Decimal("vContrato");
     payment.indPag = StrToTIndPag(s.Text("indPag"));
     payment.vAdiant = s.Decimal("vAdiant");
-    payment.indAntecipaAdiant = s.Indicator("indAntecipaAdiant");
+    payment.indAntecipaAdiant = ReadIndicator(s, "indAntecipaAdiant");
     payment.tpAntecip = StrTotpAntecip(s.Text("tpAntecip"));
     ReadComponents(ini, number, payment.Comp);
     if (payment.indPag == ipPrazo) ReadInstalments(ini, number, payment.infPrazo);
@@ -80,7 +65,7 @@ void ReadPayments(const TMemIniFile& ini, std::vector<TinfPagCollectionItem>& pa
   }
 }
 
-void ReadDetail(const Section& s, TDetEvento& detail) {
+void ReadDetail(const IniSection& s, TDetEvento& detail) {
   detail.xJust = s.Text("xJust");
   detail.nProt = s.Text("nProt");
   detail.dtEnc = s.Moment("dtEnc");
@@ -88,24 +73,14 @@ void ReadDetail(const Section& s, TDetEvento& detail) {
   detail.cMun = s.Integer("cMun");
   detail.xNome = s.Text("xNome");
   detail.CPF = s.Text("CPF");
-  detail.indEncPorTerceiro = s.Indicator("indEncPorTerceiro");
+  detail.indEncPorTerceiro = ReadIndicator(s, "indEncPorTerceiro");
   detail.cMunCarrega = s.Integer("cMunCarrega");
   detail.xMunCarrega = s.Text("xMunCarrega");
 
   ReadDocuments(s.ini, detail.infDoc);
-  const Section trips{s.ini, "infViagens"};
+  const IniSection trips{s.ini, "infViagens"};
   detail.infViagens = {trips.Integer("qtdViagens"), trips.Integer("nroViagem")};
   ReadPayments(s.ini, detail.infPag);
-}
-
-void ReadEvent(const Section& s, TInfEvento& event) {
-  event.chDFe = s.Text("chMDFe");
-  event.cOrgao = s.Integer("cOrgao");
-  event.CNPJCPF = s.Text("CNPJCPF");
-  event.dhEvento = s.Moment("dhEvento");
-  event.tpEvento = StrToTpEventoMDFe(s.Text("tpEvento"));
-  event.nSeqEvento = s.Integer("nSeqEvento", 1);
-  ReadDetail(s, event.detEvento);
 }
 
 }  // namespace
@@ -113,11 +88,11 @@ void ReadEvent(const Section& s, TInfEvento& event) {
 void TEventoMDFe::LerFromIni(std::string_view text_or_path) {
   Evento.clear();
   const TMemIniFile ini = LerIniArquivoOuString(text_or_path);
-  idLote = ParseInt64(ini.ReadString("EVENTO", "idLote")).value_or(ini.ReadInteger("EVENTO", "idLote"));
-  for (int number = 1;; ++number) {
-    const Section s{ini, fmt::format("EVENTO{:03}", number)};
-    if (!s.GivesValue("chMDFe")) return;
-    ReadEvent(s, Evento.emplace_back().InfEvento);
+  idLote = ReadLotNumber(ini);
+  for (const IniSection& section : EventSections(ini, kEventsMDFe)) {
+    TInfEvento& event = Evento.emplace_back().InfEvento;
+    ReadEventHead(section, event, kEventsMDFe, "CNPJCPF");
+    ReadDetail(section, event.detEvento);
   }
 }
 

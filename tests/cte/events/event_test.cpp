@@ -63,9 +63,19 @@ TInfEvento Event(TdfeTpEvento type) {
       .dhEmi = {2026, 3, 5, 8},
       .xRegistro = "Carga transferida para a balsa",
       .xOBS = "Valor do frete diverge",
-      .infGTV = {{"12345678901234567890", "09876543210987654321", "001", "002", {2026, 3, 4}, 7, 1.5_cur,
-                  {{teCheque, 30}, {teMoeda, 0}}, {kCnpj, "110.042.490.114", "SP", "Banco"},
-                  {"52998224725", "", "RJ", "Maria"}, "ABC1D23", "SP", "12345678"}},
+      .infGTV = {{"12345678901234567890",
+                  "09876543210987654321",
+                  "001",
+                  "002",
+                  {2026, 3, 4},
+                  7,
+                  1.5_cur,
+                  {{teCheque, 30}, {teMoeda, 0}},
+                  {kCnpj, "110.042.490.114", "SP", "Banco"},
+                  {"52998224725", "", "RJ", "Maria"},
+                  "ABC1D23",
+                  "SP",
+                  "12345678"}},
       .dhEntrega = {2026, 3, 6, 9},
       .xNome = "Maria",
       .hashEntrega = std::string(test::kHash),
@@ -210,7 +220,9 @@ TEST_F(CTeEvents, ThoseOfTheAuthorityAreLoadedWhole) {
     </c:eventoCTe><c:retEventoCTe><c:infEvento><c:cStat>135</c:cStat></c:infEvento></c:retEventoCTe></c:procEventoCTe>)"));
   ASSERT_TRUE(batch_.LerXMLFromString(R"(<?xml version="1.0" encoding="ISO-8859-1"?><evento><infEvento>
     <tpEvento>510630</tpEvento><detEvento><evCTeRegPassagemAutoMDFe><cUFTransito>41</cUFTransito>
-    <dhPass>2026-03-05T08:00:00-03:00</dhPass><latitude>-25.5</latitude><xFunc>Jo)" "\xE3" R"(o</xFunc>
+    <dhPass>2026-03-05T08:00:00-03:00</dhPass><latitude>-25.5</latitude><xFunc>Jo)"
+                                      "\xE3"
+                                      R"(o</xFunc>
     </evCTeRegPassagemAutoMDFe></detEvento></infEvento></evento>)"));
   EXPECT_FALSE(batch_.LerXMLFromString(""));
   ASSERT_EQ(batch_.Evento.size(), 2U);
@@ -227,7 +239,8 @@ TEST_F(CTeEvents, ThoseOfTheAuthorityAreLoadedWhole) {
 
 TEST_F(CTeEvents, APublishedLetterKeepsItsIdAndItsFixedText) {
   if (!test::RequirePublishedFiles()) return;
-  ASSERT_TRUE(batch_.LerXML(test::PublishedDocument("cte/cce35150107565416000104570000000012301000012300-ped-eve.xml")));
+  ASSERT_TRUE(
+      batch_.LerXML(test::PublishedDocument("cte/cce35150107565416000104570000000012301000012300-ped-eve.xml")));
   const TInfEventoCollectionItem published = batch_.Evento.at(0);
   EXPECT_EQ(published.InfEvento.detEvento.infCorrecao.size(), 2U);
   EXPECT_THAT(published.XML, HasSubstr(fmt::format("<xCondUso>{}</xCondUso>", TDetEvento::xCondUso)));
