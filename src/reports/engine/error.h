@@ -5,7 +5,7 @@
 
 namespace zarvo::reports {
 
-/// Pages that cannot be laid out, written or printed; an image or a barcode that cannot be made.
+/// Pages that cannot be laid out, written or printed; a barcode that cannot be made.
 class EReportError : public EZUZeException {
  public:
   using EZUZeException::EZUZeException;

@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
+#include "base/image.h"
 #include "reports/engine/barcode.h"
 #include "reports/engine/font.h"
-#include "reports/engine/image.h"
 
 namespace zarvo::reports {
 

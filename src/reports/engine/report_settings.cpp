@@ -10,6 +10,7 @@
 #include "base/code_page.h"
 #include "base/text.h"
 #include "platform/files.h"
+#include "platform/image_file.h"
 #include "reports/engine/error.h"
 #include "reports/engine/pdf.h"
 
@@ -53,12 +54,12 @@ std::string TDFeReportFortes::AjustarFiltroPDF(std::string_view AFile) {
 
 std::shared_ptr<const Image> TDFeReportFortes::CarregarLogo(std::string_view ALogo) {
   if (IsBlank(ALogo)) return nullptr;
-  if (platform::FileExists(ALogo)) return LoadImageFile(ALogo);
+  if (platform::FileExists(ALogo)) return platform::LoadImageFile(ALogo);
   // Bytes that came in as a text argument were taken for Windows-1252 on the way.
   for (const std::string& bytes : {std::string(ALogo), ToWindows1252(ALogo)}) {
     try {
       return DecodeImage(bytes);
-    } catch (const EReportError&) {
+    } catch (const EImageError&) {
       continue;
     }
   }

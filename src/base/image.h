@@ -7,10 +7,17 @@
 #include <string_view>
 #include <vector>
 
-namespace zarvo::reports {
+#include "base/exception.h"
+
+namespace zarvo::inline base {
+
+class EImageError : public EZUZeException {
+ public:
+  using EZUZeException::EZUZeException;
+};
 
 struct Image {
-  /// White all over. Raises EReportError for a size that is empty or beyond reason.
+  /// White all over. Raises EImageError for a size that is empty or beyond reason.
   Image(std::int64_t columns, std::int64_t rows);
 
   int width;
@@ -19,10 +26,7 @@ struct Image {
   std::string jpeg;                  ///< The original bytes, when a PDF can hold them as they are.
 };
 
-/// Recognises JPEG, PNG and BMP by their content. Raises EReportError for anything else, and for a damaged picture.
+/// Recognises JPEG, PNG and BMP by their content. Raises EImageError for anything else, and for a damaged picture.
 std::shared_ptr<const Image> DecodeImage(std::string_view bytes);
 
-/// The same for a file, which a failure names.
-std::shared_ptr<const Image> LoadImageFile(std::string_view path);
-
-}  // namespace zarvo::reports
+}  // namespace zarvo::inline base

@@ -1,12 +1,10 @@
-#include "reports/engine/bmp.h"
+#include "base/bmp.h"
 
 #include <array>
 #include <bit>
 #include <cstdlib>
 
-#include "reports/engine/error.h"
-
-namespace zarvo::reports {
+namespace zarvo::inline base {
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
@@ -14,7 +12,7 @@ constexpr std::uint32_t kOldHeaderSize = 12;
 
 enum Compression : std::uint32_t { kPlain, kRuns8, kRuns4, kBitFields };
 
-[[noreturn]] void Damaged() { throw EReportError("Imagem BMP danificada"); }
+[[noreturn]] void Damaged() { throw EImageError("Imagem BMP danificada"); }
 
 class BmpReader {
  public:
@@ -119,4 +117,4 @@ class BmpReader {
 
 Image DecodeBmp(std::string_view bytes) { return BmpReader(bytes).Read(); }
 
-}  // namespace zarvo::reports
+}  // namespace zarvo::inline base

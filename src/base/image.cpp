@@ -1,4 +1,4 @@
-#include "reports/engine/image.h"
+#include "base/image.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -7,11 +7,9 @@
 #include <jpeglib.h>
 #include <png.h>
 
-#include "platform/files.h"
-#include "reports/engine/bmp.h"
-#include "reports/engine/error.h"
+#include "base/bmp.h"
 
-namespace zarvo::reports {
+namespace zarvo::inline base {
 namespace {
 
 /// A small file may claim any size, and the host has a 32-bit address space.
@@ -25,7 +23,7 @@ Image DecodePng(std::string_view bytes) {
     Image image(png.width, png.height);
     if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) != 0) return image;
   }
-  throw EReportError("Imagem PNG danificada");
+  throw EImageError("Imagem PNG danificada");
 }
 
 class JpegReader {
@@ -76,7 +74,7 @@ class JpegReader {
 
   /// libjpeg reports a failure by never returning; `calls` must own nothing that needs a destructor.
   void Guarded(const auto& calls) {
-    if (setjmp(escape_) != 0) throw EReportError("Imagem JPEG danificada");
+    if (setjmp(escape_) != 0) throw EImageError("Imagem JPEG danificada");
     calls();
   }
   [[noreturn]] static void Fail(j_common_ptr info) {
@@ -93,7 +91,7 @@ class JpegReader {
 Image::Image(std::int64_t columns, std::int64_t rows)
     : width(static_cast<int>(columns)), height(static_cast<int>(rows)) {
   if (columns <= 0 || rows <= 0 || columns > kMostPixels / rows) {
-    throw EReportError(fmt::format("Imagem de tamanho inválido: {} x {}", columns, rows));
+    throw EImageError(fmt::format("Imagem de tamanho inválido: {} x {}", columns, rows));
   }
   pixels.assign(static_cast<std::size_t>(columns * rows * 3), 255);
 }
@@ -102,15 +100,7 @@ std::shared_ptr<const Image> DecodeImage(std::string_view bytes) {
   if (bytes.starts_with("\x89PNG")) return std::make_shared<Image>(DecodePng(bytes));
   if (bytes.starts_with("\xFF\xD8")) return std::make_shared<Image>(JpegReader().Read(bytes));
   if (bytes.starts_with("BM")) return std::make_shared<Image>(DecodeBmp(bytes));
-  throw EReportError("Formato de imagem desconhecido; use JPEG, PNG ou BMP");
+  throw EImageError("Formato de imagem desconhecido; use JPEG, PNG ou BMP");
 }
 
-std::shared_ptr<const Image> LoadImageFile(std::string_view path) {
-  try {
-    return DecodeImage(platform::ReadFile(path));
-  } catch (const EReportError& error) {
-    throw EReportError(fmt::format("Erro ao carregar a imagem \"{}\". {}", path, error.what()));
-  }
-}
-
-}  // namespace zarvo::reports
+}  // namespace zarvo::inline base
