@@ -1,4 +1,5 @@
-"""A CONNECT proxy that asks for a password. It leads to the stand-in's own ports only, whatever the host name."""
+"""A proxy that asks for a password. Its tunnels lead to the stand-in's own ports only, whatever the host name; a
+plain POST it answers itself, as the echo would."""
 
 import base64
 import select
@@ -12,16 +13,27 @@ PASSWORD = "s3nha:do@proxy"
 
 class ProxyHandler(Handler):
     def do_CONNECT(self):
-        credentials = base64.b64encode(f"{USER}:{PASSWORD}".encode()).decode()
-        admitted = self.headers.get("Proxy-Authorization") == f"Basic {credentials}"
-        self.record(client=USER if admitted else "")
+        if not self._admits():
+            return
         port = self.path.rpartition(":")[2]
-        if not admitted:
-            self.send(Response(407, headers={"Proxy-Authenticate": 'Basic realm="proxy"'}))
-        elif port not in (str(listener.port) for listener in self.authority.listeners.values()):
+        if port not in (str(listener.port) for listener in self.authority.listeners.values()):
             self.send(Response(502))
         else:
             self._tunnel(int(port))
+
+    def do_POST(self):
+        body = self.read_body()
+        if self._admits():
+            self.send(Response(200, body))
+
+    def _admits(self):
+        """Asks for the password when it is missing or wrong."""
+        credentials = base64.b64encode(f"{USER}:{PASSWORD}".encode()).decode()
+        admitted = self.headers.get("Proxy-Authorization") == f"Basic {credentials}"
+        self.record(client=USER if admitted else "")
+        if not admitted:
+            self.send(Response(407, headers={"Proxy-Authenticate": 'Basic realm="proxy"'}))
+        return admitted
 
     def _tunnel(self, port):
         self.close_connection = True

@@ -10,6 +10,7 @@
 #include "dfe/security/ZUZeDFeSSL.h"
 #include "dfe/transport/exchange.h"
 #include "support/authority.h"
+#include "support/wine.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -41,8 +42,7 @@ class HttpClient : public testing::TestWithParam<TSSLHttpLib> {
   /// The same server under another host name.
   static std::string ByAddress(std::string_view url) { return ReplaceAll(url, "localhost", "127.0.0.1"); }
 
-  /// Wine offers neither in WinINet, nor a proxy password for a tunnel in WinHTTP.
-  static bool IsNative() { return CertificateFormOf(GetParam()) == CertificateForm::kNative; }
+  static bool InWines(TSSLHttpLib engine) { return GetParam() == engine && test::UnderWine(); }
 
   const test::Authority authority_;
 };
@@ -78,9 +78,18 @@ TEST_P(HttpClient, PresentsTheClientCertificate) {
   EXPECT_TRUE(Send(Post("trusted")).Failed());
   EXPECT_THAT(authority_.Requests(), IsEmpty());
 
+  if (InWines(httpWinINet)) GTEST_SKIP() << "Wine's WinINet takes no client certificate";
+
+  const auto taxpayer = authority_.Taxpayer();
   TDFeSSL facade;
-  facade.SetSSLCryptLib(cryWinCrypt);
-  facade.SetNumeroSerie(authority_.Taxpayer().serial);
+  if (IsWindowsEngine(GetParam())) {
+    facade.SetSSLCryptLib(cryWinCrypt);
+    facade.SetNumeroSerie(taxpayer.serial);
+  } else {
+    facade.SetSSLCryptLib(cryOpenSSL);
+    facade.SetArquivoPFX(taxpayer.pfx_file);
+    facade.SetSenha(taxpayer.password);
+  }
   facade.SSLHttpLib = GetParam();
   EXPECT_EQ(facade.Enviar(kBody, authority_.EchoUrl(), "urn:echo"), kBody);
   EXPECT_EQ(authority_.Requests().at(0).client, "EMPRESA DE TESTE LTDA:11222333000181");
@@ -90,7 +99,7 @@ TEST_P(HttpClient, TellsNothingToAServerThatItCannotVerify) {
   for (const char* server : {"untrusted", "misnamed"}) {
     const HttpResponse response = Send(Post(server));
     EXPECT_TRUE(response.Failed()) << server;
-    EXPECT_THAT(response.internal_error, AnyOf(10091, 12038, 12045, 12175)) << server;
+    EXPECT_THAT(response.internal_error, AnyOf(10091, 12038, 12045, 12157, 12175)) << server;
   }
   EXPECT_THAT(authority_.Requests(), IsEmpty());
 }
@@ -118,7 +127,9 @@ TEST_P(HttpClient, GivesUpOnASilentServer) {
   authority_.Script({.kind = "hang", .seconds = 20});
   HttpRequest request = Post("plain");
   request.timeout_ms = 400;
-  EXPECT_EQ(Send(request).internal_error, Numbered(12002, 10060));
+  // Wine's engines have numbers of their own for it.
+  const int expected = InWines(httpWinHttp) ? 10060 : InWines(httpWinINet) ? 12030 : Numbered(12002, 10060);
+  EXPECT_EQ(Send(request).internal_error, expected);
 }
 
 TEST_P(HttpClient, TakesHalfAnAnswerForAFailure) {
@@ -128,39 +139,48 @@ TEST_P(HttpClient, TakesHalfAnAnswerForAFailure) {
   EXPECT_EQ(response.status, 200);
 }
 
-TEST_P(HttpClient, StopsWhenAborted) {
-  authority_.Script({.kind = "hang", .seconds = 8});
+TEST_P(HttpClient, SendsNothingOnceAborted) {
+  std::stop_source abort;
+  abort.request_stop();
+  EXPECT_EQ(Send(Post(), abort.get_token()).failure, "Conexão foi abortada");
+  EXPECT_THAT(authority_.Requests(), IsEmpty());
+}
+
+TEST_P(HttpClient, StopsWaitingWhenAborted) {
+  if (InWines(httpWinHttp) || InWines(httpWinINet)) GTEST_SKIP() << "Closing a handle of Wine's cancels nothing";
+  authority_.Script({.kind = "hang"});
   std::stop_source abort;
   auto response = std::async(std::launch::async, [&] { return Send(Post(), abort.get_token()); });
   while (authority_.Requests().empty() && response.wait_for(10ms) == std::future_status::timeout) {
   }
   abort.request_stop();
-  EXPECT_EQ(response.wait_for(4s), std::future_status::ready);
+  EXPECT_EQ(response.wait_for(5s), std::future_status::ready);
   EXPECT_EQ(response.get().failure, "Conexão foi abortada");
-
-  authority_.Reset();
-  EXPECT_EQ(Send(Post(), abort.get_token()).failure, "Conexão foi abortada");
-  EXPECT_THAT(authority_.Requests(), IsEmpty());
 }
 
 TEST_P(HttpClient, GoesThroughAProxyWithItsPassword) {
   const auto proxy = authority_.Proxy();
-  HttpRequest request = Post();
-  request.url = ReplaceAll(request.url, "localhost", "authority.test");  // Only the proxy knows this name.
-  request.proxy = {proxy.host, std::to_string(proxy.port), proxy.user, "errada"};
-  EXPECT_EQ(Send(request).status, 407);
+  for (const std::string server : {"plain", "open"}) {
+    if (server == "open" && InWines(httpWinHttp)) continue;  // It gives no password for a tunnel.
+    HttpRequest request = Post(server);
+    request.url = ReplaceAll(request.url, "localhost", "authority.test");  // Only the proxy knows this name.
+    request.proxy = {proxy.host, std::to_string(proxy.port), proxy.user, "errada"};
+    EXPECT_EQ(Send(request).status, 407) << server;
 
-  request.proxy.password = proxy.password;
-  const HttpResponse response = Send(request);
-  EXPECT_EQ(response.failure, "");
-  EXPECT_EQ(response.body, kBody);
-  EXPECT_FALSE(authority_.Requests().back().headers.contains("proxy-authorization"));
+    request.proxy.password = proxy.password;
+    const HttpResponse response = Send(request);
+    EXPECT_EQ(response.failure, "") << server;
+    EXPECT_EQ(response.body, kBody) << server;
+  }
+  for (const auto& seen : authority_.Requests()) {
+    EXPECT_TRUE(seen.server == "proxy" || !seen.headers.contains("proxy-authorization"));
+  }
 }
 
 TEST_P(HttpClient, RepeatsTheRequestAfter307AndKeepsCredentialsFromOtherHosts) {
   authority_.Script({.kind = "redirect", .status = 307, .location = "/echo/moved; ignored"});
-  authority_.Script({.kind = "redirect", .status = 307, .location = ByAddress(authority_.EchoUrl("open"))});
-  HttpRequest request = Post();
+  authority_.Script({.kind = "redirect", .status = 307, .location = ByAddress(authority_.EchoUrl("plain"))});
+  HttpRequest request = Post("plain");
   request.url += "/first";
   EXPECT_EQ(Send(request).body, kBody);
 

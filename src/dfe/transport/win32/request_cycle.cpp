@@ -46,7 +46,7 @@ HttpResponse TZUZeWinReqResp::Execute(const std::stop_token& abort) {
 std::optional<HttpStep> TZUZeWinReqResp::Open() {
   void* const certificate = const_cast<void*>(message_.certificate.native_context.get());
   if (!InternalOpenSession()) return kOpenSession;
-  if (message_.timeout_ms > 0 && !SetConnectionTimeOut(static_cast<DWORD>(message_.timeout_ms))) return kSetTimeOut;
+  if (TimeOut() > 0 && !SetConnectionTimeOut()) return kSetTimeOut;
   if (url_.IsSecure() && !SetConnectionSSL()) return kSetProtocol;
   if (!InternalOpenConnection()) return kConnect;
   if (!InternalOpenRequest()) return kOpenRequest;

@@ -52,7 +52,7 @@ class TZUZeWinReqResp {
   TZUZeWinReqResp(TSSLHttpLib library, const HttpRequest& message, InternetHandle::Closer closer);
 
   virtual bool InternalOpenSession() = 0;
-  virtual bool SetConnectionTimeOut(DWORD milliseconds) = 0;
+  virtual bool SetConnectionTimeOut() = 0;
   virtual bool SetConnectionSSL() = 0;
   virtual bool InternalOpenConnection() = 0;
   virtual bool InternalOpenRequest() = 0;
@@ -67,6 +67,7 @@ class TZUZeWinReqResp {
   virtual bool ReadData(std::span<char> buffer, DWORD& count) = 0;
 
   int GetLastHttpResultCode() const;
+  DWORD TimeOut() const { return message_.timeout_ms > 0 ? static_cast<DWORD>(message_.timeout_ms) : 0; }
   /// The APIs take the body as bytes that they could change, but do not.
   void* Body() const { return message_.body.empty() ? nullptr : const_cast<char*>(message_.body.data()); }
   DWORD BodySize() const { return static_cast<DWORD>(message_.body.size()); }

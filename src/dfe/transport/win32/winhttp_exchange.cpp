@@ -49,10 +49,10 @@ class TZUZeWinHTTPReqResp final : public TZUZeWinReqResp {
             : WinHttpOpen(user_agent_.c_str(), WINHTTP_ACCESS_TYPE_NAMED_PROXY, proxy_.c_str(), bypass.c_str(), 0));
   }
 
-  bool SetConnectionTimeOut(DWORD milliseconds) override {
+  bool SetConnectionTimeOut() override {
     // The wait for the status line has a limit of its own, which not every Windows lets us set.
-    SetNumber(session_, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, milliseconds);
-    const int each = static_cast<int>(milliseconds);
+    SetNumber(session_, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, TimeOut());
+    const int each = message_.timeout_ms;
     return WinHttpSetTimeouts(session_.Get(), each, each, each, each);
   }
 

@@ -25,9 +25,12 @@ class TZUZeWinINetReqResp final : public TZUZeWinReqResp {
                        : InternetOpenW(user_agent_.c_str(), INTERNET_OPEN_TYPE_PROXY, proxy_.c_str(), nullptr, 0));
   }
 
-  bool SetConnectionTimeOut(DWORD milliseconds) override {
+  bool SetConnectionTimeOut() override { return SetTimeOuts(session_); }
+
+  bool SetTimeOuts(const InternetHandle& handle) const {
+    DWORD milliseconds = TimeOut();
     const auto set = [&](DWORD option) {
-      return InternetSetOptionW(session_.Get(), option, &milliseconds, sizeof milliseconds);
+      return InternetSetOptionW(handle.Get(), option, &milliseconds, sizeof milliseconds);
     };
     return set(INTERNET_OPTION_CONNECT_TIMEOUT) && set(INTERNET_OPTION_SEND_TIMEOUT) &&
            set(INTERNET_OPTION_RECEIVE_TIMEOUT);
@@ -45,8 +48,12 @@ class TZUZeWinINetReqResp final : public TZUZeWinReqResp {
   bool InternalOpenRequest() override {
     constexpr DWORD kAlways = INTERNET_FLAG_NO_AUTO_REDIRECT | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
                               INTERNET_FLAG_KEEP_CONNECTION;
-    return request_.Hold(HttpOpenRequestW(connection_.Get(), method_.c_str(), target_.c_str(), nullptr, nullptr,
-                                          nullptr, url_.IsSecure() ? kAlways | INTERNET_FLAG_SECURE : kAlways, 0));
+    const DWORD flags = url_.IsSecure() ? kAlways | INTERNET_FLAG_SECURE : kAlways;
+    if (!request_.Hold(
+            HttpOpenRequestW(connection_.Get(), method_.c_str(), target_.c_str(), nullptr, nullptr, nullptr, flags, 0)))
+      return false;
+    if (TimeOut() > 0) SetTimeOuts(request_);  // Under Wine a request does not inherit them.
+    return true;
   }
 
   bool SetConnectionCertificate(void* context) override {

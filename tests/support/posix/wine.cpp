@@ -1,0 +1,7 @@
+#include "support/wine.h"
+
+namespace zarvo::test {
+
+bool UnderWine() { return false; }
+
+}  // namespace zarvo::test
