@@ -196,6 +196,8 @@ void TDFeWebService::Transmit(const Transmission& request, TransmissionResult& r
     result.Resposta = SendThrough(*bridge, request.Dados);
   } else {
     TDFeSSL& facade = owner_.SSL;
+    // A certificate that does not load must not be taken for the time-out whose code the facade still holds.
+    if (facade.UseCertificateHTTP) facade.CarregarCertificadoSeNecessario();
     RunThen(
         [&] {
           result.Resposta = facade.Enviar(request.Dados, request.URL, request.SoapAction, request.MimeType,

@@ -166,10 +166,15 @@ TEST_F(WebService, ReportsWhatTheTransportSays) {
   authority.Script({.kind = "hang", .times = 2});
   settings_.WebServices.SetTimeOut(300);
   EXPECT_THAT(Call(), ThrowsMessage<EZUZeDFeExceptionTimeOut>(StrEq("Connection Time Out")));
+  settings_.Certificados.VerificarValidade = false;
+  settings_.Certificados.SetArquivoPFX("falta.pfx");
+  EXPECT_THAT(Call(), ThrowsMessage<EZUZeDFeException>(HasSubstr("falta.pfx")));
+
+  Use(authority.Taxpayer());
   settings_.Geral.SetSSLHttpLib(httpWinHttp);
   EXPECT_THAT(Call(), ThrowsMessage<EZUZeDFeException>(HasSubstr("Erro: 12002 - TimeOut de Requisição")));
   EXPECT_THAT(folder_.Files(), ElementsAre("a/b/1_-2-ped.xml"));
-  EXPECT_EQ(service_.finished, 3);
+  EXPECT_EQ(service_.finished, 4);
 }
 
 TEST_F(WebService, LetsTheHostRetryOrGoOnButNotAfterATimeOut) {
