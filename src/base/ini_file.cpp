@@ -85,6 +85,14 @@ void TMemIniFile::WriteBool(std::string_view section, std::string_view key, bool
   WriteString(section, key, value ? "1" : "0");
 }
 
+void TMemIniFile::KeepSections(std::size_t count) {
+  while (sections_.size() > count) {
+    section_index_.erase(UpperCase(sections_.back().name));
+    sections_.pop_back();
+    key_indexes_.pop_back();
+  }
+}
+
 std::size_t TMemIniFile::AddSection(std::string_view name) {
   const auto [place, is_new] = section_index_.try_emplace(UpperCase(name), sections_.size());
   if (is_new) {

@@ -45,6 +45,8 @@ class TMemIniFile {
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, int value);
   void WriteBool(std::string_view section, std::string_view key, bool value);
+  /// Removes every section after the first `count`.
+  void KeepSections(std::size_t count);
 
  private:
   /// From upper-case names to positions.

@@ -64,4 +64,13 @@ TMemIniFile LerIniArquivoOuString(std::string_view text_or_path) {
   return TMemIniFile(ReplaceAll(DecodeText(platform::ReadFile(text_or_path)), "\\x5Cx", "\\x"));
 }
 
+std::string ProtectEscapes(std::string_view value) {
+  std::string text;
+  for (; !value.empty(); value.remove_prefix(1)) {
+    text += value.front();
+    if (LeadingEscape(value)) text += "x5C";
+  }
+  return text;
+}
+
 }  // namespace zarvo::dfe

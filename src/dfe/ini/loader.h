@@ -1,6 +1,7 @@
 // The INI argument of a document or an event batch, which is the text itself or the name of a file that holds it.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/ini_file.h"
@@ -11,5 +12,8 @@ namespace zarvo::dfe {
 /// host's code page. A file has no such escapes but "\x5Cx", by which our writers protect a value's own "\x". Raises
 /// EZUZeException for a missing file and for an argument that can be neither.
 TMemIniFile LerIniArquivoOuString(std::string_view text_or_path);
+
+/// Writes the backslash of whatever would be read as an escape as "\x5C", so that the value comes back as it is.
+std::string ProtectEscapes(std::string_view value);
 
 }  // namespace zarvo::dfe

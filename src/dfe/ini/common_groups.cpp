@@ -1,0 +1,45 @@
+#include "dfe/ini/common_groups.h"
+
+namespace zarvo::dfe::ini {
+
+void Bind(Binder& x, TinfRespTec& responsible) {
+  x.Key("CNPJ", responsible.CNPJ);
+  x.Key("xContato", responsible.xContato);
+  x.Key("email", responsible.email);
+  x.Key("fone", responsible.fone);
+}
+
+void Bind(Binder& x, SphereReliefs& reliefs) {
+  x.Key("pDif", reliefs.gDif.pDif);
+  x.Key("vDif", reliefs.gDif.vDif);
+  x.Key("vDevTrib", reliefs.gDevTrib.vDevTrib);
+  x.Key("pRedAliq", reliefs.gRed.pRedAliq);
+  x.Key("pAliqEfet", reliefs.gRed.pAliqEfet);
+}
+
+void Bind(Binder& x, TgTribRegular& regular) {
+  x.Key("CSTReg", regular.CSTReg, StrToCSTIBSCBS);
+  x.Key("cClassTribReg", regular.cClassTribReg);
+  x.Key("pAliqEfetRegIBSUF", regular.pAliqEfetRegIBSUF);
+  x.Key("vTribRegIBSUF", regular.vTribRegIBSUF);
+  x.Key("pAliqEfetRegIBSMun", regular.pAliqEfetRegIBSMun);
+  x.Key("vTribRegIBSMun", regular.vTribRegIBSMun);
+  x.Key("pAliqEfetRegCBS", regular.pAliqEfetRegCBS);
+  x.Key("vTribRegCBS", regular.vTribRegCBS);
+}
+
+void Bind(Binder& x, TgTribCompraGov& purchase) {
+  x.Key("pAliqIBSUF", purchase.pAliqIBSUF);
+  x.Key("vTribIBSUF", purchase.vTribIBSUF);
+  x.Key("pAliqIBSMun", purchase.pAliqIBSMun);
+  x.Key("vTribIBSMun", purchase.vTribIBSMun);
+  x.Key("pAliqCBS", purchase.pAliqCBS);
+  x.Key("vTribCBS", purchase.vTribCBS);
+}
+
+void Bind(Binder& x, TgEstornoCred& reversal) {
+  x.Key("vIBSEstCred", reversal.vIBSEstCred);
+  x.Key("vCBSEstCred", reversal.vCBSEstCred);
+}
+
+}  // namespace zarvo::dfe::ini

@@ -1,0 +1,18 @@
+// The keys of the groups that several families have. Each goes into the section that the binder is in.
+#pragma once
+
+#include "dfe/ini/binder.h"
+#include "dfe/model/common_groups.h"
+#include "dfe/model/tax_reform.h"
+
+namespace zarvo::dfe::ini {
+
+/// The security code's number and hash have no key.
+void Bind(Binder& x, TinfRespTec& responsible);
+
+void Bind(Binder& x, SphereReliefs& reliefs);
+void Bind(Binder& x, TgTribRegular& regular);
+void Bind(Binder& x, TgTribCompraGov& purchase);
+void Bind(Binder& x, TgEstornoCred& reversal);
+
+}  // namespace zarvo::dfe::ini
