@@ -4,14 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "dfe/codes/layout_version.h"
+
 namespace zarvo::dfe {
 
 /// 1 for a listed country; for an unlisted one 0 when its check digit is right, else -1.
 int ValidarCodigoPais(int code);
 /// A SUFRAMA registration.
 bool ValidarISUF(std::string_view ISUF);
-/// The model of a referenced paper note; `version` in hundredths, 400 for layout 4.00.
-bool ValidarModeloRefNF(int model, int version);
+/// The model of a referenced paper note.
+bool ValidarModeloRefNF(int model, LayoutVersion version);
 /// An item of the municipal service list, without its dot: 1401 for 14.01.
 bool ValidarItemListaServico(int item);
 

@@ -70,7 +70,8 @@ Municipality AjustarMunicipioUF(int cPais, Municipality given, bool NormatizarMu
   if (given.cMun == 0 && given.xMun != kAbroadName) {
     given.cMun = ObterCodigoMunicipio(given.xMun, given.xUF, PathArquivoMunicipios);
   } else if (given.xMun.empty() && given.cMun != kAbroadCode) {
-    return ObterNomeMunicipio(given.cMun, PathArquivoMunicipios);
+    Municipality found = ObterNomeMunicipio(given.cMun, PathArquivoMunicipios);
+    if (!found.xMun.empty()) return found;
   }
   return given;
 }

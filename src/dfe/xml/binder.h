@@ -58,6 +58,8 @@ struct ListRule {
   bool alert_first = false;
   /// Reading adds to the items that the list already has, where it would otherwise empty it.
   bool append = false;
+  /// What the alert calls the list, where that is not the tag of its items.
+  std::string_view tag;
 };
 
 class Binder {

@@ -1,5 +1,7 @@
 #include "dfe/xml/common_groups.h"
 
+#include <fmt/core.h>
+
 #include "dfe/validation/access_key.h"
 
 namespace zarvo::dfe::xml {
@@ -29,6 +31,40 @@ void Bind(Binder& x, TinfRespTec& responsible, const RespTecLayout& layout, cons
           "Identificador do código de segurança do responsável técnico");
   x.Write(layout.hashCSRT, "hashCSRT", proof->hashCSRT, tcStr, {28, 28}, kRequired,
           "Hash do token do código de segurança do responsável técnico");
+}
+
+TZUZeXmlNode WriteProtocol(TZUZeXmlNode wrapper, std::string_view family, std::string_view version,
+                           const TProtDFe& protocol, std::string_view dhRecbto) {
+  const TZUZeXmlNode element = wrapper.AddChild(fmt::format("prot{}", family));
+  element.SetAttribute("versao", version);
+
+  const TZUZeXmlNode infProt = element.AddChild("infProt");
+  const auto add = [&](std::string_view tag, std::string_view text) { infProt.AddChild(tag).SetContent(text); };
+  add("tpAmb", TpAmbToStr(protocol.tpAmb));
+  add("verAplic", protocol.verAplic);
+  add(fmt::format("ch{}", family), protocol.chDFe);
+  add("dhRecbto", dhRecbto);
+  add("nProt", protocol.nProt);
+  add("digVal", protocol.digVal);
+  add("cStat", std::to_string(protocol.cStat));
+  add("xMotivo", protocol.xMotivo);
+  return infProt;
+}
+
+void ReadProtocol(TZUZeXmlNode wrapper, std::string_view family, TProtDFe& protocol) {
+  const TZUZeXmlNode infProt = wrapper.Find(fmt::format("prot{}", family)).FindAnyNs("infProt");
+  if (!infProt) return;
+  Binder x(infProt);
+  x.Read("tpAmb", protocol.tpAmb, StrToTpAmb);
+  x.Read("verAplic", protocol.verAplic);
+  x.Read(fmt::format("ch{}", family), protocol.chDFe);
+  x.Read("dhRecbto", protocol.dhRecbto, tcDatHor);
+  x.Read("nProt", protocol.nProt);
+  x.Read("digVal", protocol.digVal);
+  x.Read("cStat", protocol.cStat, tcInt);
+  x.Read("xMotivo", protocol.xMotivo);
+  x.Read("cMsg", protocol.cMsg, tcInt);
+  x.Read("xMsg", protocol.xMsg);
 }
 
 bool WritesSignature(TZUZeTagAssinatura option, const TSignature& signature) {

@@ -8,6 +8,7 @@
 #include "dfe/codes/general_codes.h"
 #include "dfe/model/common_groups.h"
 #include "dfe/xml/binder.h"
+#include "dfe/xml/protocol.h"
 #include "dfe/xml/signature.h"
 
 namespace zarvo::dfe::xml {
@@ -31,6 +32,13 @@ struct RespTecLayout {
 
 /// The children of `infRespTec`. `proof` is what is written for the security code; reading ignores it.
 void Bind(Binder& x, TinfRespTec& responsible, const RespTecLayout& layout, const std::optional<CsrtProof>& proof);
+
+/// Appends the protocol element of `family` ("NFe" gives `protNFe`) and returns its `infProt`, filled up to `xMotivo`.
+/// The authority's words are neither filtered nor checked. `dhRecbto` is the time of receipt as the layout writes it.
+TZUZeXmlNode WriteProtocol(TZUZeXmlNode wrapper, std::string_view family, std::string_view version,
+                           const TProtDFe& protocol, std::string_view dhRecbto);
+/// Leaves `protocol` alone when the wrapper has none.
+void ReadProtocol(TZUZeXmlNode wrapper, std::string_view family, TProtDFe& protocol);
 
 /// Whether a writer with that option gives the document its `Signature` element.
 bool WritesSignature(TZUZeTagAssinatura option, const TSignature& signature);

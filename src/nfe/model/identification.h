@@ -13,6 +13,9 @@ namespace zarvo::nfe {
 inline constexpr int kModeloNFe = 55;
 inline constexpr int kModeloNFCe = 65;
 
+/// The `cNF` of a key whose numeric code is all zeros; a plain 0 asks for a code to be drawn.
+inline constexpr int kZeroCode = -2;
+
 struct TinfNFe {
   std::string ID;  ///< "NFe" and the access key.
   LayoutVersion Versao;
@@ -69,7 +72,7 @@ struct TgPagAntecipadoCollectionItem {
 
 struct TIde {
   int cUF = 0;
-  int cNF = 0;  ///< The numeric code of the key: 0 has one drawn, -2 stands for a code that is really 0.
+  int cNF = 0;  ///< The numeric code of the key; 0 has the writer draw one.
   std::string natOp;
   TdfeIndicadorPagamento indPag = ipVista;
   int modelo = 0;

@@ -3,29 +3,13 @@
 
 #include <string>
 
-#include "base/date_time.h"
-#include "nfe/model/codes.h"
+#include "dfe/xml/protocol.h"
 
 namespace zarvo::nfe {
 
-struct TProcNFe {
-  TZUZeTipoAmbiente tpAmb = taProducao;
-  std::string verAplic;
-  std::string chNFe;
-  DateTime dhRecbto;
-  std::string nProt;
-  std::string digVal;
-  int cStat = 0;
-  std::string xMotivo;
-  int cMsg = 0;
-  std::string xMsg;
-
-  std::string Versao;
-  std::string XML_NFe;   ///< The signed note.
-  std::string XML_prot;  ///< The `protNFe` element.
-  std::string PathNFe;
-  std::string PathRetConsReciNFe;
-  std::string PathRetConsSitNFe;
+/// The access key is `chDFe`, and the signed note `XML_DFe`. nfe/xml/proc_wrapper.h joins note and protocol.
+struct TProcNFe : dfe::TProcDFe {
+  std::string Versao;  ///< Of `nfeProc`, and of a protocol that is composed from the fields.
 };
 
 }  // namespace zarvo::nfe

@@ -1,0 +1,28 @@
+// `nfeProc`: a signed note joined to its protocol, the form in which an authorised note is kept and handed on.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dfe/xml/wrapper.h"
+#include "nfe/model/codes.h"
+#include "nfe/model/protocol.h"
+
+namespace zarvo::nfe {
+
+/// The result views `version`.
+WrapperRules ProcNFeRules(std::string_view version);
+
+/// Has either the text or the alerts that say why there is none.
+struct ProcNFeText {
+  explicit operator bool() const { return !xml.empty(); }
+
+  std::string xml;
+  std::vector<std::string> ListaDeAlertas;
+};
+
+/// Joins `proc`'s two texts; when both are empty, it first fills them from the files that `proc` names.
+ProcNFeText GerarXML(TProcNFe& proc);
+
+}  // namespace zarvo::nfe
