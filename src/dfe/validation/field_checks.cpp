@@ -59,7 +59,9 @@ bool ValidarISUF(std::string_view ISUF) {
   return number.size() == 9 && StrIsNumber(number) && EndsInCheckDigit(number);
 }
 
-bool ValidarModeloRefNF(int model, LayoutVersion version) { return model == 1 || (model == 2 && version >= kLayout400); }
+bool ValidarModeloRefNF(int model, LayoutVersion version) {
+  return model == 1 || (model == 2 && version >= kLayout400);
+}
 
 bool ValidarItemListaServico(int item) { return InRanges(item, kServiceItems); }
 

@@ -118,7 +118,8 @@ std::optional<std::size_t> Binder::Walk::Next() {
 
 void Binder::Walk::CheckCount() const {
   if (rule_.most == 0 || count_ <= rule_.most) return;
-  binder_.Alert(rule_.id, rule_.tag.empty() ? tag_ : rule_.tag, rule_.description, fmt::format("{}{}", kOcorrenciasMaior, rule_.most));
+  binder_.Alert(rule_.id, rule_.tag.empty() ? tag_ : rule_.tag, rule_.description,
+                fmt::format("{}{}", kOcorrenciasMaior, rule_.most));
 }
 
 }  // namespace zarvo::dfe::xml

@@ -48,11 +48,14 @@ void BindInfAdic(NoteBinder& x, TInfAdic& info) {
   const bool has_entries = !info.obsCont.empty() || !info.obsFisco.empty() || !info.procRef.empty();
   const auto group = x.Group("infAdic", has_entries || AnyFilled(info.infAdFisco, info.infCpl));
   if (!group) return;
-  x.Field("Z02", "infAdFisco", info.infAdFisco, tcStr, {1, 2000}, kOptional, "Informações adicionais de interesse do Fisco");
-  x.Field("Z03", "infCpl", info.infCpl, tcStr, {1, 5000}, kOptional, "Informações complementares de interesse do Contribuinte");
+  x.Field("Z02", "infAdFisco", info.infAdFisco, tcStr, {1, 2000}, kOptional,
+          "Informações adicionais de interesse do Fisco");
+  x.Field("Z03", "infCpl", info.infCpl, tcStr, {1, 5000}, kOptional,
+          "Informações complementares de interesse do Contribuinte");
 
   // Hosts know the alerts "ZO5" and "ZO8" with the letter O.
-  constexpr xml::ListRule kTaxpayer{.id = "Z04", .most = 10, .description = "Observações de interesse do Contribuite", .alert_first = true};
+  constexpr xml::ListRule kTaxpayer{
+      .id = "Z04", .most = 10, .description = "Observações de interesse do Contribuite", .alert_first = true};
   for (auto& remark : x.List("obsCont", info.obsCont, kTaxpayer)) BindRemark(x, remark, "ZO5", "Z06");
   constexpr xml::ListRule kTaxOffice{.id = "Z07", .most = 10, .description = kForTaxOffice, .alert_first = true};
   for (auto& remark : x.List("obsFisco", info.obsFisco, kTaxOffice)) BindRemark(x, remark, "ZO8", "Z09");
@@ -63,15 +66,18 @@ void BindInfAdic(NoteBinder& x, TInfAdic& info) {
 
 void BindExporta(NoteBinder& x, TExporta& exporta) {
   const bool current = x.From(kLayout310);
-  const auto group = x.Group("exporta", current ? AnyFilled(exporta.UFSaidaPais, exporta.xLocExporta) : AnyFilled(exporta.UFembarq, exporta.xLocEmbarq));
+  const auto group = x.Group("exporta", current ? AnyFilled(exporta.UFSaidaPais, exporta.xLocExporta)
+                                                : AnyFilled(exporta.UFembarq, exporta.xLocEmbarq));
   if (!group) return;
   if (x.When(current)) {
-    x.Field("ZA02", "UFSaidaPais", exporta.UFSaidaPais, tcStr, {2, 2}, kRequired, kShippingState).Check(ValidarUF(exporta.UFSaidaPais));
+    x.Field("ZA02", "UFSaidaPais", exporta.UFSaidaPais, tcStr, {2, 2}, kRequired, kShippingState)
+        .Check(ValidarUF(exporta.UFSaidaPais));
     x.Field("ZA03", "xLocExporta", exporta.xLocExporta, tcStr, {1, 60}, kRequired, kShippingPlace);
     x.Field("ZA04", "xLocDespacho", exporta.xLocDespacho, tcStr, {1, 60}, kOptional, "Local de Despacho");
   }
   if (x.When(!current)) {
-    x.Field("ZA02", "UFEmbarq", exporta.UFembarq, tcStr, {2, 2}, kRequired, kShippingState).Check(ValidarUF(exporta.UFembarq));
+    x.Field("ZA02", "UFEmbarq", exporta.UFembarq, tcStr, {2, 2}, kRequired, kShippingState)
+        .Check(ValidarUF(exporta.UFembarq));
     x.Field("ZA03", "xLocEmbarq", exporta.xLocEmbarq, tcStr, {1, 60}, kRequired, kShippingPlace);
   }
 }
@@ -89,12 +95,14 @@ void BindCana(NoteBinder& x, Tcana& cana) {
   if (!group) return;
   x.Field("ZC02", "safra", cana.safra, tcStr, {4, 9}, kOptional, "Identificação da safra");
   x.Field("ZC03", "ref", cana.ref, tcStr, {4, 9}, kOptional, "Mês e ano de referência");
-  constexpr xml::ListRule kDays{.id = "ZC04", .most = 31, .description = "Grupo de Fornecimento diário de cana", .alert_first = true};
+  constexpr xml::ListRule kDays{
+      .id = "ZC04", .most = 31, .description = "Grupo de Fornecimento diário de cana", .alert_first = true};
   for (auto& supply : x.List("forDia", cana.fordia, kDays)) BindDailySupply(x, supply);
   x.Field("ZC07", "qTotMes", cana.qTotMes, tcDe10, {1, 21}, kRequired, "Quantidade Total do Mês");
   x.Field("ZC08", "qTotAnt", cana.qTotAnt, tcDe10, {1, 21}, kRequired, "Quantidade Total Anterior");
   x.Field("ZC09", "qTotGer", cana.qTotGer, tcDe10, {1, 21}, kRequired, "Quantidade Total Geral");
-  constexpr xml::ListRule kDeductions{.id = "ZC10", .most = 10, .description = "Grupo de Deduções – Taxas e Contribuições", .alert_first = true};
+  constexpr xml::ListRule kDeductions{
+      .id = "ZC10", .most = 10, .description = "Grupo de Deduções – Taxas e Contribuições", .alert_first = true};
   for (auto& deduction : x.List("deduc", cana.deduc, kDeductions)) {
     x.Field("ZC11", "xDed", deduction.xDed, tcStr, {1, 60}, kRequired, "Descrição da Dedução");
     x.Amount("ZC12", "vDed", deduction.vDed, kRequired, "Valor da Dedução");

@@ -10,12 +10,14 @@ namespace {
 constexpr int kLpg = 210203001;
 
 /// The schema takes four decimals, except for exactly 100.
-void BindGasShare(NoteBinder& x, std::string_view id, std::string_view tag, Currency& share, std::string_view description) {
+void BindGasShare(NoteBinder& x, std::string_view id, std::string_view tag, Currency& share,
+                  std::string_view description) {
   x.Field(id, tag, share, share == 100 ? tcDe2 : tcDe4, {1, 7}, kRequired, description);
 }
 
 void BindComposition(NoteBinder& x, TComb& comb) {
-  if (x.When(x.Below(kLayout400))) x.Field("L102a", "pMixGN", comb.pMixGN, tcDe4, {0, 6}, kOptional, "Percentual de Gás Natural");
+  if (x.When(x.Below(kLayout400)))
+    x.Field("L102a", "pMixGN", comb.pMixGN, tcDe4, {0, 6}, kOptional, "Percentual de Gás Natural");
   if (!x.WrittenFrom(kLayout400)) return;
   x.Field("LA03", "descANP", comb.descANP, tcStr, {2, 95}, kRequired, "Descrição do produto conforme ANP");
   if (!x.When(comb.cProdANP == kLpg)) return;
@@ -45,7 +47,8 @@ void BindPumpMeter(NoteBinder& x, Tencerrante& meter) {
   x.Field("LA12", "nBico", meter.nBico, tcInt, {1, 3}, kRequired, "Número de identificação do bico");
   x.Field("LA13", "nBomba", meter.nBomba, tcInt, {1, 3}, kOptional, "Número de identificação da bomba");
   x.Field("LA14", "nTanque", meter.nTanque, tcInt, {1, 3}, kRequired, "Número de identificação do tanque");
-  x.Field("LA15", "vEncIni", meter.vEncIni, tcDe3, {1, 15}, kRequired, "Valor do Encerrante no início do abastecimento");
+  x.Field("LA15", "vEncIni", meter.vEncIni, tcDe3, {1, 15}, kRequired,
+          "Valor do Encerrante no início do abastecimento");
   x.Field("LA16", "vEncFin", meter.vEncFin, tcDe3, {1, 15}, kRequired, "Valor do Encerrante no final do abastecimento");
 }
 
@@ -75,13 +78,15 @@ void BindOwnICMS(NoteBinder& x, TICMSComb& own, TICMSInter& destination, TICMSCo
   }
   if (const auto group = x.Group("ICMSInter", AnyPositive(destination.vBCICMSSTDest, destination.vICMSSTDest))) {
     x.Amount("L115", "vBCICMSSTDest", destination.vBCICMSSTDest, kRequired, "BC do ICMS ST da UF de destino");
-    x.Amount("L116", "vICMSSTDest", destination.vICMSSTDest, kRequired, "Valor do ICMS Substituição Tributaria da UF de Destino");
+    x.Amount("L116", "vICMSSTDest", destination.vICMSSTDest, kRequired,
+             "Valor do ICMS Substituição Tributaria da UF de Destino");
   }
   x.Read("UFcons", consumption.UFcons);
   const bool consumed = AnyPositive(consumption.vBCICMSSTCons, consumption.vICMSSTCons) || !IsBlank(consumption.UFcons);
   if (const auto group = x.Group("ICMSCons", consumed)) {
     x.Amount("L118", "vBCICMSSTCons", consumption.vBCICMSSTCons, kRequired, "Valor do ICMS ST da UF de consumo");
-    x.Amount("L119", "vICMSSTCons", consumption.vICMSSTCons, kRequired, "Valor do ICMS Substituição Tributaria da UF de Consumo");
+    x.Amount("L119", "vICMSSTCons", consumption.vICMSSTCons, kRequired,
+             "Valor do ICMS Substituição Tributaria da UF de Consumo");
     BindStateOfConsumption(x, consumption.UFcons);
   }
 }
@@ -96,7 +101,8 @@ void BindComb(NoteBinder& x, TComb& comb) {
   if (x.When(!IsBlank(comb.CODIF))) {
     x.Field("L103", "CODIF", comb.CODIF, tcEsp, {0, 21}, kRequired, "Código de autorização / registro do CODIF");
   }
-  x.Field("L104", "qTemp", comb.qTemp, tcDe4, {1, 16}, kOptional, "Quantidade de combustível faturada à temperatura ambiente.");
+  x.Field("L104", "qTemp", comb.qTemp, tcDe4, {1, 16}, kOptional,
+          "Quantidade de combustível faturada à temperatura ambiente.");
 
   const bool old_form = x.Below(kLayout200) && HasOwnICMS(comb);
   if (x.When(!old_form)) BindStateOfConsumption(x, comb.UFcons);

@@ -51,12 +51,14 @@ constexpr std::string_view kFundAmountST = "Valor do FCP retido por Substituiç�
 constexpr Fund kOwnFund{{"N17a", "vBCFCP", &TICMS::vBCFCP, kFundBase},
                         {"N17b", "pFCP", &TICMS::pFCP, kFundRate},
                         {"N17c", "vFCP", &TICMS::vFCP, kFundAmount}};
-constexpr Fund kSubstitutionFund{{"N23a", "vBCFCPST", &TICMS::vBCFCPST, kFundBaseST},
-                                 {"N23b", "pFCPST", &TICMS::pFCPST, "Percentual do FCP retido por Substituição Tributária"},
-                                 {"N23d", "vFCPST", &TICMS::vFCPST, kFundAmountST}};
-constexpr Fund kRetainedFund{{"N27a", "vBCFCPSTRet", &TICMS::vBCFCPSTRet, kFundBaseST},
-                             {"N27b", "pFCPSTRet", &TICMS::pFCPSTRet, "Percentual do FCP retido anteriormente por Substituição Tributária"},
-                             {"N27d", "vFCPSTRet", &TICMS::vFCPSTRet, kFundAmountST}};
+constexpr Fund kSubstitutionFund{
+    {"N23a", "vBCFCPST", &TICMS::vBCFCPST, kFundBaseST},
+    {"N23b", "pFCPST", &TICMS::pFCPST, "Percentual do FCP retido por Substituição Tributária"},
+    {"N23d", "vFCPST", &TICMS::vFCPST, kFundAmountST}};
+constexpr Fund kRetainedFund{
+    {"N27a", "vBCFCPSTRet", &TICMS::vBCFCPSTRet, kFundBaseST},
+    {"N27b", "pFCPSTRet", &TICMS::pFCPSTRet, "Percentual do FCP retido anteriormente por Substituição Tributária"},
+    {"N27d", "vFCPSTRet", &TICMS::vFCPSTRet, kFundAmountST}};
 constexpr Fund kPassedOnFund{{"N27a", "vBCFCPSTRet", &TICMS::vBCFCPSTRet, kFundBase},
                              {"N27b", "pFCPSTRet", &TICMS::pFCPSTRet, kFundRate},
                              {"N27c", "vFCPSTRet", &TICMS::vFCPSTRet, kFundAmount}};
@@ -73,7 +75,9 @@ bool IsFilled(const TICMS& icms, const Fund& fund) {
   return AnyPositive(icms.*fund.base.member, icms.*fund.rate.member, icms.*fund.amount.member);
 }
 
-bool HasFund(const NoteBinder& x, const TICMS& icms, const Fund& fund) { return x.From(kLayout400) && IsFilled(icms, fund); }
+bool HasFund(const NoteBinder& x, const TICMS& icms, const Fund& fund) {
+  return x.From(kLayout400) && IsFilled(icms, fund);
+}
 
 void BindFundFields(NoteBinder& x, TICMS& icms, const Fund& fund) {
   x.Amount(fund.base.id, fund.base.tag, icms.*fund.base.member, kRequired, fund.base.description);
@@ -107,7 +111,8 @@ void BindSubstitutionTax(NoteBinder& x, TICMS& icms) {
 }
 
 void BindSubstitution(NoteBinder& x, TICMS& icms) {
-  x.Field("N18", "modBCST", icms.modBCST, StrTomodBCST, {1, 1}, kRequired, "Modalidade de determinação da BC do ICMS ST");
+  x.Field("N18", "modBCST", icms.modBCST, StrTomodBCST, {1, 1}, kRequired,
+          "Modalidade de determinação da BC do ICMS ST");
   x.Rate("N19", "pMVAST", icms.pMVAST, kOptional, "Percentual da margem de valor Adicionado do ICMS ST");
   x.Rate("N20", "pRedBCST", icms.pRedBCST, kOptional, "Percentual da Redução de BC do ICMS ST");
   BindSubstitutionBase(x, icms);
@@ -126,17 +131,20 @@ void BindExemption(NoteBinder& x, TICMS& icms, LayoutVersion since = kLayout310,
   if (!x.When(x.From(since) && icms.vICMSDeson > 0)) return;
   x.Amount(id.amount, "vICMSDeson", icms.vICMSDeson, kRequired, "Valor do ICMS Desoneração");
   x.Field(id.reason, "motDesICMS", icms.motDesICMS, StrTomotDesICMS, {1, 2}, kRequired, kExemptionReason);
-  if (x.WrittenFrom(kLayout400)) x.Field(id.deducted, "indDeduzDeson", icms.indDeduzDeson, StrToTIndicadorEx, {1, 1}, kOptional);
+  if (x.WrittenFrom(kLayout400))
+    x.Field(id.deducted, "indDeduzDeson", icms.indDeduzDeson, StrToTIndicadorEx, {1, 1}, kOptional);
 }
 
 void BindSubstitutionExemption(NoteBinder& x, TICMS& icms) {
   if (!x.When(x.From(kLayout400) && icms.vICMSSTDeson > 0)) return;
   x.Amount("N33a", "vICMSSTDeson", icms.vICMSSTDeson, kRequired, "Valor do ICMS- ST desonerado");
-  x.Field("N33b", "motDesICMSST", icms.motDesICMSST, StrTomotDesICMS, {1, 2}, kRequired, "Motivo da desoneração do ICMS- ST");
+  x.Field("N33b", "motDesICMSST", icms.motDesICMSST, StrTomotDesICMS, {1, 2}, kRequired,
+          "Motivo da desoneração do ICMS- ST");
 }
 
 void BindEffectiveTax(NoteBinder& x, TICMS& icms) {
-  if (!x.When(AnyPositive(icms.pRedBCEfet, icms.vBCEfet, icms.pICMSEfet, icms.vICMSEfet) || DeveForcarTag906(x))) return;
+  if (!x.When(AnyPositive(icms.pRedBCEfet, icms.vBCEfet, icms.pICMSEfet, icms.vICMSEfet) || DeveForcarTag906(x)))
+    return;
   x.Rate("N34", "pRedBCEfet", icms.pRedBCEfet, kRequired, "Percentual de redução da base de cálculo efetiva");
   x.Amount("N35", "vBCEfet", icms.vBCEfet, kRequired, "Valor da base de cálculo efetiva");
   x.Rate("N36", "pICMSEfet", icms.pICMSEfet, kRequired, "Alíquota do ICMS efetiva");
@@ -160,7 +168,8 @@ void BindRetained(NoteBinder& x, TICMS& icms, const Fund& fund) {
 
 void BindCredit(NoteBinder& x, TICMS& icms) {
   x.Rate("N29", "pCredSN", icms.pCredSN, kRequired, "Alíquota aplicável de cálculo do crédito (Simples Nacional).");
-  x.Amount("N30", "vCredICMSSN", icms.vCredICMSSN, kRequired, "Valor crédito do ICMS que pode ser aproveitado nos termos do art. 23 da LC 123 (Simples Nacional)");
+  x.Amount("N30", "vCredICMSSN", icms.vCredICMSSN, kRequired,
+           "Valor crédito do ICMS que pode ser aproveitado nos termos do art. 23 da LC 123 (Simples Nacional)");
 }
 
 // The normal regime
@@ -194,7 +203,8 @@ void BindICMS30(NoteBinder& x, TICMS& icms) {
 void BindICMS40(NoteBinder& x, TICMS& icms) {
   if (x.From(kLayout310)) return BindExemption(x, icms, kLayout310, {"N13a", "N13b", "N13c"});
   x.Amount("N17", "vICMS", icms.vICMS, kOptional, kTax);
-  if (icms.vICMS > 0) x.Field("N28", "motDesICMS", icms.motDesICMS, StrTomotDesICMS, {1, 1}, kOptional, kExemptionReason);
+  if (icms.vICMS > 0)
+    x.Field("N28", "motDesICMS", icms.motDesICMS, StrTomotDesICMS, {1, 1}, kOptional, kExemptionReason);
 }
 
 void BindICMS51(NoteBinder& x, TICMS& icms) {
@@ -202,7 +212,8 @@ void BindICMS51(NoteBinder& x, TICMS& icms) {
   const Occurrence occurrence = RequiredIf(OneOf(x.Ide().cUF, 33, 41));
   x.Field("N13", "modBC", icms.modBC, StrTomodBC, {1, 1}, kOptional, kModeOfBase);
   x.Rate("N14", "pRedBC", icms.pRedBC, occurrence, kReduction);
-  x.Field("N14a", "cBenefRBC", icms.cBenefRBC, tcStr, {8, 10}, kOptional, "Código de Benefício Fiscal na UF aplicado ao item quando houver RBC.");
+  x.Field("N14a", "cBenefRBC", icms.cBenefRBC, tcStr, {8, 10}, kOptional,
+          "Código de Benefício Fiscal na UF aplicado ao item quando houver RBC.");
   x.Amount("N15", "vBC", icms.vBC, occurrence, kBase);
   x.Rate("N16", "pICMS", icms.pICMS, occurrence, kRate);
   x.Amount("N16a", "vICMSOp", icms.vICMSOp, occurrence, kTax);
@@ -211,9 +222,12 @@ void BindICMS51(NoteBinder& x, TICMS& icms) {
   x.Amount("N17", "vICMS", icms.vICMS, occurrence, kTax);
   BindFund(x, icms, kOwnFund);
   if (!x.When(x.From(kLayout400) && AnyPositive(icms.pFCPDif, icms.vFCPDif, icms.vFCPEfet))) return;
-  x.Rate("N17d", "pFCPDif", icms.pFCPDif, kRequired, "Percentual do diferimento do ICMS relativo ao Fundo de Combate à Pobreza (FCP)");
-  x.Amount("N17e", "vFCPDif", icms.vFCPDif, kRequired, "Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP) diferido");
-  x.Amount("N17f", "vFCPEfet", icms.vFCPEfet, kOptional, "Valor efetivo do ICMS relativo ao Fundo de Combate à Pobreza (FCP)");
+  x.Rate("N17d", "pFCPDif", icms.pFCPDif, kRequired,
+         "Percentual do diferimento do ICMS relativo ao Fundo de Combate à Pobreza (FCP)");
+  x.Amount("N17e", "vFCPDif", icms.vFCPDif, kRequired,
+           "Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP) diferido");
+  x.Amount("N17f", "vFCPEfet", icms.vFCPEfet, kOptional,
+           "Valor efetivo do ICMS relativo ao Fundo de Combate à Pobreza (FCP)");
 }
 
 void BindICMS60(NoteBinder& x, TICMS& icms) {
@@ -236,7 +250,8 @@ void BindICMS90(NoteBinder& x, TICMS& icms) {
     BindOwnOperation(x, icms, Reduction::kOptionalAfterBase);
     BindFund(x, icms, kOwnFund);
   }
-  if (AnyPositive(icms.vBCST, icms.pICMSST, icms.vICMSST) || HasFund(x, icms, kSubstitutionFund)) BindSubstitution(x, icms);
+  if (AnyPositive(icms.vBCST, icms.pICMSST, icms.vICMSST) || HasFund(x, icms, kSubstitutionFund))
+    BindSubstitution(x, icms);
   BindExemption(x, icms);
   BindSubstitutionExemption(x, icms);
 }
@@ -278,12 +293,15 @@ void BindICMS02(NoteBinder& x, TICMS& icms) {
 
 void BindICMS15(NoteBinder& x, TICMS& icms) {
   BindICMS02(x, icms);
-  x.Field("N15", "qBCMonoReten", icms.qBCMonoReten, tcDe4, {1, 15}, kRequired, "Quantidade tributada sujeita a retenção");
-  x.Field("N15", "adRemICMSReten", icms.adRemICMSReten, tcDe4, {1, 5}, kRequired, "Alíquota ad rem do imposto com retenção");
+  x.Field("N15", "qBCMonoReten", icms.qBCMonoReten, tcDe4, {1, 15}, kRequired,
+          "Quantidade tributada sujeita a retenção");
+  x.Field("N15", "adRemICMSReten", icms.adRemICMSReten, tcDe4, {1, 5}, kRequired,
+          "Alíquota ad rem do imposto com retenção");
   x.Amount("N17", "vICMSMonoReten", icms.vICMSMonoReten, kRequired, "Valor do ICMS com retenção");
   x.Read("pRedAdRem", icms.pRedAdRem, tcDe2);
   if (icms.pRedAdRem == 0) return;
-  x.Write("N15", "pRedAdRem", icms.pRedAdRem, tcDe2, {1, 5}, kRequired, "Percentual de redução do valor da alíquota adrem do ICMS");
+  x.Write("N15", "pRedAdRem", icms.pRedAdRem, tcDe2, {1, 5}, kRequired,
+          "Percentual de redução do valor da alíquota adrem do ICMS");
   x.Field("N33b", "motRedAdRem", icms.motRedAdRem, StrTomotRedAdRem, {1, 1}, kRequired, "Motivo da redução do adrem");
 }
 
@@ -297,7 +315,8 @@ void BindICMS53(NoteBinder& x, TICMS& icms) {
 
 void BindICMS61(NoteBinder& x, TICMS& icms) {
   x.Field("N15", "qBCMonoRet", icms.qBCMonoRet, tcDe4, {1, 15}, kRequired, "Quantidade tributada retida anteriormente");
-  x.Field("N15", "adRemICMSRet", icms.adRemICMSRet, tcDe4, {1, 5}, kRequired, "Alíquota ad rem do imposto retido anteriormente");
+  x.Field("N15", "adRemICMSRet", icms.adRemICMSRet, tcDe4, {1, 5}, kRequired,
+          "Alíquota ad rem do imposto retido anteriormente");
   x.Amount("N17", "vICMSMonoRet", icms.vICMSMonoRet, kRequired, "Valor do ICMS retido anteriormente");
 }
 
@@ -318,7 +337,8 @@ void BindOrigin(NoteBinder& x, TICMS& icms, Occurrence occurrence) {
 void WriteSimplesGroup(NoteBinder& x, TICMS& icms) {
   const auto group = x.Group("ICMSSN" + CSOSNIcmsToStrTagPos(icms.CSOSN));
   BindOrigin(x, icms, RequiredIf(!OneOf(icms.CSOSN, csosn102, csosn103, csosn300, csosn400, csosn900)));
-  x.Write("N12a", "CSOSN", CSOSNIcmsToStr(icms.CSOSN), tcStr, {3, 3}, kRequired, "Código de Situação da Operação – Simples Nacional");
+  x.Write("N12a", "CSOSN", CSOSNIcmsToStr(icms.CSOSN), tcStr, {3, 3}, kRequired,
+          "Código de Situação da Operação – Simples Nacional");
   if (OneOf(icms.CSOSN, csosn201, csosn202, csosn203)) BindSubstitution(x, icms);
   if (OneOf(icms.CSOSN, csosn101, csosn201)) BindCredit(x, icms);
   if (icms.CSOSN == csosn500) BindRetained(x, icms, kRetainedFund);
@@ -380,14 +400,18 @@ void ReadFields(NoteBinder& x, TICMS& icms) {
   x.Read("CST", icms.CST, StrToTCSTIcms);
   x.Read("CSOSN", icms.CSOSN, StrToCSOSNIcms);
   // Between them these name every field.
-  for (const auto bind : {BindICMS51, BindICMSPart, BindICMSST, BindICMS15, BindICMS53, BindICMS61, BindCredit, BindSubstitutionExemption}) {
+  for (const auto bind : {BindICMS51, BindICMSPart, BindICMSST, BindICMS15, BindICMS53, BindICMS61, BindCredit,
+                          BindSubstitutionExemption}) {
     bind(x, icms);
   }
   BindExemption(x, icms);
 }
 
 void ReadGroup(NoteBinder& x, TICMS& icms) {
-  static constexpr auto kTags = std::to_array<std::string_view>({"ICMS00", "ICMS02", "ICMS10", "ICMS15", "ICMS20", "ICMS30", "ICMS40", "ICMS51", "ICMS53", "ICMS60", "ICMS61", "ICMS70", "ICMS90", "ICMSSN101", "ICMSSN102", "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900", "ICMSPart", "ICMSST"});
+  static constexpr auto kTags = std::to_array<std::string_view>(
+      {"ICMS00",    "ICMS02",    "ICMS10",    "ICMS15",    "ICMS20",    "ICMS30",   "ICMS40",
+       "ICMS51",    "ICMS53",    "ICMS60",    "ICMS61",    "ICMS70",    "ICMS90",   "ICMSSN101",
+       "ICMSSN102", "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900", "ICMSPart", "ICMSST"});
   for (const std::string_view tag : kTags) {
     if (const auto group = x.Group(tag)) ReadFields(x, icms);
   }

@@ -40,9 +40,11 @@ void BindRefNF(NoteBinder& x, TRefNF& ref) {
   const auto group = x.Group("refNF", ref.nNF > 0);
   if (!group) return;
   x.Field("B15", "cUF", ref.cUF, tcInt, {2, 2}, kRequired, kState).Check(ValidarCodigoUF(ref.cUF));
-  x.Field("B16", "AAMM", ref.AAMM, tcEsp, {4, 4}, kRequired, "Ano e Mês").Check(ValidarAAMM(ref.AAMM), "Periodo inválido");
+  x.Field("B16", "AAMM", ref.AAMM, tcEsp, {4, 4}, kRequired, "Ano e Mês")
+      .Check(ValidarAAMM(ref.AAMM), "Periodo inválido");
   x.CNPJ("B17", ref.CNPJ);
-  x.Write("B18", "mod", ref.modelo, tcInt, {2, 2}, kRequired, kModel).Check(ValidarModeloRefNF(ref.modelo, x.Note().infNFe.Versao), "Modelo de documento inválido");
+  x.Write("B18", "mod", ref.modelo, tcInt, {2, 2}, kRequired, kModel)
+      .Check(ValidarModeloRefNF(ref.modelo, x.Note().infNFe.Versao), "Modelo de documento inválido");
   if (x.Reading()) ref.modelo = StrToIntDef(OnlyNumber(x.Text("mod")), kModeloNFe);
   x.Field("B19", "serie", ref.serie, tcInt, {1, 3}, kRequired, kSeries);
   x.Field("B20", "nNF", ref.nNF, tcInt, {1, 9}, kRequired, kNumber);
@@ -52,7 +54,8 @@ void BindRefNFP(NoteBinder& x, TRefNFP& ref) {
   const auto group = x.Group("refNFP", ref.nNF > 0);
   if (!group) return;
   x.Field("B20b", "cUF", ref.cUF, tcInt, {2, 2}, kRequired, kState).Check(ValidarCodigoUF(ref.cUF));
-  x.Field("B20c", "AAMM", ref.AAMM, tcEsp, {4, 4}, kRequired, "Ano e Mês").Check(ValidarAAMM(ref.AAMM), "Periodo inválido");
+  x.Field("B20c", "AAMM", ref.AAMM, tcEsp, {4, 4}, kRequired, "Ano e Mês")
+      .Check(ValidarAAMM(ref.AAMM), "Periodo inválido");
   x.CNPJCPF("B20d", "B20e", ref.CNPJCPF);
   x.Field("B20f", "IE", ref.IE, tcStr, {1, 14}, kRequired, "Inscrição Estadual");
   x.Write("B20f", "mod", ref.modelo, tcInt, {2, 2}, kRequired, kModel);
@@ -70,11 +73,13 @@ void BindRefECF(NoteBinder& x, TRefECF& ref) {
 }
 
 void BindReferences(NoteBinder& x, References& entries) {
-  constexpr xml::ListRule kRule{.id = "B12a", .most = 999, .description = "Quantidade de Documento Fiscal", .append = true};
+  constexpr xml::ListRule kRule{
+      .id = "B12a", .most = 999, .description = "Quantidade de Documento Fiscal", .append = true};
   References single = OneKindEach(entries);
   for (TNFrefCollectionItem& ref : x.List("NFref", x.Writing() ? single : entries, kRule)) {
     if (x.When(!ref.refNFe.empty())) {
-      x.Field("B13", "refNFe", DigitsOf(ref.refNFe), tcEsp, {44, 44}, kRequired, kReferencedKey).Check(ValidarChave(ref.refNFe));
+      x.Field("B13", "refNFe", DigitsOf(ref.refNFe), tcEsp, {44, 44}, kRequired, kReferencedKey)
+          .Check(ValidarChave(ref.refNFe));
     }
     if (x.When(!ref.refNFeSig.empty())) {
       x.Field("B13", "refNFeSig", DigitsOf(ref.refNFeSig), tcEsp, {44, 44}, kRequired, kReferencedKey);
@@ -82,7 +87,9 @@ void BindReferences(NoteBinder& x, References& entries) {
     BindRefNF(x, ref.RefNF);
     BindRefNFP(x, ref.RefNFP);
     if (x.When(!ref.refCTe.empty())) {
-      x.Field("B20i", "refCTe", DigitsOf(ref.refCTe), tcEsp, {44, 44}, kRequired, "Chave de acesso do CT-e referenciado").Check(ValidarChave(ref.refCTe));
+      x.Field("B20i", "refCTe", DigitsOf(ref.refCTe), tcEsp, {44, 44}, kRequired,
+              "Chave de acesso do CT-e referenciado")
+          .Check(ValidarChave(ref.refCTe));
     }
     BindRefECF(x, ref.RefECF);
   }
@@ -98,7 +105,8 @@ void BindDates(NoteBinder& x, TIde& ide) {
     x.Date("B09", "dEmi", ide.dEmi, kRequired, kIssued);
     x.Date("B10", "dSaiEnt", ide.dSaiEnt, kOptional, kMoved);
     if (x.When(ide.dSaiEnt > DateTime())) {
-      x.Field("B10a", "hSaiEnt", ide.hSaiEnt, tcHor, {8, 8}, kOptional, "Hora de saída ou entrada da mercadoria/produto");
+      x.Field("B10a", "hSaiEnt", ide.hSaiEnt, tcHor, {8, 8}, kOptional,
+              "Hora de saída ou entrada da mercadoria/produto");
     }
   }
   x.Date("B09", "dPrevEntrega", ide.dPrevEntrega, kOptional, "Data de previsão de entrega");
@@ -113,11 +121,14 @@ void BindPurpose(NoteBinder& x, TIde& ide) {
     x.Field("B25b", "tpNFCredito", ide.tpNFCredito, StrTotpNFCredito, {2, 2}, kOptional, "Tipo de Nota de Crédito");
   }
   if (x.From(kLayout300)) {
-    x.Field("B25a", "indFinal", ide.indFinal, StrToConsumidorFinal, {1, 1}, kRequired, "Indicador de Operação com Consumidor Final");
-    x.Field("B25b", "indPres", ide.indPres, StrToPresencaComprador, {1, 1}, kRequired, "Indicador de Presença do Consumidor Final");
+    x.Field("B25a", "indFinal", ide.indFinal, StrToConsumidorFinal, {1, 1}, kRequired,
+            "Indicador de Operação com Consumidor Final");
+    x.Field("B25b", "indPres", ide.indPres, StrToPresencaComprador, {1, 1}, kRequired,
+            "Indicador de Presença do Consumidor Final");
   }
   if (x.From(kLayout400)) {
-    x.Field("B25b", "indIntermed", ide.indIntermed, StrToindIntermed, {1, 1}, kOptional, "Indicador de Intermediador/marketplace");
+    x.Field("B25b", "indIntermed", ide.indIntermed, StrToindIntermed, {1, 1}, kOptional,
+            "Indicador de Intermediador/marketplace");
   }
 }
 
@@ -136,14 +147,17 @@ void BindGovernmentPurchase(NoteBinder& x, TgCompraGov& purchase) {
   const auto group = x.Group("gCompraGov", IsPresent(purchase));
   if (!group) return;
   x.Field("B32", "tpEnteGov", purchase.tpEnteGov, StrTotpEnteGov, {1, 1}, kRequired, "Tipo de Ente governamental");
-  x.Field("B33", "pRedutor", purchase.pRedutor, tcDe4, {1, 7}, kRequired, "Percentual de redução de aliquota em compra governamental");
-  x.Field("B34", "tpOperGov", purchase.tpOperGov, StrTotpOperGov, {1, 1}, kRequired, "Tipo de Operação com o ente governamental");
+  x.Field("B33", "pRedutor", purchase.pRedutor, tcDe4, {1, 7}, kRequired,
+          "Percentual de redução de aliquota em compra governamental");
+  x.Field("B34", "tpOperGov", purchase.tpOperGov, StrTotpOperGov, {1, 1}, kRequired,
+          "Tipo de Operação com o ente governamental");
 }
 
 void BindAdvancePayments(NoteBinder& x, std::vector<TgPagAntecipadoCollectionItem>& notes) {
   const auto group = x.Group("gPagAntecipado", !notes.empty());
   if (!group) return;
-  constexpr xml::ListRule kRule{.id = "BB02", .most = 99, .description = kReferencedKey, .alert_first = true, .append = true};
+  constexpr xml::ListRule kRule{
+      .id = "BB02", .most = 99, .description = kReferencedKey, .alert_first = true, .append = true};
   for (auto& note : x.Repeated("refNFe", notes, kRule)) {
     x.Field("BB02", "refNFe", note.refNFe, tcStr, {44, 44}, kRequired, kReferencedKey);
   }
@@ -155,7 +169,8 @@ void BindIde(NoteBinder& x, TIde& ide) {
   const auto group = x.Group("ide");
   if (!group) return;
   x.Field("B02", "cUF", ide.cUF, tcInt, {2, 2}, kRequired, kState).Check(ValidarCodigoUF(ide.cUF));
-  x.Field("B03", "cNF", WrittenAs(ide.cNF, ide.cNF == kZeroCode ? 0 : ide.cNF), tcInt, {8, 8}, kRequired, "Código do Documento Fiscal");
+  x.Field("B03", "cNF", WrittenAs(ide.cNF, ide.cNF == kZeroCode ? 0 : ide.cNF), tcInt, {8, 8}, kRequired,
+          "Código do Documento Fiscal");
   if (ide.cNF == 0) ide.cNF = kZeroCode;
   x.Field("B04", "natOp", ide.natOp, tcStr, {1, 60}, kRequired, "Descrição da Natureza da Operação");
   if (x.When(x.Below(kLayout400))) {
@@ -169,12 +184,16 @@ void BindIde(NoteBinder& x, TIde& ide) {
   if (x.From(kLayout300)) {
     x.Field("B11a", "idDest", ide.idDest, StrToDestinoOperacao, {1, 1}, kRequired, "Destino da Operação");
   }
-  x.Field("B12", "cMunFG", ide.cMunFG, tcInt, {7, 7}, kRequired, "Código do Município FG").Check(ValidarMunicipio(ide.cMunFG));
+  x.Field("B12", "cMunFG", ide.cMunFG, tcInt, {7, 7}, kRequired, "Código do Município FG")
+      .Check(ValidarMunicipio(ide.cMunFG));
   if (x.When(ide.cMunFGIBS > 0)) {
-    x.Field("B12a", "cMunFGIBS", ide.cMunFGIBS, tcInt, {7, 7}, kOptional, "Código do Município de consumo, fato gerador do IBS / CBS").Check(ValidarMunicipio(ide.cMunFGIBS));
+    x.Field("B12a", "cMunFGIBS", ide.cMunFGIBS, tcInt, {7, 7}, kOptional,
+            "Código do Município de consumo, fato gerador do IBS / CBS")
+        .Check(ValidarMunicipio(ide.cMunFGIBS));
   }
   if (x.Below(kLayout300)) BindReferences(x, ide.NFref);
-  x.Field("B21", "tpImp", ide.tpImp, StrToTipoImpressao, {1, 1}, kRequired, "Formato de Impressão do Documento Auxiliar");
+  x.Field("B21", "tpImp", ide.tpImp, StrToTipoImpressao, {1, 1}, kRequired,
+          "Formato de Impressão do Documento Auxiliar");
   x.Field("B22", "tpEmis", ide.tpEmis, StrToTpEmis, {1, 1}, kRequired, "Tipo de Emissão");
   x.Field("B23", "cDV", ide.cDV, tcInt, {1, 1}, kRequired, "Digito Verificador");
   x.Field("B24", "tpAmb", ide.tpAmb, StrToTpAmb, {1, 1}, kRequired, "Identificação do Ambiente");

@@ -12,7 +12,8 @@ constexpr std::string_view kBase = "Valor da BC do ICMS";
 bool IsTaxed(TdfeCstIpi cst) { return OneOf(cst, ipi00, ipi49, ipi50, ipi99); }
 
 bool HasIPI(const NoteBinder& x, const TIPI& ipi) {
-  const bool untouched = ipi.CST == ipi00 && ipi.cEnq.empty() && ipi.vBC == 0 && ipi.pIPI == 0 && ipi.qUnid == 0 && ipi.vUnid == 0 && ipi.vIPI == 0;
+  const bool untouched = ipi.CST == ipi00 && ipi.cEnq.empty() && ipi.vBC == 0 && ipi.pIPI == 0 && ipi.qUnid == 0 &&
+                         ipi.vUnid == 0 && ipi.vIPI == 0;
   return x.IsNFe() && !untouched && (IsTaxed(ipi.CST) || x.Options().GerarTagIPIparaNaoTributado);
 }
 
@@ -23,11 +24,13 @@ void BindIPISituation(NoteBinder& x, TIPI& ipi) {
 void BindIPITrib(NoteBinder& x, TIPI& ipi) {
   const bool by_quantity = ipi.qUnid + ipi.vUnid > 0;
   if (by_quantity && ipi.vBC + ipi.pIPI > 0) {
-    x.Alert("O07", "IPITrib", "IPI Tributável", "As TAG <vBC> e <pIPI> não podem ser informadas em conjunto com as TAG <qUnid> e <vUnid>");
+    x.Alert("O07", "IPITrib", "IPI Tributável",
+            "As TAG <vBC> e <pIPI> não podem ser informadas em conjunto com as TAG <qUnid> e <vUnid>");
   }
   BindIPISituation(x, ipi);
   if (x.When(by_quantity)) {
-    x.Field("O11", "qUnid", ipi.qUnid, tcDe4, {1, 16}, kRequired, "Quantidade total na unidade padrão para tributação (somente para os produtos tributados por unidade)");
+    x.Field("O11", "qUnid", ipi.qUnid, tcDe4, {1, 16}, kRequired,
+            "Quantidade total na unidade padrão para tributação (somente para os produtos tributados por unidade)");
     x.Field("O12", "vUnid", ipi.vUnid, tcDe4, {1, 15}, kRequired, "Valor por Unidade Tributável");
   }
   if (x.When(!by_quantity)) {
@@ -47,9 +50,11 @@ void BindIPI(NoteBinder& x, TIPI& ipi) {
   }
 
   if (x.When(x.Below(kLayout400))) {
-    x.Field("O02", "clEnq", ipi.clEnq, tcStr, {1, 5}, kOptional, "Classe de enquadramento do IPI para Cigarros e Bebidas");
+    x.Field("O02", "clEnq", ipi.clEnq, tcStr, {1, 5}, kOptional,
+            "Classe de enquadramento do IPI para Cigarros e Bebidas");
   }
-  x.Field("O03", "CNPJProd", ipi.CNPJProd, tcStr, {14, 14}, kOptional, "CNPJ do produtor da mercadoria, quando diferente do emitente");
+  x.Field("O03", "CNPJProd", ipi.CNPJProd, tcStr, {14, 14}, kOptional,
+          "CNPJ do produtor da mercadoria, quando diferente do emitente");
   x.Field("O04", "cSelo", ipi.cSelo, tcStr, {1, 60}, kOptional, "Código do selo");
   x.Field("O05", "qSelo", ipi.qSelo, tcInt, {1, 12}, kOptional, "Quantidade de selo de controle");
   x.Field("O06", "cEnq", ipi.cEnq, tcStr, {3, 3}, kRequired, "Código de Enquadramento Legal do IPI");
@@ -71,7 +76,9 @@ void BindII(NoteBinder& x, TII& duty, const TProd& prod) {
 void BindServiceItem(NoteBinder& x, std::string& item) {
   const bool dotted = x.From(kLayout310);
   const int number = StrToIntDef(dotted ? Left(item, 2) + Mid(item, 3, 2) : item, 0);
-  x.Field("U06", "cListServ", item, tcStr, dotted ? FieldSize{5, 5} : FieldSize{3, 4}, kRequired, "Lista Prestação de Serviços").Check(!x.Options().ValidarListaServicos || item.empty() || ValidarItemListaServico(number));
+  x.Field("U06", "cListServ", item, tcStr, dotted ? FieldSize{5, 5} : FieldSize{3, 4}, kRequired,
+          "Lista Prestação de Serviços")
+      .Check(!x.Options().ValidarListaServicos || item.empty() || ValidarItemListaServico(number));
 }
 
 void BindServiceDetails(NoteBinder& x, TISSQN& iss) {
@@ -88,17 +95,20 @@ void BindServiceDetails(NoteBinder& x, TISSQN& iss) {
   if (x.Lacks("indIncentivo")) {
     iss.indIncentivo = iiNao;
   } else {
-    x.Field("U18", "indIncentivo", iss.indIncentivo, StrToTindIncentivo, {1, 1}, kRequired, "Indicador de Incentivo Fiscal");
+    x.Field("U18", "indIncentivo", iss.indIncentivo, StrToTindIncentivo, {1, 1}, kRequired,
+            "Indicador de Incentivo Fiscal");
   }
 }
 
 void BindISSQN(NoteBinder& x, TISSQN& iss) {
-  const auto group = x.Group("ISSQN", AnyPositive(iss.vBC, iss.vAliq, iss.vISSQN, iss.cMunFG) || !iss.cListServ.empty());
+  const auto group =
+      x.Group("ISSQN", AnyPositive(iss.vBC, iss.vAliq, iss.vISSQN, iss.cMunFG) || !iss.cListServ.empty());
   if (!group) return;
   x.Amount("U02", "vBC", iss.vBC, kRequired, "Valor da Base de Cálculo do ISSQN");
   x.Rate("U03", "vAliq", iss.vAliq, kRequired, "Alíquota");
   x.Amount("U04", "vISSQN", iss.vISSQN, kRequired, "Valor do Imposto sobre Serviço de Qualquer Natureza");
-  x.Field("U05", "cMunFG", iss.cMunFG, tcInt, {7, 7}, kRequired, "Código do Município FG").Check(ValidarMunicipio(iss.cMunFG));
+  x.Field("U05", "cMunFG", iss.cMunFG, tcInt, {7, 7}, kRequired, "Código do Município FG")
+      .Check(ValidarMunicipio(iss.cMunFG));
   BindServiceItem(x, iss.cListServ);
   if (x.When(x.From(kLayout200) && x.Below(kLayout300))) {
     x.Field("U07", "cSitTrib", iss.cSitTrib, StrToISSQNcSitTrib, {1, 1}, kRequired, "Código de Tributação do ISSQN");
@@ -115,7 +125,8 @@ void BindICMSUFDest(NoteBinder& x, TICMSUFDest& share) {
   x.Rate("NA05", "pFCPUFDest", share.pFCPUFDest, kRequired, "Alíquota do ICMS realtivo ao Fundo de Combate à Pobreza");
   x.Rate("NA07", "pICMSUFDest", share.pICMSUFDest, kRequired, "Alíquota interna da UF do destinatário");
   x.Field("NA09", "pICMSInter", share.pICMSInter, tcDe2, {1, 5}, kRequired, "Alíquota interestadual das UF envolvidas");
-  x.Rate("NA11", "pICMSInterPart", share.pICMSInterPart, kRequired, "Percentual provisório de partilha entre os Estados");
+  x.Rate("NA11", "pICMSInterPart", share.pICMSInterPart, kRequired,
+         "Percentual provisório de partilha entre os Estados");
   x.Amount("NA13", "vFCPUFDest", share.vFCPUFDest, kRequired, "Valor do ICMS realtivo ao Fundo de Combate à Pobreza");
   x.Amount("NA15", "vICMSUFDest", share.vICMSUFDest, kRequired, "Valor do ICMS de partilha para a UF do destinatário");
   x.Amount("NA17", "vICMSUFRemet", share.vICMSUFRemet, kRequired, "Valor do ICMS de partilha para a UF do remetente");

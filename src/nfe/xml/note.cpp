@@ -20,7 +20,8 @@ void BindReturnedGoods(NoteBinder& x, TDetCollectionItem& item) {
   const auto group = x.Group("impostoDevol", item.pDevol > 0);
   if (!group) return;
   x.Field("U51", "pDevol", item.pDevol, tcDe2, {1, 5}, kRequired, "Percentual da Mercadoria Devolvida");
-  if (const auto ipi = x.Group("IPI")) x.Amount("U61", "vIPIDevol", item.vIPIDevol, kRequired, "Valor do IPI Devolvido");
+  if (const auto ipi = x.Group("IPI"))
+    x.Amount("U61", "vIPIDevol", item.vIPIDevol, kRequired, "Valor do IPI Devolvido");
 }
 
 void BindItemRemarks(NoteBinder& x, TobsItem& taxpayer, TobsItem& tax_office) {
@@ -33,12 +34,15 @@ void BindItemRemarks(NoteBinder& x, TobsItem& taxpayer, TobsItem& tax_office) {
 void BindReferencedItem(NoteBinder& x, TDFeReferenciado& reference) {
   const auto group = x.Group("DFeReferenciado", IsPresent(reference));
   if (!group) return;
-  x.Field("VB02", "chaveAcesso", reference.chaveAcesso, tcStr, {44, 44}, kRequired, "Chave de acesso do DF-e referenciado").Check(ValidarChave(reference.chaveAcesso));
+  x.Field("VB02", "chaveAcesso", reference.chaveAcesso, tcStr, {44, 44}, kRequired,
+          "Chave de acesso do DF-e referenciado")
+      .Check(ValidarChave(reference.chaveAcesso));
   x.Field("VB03", "nItem", reference.nItem, tcInt, {1, 3}, kOptional, "Numero do item");
 }
 
 void BindItems(NoteBinder& x, std::vector<TDetCollectionItem>& items) {
-  constexpr xml::ListRule kRule{.id = "H02", .most = 990, .description = "Numero do item", .append = true, .tag = "nItem"};
+  constexpr xml::ListRule kRule{
+      .id = "H02", .most = 990, .description = "Numero do item", .append = true, .tag = "nItem"};
   for (TDetCollectionItem& item : x.List("det", items, kRule)) {
     if (x.Writing()) {
       x.Attribute("nItem", item.Prod.nItem);
@@ -91,13 +95,15 @@ void BindSupplement(NoteBinder& x, TinfNFeSupl& supplement) {
   // The first version of the code joins its parameters with "&", and the authorities want those unescaped.
   const bool plain = Contains(code, "?p=") || code.starts_with(kCdataStart);
   const std::string written = plain ? code : std::string(kCdataStart).append(code).append(kCdataEnd);
-  x.Verbatim("ZX02", "qrCode", WrittenAs(code, written), tcStr, {60, 1000}, kRequired, "Texto com o QR-Code impresso no DANFE NFC-e.");
+  x.Verbatim("ZX02", "qrCode", WrittenAs(code, written), tcStr, {60, 1000}, kRequired,
+             "Texto com o QR-Code impresso no DANFE NFC-e.");
   if (x.Reading()) {
     EraseFirst(code, kCdataStart);
     EraseFirst(code, kCdataEnd);
   }
   if (x.WrittenFrom(kLayout400)) {
-    x.Verbatim("ZX03", "urlChave", supplement.urlChave, tcStr, {21, 85}, kRequired, "URL de consulta por chave de acesso a ser impressa no DANFE NFC-e");
+    x.Verbatim("ZX03", "urlChave", supplement.urlChave, tcStr, {21, 85}, kRequired,
+               "URL de consulta por chave de acesso a ser impressa no DANFE NFC-e");
   }
 }
 

@@ -34,8 +34,10 @@ struct PlaceIds {
   std::string_view email, IE;
 };
 
-constexpr PlaceIds kPickUp{"F02", "F02a", "F02b", {"F03", "F04", "F05", "F06", "F07", "F08", "F09", "F10", "F11", "F12", "F13"}, "F14", "F15"};
-constexpr PlaceIds kDelivery{"G02", "G02a", "G02b", {"G03", "G04", "G05", "G06", "G07", "G08", "G09", "G10", "G11", "G12", "G13"}, "G14", "G15"};
+constexpr PlaceIds kPickUp{
+    "F02", "F02a", "F02b", {"F03", "F04", "F05", "F06", "F07", "F08", "F09", "F10", "F11", "F12", "F13"}, "F14", "F15"};
+constexpr PlaceIds kDelivery{
+    "G02", "G02a", "G02b", {"G03", "G04", "G05", "G06", "G07", "G08", "G09", "G10", "G11", "G12", "G13"}, "G14", "G15"};
 
 struct AddressRule {
   /// The country that the address counts as lying in; abroad, municipality and state have fixed values.
@@ -56,12 +58,15 @@ std::string BindAddress(NoteBinder& x, TEndereco& address, const AddressIds& id,
   x.Field(id.nro, "nro", WrittenAs(address.nro, number), tcStr, {1, 60}, kRequired, "Número do Logradouro");
   x.Field(id.xCpl, "xCpl", address.xCpl, tcStr, {1, 60}, kOptional, "Complemento");
   x.Field(id.xBairro, "xBairro", address.xBairro, tcStr, {1, 60}, kRequired, "Bairro");
-  x.Field(id.cMun, "cMun", WrittenAs(address.cMun, town.cMun), tcInt, {1, 7}, kRequired, "Código IBGE do município").Check(ValidarMunicipio(town.cMun));
+  x.Field(id.cMun, "cMun", WrittenAs(address.cMun, town.cMun), tcInt, {1, 7}, kRequired, "Código IBGE do município")
+      .Check(ValidarMunicipio(town.cMun));
   x.Field(id.xMun, "xMun", WrittenAs(address.xMun, town.xMun), tcStr, {2, 60}, kRequired, "Nome do município");
-  x.Field(id.UF, "UF", WrittenAs(address.UF, town.xUF), tcStr, {2, 2}, kRequired, kStateName).Check(ValidarUF(town.xUF));
+  x.Field(id.UF, "UF", WrittenAs(address.UF, town.xUF), tcStr, {2, 2}, kRequired, kStateName)
+      .Check(ValidarUF(town.xUF));
   x.Field(id.CEP, "CEP", address.CEP, tcInt, {8, 8}, RequiredIf(rule.of_issuer), "CEP");
   // The list of countries changes, so only a wrong check digit alerts.
-  x.Field(id.cPais, "cPais", WrittenAs(address.cPais, country), tcInt, {2, 4}, kOptional, "Código do País").Check(country == 0 || ValidarCodigoPais(country) >= 0);
+  x.Field(id.cPais, "cPais", WrittenAs(address.cPais, country), tcInt, {2, 4}, kOptional, "Código do País")
+      .Check(country == 0 || ValidarCodigoPais(country) >= 0);
   x.Field(id.xPais, "xPais", address.xPais, tcStr, {2, 60}, kOptional, "Nome do País");
   x.Field(id.fone, "fone", DigitsOf(address.fone), tcStr, {6, 14}, kOptional, "Telefone");
   return town.xUF;
@@ -77,7 +82,8 @@ void BindIssuerAddress(NoteBinder& x, TenderEmit& address) {
 }
 
 void BindIssuerRegistration(NoteBinder& x, std::string& IE) {
-  const auto field = x.Field("C17", "IE", WrittenAs(IE, RegistrationText(IE)), tcStr, {0, 14}, kRequired, kRegistration);
+  const auto field =
+      x.Field("C17", "IE", WrittenAs(IE, RegistrationText(IE)), tcStr, {0, 14}, kRequired, kRegistration);
   if (!x.Options().ValidarInscricoes || x.Ide().procEmi == peAvulsaFisco) return;
   field.Check(!IE.empty(), kNenhumValorInformado).Check(IsAcceptableRegistration(x, IE, CodigoUFparaUF(x.Ide().cUF)));
 }
@@ -111,7 +117,9 @@ void BindRecipientRegistration(NoteBinder& x, TDest& dest, std::string_view stat
   if (!x.When(dest.indIEDest != inIsento && (!dest.IE.empty() || x.Below(kLayout300)))) return;
 
   const bool left_out = !x.IsNFe() && !dest.IE.empty() && IsBlank(dest.IE);
-  x.Field("E17", "IE", WrittenAs(dest.IE, RegistrationText(dest.IE)), tcStr, {0, 14}, RequiredIf(!left_out), kRegistration).Check(IsAcceptableRegistration(x, dest.IE, state));
+  x.Field("E17", "IE", WrittenAs(dest.IE, RegistrationText(dest.IE)), tcStr, {0, 14}, RequiredIf(!left_out),
+          kRegistration)
+      .Check(IsAcceptableRegistration(x, dest.IE, state));
 }
 
 void BindPlace(NoteBinder& x, std::string_view tag, TLocal& place, const PlaceIds& id) {
@@ -139,7 +147,8 @@ void BindEmit(NoteBinder& x, TEmit& emit) {
   if (x.When(!emit.IM.empty())) {
     x.Field("C20", "CNAE", emit.CNAE, tcStr, {7, 7}, kOptional, "Classificação Nacional de Atividades Econômicas");
   }
-  if (x.WrittenFrom(kLayout200)) x.Field("C21", "CRT", emit.CRT, StrToCRT, {1, 1}, kRequired, "Código de Regime Tributário");
+  if (x.WrittenFrom(kLayout200))
+    x.Field("C21", "CRT", emit.CRT, StrToCRT, {1, 1}, kRequired, "Código de Regime Tributário");
 }
 
 void BindAvulsa(NoteBinder& x, TAvulsa& office) {
@@ -171,13 +180,16 @@ void BindDest(NoteBinder& x, TDest& dest) {
   const bool foreign = x.From(kLayout300) && IsForeign(dest);
   if (x.When(!foreign)) x.CNPJCPF("E02", "E03", dest.CNPJCPF, RequiredIf(x.IsNFe()));
   if (x.From(kLayout300) && x.When(foreign)) {
-    x.Field("E03a", "idEstrangeiro", dest.idEstrangeiro, tcStr, {0, 20}, kRequired, "Documento de Identificação do Estrangeiro");
+    x.Field("E03a", "idEstrangeiro", dest.idEstrangeiro, tcStr, {0, 20}, kRequired,
+            "Documento de Identificação do Estrangeiro");
   }
   x.Field("E04", "xNome", dest.xNome, tcStr, {2, 60}, RequiredIf(x.IsNFe()), kName);
   const std::string state = BindRecipientAddress(x, dest);
   BindRecipientRegistration(x, dest, state);
-  x.Field("E18", "ISUF", dest.ISUF, tcStr, {8, 9}, kOptional, "Inscrição na SUFRAMA").Check(!x.Options().ValidarInscricoes || dest.ISUF.empty() || ValidarISUF(dest.ISUF));
-  if (x.Writing() || x.From(kLayout300)) x.Field("E18a", "IM", dest.IM, tcStr, {1, 15}, kOptional, "Inscrição Municipal");
+  x.Field("E18", "ISUF", dest.ISUF, tcStr, {8, 9}, kOptional, "Inscrição na SUFRAMA")
+      .Check(!x.Options().ValidarInscricoes || dest.ISUF.empty() || ValidarISUF(dest.ISUF));
+  if (x.Writing() || x.From(kLayout300))
+    x.Field("E18a", "IM", dest.IM, tcStr, {1, 15}, kOptional, "Inscrição Municipal");
   x.Field("E19", "email", dest.Email, tcStr, {1, 60}, kOptional, kEmail);
 }
 
@@ -187,14 +199,18 @@ void BindPlaces(NoteBinder& x, TRetirada& pick_up, TEntrega& delivery) {
 }
 
 void BindTransporta(NoteBinder& x, TTransporta& carrier) {
-  const auto group = x.Group("transporta", AnyFilled(carrier.CNPJCPF, carrier.xNome, carrier.IE, carrier.xEnder, carrier.xMun, carrier.UF));
+  const auto group = x.Group(
+      "transporta", AnyFilled(carrier.CNPJCPF, carrier.xNome, carrier.IE, carrier.xEnder, carrier.xMun, carrier.UF));
   if (!group) return;
   if (x.When(!IsBlank(carrier.CNPJCPF))) x.CNPJCPF("X04", "X05", carrier.CNPJCPF);
   x.Field("X06", "xNome", carrier.xNome, tcStr, {1, 60}, kOptional, kName);
-  x.Field("X07", "IE", WrittenAs(carrier.IE, RegistrationText(Trim(carrier.IE))), tcStr, {2, 14}, kOptional, kRegistration).Check(IsAcceptableRegistration(x, Trim(carrier.IE), carrier.UF));
+  x.Field("X07", "IE", WrittenAs(carrier.IE, RegistrationText(Trim(carrier.IE))), tcStr, {2, 14}, kOptional,
+          kRegistration)
+      .Check(IsAcceptableRegistration(x, Trim(carrier.IE), carrier.UF));
   x.Field("X08", "xEnder", carrier.xEnder, tcStr, {1, 60}, kOptional, "Endereço Completo");
   x.Field("X09", "xMun", carrier.xMun, tcStr, {1, 60}, kOptional, "Nome do município");
-  x.Field("X10", "UF", carrier.UF, tcStr, {1, 2}, kOptional, kStateName).Check(IsBlank(carrier.UF) || ValidarUF(carrier.UF));
+  x.Field("X10", "UF", carrier.UF, tcStr, {1, 2}, kOptional, kStateName)
+      .Check(IsBlank(carrier.UF) || ValidarUF(carrier.UF));
 }
 
 }  // namespace zarvo::nfe

@@ -6,7 +6,9 @@ namespace {
 
 constexpr std::string_view kPaid = "Valor do Pagamento";
 
-bool IsFilled(const TFat& invoice) { return !IsBlank(invoice.nFat) || AnyPositive(invoice.vOrig, invoice.vDesc, invoice.vLiq); }
+bool IsFilled(const TFat& invoice) {
+  return !IsBlank(invoice.nFat) || AnyPositive(invoice.vOrig, invoice.vDesc, invoice.vLiq);
+}
 
 void BindInvoice(NoteBinder& x, TFat& invoice) {
   const auto group = x.Group("fat", IsFilled(invoice));
@@ -23,7 +25,8 @@ void BindCard(NoteBinder& x, TpagCollectionItem& payment) {
   const bool described = !payment.CNPJ.empty() || payment.tBand != bcNaoInformada || !payment.cAut.empty();
   const auto group = x.Group("card", payment.tpIntegra != tiNaoInformado || (described && x.Below(kLayout400)));
   if (!group) return;
-  x.Field("YA04a", "tpIntegra", payment.tpIntegra, StrToTtpIntegra, {1, 1}, kOptional, "Tipo de Integração para pagamento");
+  x.Field("YA04a", "tpIntegra", payment.tpIntegra, StrToTtpIntegra, {1, 1}, kOptional,
+          "Tipo de Integração para pagamento");
   x.Field("YA05", "CNPJ", payment.CNPJ, tcStr, {14, 14}, kOptional, "CNPJ(MF)");
   x.Field("YA06", "tBand", payment.tBand, StrToBandeiraCartao, {2, 2}, kOptional, "Bandeira da Operadora de Cartão");
   x.Field("YA07", "cAut", payment.cAut, tcStr, {1, 128}, kOptional, "Número da Autorização");
@@ -34,7 +37,8 @@ void BindCard(NoteBinder& x, TpagCollectionItem& payment) {
 void BindPayments(NoteBinder& x, std::string_view tag, TpagCollection& payments) {
   for (TpagCollectionItem& payment : x.List(tag, payments, {.id = "YA01", .most = 100, .tag = "pag"})) {
     if (x.WrittenFrom(kLayout400)) {
-      x.Field("YA01b", "indPag", payment.indPag, StrToIndicadorPagamento, {1, 1}, kOptional, "Indicador da forma de pagamento");
+      x.Field("YA01b", "indPag", payment.indPag, StrToIndicadorPagamento, {1, 1}, kOptional,
+              "Indicador da forma de pagamento");
     }
     x.Field("YA02", "tPag", payment.tPag, StrToFormaPagamento, {2, 2}, kRequired, "Forma de Pagamento");
     x.Field("YA02a", "xPag", payment.xPag, tcStr, {2, 60}, kOptional, "Descrição da forma de Pagamento");
@@ -42,7 +46,8 @@ void BindPayments(NoteBinder& x, std::string_view tag, TpagCollection& payments)
     x.Date("YA03a", "dPag", payment.dPag, kOptional, "Data de pagamento do Documento de Arrecadação");
     if (x.When(!payment.CNPJPag.empty() || !payment.UFPag.empty())) {
       x.Field("YA03c", "CNPJPag", payment.CNPJPag, tcStr, {14, 14}, kRequired, "CNPJ Transacional do Pagamento");
-      x.Field("YA03d", "UFPag", payment.UFPag, tcStr, {2, 2}, kRequired, "UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido");
+      x.Field("YA03d", "UFPag", payment.UFPag, tcStr, {2, 2}, kRequired,
+              "UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido");
     }
     BindCard(x, payment);
   }
@@ -75,10 +80,12 @@ void BindPag(NoteBinder& x, TpagCollection& payments) {
 }
 
 void BindInfIntermed(NoteBinder& x, TinfIntermed& intermediary) {
-  const auto group = x.Group("infIntermed", x.From(kLayout400) && AnyFilled(intermediary.CNPJ, intermediary.idCadIntTran));
+  const auto group =
+      x.Group("infIntermed", x.From(kLayout400) && AnyFilled(intermediary.CNPJ, intermediary.idCadIntTran));
   if (!group) return;
   x.Field("YB02", "CNPJ", intermediary.CNPJ, tcStr, {14, 14}, kRequired, "CNPJ do Intermediador da Transação");
-  x.Field("YB03", "idCadIntTran", intermediary.idCadIntTran, tcStr, {2, 60}, kRequired, "Nome do usuário ou identificação do perfil do vendedor no site do intermediador");
+  x.Field("YB03", "idCadIntTran", intermediary.idCadIntTran, tcStr, {2, 60}, kRequired,
+          "Nome do usuário ou identificação do perfil do vendedor no site do intermediador");
 }
 
 }  // namespace zarvo::nfe

@@ -47,14 +47,17 @@ void BindQuantityBase(NoteBinder& x, const Contribution& c) {
   x.Field(c.id.vAliqProd, "vAliqProd", c.vAliqProd, tcDe4, {1, 15}, kRequired, "Valor da alíquota (em reais)");
 }
 
-void BindTax(NoteBinder& x, const Contribution& c) { x.Amount(c.id.tax, c.names.tax, c.tax, kRequired, c.names.tax_description); }
+void BindTax(NoteBinder& x, const Contribution& c) {
+  x.Amount(c.id.tax, c.names.tax, c.tax, kRequired, c.names.tax_description);
+}
 
 /// When both bases are given the quantity wins, with an alert.
 void BindEitherBase(NoteBinder& x, const Contribution& c, std::string_view description) {
   const bool by_quantity = c.ByQuantity();
   if (by_quantity && c.ByValue()) {
     x.Alert(c.id.group, x.Element().Name(), description,
-            fmt::format("As TAG <vBC> e <{}> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>", c.names.rate));
+            fmt::format("As TAG <vBC> e <{}> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>",
+                        c.names.rate));
   }
   if (x.When(!by_quantity)) BindValueBase(x, c);
   if (x.When(by_quantity)) BindQuantityBase(x, c);
@@ -71,7 +74,9 @@ void BindOwn(NoteBinder& x, const Contribution& c, Situation& cst, const FromCod
   if (!group) return;
 
   const std::string tag(c.tag);
-  const auto bind_situation = [&] { x.Field(c.id.code, "CST", cst, convert, {2, 2}, kRequired, "Código da situação tributária"); };
+  const auto bind_situation = [&] {
+    x.Field(c.id.code, "CST", cst, convert, {2, 2}, kRequired, "Código da situação tributária");
+  };
   if (const auto form = x.Group(tag + "Aliq", code <= 2)) {
     bind_situation();
     BindValueBase(x, c);
@@ -90,30 +95,40 @@ void BindOwn(NoteBinder& x, const Contribution& c, Situation& cst, const FromCod
 }
 
 void BindPISST(NoteBinder& x, TPISST& st) {
-  const Contribution c{"PISST", kPis, {"R01", "R07", "R02", "R03", "R04", "R05", "R06"}, st.vBc, st.pPis, st.qBCProd, st.vAliqProd, st.vPIS};
+  const Contribution c{"PISST",      kPis,    {"R01", "R07", "R02", "R03", "R04", "R05", "R06"},
+                       st.vBc,       st.pPis, st.qBCProd,
+                       st.vAliqProd, st.vPIS};
   const auto group = x.Group(c.tag, c.ByValue() || c.ByQuantity());
   if (!group) return;
   BindEitherBase(x, c, kOtherOperations);
   if (!x.WrittenFrom(kLayout400)) return;
-  x.Field(c.id.code, "indSomaPISST", st.indSomaPISST, StrToindSomaPISST, {1, 1}, kOptional, "Indica se o valor do PIS ST compõe o valor total da NF-e");
+  x.Field(c.id.code, "indSomaPISST", st.indSomaPISST, StrToindSomaPISST, {1, 1}, kOptional,
+          "Indica se o valor do PIS ST compõe o valor total da NF-e");
 }
 
 void BindCOFINSST(NoteBinder& x, TCOFINSST& st) {
-  const Contribution c{"COFINSST", kCofins, {"T01", "T07", "T02", "T03", "T04", "T05", "T06"}, st.vBC, st.pCOFINS, st.qBCProd, st.vAliqProd, st.vCOFINS};
+  const Contribution c{"COFINSST",   kCofins,    {"T01", "T07", "T02", "T03", "T04", "T05", "T06"},
+                       st.vBC,       st.pCOFINS, st.qBCProd,
+                       st.vAliqProd, st.vCOFINS};
   const auto group = x.Group(c.tag, c.ByValue() || c.ByQuantity());
   if (!group) return;
   BindEitherBase(x, c, "Grupo de COFINS Substituição Tributária");
   if (!x.WrittenFrom(kLayout400)) return;
-  x.Field(c.id.code, "indSomaCOFINSST", st.indSomaCOFINSST, StrToindSomaCOFINSST, {1, 1}, kOptional, "Indica se o valor da COFINS ST compõe o valor total da NF-e");
+  x.Field(c.id.code, "indSomaCOFINSST", st.indSomaCOFINSST, StrToindSomaCOFINSST, {1, 1}, kOptional,
+          "Indica se o valor da COFINS ST compõe o valor total da NF-e");
 }
 
 void BindPIS(NoteBinder& x, TPIS& pis) {
-  const Contribution c{"PIS", kPis, {"Q05", "Q06", "Q07", "Q08", "Q10", "Q11", "Q09"}, pis.vBC, pis.pPIS, pis.qBCProd, pis.vAliqProd, pis.vPIS};
+  const Contribution c{"PIS",         kPis,     {"Q05", "Q06", "Q07", "Q08", "Q10", "Q11", "Q09"},
+                       pis.vBC,       pis.pPIS, pis.qBCProd,
+                       pis.vAliqProd, pis.vPIS};
   BindOwn(x, c, pis.CST, StrToTCSTPis);
 }
 
 void BindCOFINS(NoteBinder& x, TCOFINS& cofins) {
-  const Contribution c{"COFINS", kCofins, {"S05", "S06", "S07", "S08", "S09", "S10", "S11"}, cofins.vBC, cofins.pCOFINS, cofins.qBCProd, cofins.vAliqProd, cofins.vCOFINS};
+  const Contribution c{"COFINS",         kCofins,        {"S05", "S06", "S07", "S08", "S09", "S10", "S11"},
+                       cofins.vBC,       cofins.pCOFINS, cofins.qBCProd,
+                       cofins.vAliqProd, cofins.vCOFINS};
   BindOwn(x, c, cofins.CST, StrToTCSTCofins);
 }
 

@@ -6,7 +6,12 @@ namespace zarvo::nfe {
 
 WrapperRules ProcNFeRules(std::string_view version) {
   static constexpr std::array kKinds{WrappedKind{"nfeProc", "NFe"}};
-  return {.family = "NFe", .uri = kNamespaceNFe, .version = version, .kinds = kKinds, .standalone = true, .offset_since = "3.10"};
+  return {.family = "NFe",
+          .uri = kNamespaceNFe,
+          .version = version,
+          .kinds = kKinds,
+          .standalone = true,
+          .offset_since = "3.10"};
 }
 
 ProcNFeText GerarXML(TProcNFe& proc) {

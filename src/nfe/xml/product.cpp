@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::string_view kNoBarcode = "SEM GTIN";
 
-void BindBarcode(NoteBinder& x, std::string_view id, std::string_view tag, std::string& code, std::string_view description) {
+void BindBarcode(NoteBinder& x, std::string_view id, std::string_view tag, std::string& code,
+                 std::string_view description) {
   if (x.Reading()) return x.Read(tag, code);
 
   // After this day the authorities no longer accept an empty barcode.
@@ -20,10 +21,13 @@ void BindBarcode(NoteBinder& x, std::string_view id, std::string_view tag, std::
 }
 
 void BindTaxBenefits(NoteBinder& x, TProd& prod) {
-  x.Field("I05f", "cBenef", prod.cBenef, tcStr, {8, 10}, kOptional, "Código de Benefício Fiscal na UF aplicado ao item");
-  constexpr xml::ListRule kRule{.id = "I05g", .most = 4, .description = "Quantidade de Documento Fiscal", .append = true};
+  x.Field("I05f", "cBenef", prod.cBenef, tcStr, {8, 10}, kOptional,
+          "Código de Benefício Fiscal na UF aplicado ao item");
+  constexpr xml::ListRule kRule{
+      .id = "I05g", .most = 4, .description = "Quantidade de Documento Fiscal", .append = true};
   for (auto& credit : x.List("gCred", prod.CredPresumido, kRule)) {
-    x.Field("I05h", "cCredPresumido", credit.cCredPresumido, tcStr, {8, 10}, kRequired, "Código de Benefício Fiscal de Crédito Presumido na UF aplicado ao item");
+    x.Field("I05h", "cCredPresumido", credit.cCredPresumido, tcStr, {8, 10}, kRequired,
+            "Código de Benefício Fiscal de Crédito Presumido na UF aplicado ao item");
     x.Rate("I05i", "pCredPresumido", credit.pCredPresumido, kRequired, "Percentual do Crédito Presumido");
     x.Amount("I05j", "vCredPresumido", credit.vCredPresumido, kRequired, "Valor do Crédito Presumido");
   }
@@ -31,18 +35,23 @@ void BindTaxBenefits(NoteBinder& x, TProd& prod) {
 
 void BindClassification(NoteBinder& x, TProd& prod) {
   x.Field("I05", "NCM", prod.NCM, tcStr, {2, 8}, RequiredIf(x.From(kLayout200)), "Código NCM");
-  for (auto& code : x.Repeated("NVE", prod.NVE, {.id = "I05a", .most = 8, .description = "Numero do item", .append = true})) {
-    x.Field("I05a", "NVE", code.NVE, tcStr, {6, 6}, kOptional, "Nomenclatura de Valor Aduaneiro e Estatística").Check(ValidarNVE(code.NVE));
+  for (auto& code :
+       x.Repeated("NVE", prod.NVE, {.id = "I05a", .most = 8, .description = "Numero do item", .append = true})) {
+    x.Field("I05a", "NVE", code.NVE, tcStr, {6, 6}, kOptional, "Nomenclatura de Valor Aduaneiro e Estatística")
+        .Check(ValidarNVE(code.NVE));
   }
-  x.Field(x.From(kLayout400) ? "I05c" : "I05w", "CEST", DigitsOf(prod.CEST), tcStr, {7, 7}, kOptional, "Código Identificador da Substitução Tributária");
+  x.Field(x.From(kLayout400) ? "I05c" : "I05w", "CEST", DigitsOf(prod.CEST), tcStr, {7, 7}, kOptional,
+          "Código Identificador da Substitução Tributária");
   if (x.From(kLayout400)) {
     if (x.When(!OnlyNumber(prod.CEST).empty())) {
-      x.Field("I05d", "indEscala", prod.indEscala, StrToindEscala, {1, 1}, kOptional, "Indicador de Escala de Produção");
+      x.Field("I05d", "indEscala", prod.indEscala, StrToindEscala, {1, 1}, kOptional,
+              "Indicador de Escala de Produção");
       x.Field("I05e", "CNPJFab", prod.CNPJFab, tcStr, {14, 14}, kOptional, "CNPJ do Fabricante da Mercadoria");
     }
     BindTaxBenefits(x, prod);
   }
-  x.Field("I06", "tpCredPresIBSZFM", prod.tpCredPresIBSZFM, StrToTpCredPresIBSZFM, {1, 1}, kOptional, "Classificação de acordo com o art. 450, § 1º, da LC 214/25 para o cálculo do crédito presumido na ZFM");
+  x.Field("I06", "tpCredPresIBSZFM", prod.tpCredPresIBSZFM, StrToTpCredPresIBSZFM, {1, 1}, kOptional,
+          "Classificação de acordo com o art. 450, § 1º, da LC 214/25 para o cálculo do crédito presumido na ZFM");
   x.Field("I06", "EXTIPI", prod.EXTIPI, tcStr, {2, 3}, kOptional, "EX_TIPI");
   x.Field("I08", "CFOP", DigitsOf(prod.CFOP), tcEsp, {4, 4}, kRequired, "CFOP");
 }
@@ -54,7 +63,8 @@ void BindQuantitiesAndValues(NoteBinder& x, TProd& prod) {
   x.Field("I10a", "vUnCom", prod.vUnCom, unit_price, {0, 21}, kRequired, "Valor Unitário de Comercialização");
   x.Amount("I11", "vProd", prod.vProd, kRequired, "Valor Total Bruto dos Produtos ou Serviços");
   BindBarcode(x, "I12", "cEANTrib", prod.cEANTrib, "Código de Barra do Item Tributação");
-  x.Field("I12a", "cBarraTrib", prod.cBarraTrib, tcStr, {3, 30}, kOptional, "Código de Barras próprio ou de terceiros (Tributação)");
+  x.Field("I12a", "cBarraTrib", prod.cBarraTrib, tcStr, {3, 30}, kOptional,
+          "Código de Barras próprio ou de terceiros (Tributação)");
   x.Field("I13", "uTrib", prod.uTrib, tcStr, {1, 6}, kRequired, "Unidade Tributável");
   x.Field("I14", "qTrib", prod.qTrib, tcDe4, {0, 15}, kRequired, "Quantidade Tributável");
   x.Field("I14a", "vUnTrib", prod.vUnTrib, unit_price, {0, 21}, kRequired, "Valor unitário de Tributação");
@@ -83,15 +93,18 @@ void BindProd(NoteBinder& x, TProd& prod) {
   BindClassification(x, prod);
   BindQuantitiesAndValues(x, prod);
   if (x.When(x.From(kLayout400) && prod.indBemMovelUsado == tieSim)) {
-    x.Field("I17c", "indBemMovelUsado", prod.indBemMovelUsado, StrToIndicadorEx, {1, 1}, kRequired, "Indicador de fornecimento de bem móvel usado");
+    x.Field("I17c", "indBemMovelUsado", prod.indBemMovelUsado, StrToIndicadorEx, {1, 1}, kRequired,
+            "Indicador de fornecimento de bem móvel usado");
   }
   BindForeignTrade(x, prod);
   x.Field("I30", "xPed", prod.xPed, tcStr, {1, 15}, kOptional, "Pedido");
-  x.Field("I31", "nItemPed", DigitsOf(prod.nItemPed), tcStr, {1, 6}, kOptional, "Item do Pedido de Compra da DI – adição");
+  x.Field("I31", "nItemPed", DigitsOf(prod.nItemPed), tcStr, {1, 6}, kOptional,
+          "Item do Pedido de Compra da DI – adição");
   x.Field("I70", "nFCI", prod.nFCI, tcStr, {36, 36}, kOptional, "Número de Controle da FCI");
   BindSpecialGoods(x, prod);
   BindComb(x, prod.comb);
-  x.Field("L109", "nRECOPI", prod.nRECOPI, tcStr, {20, 20}, kOptional, "Número do RECOPI").Check(IsBlank(prod.nRECOPI) || ValidarNumeroRECOPI(prod.nRECOPI));
+  x.Field("L109", "nRECOPI", prod.nRECOPI, tcStr, {20, 20}, kOptional, "Número do RECOPI")
+      .Check(IsBlank(prod.nRECOPI) || ValidarNumeroRECOPI(prod.nRECOPI));
 }
 
 }  // namespace zarvo::nfe

@@ -12,16 +12,19 @@ constexpr xml::ListRule AtMost(std::size_t most, std::string_view id) {
 }
 
 void BindDrawback(NoteBinder& x, std::string_view id, std::string& number) {
-  x.Field(id, "nDraw", number, tcStr, {9, 20}, kOptional, "Número do Drawback").Check(IsBlank(number) || ValidarNumeroDrawback(number));
+  x.Field(id, "nDraw", number, tcStr, {9, 20}, kOptional, "Número do Drawback")
+      .Check(IsBlank(number) || ValidarNumeroDrawback(number));
 }
 
 /// How the goods came in, and on whose account.
 void BindImportRoute(NoteBinder& x, TDICollectionItem& di) {
-  x.Field("I23a", "tpViaTransp", di.tpViaTransp, StrToTipoViaTransp, {2, 2}, kRequired, "Via de Transporte Internacional");
+  x.Field("I23a", "tpViaTransp", di.tpViaTransp, StrToTipoViaTransp, {2, 2}, kRequired,
+          "Via de Transporte Internacional");
   x.Amount("I23b", "vAFRMM", di.vAFRMM, RequiredIf(di.tpViaTransp == tvMaritima), "Valor da AFRMM");
   x.Field("I23c", "tpIntermedio", di.tpIntermedio, StrToTipoIntermedio, {1, 1}, kRequired, "Forma de Importação");
   x.CNPJCPF("I23d", "I23d1", di.CNPJ, kOptional);
-  x.Field("I23e", "UFTerceiro", di.UFTerceiro, tcStr, {2, 2}, kOptional, "Sigla da UF").Check(di.UFTerceiro.empty() || ValidarUF(di.UFTerceiro));
+  x.Field("I23e", "UFTerceiro", di.UFTerceiro, tcStr, {2, 2}, kOptional, "Sigla da UF")
+      .Check(di.UFTerceiro.empty() || ValidarUF(di.UFTerceiro));
   if (x.Reading()) {  // Some issuers zero-fill these two codes.
     di.tpViaTransp = StrToTipoViaTransp(x.NumberText("tpViaTransp"));
     di.tpIntermedio = StrToTipoIntermedio(x.NumberText("tpIntermedio"));
@@ -29,10 +32,12 @@ void BindImportRoute(NoteBinder& x, TDICollectionItem& di) {
 }
 
 void Bind(NoteBinder& x, TDICollectionItem& di) {
-  x.Field("I19", "nDI", di.nDi, tcStr, {1, 15}, kRequired, "Numero do Documento de Importação DI/DSI/DA").Check(ValidarNumeroDI(di.nDi) || ValidarNumeroDIComDV(di.nDi));
+  x.Field("I19", "nDI", di.nDi, tcStr, {1, 15}, kRequired, "Numero do Documento de Importação DI/DSI/DA")
+      .Check(ValidarNumeroDI(di.nDi) || ValidarNumeroDIComDV(di.nDi));
   x.Date("I20", "dDI", di.dDi, kRequired, "Data de registro da DI/DSI/DA");
   x.Field("I21", "xLocDesemb", di.xLocDesemb, tcStr, {1, 60}, kRequired, "Local de Desembaraço");
-  x.Field("I22", "UFDesemb", di.UFDesemb, tcStr, {2, 2}, kRequired, "Sigla da UF onde ocorreu o Desembaraço Aduaneiro").Check(ValidarUF(di.UFDesemb));
+  x.Field("I22", "UFDesemb", di.UFDesemb, tcStr, {2, 2}, kRequired, "Sigla da UF onde ocorreu o Desembaraço Aduaneiro")
+      .Check(ValidarUF(di.UFDesemb));
   x.Date("I23", "dDesemb", di.dDesemb, kRequired, "Data do Desembaraço Aduaneiro");
   if (x.WrittenFrom(kLayout300)) BindImportRoute(x, di);
   x.Field("I24", "cExportador", di.cExportador, tcStr, {1, 60}, kRequired, "Código do exportador");
@@ -49,8 +54,10 @@ void Bind(NoteBinder& x, TdetExportCollectionItem& detail) {
   BindDrawback(x, "I51", detail.nDraw);
   const auto group = x.Group("exportInd", !detail.nRE.empty() || !detail.chNFe.empty());
   if (!group) return;
-  x.Field("I53", "nRE", detail.nRE, tcStr, {12, 12}, kRequired, "Número do Registro de Exportação").Check(ValidarNumeroRE(detail.nRE));
-  x.Field("I54", "chNFe", DigitsOf(detail.chNFe), tcEsp, {44, 44}, kRequired, "Chave de acesso das NF-e referenciadas").Check(ValidarChave(detail.chNFe));
+  x.Field("I53", "nRE", detail.nRE, tcStr, {12, 12}, kRequired, "Número do Registro de Exportação")
+      .Check(ValidarNumeroRE(detail.nRE));
+  x.Field("I54", "chNFe", DigitsOf(detail.chNFe), tcEsp, {44, 44}, kRequired, "Chave de acesso das NF-e referenciadas")
+      .Check(ValidarChave(detail.chNFe));
   x.Field("I55", "qExport", detail.qExport, tcDe4, {0, 15}, kRequired, "Qtde Exportada");
 }
 
@@ -104,7 +111,8 @@ void Bind(NoteBinder& x, TveicProd& car) {
 void Bind(NoteBinder& x, TMedCollectionItem& med) {
   if (x.WrittenFrom(kLayout400)) {
     x.Field("K01a", "cProdANVISA", med.cProdANVISA, tcStr, {6, 13}, kRequired, "Código de Produto da ANVISA");
-    x.Field("K01b", "xMotivoIsencao", med.xMotivoIsencao, tcStr, {1, 255}, kOptional, "Motivo da isenção de registro na ANVISA");
+    x.Field("K01b", "xMotivoIsencao", med.xMotivoIsencao, tcStr, {1, 255}, kOptional,
+            "Motivo da isenção de registro na ANVISA");
   }
   if (x.When(x.Below(kLayout400))) BindBatch(x, med, {"K02", "K03", "K04", "K05"});
   x.Amount("K06", "vPMC", med.vPMC, kRequired, "Preço Máximo ao Consumidor");

@@ -56,7 +56,8 @@ void BindReliefs(NoteBinder& x, SphereReliefs& sphere) {
   }
   if (const auto group = x.Group("gRed", IsPresent(sphere.gRed, x.Ide().gCompraGov))) {
     Rate(x, "UB27", "pRedAliq", sphere.gRed.pRedAliq, "Percentual da redução de alíquota");
-    Rate(x, "UB28", "pAliqEfet", sphere.gRed.pAliqEfet, "Aliquota Efetiva do IBS de competência das UF que será aplicada a Base de Cálculo");
+    Rate(x, "UB28", "pAliqEfet", sphere.gRed.pAliqEfet,
+         "Aliquota Efetiva do IBS de competência das UF que será aplicada a Base de Cálculo");
   }
 }
 
@@ -102,7 +103,8 @@ void Bind(NoteBinder& x, TgIBSCBS& tax) {
   }
   if (const auto group = x.Group("gTribRegular", IsPresent(tax.gTribRegular))) Bind(x, tax.gTribRegular);
   const bool by_government = x.Ide().gCompraGov.tpEnteGov != tcgNenhum;
-  if (const auto group = x.Group("gTribCompraGov", by_government && IsPresent(tax.gTribCompraGov))) Bind(x, tax.gTribCompraGov);
+  if (const auto group = x.Group("gTribCompraGov", by_government && IsPresent(tax.gTribCompraGov)))
+    Bind(x, tax.gTribCompraGov);
 }
 
 void Bind(NoteBinder& x, TgMonoPadrao& own) {
@@ -115,7 +117,8 @@ void Bind(NoteBinder& x, TgMonoPadrao& own) {
 
 void Bind(NoteBinder& x, TgMonoReten& due) {
   constexpr std::string_view kRate = "Alíquota ad rem do imposto sujeito a retenção";
-  x.Field("UB91", "qBCMonoReten", due.qBCMonoReten, tcDe4, {1, 15}, kOptional, "Quantidade tributada sujeita a retenção");
+  x.Field("UB91", "qBCMonoReten", due.qBCMonoReten, tcDe4, {1, 15}, kOptional,
+          "Quantidade tributada sujeita a retenção");
   Rate(x, "UB92", "adRemIBSReten", due.adRemIBSReten, kRate);
   Amount(x, "UB93", "vIBSMonoReten", due.vIBSMonoReten, kFuelIBSToRetain);
   Rate(x, "UB92", "adRemCBSReten", due.adRemCBSReten, kRate);
@@ -124,7 +127,8 @@ void Bind(NoteBinder& x, TgMonoReten& due) {
 
 void Bind(NoteBinder& x, TgMonoRet& retained) {
   constexpr std::string_view kRate = "Alíquota ad rem do imposto retido anteriormente";
-  x.Field("UB91", "qBCMonoRet", retained.qBCMonoRet, tcDe4, {1, 15}, kOptional, "Quantidade tributada retida anteriormente");
+  x.Field("UB91", "qBCMonoRet", retained.qBCMonoRet, tcDe4, {1, 15}, kOptional,
+          "Quantidade tributada retida anteriormente");
   Rate(x, "UB92", "adRemIBSRet", retained.adRemIBSRet, kRate);
   Amount(x, "UB93", "vIBSMonoRet", retained.vIBSMonoRet, kFuelIBSRetained);
   Rate(x, "UB92", "adRemCBSRet", retained.adRemCBSRet, kRate);
@@ -181,15 +185,18 @@ void BindPresumedCredit(NoteBinder& x, std::string_view tag, TgIBSCBSCredPres& c
 
 void Bind(NoteBinder& x, TgCredPresOper& credit) {
   Amount(x, "#1", "vBCCredPres", credit.vBCCredPres, "Valor da Base de Cálculo do Crédito Presumido da Operação");
-  x.Field("#1", "cCredPres", credit.cCredPres, StrTocCredPres, {2, 2}, kRequired, "Código de Classificação do Crédito Presumido");
+  x.Field("#1", "cCredPres", credit.cCredPres, StrTocCredPres, {2, 2}, kRequired,
+          "Código de Classificação do Crédito Presumido");
   BindPresumedCredit(x, "gIBSCredPres", credit.gIBSCredPres);
   BindPresumedCredit(x, "gCBSCredPres", credit.gCBSCredPres);
 }
 
 void Bind(NoteBinder& x, TCredPresIBSZFM& credit) {
   BindAssessmentMonth(x, "UB132", credit.competApur);
-  x.Field("UB133", "tpCredPresIBSZFM", credit.tpCredPresIBSZFM, StrToTpCredPresIBSZFM, {1, 15}, kRequired, "Classificação de acordo com o art. 450, § 1º, da LC 214/25 para o cálculo do crédito presumido na ZFM");
-  Amount(x, "UB134", "vCredPresIBSZFM", credit.vCredPresIBSZFM, "Valor do crédito presumido calculado sobre o saldo devedor apurado");
+  x.Field("UB133", "tpCredPresIBSZFM", credit.tpCredPresIBSZFM, StrToTpCredPresIBSZFM, {1, 15}, kRequired,
+          "Classificação de acordo com o art. 450, § 1º, da LC 214/25 para o cálculo do crédito presumido na ZFM");
+  Amount(x, "UB134", "vCredPresIBSZFM", credit.vCredPresIBSZFM,
+         "Valor do crédito presumido calculado sobre o saldo devedor apurado");
 }
 
 // Totals
@@ -245,7 +252,8 @@ void BindIS(NoteBinder& x, TgIS& tax) {
   if (!x.When(HasAmounts(tax))) return;
   Amount(x, "UB06", "vBCIS", tax.vBCIS, "Valor da Base de Cálculo do Imposto Seletivo");
   x.Percentage("UB07", "pIS", tax.pIS, NeedsFourDecimals(tax.pIS), kRequired, "Alíquota do Imposto Seletivo");
-  x.Percentage("UB08", "pISEspec", tax.pISEspec, NeedsFourDecimals(tax.pISEspec), kOptional, "Alíquota específica por unidade de medida apropriada");
+  x.Percentage("UB08", "pISEspec", tax.pISEspec, NeedsFourDecimals(tax.pISEspec), kOptional,
+               "Alíquota específica por unidade de medida apropriada");
   if (x.When(!tax.uTrib.empty() || tax.qTrib > 0)) {
     x.Field("UB09", "uTrib", tax.uTrib, tcStr, {1, 6}, kRequired, "Unidade Tributável");
     x.Field("UB10", "qTrib", tax.qTrib, tcDe4, {1, 15}, kOptional, "Quantidade Tributável");
@@ -265,16 +273,19 @@ void BindIBSCBS(NoteBinder& x, TIBSCBS& tax) {
   // The schema admits one of the two.
   const bool of_operation = IsPresent(tax.gCredPresOper);
   if (const auto credit = x.Group("gCredPresOper", of_operation)) Bind(x, tax.gCredPresOper);
-  if (const auto credit = x.Group("gCredPresIBSZFM", !of_operation && IsPresent(tax.gCredPresIBSZFM))) Bind(x, tax.gCredPresIBSZFM);
+  if (const auto credit = x.Group("gCredPresIBSZFM", !of_operation && IsPresent(tax.gCredPresIBSZFM)))
+    Bind(x, tax.gCredPresIBSZFM);
 }
 
 void BindReformTotals(NoteBinder& x, TTotal& total) {
   if (const auto group = x.Group("ISTot", IsPresent(total.ISTot))) {
     Amount(x, "W35", "vIS", total.ISTot.vIS, "Valor Total do Imposto Seletivo");
   }
-  const bool in_any_item = std::ranges::any_of(x.Note().Det, [](const auto& item) { return IsPresent(item.Imposto.IBSCBS); });
+  const bool in_any_item =
+      std::ranges::any_of(x.Note().Det, [](const auto& item) { return IsPresent(item.Imposto.IBSCBS); });
   if (const auto group = x.Group("IBSCBSTot", in_any_item)) Bind(x, total.IBSCBSTot);
-  x.Amount("W60", "vNFTot", total.vNFTot, kOptional, "Valor Total da NF considerando os impostos por fora IBS, CBS e IS");
+  x.Amount("W60", "vNFTot", total.vNFTot, kOptional,
+           "Valor Total da NF considerando os impostos por fora IBS, CBS e IS");
 }
 
 }  // namespace zarvo::nfe

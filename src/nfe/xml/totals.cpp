@@ -56,7 +56,8 @@ void BindICMSTot(NoteBinder& x, TICMSTot& total) {
 void BindISSQNtot(NoteBinder& x, TISSQNtot& total) {
   const auto group = x.Group("ISSQNtot", AnyPositive(total.vServ, total.vBC, total.vISS, total.vPIS, total.vCOFINS));
   if (!group) return;
-  x.Amount("W18", "vServ", total.vServ, kOptional, "Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço");
+  x.Amount("W18", "vServ", total.vServ, kOptional,
+           "Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço");
   x.Amount("W19", "vBC", total.vBC, kOptional, kBase);
   x.Amount("W20", "vISS", total.vISS, kOptional, "Valor do Imposto sobre Serviço");
   x.Amount("W21", "vPIS", total.vPIS, kOptional, kPIS);
@@ -71,12 +72,14 @@ void BindISSQNtot(NoteBinder& x, TISSQNtot& total) {
   if (x.Lacks("cRegTrib")) {
     total.cRegTrib = RTISSNenhum;
   } else if (x.When(total.cRegTrib != RTISSNenhum)) {
-    x.Field("W22g", "cRegTrib", total.cRegTrib, StrToRegTribISSQN, {1, 1}, kOptional, "Código do Regime Especial de Tributação");
+    x.Field("W22g", "cRegTrib", total.cRegTrib, StrToRegTribISSQN, {1, 1}, kOptional,
+            "Código do Regime Especial de Tributação");
   }
 }
 
 void BindWithheld(NoteBinder& x, TretTrib& taxes) {
-  const auto group = x.Group("retTrib", AnyPositive(taxes.vRetPIS, taxes.vRetCOFINS, taxes.vRetCSLL, taxes.vBCIRRF, taxes.vIRRF, taxes.vBCRetPrev, taxes.vRetPrev));
+  const auto group = x.Group("retTrib", AnyPositive(taxes.vRetPIS, taxes.vRetCOFINS, taxes.vRetCSLL, taxes.vBCIRRF,
+                                                    taxes.vIRRF, taxes.vBCRetPrev, taxes.vRetPrev));
   if (!group) return;
   x.Amount("W24", "vRetPIS", taxes.vRetPIS, kOptional, "Valor Retido do PIS");
   x.Amount("W25", "vRetCOFINS", taxes.vRetCOFINS, kOptional, "Valor Retido do COFINS");

@@ -6,14 +6,18 @@ namespace zarvo::nfe {
 namespace {
 
 void BindWithheldICMS(NoteBinder& x, TretTransp& tax) {
-  const auto group = x.Group("retTransp", AnyPositive(tax.vServ, tax.vBCRet, tax.pICMSRet, tax.vICMSRet, tax.cMunFG) || !IsBlank(tax.CFOP));
+  const auto group = x.Group(
+      "retTransp", AnyPositive(tax.vServ, tax.vBCRet, tax.pICMSRet, tax.vICMSRet, tax.cMunFG) || !IsBlank(tax.CFOP));
   if (!group) return;
-  x.Amount("X12", "vServ", tax.vServ, kRequired, "Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço");
+  x.Amount("X12", "vServ", tax.vServ, kRequired,
+           "Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço");
   x.Amount("X13", "vBCRet", tax.vBCRet, kRequired, "BC da Retenção do ICMS");
-  x.Percentage("X14", "pICMSRet", tax.pICMSRet, x.From(kLayout310) && NeedsFourDecimals(tax.pICMSRet), kRequired, "Alíquota da Retenção");
+  x.Percentage("X14", "pICMSRet", tax.pICMSRet, x.From(kLayout310) && NeedsFourDecimals(tax.pICMSRet), kRequired,
+               "Alíquota da Retenção");
   x.Amount("X15", "vICMSRet", tax.vICMSRet, kRequired, "Valor do ICMS Retido");
   x.Field("X16", "CFOP", DigitsOf(tax.CFOP), tcEsp, {4, 4}, kRequired, "CFOP");
-  x.Field("X17", "cMunFG", tax.cMunFG, tcStr, {7, 7}, kRequired, "Código do Município FG").Check(ValidarMunicipio(tax.cMunFG));
+  x.Field("X17", "cMunFG", tax.cMunFG, tcStr, {7, 7}, kRequired, "Código do Município FG")
+      .Check(ValidarMunicipio(tax.cMunFG));
 }
 
 struct VehicleIds {
@@ -22,8 +26,10 @@ struct VehicleIds {
 
 void BindVehicle(NoteBinder& x, TveicTransp& vehicle, const VehicleIds& id) {
   x.Field(id.placa, "placa", vehicle.placa, tcStr, {6, 7}, kRequired, "Placa do Veículo");
-  x.Field(id.UF, "UF", vehicle.UF, tcStr, {2, 2}, kOptional, "Sigla da UF").Check(vehicle.UF.empty() || ValidarUF(vehicle.UF));
-  x.Field(id.RNTC, "RNTC", vehicle.RNTC, tcStr, {1, 20}, kOptional, "Registro Nacional de Transportador de Carga (ANTT)");
+  x.Field(id.UF, "UF", vehicle.UF, tcStr, {2, 2}, kOptional, "Sigla da UF")
+      .Check(vehicle.UF.empty() || ValidarUF(vehicle.UF));
+  x.Field(id.RNTC, "RNTC", vehicle.RNTC, tcStr, {1, 20}, kOptional,
+          "Registro Nacional de Transportador de Carga (ANTT)");
 }
 
 void BindVolume(NoteBinder& x, TVolCollectionItem& volume) {

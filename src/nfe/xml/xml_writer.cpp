@@ -9,7 +9,8 @@ namespace {
 std::string ComputeKey(const TNFe& note) {
   const TIde& ide = note.Ide;
   const std::string& issuer = note.Avulsa.CNPJ.empty() ? note.Emit.CNPJCPF : note.Avulsa.CNPJ;
-  return GerarChaveAcesso(ide.cUF, ide.dEmi, issuer, ide.serie, ide.nNF, StrToInt(TpEmisToStr(ide.tpEmis)), ide.cNF, ide.modelo);
+  return GerarChaveAcesso(ide.cUF, ide.dEmi, issuer, ide.serie, ide.nNF, StrToInt(TpEmisToStr(ide.tpEmis)), ide.cNF,
+                          ide.modelo);
 }
 
 void StoreKey(TNFe& note, const std::string& key) {
@@ -34,7 +35,8 @@ void WriteProtocol(const NoteBinder& x, TZUZeXmlNode wrapper) {
 
 bool TNFeXmlWriter::GerarXml() {
   const std::string key = ComputeKey(NFe);
-  const auto proof = xml::ChooseCsrtProof(NFe.infRespTec, IdCSRT, CSRT, key, /*key_changed=*/key != OnlyNumber(NFe.infNFe.ID));
+  const auto proof =
+      xml::ChooseCsrtProof(NFe.infRespTec, IdCSRT, CSRT, key, /*key_changed=*/key != OnlyNumber(NFe.infNFe.ID));
   StoreKey(NFe, key);
 
   const std::string version = NFe.infNFe.Versao.ToString();
