@@ -60,7 +60,7 @@ TEST(Municipality, AnAddressIsCompletedFromTheFile) {
   EXPECT_EQ(adjusted(kBrazil, {"SP", "sao paulo"}), "SP/sao paulo/3550308");
   EXPECT_EQ(adjusted(kBrazil, {"SP", "sao"}), "SP/sao/0");
   EXPECT_EQ(adjusted(kBrazil, {"RJ", "", 3550308}), "SP/São Paulo/3550308");
-  EXPECT_EQ(adjusted(kBrazil, {"RJ", "", 3304557}), "//3304557");
+  EXPECT_EQ(adjusted(kBrazil, {"RJ", "", 3304557}), "RJ//3304557");
   EXPECT_EQ(adjusted(kBrazil, {"SP", "", 3550308}, false), "SP//3550308");
   EXPECT_EQ(adjusted(0, {"SP", "São Paulo", 3550308}), "EX/EXTERIOR/9999999");
 }
