@@ -171,7 +171,7 @@ void BindIde(NoteBinder& x, TIde& ide) {
   x.Field("B02", "cUF", ide.cUF, tcInt, {2, 2}, kRequired, kState).Check(ValidarCodigoUF(ide.cUF));
   x.Field("B03", "cNF", WrittenAs(ide.cNF, ide.cNF == kZeroCode ? 0 : ide.cNF), tcInt, {8, 8}, kRequired,
           "Código do Documento Fiscal");
-  if (ide.cNF == 0) ide.cNF = kZeroCode;
+  if (x.Reading() && ide.cNF == 0) ide.cNF = kZeroCode;
   x.Field("B04", "natOp", ide.natOp, tcStr, {1, 60}, kRequired, "Descrição da Natureza da Operação");
   if (x.When(x.Below(kLayout400))) {
     x.Field("B05", "indPag", ide.indPag, StrToIndicadorPagamento, {1, 1}, kRequired, "Indicador da forma de pagamento");

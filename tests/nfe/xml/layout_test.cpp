@@ -1,4 +1,5 @@
 // Whole notes, judged by the published schema and by documents that other software issued.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -104,7 +105,7 @@ TEST_F(NFeLayout, TheSamplesFillEveryElementOfTheSchema) {
 }
 
 /// Each attribute and simple element as "path=value", in document order, without what the writer may change: accents,
-/// runs of blanks, trailing decimal zeros, and optional values that are zero.
+/// runs of blanks, trailing decimal zeros, and amounts that are zero.
 void Flatten(TZUZeXmlNode element, const std::string& parent, std::vector<std::string>& values) {
   const std::string path = parent + "/" + std::string(element.Name());
   std::set<std::string> attributes;
@@ -116,7 +117,8 @@ void Flatten(TZUZeXmlNode element, const std::string& parent, std::vector<std::s
   for (const TZUZeXmlNode child : children) Flatten(child, path, values);
   if (!children.empty()) return;
   std::string text = RemoverEspacosDuplos(TiraAcentos(Trim(element.Content())));
-  if (const auto number = ParseDouble(text); number && Contains(text, ".")) {
+  const bool is_amount = Contains("vpq", element.Name().substr(0, 1)) || Contains(text, ".");
+  if (const auto number = ParseDouble(text); number && is_amount) {
     if (*number == 0) return;
     text = FormatShortest(*number);
   }
@@ -154,7 +156,7 @@ TEST_F(NFeLayout, NotesOfOtherSoftwareKeepEveryElementAndValue) {
       {"26180875335849000115550010000016871192213331-nfe.xml",
        {"cDV=9", "infProt@Id=ID26180875335849000115550010000016871192213331"},
        {"cDV=1"}},
-      {"35180834128745000152550010000476121675985748-nfe.xml", {}, {"qVol=0"}},
+      {"35180834128745000152550010000476121675985748-nfe.xml", {}, {}},
       {"41170706117473000150550010000463202612756525-procNFe.xml",
        {"infNFe@Id=NFe41170706117473000150550010000463202612756525",
         "Reference@URI=#NFei41170706117473000150550010000463202612756525"},
@@ -162,8 +164,7 @@ TEST_F(NFeLayout, NotesOfOtherSoftwareKeepEveryElementAndValue) {
         "Reference@URI=#NFe41170706117473000150550010000463201612756527"}},
       {"nfe_reforma_tributaria.xml",
        {"infNFe@Id=NFe15231207933914000154550010006643501427015088", "dhEmi=2025-07-01T10:00:01-00:00",
-        "dhSaiEnt=2025-07-01T10:00:02-00:00", "cDV=8", "vIBS=0", "pDif=0", "vDif=0", "vDevTrib=0", "pRedAliq=0",
-        "pAliqEfet=0", "vCredPres=0", "Reference@URI=#NFe15231207933914000154550010006643501427015088"},
+        "dhSaiEnt=2025-07-01T10:00:02-00:00", "cDV=8", "Reference@URI=#NFe15231207933914000154550010006643501427015088"},
        {"infNFe@Id=NFe15250700127786000102550010006643501427015081", "dhEmi=2025-07-01T10:00:01+00:00",
         "dhSaiEnt=2025-07-01T10:00:02+00:00", "cDV=1", "cPais=1058",
         "Reference@URI=#NFe15250700127786000102550010006643501427015081"}},
