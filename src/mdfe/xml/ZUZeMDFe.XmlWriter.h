@@ -43,7 +43,6 @@ class TMDFeXmlWriter : public TZUZeXmlWriter {
  private:
   std::string ComputeKey() const;
   void WriteManifest(TZUZeXmlNode element, const std::string& key);
-  void WriteProtocol(TZUZeXmlNode wrapper) const;
 };
 
 }  // namespace zarvo::mdfe

@@ -15,7 +15,8 @@ void TMDFeXmlWriter::GerarXml() {
   const TZUZeXmlNode wrapper = Start("mdfeProc", kNamespaceMDFe);
   wrapper.SetAttribute("versao", MDFe.infMDFe.versao.ToString());
   WriteManifest(wrapper.AddChild("MDFe", kNamespaceMDFe), key);
-  WriteProtocol(wrapper);
+  xml::WriteProtocol(wrapper, "MDFe", MDFe.infMDFe.versao.ToString(), MDFe.procMDFe,
+                     XmlDateTime(MDFe.procMDFe.dhRecbto, MDFe.Ide.cUF));
 }
 
 std::string TMDFeXmlWriter::ObterNomeArquivo() const { return OnlyNumber(MDFe.infMDFe.Id) + "-MDFe.xml"; }
@@ -47,24 +48,6 @@ void TMDFeXmlWriter::WriteManifest(TZUZeXmlNode element, const std::string& key)
     MDFe.signature.URI = "#" + id;
     GerarSignature(element, MDFe.signature);
   }
-}
-
-/// The authority's words are neither filtered nor checked.
-void TMDFeXmlWriter::WriteProtocol(TZUZeXmlNode wrapper) const {
-  const TZUZeXmlNode protMDFe = wrapper.AddChild("protMDFe");
-  protMDFe.SetAttribute("versao", MDFe.infMDFe.versao.ToString());
-
-  const TZUZeXmlNode infProt = protMDFe.AddChild("infProt");
-  const auto add = [&](std::string_view tag, std::string_view text) { infProt.AddChild(tag).SetContent(text); };
-  const TProcDFe& protocol = MDFe.procMDFe;
-  add("tpAmb", TipoAmbienteToStr(protocol.tpAmb));
-  add("verAplic", protocol.verAplic);
-  add("chMDFe", protocol.chDFe);
-  add("dhRecbto", XmlDateTime(protocol.dhRecbto, MDFe.Ide.cUF));
-  add("nProt", protocol.nProt);
-  add("digVal", protocol.digVal);
-  add("cStat", std::to_string(protocol.cStat));
-  add("xMotivo", protocol.xMotivo);
 }
 
 }  // namespace zarvo::mdfe

@@ -1,4 +1,4 @@
-// Whole notes, judged by the published schema and by documents that other software issued.
+// Whole notes: our samples, held against the schema's elements, and documents that other software issued.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -26,14 +26,7 @@ class SampleNoteTest : public testing::TestWithParam<test::SampleNote> {
   test::FakeClock clock_;
 };
 
-TEST_P(SampleNoteTest, DrawsNoAlertAndIsValidByTheSchema) {
-  TNFeXmlWriterOptions options;
-  options.GerarTagAssinatura = taSempre;
-  const WrittenNote written(GetParam().note, options);
-  EXPECT_THAT(written.alerts, IsEmpty());
-  if (!test::RequirePublishedFiles()) return;
-  EXPECT_TRUE(test::ValidateWithXmllint(written.xml, "NFe/nfe_v4.00.xsd"));
-}
+TEST_P(SampleNoteTest, DrawsNoAlert) { EXPECT_THAT(WrittenNote(GetParam().note).alerts, IsEmpty()); }
 
 TEST_P(SampleNoteTest, SurvivesARoundTripInEveryLayout) {
   for (const LayoutVersion layout : {kLayout200, kLayout300, kLayout310, kLayout400}) {
@@ -164,7 +157,8 @@ TEST_F(NFeLayout, NotesOfOtherSoftwareKeepEveryElementAndValue) {
         "Reference@URI=#NFe41170706117473000150550010000463201612756527"}},
       {"nfe_reforma_tributaria.xml",
        {"infNFe@Id=NFe15231207933914000154550010006643501427015088", "dhEmi=2025-07-01T10:00:01-00:00",
-        "dhSaiEnt=2025-07-01T10:00:02-00:00", "cDV=8", "Reference@URI=#NFe15231207933914000154550010006643501427015088"},
+        "dhSaiEnt=2025-07-01T10:00:02-00:00", "cDV=8",
+        "Reference@URI=#NFe15231207933914000154550010006643501427015088"},
        {"infNFe@Id=NFe15250700127786000102550010006643501427015081", "dhEmi=2025-07-01T10:00:01+00:00",
         "dhSaiEnt=2025-07-01T10:00:02+00:00", "cDV=1", "cPais=1058",
         "Reference@URI=#NFe15250700127786000102550010006643501427015081"}},

@@ -14,7 +14,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 std::string Protocol(const std::string& key, const std::string& number) {
-  return R"(<protNFe versao="4.00"><infProt><chNFe>)" + key + "</chNFe><nProt>" + number + "</nProt></infProt></protNFe>";
+  return R"(<protNFe versao="4.00"><infProt><chNFe>)" + key + "</chNFe><nProt>" + number +
+         "</nProt></infProt></protNFe>";
 }
 
 class ProcNFeTest : public testing::Test {
@@ -32,8 +33,10 @@ TEST_F(ProcNFeTest, JoinsTheTwoTextsOnlyWhenItHasBoth) {
   EXPECT_FALSE(GerarXML(proc_));
 
   proc_.XML_prot = Protocol(key_, "135");
-  EXPECT_EQ(GerarXML(proc_).xml,
-            R"(<?xml version="1.0" encoding="UTF-8"?><nfeProc versao="4.00" xmlns="http://www.portalfiscal.inf.br/nfe">)" + note_ + proc_.XML_prot + "</nfeProc>");
+  EXPECT_EQ(
+      GerarXML(proc_).xml,
+      R"(<?xml version="1.0" encoding="UTF-8"?><nfeProc versao="4.00" xmlns="http://www.portalfiscal.inf.br/nfe">)" +
+          note_ + proc_.XML_prot + "</nfeProc>");
 }
 
 TEST_F(ProcNFeTest, TakesOnlyTheNotesOwnProtocolFromAReceipt) {
@@ -42,7 +45,8 @@ TEST_F(ProcNFeTest, TakesOnlyTheNotesOwnProtocolFromAReceipt) {
   TProcNFe stranger = proc_;
   const std::string other = Protocol(std::string(test::kSampleReferencedKey), "111");
 
-  proc_.PathRetConsReciDFe = folder_.Write("both.xml", "<retConsReciNFe>" + other + Protocol(key_, "222") + "</retConsReciNFe>");
+  proc_.PathRetConsReciDFe =
+      folder_.Write("both.xml", "<retConsReciNFe>" + other + Protocol(key_, "222") + "</retConsReciNFe>");
   const ProcNFeText found = GerarXML(proc_);
   EXPECT_THAT(found.ListaDeAlertas, ElementsAre());
   EXPECT_EQ(test::NoteOf(found.xml).procNFe.nProt, "222");
@@ -58,7 +62,8 @@ TEST_F(ProcNFeTest, AMissingNoteFileAlerts) {
   proc_.nProt = "135";
   const ProcNFeText result = GerarXML(proc_);
   EXPECT_FALSE(result);
-  EXPECT_THAT(result.ListaDeAlertas, ElementsAre(HasSubstr("XR04/NFE(NFE) - Arquivo não encontrado"), HasSubstr("XR01/ID/NFE(Numero da chave da NFe)")));
+  EXPECT_THAT(result.ListaDeAlertas, ElementsAre(HasSubstr("XR04/NFE(NFE) - Arquivo não encontrado"),
+                                                 HasSubstr("XR01/ID/NFE(Numero da chave da NFe)")));
 }
 
 TEST_F(ProcNFeTest, AComposedProtocolHasAnOffsetFromLayout310) {

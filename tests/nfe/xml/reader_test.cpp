@@ -17,7 +17,9 @@ std::string NoteText(const std::string& groups, const std::string& version = "4.
   return R"(<NFe><infNFe Id="NFe1" versao=")" + version + R"(">)" + groups + "</infNFe></NFe>";
 }
 
-std::string Ide(const std::string& fields) { return "<ide><tpNF>1</tpNF><tpImp>1</tpImp><procEmi>0</procEmi>" + fields + "</ide>"; }
+std::string Ide(const std::string& fields) {
+  return "<ide><tpNF>1</tpNF><tpImp>1</tpImp><procEmi>0</procEmi>" + fields + "</ide>";
+}
 
 std::string Taxes(const std::string& groups) { return "<det><imposto>" + groups + "</imposto></det>"; }
 
@@ -38,7 +40,8 @@ TEST(NFeReader, SaysWhyATextIsNoNote) {
       {NoteText(R"(<cana><forDia dia="x"/></cana>)"), "x"},
   };
   for (const auto& each : cases) {
-    EXPECT_THAT([&] { NoteOf(each.first); }, testing::ThrowsMessage<EZUZeException>(HasSubstr(each.second))) << each.first;
+    EXPECT_THAT([&] { NoteOf(each.first); }, testing::ThrowsMessage<EZUZeException>(HasSubstr(each.second)))
+        << each.first;
   }
   for (const char* malformed : {" ", "not XML", "<NFe><infNFe>"}) EXPECT_THROW(NoteOf(malformed), EZUZeXmlException);
 }
@@ -105,10 +108,11 @@ TEST(NFeReader, TheLayoutDecidesWhichFieldsCount) {
 }
 
 TEST(NFeReader, WhatIsAbsentGetsItsDefault) {
-  const TNFe note = NoteOf(NoteText(Ide("<NFref><refNF/></NFref><NFref><refNFP><mod>04</mod></refNFP></NFref>") +
-                                    "<emit><enderEmit/></emit><dest><enderDest><UF>EX</UF></enderDest><indIEDest>9</indIEDest></dest>"
-                                    "<retirada/><det><prod><DI><tpViaTransp>04</tpViaTransp></DI><comb><UFcons>PR</UFcons></comb></prod>"
-                                    "<imposto><IPI/><ISSQN/></imposto></det><total><ISSQNtot/></total>"));
+  const TNFe note = NoteOf(
+      NoteText(Ide("<NFref><refNF/></NFref><NFref><refNFP><mod>04</mod></refNFP></NFref>") +
+               "<emit><enderEmit/></emit><dest><enderDest><UF>EX</UF></enderDest><indIEDest>9</indIEDest></dest>"
+               "<retirada/><det><prod><DI><tpViaTransp>04</tpViaTransp></DI><comb><UFcons>PR</UFcons></comb></prod>"
+               "<imposto><IPI/><ISSQN/></imposto></det><total><ISSQNtot/></total>"));
   EXPECT_EQ(note.Ide.cNF, -2);
   EXPECT_EQ(note.Ide.NFref.at(0).RefNF.modelo, 55);
   EXPECT_EQ(note.Ide.NFref.at(1).RefNFP.modelo, "4");
@@ -126,9 +130,14 @@ TEST(NFeReader, WhatIsAbsentGetsItsDefault) {
 }
 
 TEST(NFeReader, TheGroupsNameTellsSituationsOfOneCodeApart) {
-  const std::tuple<std::string, std::string, TCSTIcms> cases[] = {{"ICMS40", "41", cst41}, {"ICMSST", "41", cstRep41}, {"ICMSST", "60", cstRep60}, {"ICMSPart", "10", cstPart10}, {"ICMSPart", "90", cstPart90}};
+  const std::tuple<std::string, std::string, TCSTIcms> cases[] = {{"ICMS40", "41", cst41},
+                                                                  {"ICMSST", "41", cstRep41},
+                                                                  {"ICMSST", "60", cstRep60},
+                                                                  {"ICMSPart", "10", cstPart10},
+                                                                  {"ICMSPart", "90", cstPart90}};
   for (const auto& [group, code, cst] : cases) {
-    EXPECT_EQ(TaxesOf("<ICMS><" + group + "><CST>" + code + "</CST></" + group + "></ICMS>").ICMS.CST, cst) << group << code;
+    EXPECT_EQ(TaxesOf("<ICMS><" + group + "><CST>" + code + "</CST></" + group + "></ICMS>").ICMS.CST, cst)
+        << group << code;
   }
 }
 

@@ -34,13 +34,17 @@ TEST(NFeWriter, AnEmptyFieldStillGivesXmlAndItsOneAlert) {
   TNFeXmlWriter writer(note);
   Generate(writer);
   EXPECT_THAT(Generate(writer), HasSubstr("<natOp></natOp>"));
-  EXPECT_THAT(writer.ListaDeAlertas, ElementsAre("TAG:%TAGNIVEL% ID:B04/natOp(Descrição da Natureza da Operação) - Nenhum valor informado."));
+  EXPECT_THAT(writer.ListaDeAlertas,
+              ElementsAre("TAG:%TAGNIVEL% ID:B04/natOp(Descrição da Natureza da Operação) - Nenhum valor informado."));
 }
 
 TEST(NFeWriter, TheKeyIsMadeOfTheFieldsAndStaysInTheNote) {
   TNFe note = MinimalNFe();
   TNFeXmlWriter writer(note);
-  EXPECT_THAT(Generate(writer), StartsWith(R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe Id="NFe35260311222333000181550010000010011482913759" versao="4.00"><ide>)"));
+  EXPECT_THAT(
+      Generate(writer),
+      StartsWith(
+          R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe Id="NFe35260311222333000181550010000010011482913759" versao="4.00"><ide>)"));
   EXPECT_EQ(writer.ObterNomeArquivo(), "35260311222333000181550010000010011482913759-nfe.xml");
   EXPECT_EQ(note.Ide.cDV, 9);
 
@@ -100,12 +104,25 @@ TEST(NFeWriter, ATimeKeepsTheOffsetThatItWasReadWith) {
 
 TEST(NFeWriter, AnAuthorisedNoteIsWrappedWithItsProtocolAndTheAuthoritysMessage) {
   TNFe note = MinimalNFe();
-  static_cast<TProtDFe&>(note.procNFe) = {.tpAmb = taHomologacao, .verAplic = "SP_1", .chDFe = "3526", .dhRecbto = DateTime(2026, 3, 10, 14, 31).WithUtcOffset(-180), .nProt = "135", .digVal = "ZGln", .cStat = 100, .xMotivo = "Autorizado  à vista", .cMsg = 200, .xMsg = "A & B"};
+  static_cast<TProtDFe&>(note.procNFe) = {.tpAmb = taHomologacao,
+                                          .verAplic = "SP_1",
+                                          .chDFe = "3526",
+                                          .dhRecbto = DateTime(2026, 3, 10, 14, 31).WithUtcOffset(-180),
+                                          .nProt = "135",
+                                          .digVal = "ZGln",
+                                          .cStat = 100,
+                                          .xMotivo = "Autorizado  à vista",
+                                          .cMsg = 200,
+                                          .xMsg = "A & B"};
   const WrittenNote written(note);
-  EXPECT_THAT(written.xml, StartsWith(R"(<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="4.00"><NFe xmlns="http://www.portalfiscal.inf.br/nfe">)"));
-  EXPECT_EQ(written.Outline("protNFe"),
-            "infProt(tpAmb=2 verAplic=SP_1 chNFe=3526 dhRecbto=2026-03-10T14:31:00-03:00 nProt=135 digVal=ZGln cStat=100 "
-            "xMotivo=Autorizado  à vista cMsg=200 xMsg=A & B)");
+  EXPECT_THAT(
+      written.xml,
+      StartsWith(
+          R"(<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="4.00"><NFe xmlns="http://www.portalfiscal.inf.br/nfe">)"));
+  EXPECT_EQ(
+      written.Outline("protNFe"),
+      "infProt(tpAmb=2 verAplic=SP_1 chNFe=3526 dhRecbto=2026-03-10T14:31:00-03:00 nProt=135 digVal=ZGln cStat=100 "
+      "xMotivo=Autorizado  à vista cMsg=200 xMsg=A & B)");
   EXPECT_EQ(XmlOf(NoteOf(written.xml)), written.xml);
 
   note.infNFe.Versao = kLayout300;
@@ -133,7 +150,8 @@ TEST(NFeWriter, OnlyTheFirstVersionOfTheQrCodeIsCdata) {
   note.infNFe.Versao = kLayout310;
   note.infNFeSupl.qrCode = "https://sefaz.example/qr?chNFe=3526&nVersao=100&a=1";
   const WrittenNote written(note);
-  EXPECT_THAT(written.xml, EndsWith("<infNFeSupl><qrCode><![CDATA[" + note.infNFeSupl.qrCode + "]]></qrCode></infNFeSupl></NFe>"));
+  EXPECT_THAT(written.xml,
+              EndsWith("<infNFeSupl><qrCode><![CDATA[" + note.infNFeSupl.qrCode + "]]></qrCode></infNFeSupl></NFe>"));
   EXPECT_THAT(written.alerts, Not(testing::Contains(HasSubstr("ZX02"))));
   EXPECT_EQ(NoteOf(written.xml).infNFeSupl.qrCode, note.infNFeSupl.qrCode);
 }
@@ -144,7 +162,8 @@ TEST(NFeWriter, TheSecurityCodesHashLastsAsLongAsTheKey) {
   issuer.IdCSRT = 1;
   issuer.CSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
   const std::string xml = Generate(issuer);
-  EXPECT_THAT(xml, HasSubstr("<idCSRT>01</idCSRT><hashCSRT>" + CalcularHashCSRT(issuer.CSRT, OnlyNumber(issued.infNFe.ID))));
+  EXPECT_THAT(xml,
+              HasSubstr("<idCSRT>01</idCSRT><hashCSRT>" + CalcularHashCSRT(issuer.CSRT, OnlyNumber(issued.infNFe.ID))));
   EXPECT_THAT(xml, Not(HasSubstr(issuer.CSRT)));
 
   TNFe read = NoteOf(xml);
@@ -166,8 +185,10 @@ TEST(NFeWriter, AListAboveItsMaximumIsWrittenWholeWithOneAlert) {
   } cases[] = {
       {"<det ", "H02/nItem", 990, MinimalNFe(), [&](TNFe& n, auto size) { grow(n.Det, size); }},
       {"<detPag>", "YA01/pag", 100, MinimalNFe(), [&](TNFe& n, auto size) { grow(n.pag, size); }},
-      {"<reboque>", "X22/reboque", 5, test::NFeWithEveryHeaderGroup(), [&](TNFe& n, auto size) { grow(n.Transp.Reboque, size); }},
-      {"<refNFe>", "BB02/refNFe", 99, test::TaxReformNFe(), [&](TNFe& n, auto size) { grow(n.Ide.gPagAntecipado, size); }},
+      {"<reboque>", "X22/reboque", 5, test::NFeWithEveryHeaderGroup(),
+       [&](TNFe& n, auto size) { grow(n.Transp.Reboque, size); }},
+      {"<refNFe>", "BB02/refNFe", 99, test::TaxReformNFe(),
+       [&](TNFe& n, auto size) { grow(n.Ide.gPagAntecipado, size); }},
       {"<NVE>", "I05a/NVE", 8, test::NFeWithSpecialGoods(), [&](TNFe& n, auto size) { grow(n.Det[0].Prod.NVE, size); }},
       {"<med>", "K01/med", 1, test::NFeWithSpecialGoods(), [&](TNFe& n, auto size) { grow(n.Det[3].Prod.med, size); }},
   };
@@ -175,7 +196,9 @@ TEST(NFeWriter, AListAboveItsMaximumIsWrittenWholeWithOneAlert) {
     TNFe note = each.note;
     each.resize(note, each.most + 1);
     const WrittenNote written(note);
-    EXPECT_THAT(written.alerts, ElementsAre(each.alert + ": Número de ocorrências maior que o máximo permitido - Máximo " + std::to_string(each.most)));
+    EXPECT_THAT(written.alerts,
+                ElementsAre(each.alert + ": Número de ocorrências maior que o máximo permitido - Máximo " +
+                            std::to_string(each.most)));
     EXPECT_EQ(written.xml.size() - ReplaceAll(written.xml, each.tag, "").size(), (each.most + 1) * each.tag.size());
   }
 }
@@ -193,17 +216,29 @@ TEST(NFeWriter, AWrongValueDrawsTheAlertOfItsField) {
       {[](TNFe& n) { n.Ide.xJust = "Sem rede"; }, "B28/dhCont: Nenhum valor informado"},
       {[](TNFe& n) { n.Ide.cMunFG = 3550309; }, "B12/cMunFG: Conteúdo inválido"},
       {[](TNFe& n) { n.Ide.NFref = {{.refCTe = std::string(44, '1')}}; }, "B20i/refCTe: Conteúdo inválido"},
-      {[](TNFe& n) { n.Ide.NFref = {{.RefNF = {35, "2413", "11222333000181", 2, 1, 1}}}; }, "B16/AAMM: Periodo inválido"},
+      {[](TNFe& n) {
+         n.Ide.NFref = {{.RefNF = {35, "2413", "11222333000181", 2, 1, 1}}};
+       },
+       "B16/AAMM: Periodo inválido"},
       {[](TNFe& n) { n.Emit.IE = ""; }, "C17/IE: Nenhum valor informado"},
       {[](TNFe& n) { n.Emit.IE = "110.042.490.115"; }, "C17/IE: Conteúdo inválido"},
       {[](TNFe& n) { n.Dest.EnderDest.UF = "PR"; }, "E17/IE: Conteúdo inválido"},
       {[](TNFe& n) { n.Dest.ISUF = "12345678X"; }, "E18/ISUF: Conteúdo inválido"},
       {[](TNFe& n) { n.Transp.Transporta = {.IE = "123", .UF = "SP"}; }, "X07/IE: Conteúdo inválido"},
-      {[](TNFe& n) { n.Det[0].Prod.comb = {.cProdANP = 1, .descANP = "Gas", .UFcons = "sp"}; }, "L120/UFcons: Conteúdo inválido"},
-      {[](TNFe& n) { n.Det[0].Imposto.ISSQN = {.cMunFG = 3550308, .cListServ = "03.01"}; }, "U06/cListServ: Conteúdo inválido"},
-      {[](TNFe& n) { n.Det[0].obsFisco = {std::string(21, 'x'), "Texto"}; }, "VA06/xCampo: Tamanho maior que o máximo permitido"},
-      {[](TNFe& n) { n.InfAdic.obsCont = {{" ", "Texto"}}; }, "ZO5/xCampo: Nenhum valor informado"},
-      {[](TNFe& n) { n.agropecuario.guiaTransito = {.tpGuia = tpgGTA, .nGuia = "12A"}; }, "ZF08/nGuia: Conteúdo inválido"},
+      {[](TNFe& n) { n.Det[0].Prod.comb = {.cProdANP = 1, .descANP = "Gas", .UFcons = "sp"}; },
+       "L120/UFcons: Conteúdo inválido"},
+      {[](TNFe& n) { n.Det[0].Imposto.ISSQN = {.cMunFG = 3550308, .cListServ = "03.01"}; },
+       "U06/cListServ: Conteúdo inválido"},
+      {[](TNFe& n) {
+         n.Det[0].obsFisco = {std::string(21, 'x'), "Texto"};
+       },
+       "VA06/xCampo: Tamanho maior que o máximo permitido"},
+      {[](TNFe& n) {
+         n.InfAdic.obsCont = {{" ", "Texto"}};
+       },
+       "ZO5/xCampo: Nenhum valor informado"},
+      {[](TNFe& n) { n.agropecuario.guiaTransito = {.tpGuia = tpgGTA, .nGuia = "12A"}; },
+       "ZF08/nGuia: Conteúdo inválido"},
       {[](TNFe& n) { n.Det[0].Imposto.COFINSST = {.vBC = 1, .qBCProd = 1}; },
        "T01/COFINSST: As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"},
       {[](TNFe& n) { n.Det[0].Imposto.IPI = {.vBC = 1, .qUnid = 1}; },
