@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <jpeglib.h>
 #include <png.h>
+// This needs jpeglib.h before it.
+#include <jerror.h>
 
 #include "base/bmp.h"
 
@@ -32,7 +34,10 @@ class JpegReader {
     info_.err = jpeg_std_error(&errors_);
     info_.client_data = this;
     errors_.error_exit = &Fail;
-    errors_.output_message = [](j_common_ptr) {};
+    // Of its warnings only one matters: it would make up the rest of a file that is cut short.
+    errors_.emit_message = [](j_common_ptr info, int) {
+      if (info->err->msg_code == JWRN_JPEG_EOF) Fail(info);
+    };
   }
   JpegReader(const JpegReader&) = delete;
   JpegReader& operator=(const JpegReader&) = delete;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/replaceable.h"
 #include "reports/engine/page.h"
@@ -22,6 +23,16 @@ void Print(const Document& document, const PrintOptions& options);
 
 /// While one of these lives, print jobs and previews go to its function instead.
 using ScopedPrinter = platform::Replacement<std::function<void(const Document&, const PrintOptions&)>>;
+
+/// How a page goes on the paper that a printer really has.
+struct Imposition {
+  double scale = 1;
+  std::vector<double> starts;  ///< The height on the page at which each sheet begins.
+};
+
+/// Shrinks a page that is too wide or slightly too long. A much longer one, such as a receipt, runs on over further
+/// sheets, breaking where no text or code is cut; `unprintable` is the height that the printer loses on each.
+Imposition Impose(const Page& page, double paper_width, double paper_height, double unprintable);
 
 namespace native {
 void Print(const Document& document, const PrintOptions& options);
