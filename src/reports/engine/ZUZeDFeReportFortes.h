@@ -1,7 +1,6 @@
 // Between a printer component's settings and the engine: margins, logo, texts fitted to a width, and the way out.
 #pragma once
 
-#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,9 +48,9 @@ struct ToPaper {};
 struct ToFile {
   std::string path;
 };
-/// From its present position.
+/// Gets the PDF's bytes after those it has.
 struct ToStream {
-  std::ostream& stream;
+  std::string& stream;
 };
 using Destination = std::variant<ToPaper, ToFile, ToStream>;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <utility>
 
 #include <fmt/core.h>
@@ -109,8 +108,7 @@ std::string Deliver(const Document& document, const TZUZeDFeReport& settings, co
     return path;
   }
   if (const auto* output = std::get_if<ToStream>(&destination)) {
-    if (!(output->stream << ToPdf(document)))
-      throw EReportError("Erro ao gerar PDF. Falha ao gravar no fluxo de saída");
+    output->stream += ToPdf(document);
   } else {
     Print(document, TDFeReportFortes::AjustarReport(settings));
   }

@@ -1,5 +1,3 @@
-#include <sstream>
-
 #include <gmock/gmock.h>
 
 #include "base/code_page.h"
@@ -50,11 +48,9 @@ TEST(Deliver, WritesFilesAndStreamsOrSaysWhyNot) {
   EXPECT_THROW(Deliver({}, {}, ToFile{folder.Path("empty.pdf")}), EReportError);
   EXPECT_THAT(folder.Files(), ElementsAre("a/b/c.pdf"));
 
-  std::ostringstream stream;
+  std::string stream = "before";
   Deliver(OnePage(), {}, ToStream{stream});
-  EXPECT_EQ(stream.str(), folder.Read("a/b/c.pdf"));
-  stream.setstate(std::ios::badbit);
-  EXPECT_THROW(Deliver(OnePage(), {}, ToStream{stream}), EReportError);
+  EXPECT_EQ(stream, "before" + folder.Read("a/b/c.pdf"));
 }
 
 TEST(Logo, IsAFileOrImageDataAndOnlyABrokenFileFails) {
@@ -67,7 +63,7 @@ TEST(Logo, IsAFileOrImageDataAndOnlyABrokenFileFails) {
     EXPECT_EQ(TDFeReportFortes::CarregarLogo(nothing), nullptr);
   }
   EXPECT_THAT([&] { TDFeReportFortes::CarregarLogo(folder.Write("bad.png", "\x89PNG")); },
-              ThrowsMessage<EReportError>(HasSubstr("bad.png")));
+              ThrowsMessage<EImageError>(HasSubstr("bad.png")));
 }
 
 TEST(Logo, IsStretchedScaledOrPlaced) {

@@ -1,9 +1,8 @@
-#include "reports/engine/image.h"
+#include "base/image.h"
 
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
-#include "reports/engine/error.h"
 #include "reports/engine/pdf.h"
 #include "reports/pdf_judges.h"
 #include "reports/sample_logo.h"
@@ -37,7 +36,7 @@ TEST_P(ImageFile, IsDecodedAndReachesThePdf) {
 
 TEST_P(ImageFile, FailsWhenCutShort) {
   for (const std::size_t size : {std::size_t{4}, std::size_t{30}, bytes_.size() * 3 / 4}) {
-    EXPECT_THROW(DecodeImage(bytes_.substr(0, size)), EReportError) << size;
+    EXPECT_THROW(DecodeImage(bytes_.substr(0, size)), EImageError) << size;
   }
 }
 
@@ -47,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, ImageFile,
 
 TEST(Image, AnAbsurdSizeIsRefusedBeforeAnyMemoryIsTaken) {
   EXPECT_THAT([] { DecodeImage(test::SampleLogo().replace(18, 8, "\xFF\xFF\xFF\x7F\xFF\xFF\xFF\x7F")); },
-              testing::ThrowsMessage<EReportError>(testing::HasSubstr("tamanho inválido")));
+              testing::ThrowsMessage<EImageError>(testing::HasSubstr("tamanho inválido")));
 }
 
 }  // namespace
