@@ -28,6 +28,10 @@ Block Block::Painted(Paint paint) const {
   return block;
 }
 
+Block Block::BlankUnless(bool drawn) const {
+  return drawn ? *this : Painted([](const Rect&, Shapes&) {});
+}
+
 Block Block::Width(double width) const {
   Block block = Share(0);
   block.width_ = width;

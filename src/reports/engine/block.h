@@ -41,6 +41,8 @@ class Block {
   void Draw(const Rect& area, Shapes& shapes) const;
 
   Block If(bool shown) const { return shown ? *this : Block(); }
+  /// Keeps its room either way.
+  Block BlankUnless(bool drawn) const;
 
   // Its place in a row or column
 
