@@ -4,6 +4,7 @@ import dataclasses
 import json
 import urllib.parse
 
+from . import judges
 from .faults import Fault
 from .listener import Handler, Response
 
@@ -39,4 +40,12 @@ class ControlHandler(Handler):
                 return [{k: v for k, v in vars(request).items() if k != "body"} for request in authority.requests]
             case ["requests", index, "body"]:
                 return authority.requests[int(index)].body
+            case ["judge", "schema"]:
+                return judges.schema_error(authority.schemas, body, **query).encode()
+            case ["judge", "signature"]:
+                return judges.signature_error(authority.pki.ca_file, body, **query).encode()
+            case ["judge", "pdf-text"]:
+                return judges.pdf_text(body)
+            case ["judge", "pdf-barcodes"]:
+                return judges.pdf_barcodes(body)
         raise LookupError("no such call")

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "base/text.h"
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "support/authority_host.h"
@@ -120,6 +121,22 @@ std::vector<Authority::Request> Authority::Requests() const {
   auto requests = json::parse(Control("requests")).get<std::vector<Request>>();
   for (std::size_t i = 0; i < requests.size(); ++i) requests[i].body = Control(fmt::format("requests/{}/body", i));
   return requests;
+}
+
+std::string Authority::SchemaError(std::string_view xml, std::string_view schema) const {
+  return Control("judge/schema?name=" + InQuery(schema), xml);
+}
+
+std::string Authority::SignatureError(std::string_view xml, std::string_view element) const {
+  return Control("judge/signature?element=" + InQuery(element), xml);
+}
+
+std::string Authority::PdfText(std::string_view pdf) const {
+  return RemoverEspacosDuplos(Control("judge/pdf-text", pdf));
+}
+
+std::vector<std::string> Authority::PdfBarcodes(std::string_view pdf) const {
+  return SplitLines(Control("judge/pdf-barcodes", pdf));
 }
 
 }  // namespace zarvo::test

@@ -92,6 +92,17 @@ class Authority {
   std::string Hold(std::string_view document) const;
   /// All that has arrived since the last reset, oldest first.
   std::vector<Request> Requests() const;
+
+  // Outside tools, which the stand-in runs for us because a program under Wine cannot.
+
+  /// What xmllint holds against the document by a schema such as "NFe/procNFe_v4.00.xsd"; empty when it is valid.
+  std::string SchemaError(std::string_view xml, std::string_view schema) const;
+  /// What xmlsec1 holds against the first signature, which covers `element` ("infNFe"); empty when it is sound.
+  std::string SignatureError(std::string_view xml, std::string_view element) const;
+  /// In reading order, with every run of blanks as one.
+  std::string PdfText(std::string_view pdf) const;
+  /// The contents of the barcodes and QR codes on the first page.
+  std::vector<std::string> PdfBarcodes(std::string_view pdf) const;
 };
 
 }  // namespace zarvo::test

@@ -1,0 +1,29 @@
+// The host's arguments as our own types. What cannot be converted raises EConvertError.
+#pragma once
+
+#include <string>
+
+#include "base/currency.h"
+#include "base/date_time.h"
+
+namespace zarvo::abi {
+
+/// A null pointer is an empty text.
+std::string Text(const char* argument);
+
+/// Whether there is more than blanks.
+bool IsGiven(const char* argument);
+
+/// A whole number that comes as text.
+int Number(const char* argument);
+
+/// A date, with or without a time, in the regional format.
+DateTime Moment(const char* argument);
+
+/// Refuses the infinities and "not a number".
+double Finite(double argument);
+
+/// Ten thousand times the argument, rounded to the nearest integer, ties to even.
+Currency Amount(double argument);
+
+}  // namespace zarvo::abi

@@ -1,0 +1,93 @@
+#include "e2e/host/host.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "platform/files.h"
+#include "platform/native_files.h"
+
+namespace zarvo::test {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::JoinPath;
+using platform::ProgramFolder;
+using platform::native::ToPath;
+
+void CopyFiles(const std::string& from, const std::string& to) {
+  platform::CreateFolders(to);
+  for (const std::string& name : platform::ListFiles(from)) {
+    platform::RemoveFile(JoinPath(to, name));
+    platform::AppendToFile(JoinPath(to, name), platform::ReadFile(JoinPath(from, name)));
+  }
+}
+
+/// Leaves the program itself, and the folders of `kept`.
+void Empty(const std::string& folder, const std::vector<fs::path>& kept) {
+  std::vector<fs::path> doomed;
+  for (const fs::directory_entry& entry : fs::directory_iterator(ToPath(folder))) {
+    const bool keep = entry.path() == platform::native::ProgramPath() ||
+                      std::ranges::find(kept, entry.path().filename()) != kept.end();
+    if (!keep) doomed.push_back(entry.path());
+  }
+  std::error_code still_loaded;
+  for (const fs::path& path : doomed) fs::remove_all(path, still_loaded);
+}
+
+/// Once a program: the schemas are hundreds of files.
+void Install(const Authority& authority, const std::string& home) {
+  if (ToPath(ProgramFolder()).parent_path().parent_path().filename() != "e2e") {
+    throw std::runtime_error("This program empties its folder: run it where it was built");
+  }
+  Empty(ProgramFolder(), {});
+  for (const std::string family : {"NFe", "CTe", "MDFe"}) {
+    CopyFiles(authority.SchemaFolder(family), JoinPath(JoinPath(home, "Schemas"), family));
+  }
+}
+
+}  // namespace
+
+HostTest::HostTest(std::string_view library, Home home) : library_name_(library) {
+  const std::string working_folder = JoinPath(ProgramFolder(), "work");
+  home_ = home == Home::kWorkingFolder ? working_folder : ProgramFolder();
+  [[maybe_unused]] static const bool kInstalled = (Install(authority_, home_), true);
+
+  platform::CreateFolders(working_folder);
+  fs::current_path(ToPath(working_folder));
+  Empty(working_folder, {"Schemas"});
+  Empty(ProgramFolder(), {"Schemas", "work", "libraries"});
+
+  CopyFiles(DistPath("Report"), JoinPath(ProgramFolder(), "Report"));
+  for (const std::string_view family : {"NFe", "CTe", "MDFe"}) {
+    platform::AppendToFile(JoinPath(ProgramFolder(), fmt::format("ZUZe{}Servicos.ini", family)),
+                           authority_.ServiceTable(family));
+  }
+  Restart();
+}
+
+void HostTest::Restart() { library_.emplace(library_name_, JoinPath(ProgramFolder(), "libraries")); }
+
+std::string HostTest::Path(std::string_view name) const {
+  std::string path = JoinPath(home_, name);
+  std::ranges::replace(path, '/', platform::kPathDelimiter);
+  return path;
+}
+
+std::string HostTest::Read(std::string_view name) const { return platform::ReadFile(Path(name)); }
+
+std::vector<std::string> HostTest::Files(std::string_view folder) const {
+  std::vector<std::string> names;
+  if (!platform::FolderExists(Path(folder))) return names;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ToPath(Path(folder)))) {
+    if (!entry.is_regular_file()) continue;
+    names.push_back(platform::native::ToUtf8(entry.path()).substr(Path().size()));
+    std::ranges::replace(names.back(), platform::kPathDelimiter, '/');
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+}  // namespace zarvo::test

@@ -1,0 +1,50 @@
+// A host program as it is installed at a customer's: a library, its schemas, a certificate and a tax authority.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "e2e/host/library.h"
+#include "support/authority.h"
+
+namespace zarvo::test {
+
+/// Every test starts with a library that was never called, an authority that knows no document, and no saved file.
+/// The program's folder holds `Report/` and the service tables; the working folder is another, below it.
+class HostTest : public testing::Test {
+ protected:
+  /// Where a library looks for `Schemas/` and saves its files.
+  enum class Home { kWorkingFolder, kProgramFolder };
+
+  HostTest(std::string_view library, Home home);
+
+  /// See `Library::Call`.
+  template <auto* Export, typename... Given>
+  auto Call(const Given&... given) const {
+    return library_->Call<Export>(given...);
+  }
+
+  /// As if the host had been started again; the files and the authority's books stay.
+  void Restart();
+
+  // Names are relative to the home folder, with "/" between their parts.
+
+  std::string Path(std::string_view name = {}) const;
+  std::string Read(std::string_view name) const;
+  /// The sorted names of the files in a folder and below it, each beginning with `folder`.
+  std::vector<std::string> Files(std::string_view folder) const;
+
+  const Authority authority_;
+  const Authority::Certificate taxpayer_ = authority_.Taxpayer();
+  std::optional<Library> library_;
+
+ private:
+  std::string library_name_;
+  std::string home_;
+};
+
+}  // namespace zarvo::test
