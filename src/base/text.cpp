@@ -233,7 +233,7 @@ int StrToIntDef(std::string_view text, int fallback) { return ParseInt(text).val
 
 int StrToInt(std::string_view text) {
   if (const std::optional<int> number = ParseInt(text)) return *number;
-  throw EConvertError(fmt::format("\"{}\" não é um número inteiro válido", text));
+  throw EConvertError(fmt::format("'{}' is not a valid integer value", text));
 }
 
 std::string ToHex(std::string_view bytes) {
