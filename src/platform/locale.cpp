@@ -17,13 +17,6 @@ constexpr int kNotANumber = -1;
 
 int ToNumber(std::string_view digits) { return StrIsNumber(digits) ? StrToIntDef(digits, kNotANumber) : kNotANumber; }
 
-/// "dmy", "mdy" or "ymd".
-std::string DateOrder(const RegionalFormat& format) {
-  std::string order = "dmy";
-  std::ranges::sort(order, {}, [&](char part) { return format.short_date.find(part); });
-  return order;
-}
-
 int ToYear(std::string_view digits) {
   const int year = ToNumber(digits);
   if (year == kNotANumber || digits.size() > 2) return year;
@@ -55,6 +48,12 @@ Value Required(std::optional<Value> value, std::string_view text, std::string_vi
 RegionalFormat CurrentRegionalFormat() {
   const RegionalFormat* replacement = ScopedRegionalFormat::Current();
   return replacement != nullptr ? *replacement : native::UserRegionalFormat();
+}
+
+std::string DateOrder(const RegionalFormat& format) {
+  std::string order = "dmy";
+  std::ranges::sort(order, {}, [&](char part) { return format.short_date.find(part); });
+  return order;
 }
 
 std::string DateToStr(DateTime value) { return FormatDateTime(CurrentRegionalFormat().short_date, value); }

@@ -25,6 +25,8 @@ struct RegionalFormat {
 };
 
 RegionalFormat CurrentRegionalFormat();
+/// "dmy", "mdy" or "ymd".
+std::string DateOrder(const RegionalFormat& format);
 
 /// While one of these lives, its format holds instead of the user's.
 using ScopedRegionalFormat = Replacement<RegionalFormat>;

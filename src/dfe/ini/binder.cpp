@@ -9,6 +9,19 @@
 #include "platform/locale.h"
 
 namespace zarvo::dfe::ini {
+namespace {
+
+/// The regional date, but always with its century: "30/12/99", for no date, would come back as a day of 1999.
+std::string DateText(DateTime value) {
+  const std::string pattern = platform::CurrentRegionalFormat().short_date;
+  return FormatDateTime(Contains(pattern, "yyyy") ? pattern : ReplaceAll(pattern, "yy", "yyyy"), value);
+}
+
+std::string DateTimeText(DateTime value) {
+  return value.Time().IsZero() ? DateText(value) : DateText(value) + " " + platform::TimeToStr(value);
+}
+
+}  // namespace
 
 Presence Given(Names key) {
   return [key](const Binder& x) { return x.Text(key, kEndOfList) != kEndOfList; };
@@ -62,12 +75,12 @@ void Binder::Key(const Names& key, LayoutVersion& member, std::string_view fallb
 }
 
 void Binder::Key(const Names& key, DateTime& member) {
-  if (Writing()) return Write(key.Written(), platform::DateTimeToStr(member));
+  if (Writing()) return Write(key.Written(), DateTimeText(member));
   member = platform::StringToDateTime(Text(key));
 }
 
 void Binder::Date(const Names& key, DateTime& member) {
-  if (Writing()) return Write(key.Written(), platform::DateToStr(member));
+  if (Writing()) return Write(key.Written(), DateText(member));
   Key(key, member);
 }
 

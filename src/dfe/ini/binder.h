@@ -18,8 +18,6 @@
 // Inside a list, every section's name ends in the numbers of the entries around it, outermost first. Numbers are padded
 // and never cut. Reading stores a key's default when the key is absent, and appends to lists. Writing leaves the model
 // as it is, and no value can leave its line or be taken for an escape. Decimals and dates have the regional format.
-//
-// A family derives its own binder, to hand its descriptions the whole document and the reader's settings.
 #pragma once
 
 #include <array>
