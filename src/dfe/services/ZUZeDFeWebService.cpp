@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "base/base64.h"
+#include "base/run_then.h"
 #include "base/text.h"
 #include "dfe/transport/integrador/ZUZeIntegrador.h"
 #include "dfe/xml/declaration.h"
@@ -16,18 +17,6 @@ namespace zarvo::dfe {
 namespace {
 
 constexpr int kSocketTimeOut = 10060;
-
-/// Runs `last` whether or not `first` raises. Unlike a destructor, it may raise too.
-template <typename First, typename Last>
-void RunThen(First first, Last last) {
-  try {
-    first();
-  } catch (...) {
-    last();
-    throw;
-  }
-  last();
-}
 
 /// A key or a receipt comes from the host or the peer, and must not lead out of the folder.
 std::string SafeForFileName(std::string text) {

@@ -82,6 +82,11 @@ bool DeclaresNamespace(const ElementText& element) {
 
 }  // namespace
 
+std::optional<ElementText> FirstElement(std::string_view xml) {
+  const std::optional<Tag> tag = NextTag(xml, 0);
+  return tag && !tag->closes ? ElementAt(xml, *tag) : std::nullopt;
+}
+
 std::optional<ElementText> FindElement(std::string_view xml, std::string_view local_name, NameCase name_case) {
   for (auto tag = NextTag(xml, 0); tag; tag = NextTag(xml, tag->end)) {
     const std::string_view name = LocalName(tag->name);

@@ -19,6 +19,8 @@ struct ElementText {
 
 enum class NameCase { kExact, kIgnored };
 
+/// The first element of the text, whatever its name.
+std::optional<ElementText> FirstElement(std::string_view xml);
 /// The first complete element of that local name at any depth, whatever its prefix and attributes. Comments and CDATA
 /// sections are passed over.
 std::optional<ElementText> FindElement(std::string_view xml, std::string_view local_name,

@@ -24,6 +24,7 @@ struct TProtDFe {
 
 /// A protocol with what it takes to join it to its document; see dfe/xml/wrapper.h.
 struct TProcDFe : TProtDFe {
+  std::string Versao;    ///< Of the wrapper, and of a protocol that is composed from the fields.
   std::string XML_DFe;   ///< The signed document.
   std::string XML_prot;  ///< The protocol element.
 

@@ -97,19 +97,20 @@ TdocZipCollectionItem TRetDistDFeInt::Unpack(TZUZeXmlNode element) {
   return item;
 }
 
-std::string TRetDistDFeInt::GerarPathDistribuicao(const TdocZipCollectionItem& item) const {
+std::string TRetDistDFeInt::GerarPathDistribuicao(const TdocZipCollectionItem& item, bool by_emission) const {
   if (GerarNomeArquivo(item).empty()) return {};
   TArquivosConf& files = owner_->Configuracoes.Arquivos;
+  const auto date = [&](DateTime own) { return by_emission ? own : DateTime(); };
   if (item.schema == schresEvento) {
     const TresEvento& event = item.resEvento;
-    return files.GetPathDownloadEvento(event.tpEvento, {}, {.CNPJ = event.CNPJCPF, .Data = event.dhEvento});
+    return files.GetPathDownloadEvento(event.tpEvento, {}, {.CNPJ = event.CNPJCPF, .Data = date(event.dhEvento)});
   }
   if (OneOf(item.schema, schprocEventoNFe, schprocEventoCTe, schprocEventoMDFe)) {
     const TprocEvento& event = item.procEvento;
-    return files.GetPathDownloadEvento(event.tpEvento, {}, {.CNPJ = event.CNPJ, .Data = event.dhEvento});
+    return files.GetPathDownloadEvento(event.tpEvento, {}, {.CNPJ = event.CNPJ, .Data = date(event.dhEvento)});
   }
   const TresDFe& document = item.resDFe;
-  return files.GetPathDownload(document.xNome, {document.CNPJCPF, document.IE, document.dhEmi});
+  return files.GetPathDownload(document.xNome, {document.CNPJCPF, document.IE, date(document.dhEmi)});
 }
 
 void TRetDistDFeInt::CarregarArquivo(const std::string& path) { XmlRetorno = DecodeText(platform::ReadFile(path)); }

@@ -41,8 +41,8 @@ class TRetDistDFeInt {
   /// Reads a saved answer and, when the owner saves files, saves its documents.
   bool LerXMLFromFile(const std::string& path, std::string family);
 
-  /// Creates the folder; empty for a schema that is not saved.
-  std::string GerarPathDistribuicao(const TdocZipCollectionItem& item) const;
+  /// Creates the folder, dated by the document or by today; empty for a schema that is not saved.
+  std::string GerarPathDistribuicao(const TdocZipCollectionItem& item, bool by_emission = true) const;
 
   std::string XmlRetorno;
   std::string XML;  ///< The text last read: the answer, or its last document.

@@ -1,0 +1,120 @@
+#include "dfe/services/collection.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "base/code_page.h"
+#include "base/list_index.h"
+#include "base/text.h"
+#include "dfe/services/component.h"
+#include "dfe/xml/element_text.h"
+#include "platform/files.h"
+
+namespace zarvo::dfe {
+namespace {
+
+/// The documents of a text in their order, each with its wrapper if it has one.
+std::vector<ElementText> CutDocuments(std::string_view text, const Family& family) {
+  std::vector<ElementText> candidates;
+  const auto collect = [&](std::string_view name) {
+    for (const ElementText& element : FindElements(text, name)) {
+      if (FindElement(element.content, family.signed_element) || !name.starts_with("proc")) candidates.push_back(element);
+    }
+  };
+  for (const WrappedKind& kind : family.wrapper.kinds) {
+    collect(kind.wrapper);
+    collect(kind.document);
+  }
+  std::ranges::for_each(family.other_wrappers, collect);
+  std::ranges::sort(candidates, {}, [](const ElementText& element) { return element.whole.data(); });
+
+  std::vector<ElementText> outermost;
+  const char* end_of_last = text.data();
+  for (const ElementText& element : candidates) {
+    if (element.whole.data() < end_of_last) continue;
+    outermost.push_back(element);
+    end_of_last = element.whole.data() + element.whole.size();
+  }
+  return outermost;
+}
+
+}  // namespace
+
+Document& Documents::At(std::size_t index) const { return *ItemAt(items_, index); }
+
+Document* Documents::Find(std::string_view key) const {
+  const std::string digits = OnlyNumber(key);
+  const auto found = std::ranges::find(items_, digits, [](const auto& document) { return document->NumID(); });
+  return digits.empty() || found == items_.end() ? nullptr : found->get();
+}
+
+std::size_t Documents::IndexOf(const Document& document) const {
+  return std::ranges::find(items_, &document, &std::unique_ptr<Document>::get) - items_.begin();
+}
+
+Document& Documents::Insert(std::size_t index, std::unique_ptr<Document> document) {
+  if (index > Count()) RaiseListIndex(static_cast<std::int64_t>(index));
+  return **items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(document));
+}
+
+void Documents::Delete(std::size_t index) {
+  if (index >= Count()) RaiseListIndex(static_cast<std::int64_t>(index));
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void Documents::GerarXML() {
+  for (Document& document : *this) document.GerarXML();
+}
+
+void Documents::Assinar() {
+  for (Document& document : *this) document.Assinar();
+}
+
+void Documents::Validar() {
+  for (Document& document : *this) document.Validar();
+}
+
+bool Documents::VerificarAssinatura(std::string& Erros) {
+  Erros = Empty() ? fmt::format(fmt::runtime(owner_.Traits().texts.nothing_loaded), owner_.GetNomeModeloDFe()) : "";
+  for (Document& document : *this) {
+    if (!document.VerificarAssinatura()) AddError(Erros, document.ErroValidacao);
+  }
+  return Erros.empty();
+}
+
+void Documents::AddError(std::string& errors, std::string_view error) const {
+  if (!Contains(errors, error)) errors += fmt::format(fmt::runtime(owner_.Traits().texts.error_line), error);
+}
+
+bool Documents::GravarXML(std::string_view PathNomeArquivo) {
+  const std::string name = Count() == 1 ? platform::FileNameOf(PathNomeArquivo) : "";
+  const std::string folder = platform::FolderOf(PathNomeArquivo);
+  return std::ranges::all_of(items_, [&](const auto& document) { return document->GravarXML(name, folder); });
+}
+
+bool Documents::LoadFromString(std::string_view text, bool generate) {
+  const Family& family = owner_.Traits();
+  const std::string decoded = DecodeText(text);
+  for (const ElementText& element : CutDocuments(decoded, family)) {
+    std::unique_ptr<Document> document = Make();
+    document->LerXML(WithNamespace(element, family.uri));
+    if (generate) document->GerarXML();
+    items_.push_back(std::move(document));
+  }
+  return !Empty();
+}
+
+bool Documents::LoadFromFile(std::string_view path, bool generate) {
+  const std::size_t first = Count();
+  LoadFromString(platform::ReadFile(path), generate);
+
+  const bool shared = Count() - first > 1;
+  for (std::size_t i = first; i < Count(); ++i) {
+    if (shared) items_[i]->SetSharedFile(path);
+    if (!shared || owner_.Traits().names_shared_file) items_[i]->NomeArq = path;
+  }
+  return !Empty();
+}
+
+}  // namespace zarvo::dfe

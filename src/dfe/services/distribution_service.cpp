@@ -1,0 +1,84 @@
+#include "dfe/services/distribution_service.h"
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "dfe/services/component.h"
+#include "dfe/validation/access_key.h"
+#include "platform/files.h"
+
+namespace zarvo::dfe {
+namespace {
+
+constexpr StatusSet kAnswered{137, 138};
+
+bool IsEvent(TSchemaDFe schema) {
+  return OneOf(schema, schresEvento, schprocEventoNFe, schprocEventoCTe, schprocEventoMDFe);
+}
+
+}  // namespace
+
+DistributionService::DistributionService(Component& owner)
+    : Service(owner, {Activity::kDistribution, "TDistribuicaoDFe", "con-dist-dfe", "dist-dfe",
+                      "WebService Distribuição de DFe:"}),
+      retDistDFeInt(owner, std::string(owner.Traits().name)) {}
+
+void DistributionService::Clear() {
+  Service::Clear();
+  retDistDFeInt = TRetDistDFeInt(Owner(), std::string(Traits().name));
+  NomeArq.clear();
+  ListaArqs.clear();
+}
+
+void DistributionService::Describe(Call& call) { call.model = StrToIntDef(ExtrairModeloChaveAcesso(Trim(Chave)), 0); }
+
+void DistributionService::DefinirDadosMsg() {
+  SetMessage(TDistDFeInt{.Versao = VersaoServico,
+                         .NameSpace = std::string(Traits().uri),
+                         .tpDFe = std::string(Traits().name),
+                         .GerarcUFAutor = ThisRoute().names_state,
+                         .tpAmb = tpAmb,
+                         .cUFAutor = cUFAutor,
+                         .CNPJCPF = CNPJCPF,
+                         .NSU = Trim(NSU),
+                         .Chave = Trim(Chave),
+                         .ultNSU = Trim(ultNSU)}
+                 .GerarXML());
+}
+
+bool DistributionService::TratarResposta() {
+  retDistDFeInt.XmlRetorno = TakeAnswer();
+  const bool complete = retDistDFeInt.LerXml();
+  TakeHead(retDistDFeInt);
+
+  std::string last_read = Trim(ultNSU);
+  bool unbroken = true;
+  for (TdocZipCollectionItem& item : retDistDFeInt.docZip) {
+    unbroken = unbroken && !item.InfZip.empty();
+    if (unbroken) last_read = item.NSU;
+    File(item);
+  }
+  if (!complete) Msg = fmt::format("Um documento da resposta não pôde ser lido. Último NSU lido: {}", last_read);
+  return complete && kAnswered.Has(cStat);
+}
+
+void DistributionService::File(TdocZipCollectionItem& item) {
+  NomeArq = item.XML.empty() ? "" : GerarNomeArquivo(item);
+  // Documents without a key would all get one name.
+  if (NomeArq.starts_with('-')) NomeArq = Traits().distribution.names_by_nsu ? OnlyNumber(item.NSU) + NomeArq : "";
+  item.NomeArq.clear();
+  if (NomeArq.empty()) return;
+
+  TArquivosConf& files = Configuracoes().Arquivos;
+  item.NomeArq = platform::JoinPath(retDistDFeInt.GerarPathDistribuicao(item, /*by_emission=*/files.EmissaoPath), NomeArq);
+  ListaArqs.push_back(Traits().distribution.lists_folders ? item.NomeArq : NomeArq);
+  const bool wanted = !IsEvent(item.schema) || files.SalvarEvento || Traits().distribution.always_saves_events;
+  if (files.Salvar && wanted) Owner().Gravar(item.NomeArq, item.XML);
+}
+
+std::string DistributionService::GerarMsgLog() {
+  return fmt::format("{}{}Resposta: {} \r\nÚltimo NSU: {} \r\nMáximo NSU: {} \r\n", LogHead(), LogStatus(),
+                     LogTime(retDistDFeInt.dhResp), retDistDFeInt.ultNSU, retDistDFeInt.maxNSU);
+}
+
+}  // namespace zarvo::dfe

@@ -1,0 +1,248 @@
+#include "dfe/services/document.h"
+
+#include <fmt/core.h>
+
+#include "base/run_then.h"
+#include "base/text.h"
+#include "dfe/services/legal_record.h"
+#include "dfe/services/component.h"
+#include "dfe/services/printer.h"
+#include "dfe/validation/time_zone.h"
+#include "dfe/xml/ZUZeXmlDocument.h"
+#include "dfe/xml/declaration.h"
+#include "dfe/xml/element_text.h"
+#include "dfe/xml/signature_template.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+
+namespace zarvo::dfe {
+namespace {
+
+/// Whether `xml` is well-formed and has both the signed element of that key and a protocol.
+bool IsSoundRecord(std::string_view xml, const Family& family, std::string_view key) {
+  try {
+    TZUZeXmlDocument document;
+    document.LoadFromXml(xml);
+    return OnlyNumber(document.Root().FindDescendant(family.signed_element).Attribute("Id")) == key &&
+           document.Root().Find(family.Named("prot")).Find("infProt");
+  } catch (const EZUZeXmlException&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::string Document::NumID() const { return OnlyNumber(Summary().Id); }
+
+bool Document::Processado() const { return owner_.Traits().processed.Has(cStat()); }
+
+bool Document::Cancelado() const { return owner_.Traits().cancelled.Has(cStat()); }
+
+void Document::SetXMLOriginal(std::string_view xml) {
+  xml_ = xml.empty() ? std::string() : ConverteXMLtoUTF8(xml);
+  signed_ = XmlEstaAssinado(xml_);
+}
+
+const std::string& Document::XMLAssinado() {
+  if (!signed_) Assinar();
+  return xml_;
+}
+
+const std::string& Document::GerarXML() {
+  SetXMLOriginal(Generate().xml);
+  return xml_;
+}
+
+Document::Generated Document::Generate() {
+  const std::string earlier_key = NumID();
+  TimeZoneConf() = Settings().WebServices.TimeZoneConf;
+  Generated generated = Write();
+
+  if (!NomeArq.empty() && NumID() != earlier_key) NomeArq = CalcularNomeArquivoCompleto({}, platform::FolderOf(NomeArq));
+  Alertas.clear();
+  for (const std::string& alert : generated.alerts) Alertas.append(alert).append("\r\n");
+  return generated;
+}
+
+void Document::LerXML(std::string_view xml) {
+  SetXMLOriginal(xml);
+  Read(xml_);
+}
+
+void Document::Assinar() {
+  if (KeepsItsRecord()) return;
+
+  TDFeSSL& facade = owner_.SSL;
+  const DocumentSummary summary = Summary();
+  if (!facade.AntesDeAssinar) facade.ValidarCNPJCertificado(summary.CNPJCPF);
+
+  Signature() = {};
+  SetXMLOriginal(facade.Assinar(GerarXML(), summary.root, owner_.Traits().signed_element));
+  ReadSignatureBack();
+  if (AddSupplement()) GerarXML();
+
+  if (!Settings().Arquivos.Salvar || Settings().Arquivos.SalvarApenasProcessados) return;
+  // Gravar leaves an authorised file of this name alone.
+  const std::string own_file = OwnFile();
+  owner_.Gravar(own_file.empty() ? CalcularNomeArquivoCompleto() : own_file, xml_);
+}
+
+bool Document::KeepsItsRecord() {
+  if (Protocol().nProt.empty()) return false;
+
+  const std::string recorded_key = NumID();
+  Generate();
+  if (NumID() == recorded_key) return signed_;
+
+  // The model has become another document, which the protocol is not about.
+  Protocol() = {};
+  return false;
+}
+
+void Document::ReadSignatureBack() {
+  const std::optional<ElementText> element = FindElement(xml_, "Signature");
+  if (!element) return;
+  TZUZeXmlDocument signature;
+  signature.LoadFromXml(WithNamespace(*element, kSignatureNamespace));
+  LerSignature(signature.Root(), Signature());
+}
+
+void Document::Validar() {
+  const Family& family = owner_.Traits();
+  std::string error;
+  const std::string element = DocumentElement(error);
+  if (element.empty()) FailValidation(family.texts.invalid_data, error);
+
+  if (const std::optional<std::string> schema = ModalSchemaFile()) {
+    const std::optional<ElementText> modal = FirstElement(ElementContent(element, "infModal"));
+    if (!modal) FailValidation(family.texts.invalid_modal, "Modal não encontrado no XML");
+    if (!owner_.SSL.Validar(WithNamespace(*modal, family.uri), *schema, error)) {
+      FailValidation(family.texts.invalid_modal, error);
+    }
+  }
+  if (!owner_.SSL.Validar(element, SchemaFile(), error)) FailValidation(family.texts.invalid_data, error);
+}
+
+void Document::FailValidation(std::string_view what, std::string_view error) {
+  ErroValidacao = fmt::format("{}{}\r\n{}", what, Summary().number, Alertas);
+  ErroValidacaoCompleto = fmt::format("{}\r\n{}", ErroValidacao, error);
+  owner_.Traits().Raise(Settings().Geral.ExibirErroSchema ? ErroValidacaoCompleto : ErroValidacao);
+}
+
+bool Document::VerificarAssinatura() {
+  const Family& family = owner_.Traits();
+  std::string error;
+  const std::string element = DocumentElement(error);
+  if (!element.empty() && owner_.SSL.VerificarAssinatura(element, error, family.signed_element)) return true;
+  ErroValidacao = fmt::format("{}{}\r\n{}", family.texts.invalid_signature, Summary().number, error);
+  return false;
+}
+
+std::string Document::DocumentElement(std::string& error) const {
+  const std::string_view root = Summary().root;
+  std::string element = ObterDFeXML(xml_, root, owner_.Traits().uri);
+  if (element.empty()) error = fmt::format("{} não encontrada no XML", root);
+  return element;
+}
+
+std::optional<std::string> Document::DigestMismatch(std::string_view digVal) {
+  const std::string& own = Signature().DigestValue;
+  if (!Settings().Geral.ValidarDigest || digVal.empty() || own.empty() || digVal == own) return std::nullopt;
+  return fmt::format("DigestValue do documento {} não confere.", NumID());
+}
+
+void Document::Record(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version) {
+  TProcDFe& record = Protocol();
+  static_cast<TProtDFe&>(record) = protocol;
+  record.XML_prot = protocol_xml;
+  record.Versao = version;
+}
+
+void Document::JoinProtocol() {
+  const Family& family = owner_.Traits();
+  WrapperRules rules = family.wrapper;
+  rules.version = Protocol().Versao;
+  TProcDFe parts = Protocol();
+  parts.XML_DFe = xml_;
+
+  const std::string joined = signed_ ? BuildWrapper(parts, rules).xml : std::string();
+  if (!IsSoundRecord(joined, family, NumID())) {
+    family.Raise(fmt::format("Não foi possível juntar o protocolo ao documento {}.", NumID()));
+  }
+  SetXMLOriginal(joined);
+}
+
+bool Document::IsToBeSaved() const {
+  const TArquivosConf& files = Settings().Arquivos;
+  return files.Salvar && (!files.SalvarApenasProcessados || Processado());
+}
+
+void Document::SaveAuthorised() {
+  if (!IsToBeSaved()) return;
+  const std::string loaded_from = OwnFile();
+  const std::string filed_as = CalcularNomeArquivoCompleto();
+  if (loaded_from != filed_as && platform::FileExists(loaded_from)) SaveOver(loaded_from);
+  SaveOver(filed_as);
+  NomeArq = filed_as;
+}
+
+void Document::SaveOver(const std::string& path) {
+  // A document that was generated again after its signing still carries the signature, but no longer matches it.
+  if (platform::FileExists(path) && IsLegalRecord(platform::ReadFile(path)) && !VerificarAssinatura()) {
+    owner_.FazerLog(fmt::format("ERRO: {} foi mantido. {}", path, ErroValidacao));
+    return;
+  }
+  owner_.Gravar(path, xml_);
+}
+
+std::string Document::OwnFile() const { return NomeArq == shared_file_ ? std::string() : NomeArq; }
+
+std::string Document::CalcularNomeArquivo() const {
+  const std::string key = NumID();
+  if (key.empty()) owner_.Traits().Raise("ID Inválido. Impossível Salvar XML");
+  return key + std::string(owner_.Traits().file_suffix);
+}
+
+std::string Document::CalcularPathArquivo() const {
+  return platform::WithTrailingDelimiter(Settings().Arquivos.GetPathDocumento(Origin(), Summary().folder));
+}
+
+std::string Document::CalcularNomeArquivoCompleto(std::string_view NomeArquivo, std::string_view PathArquivo) const {
+  std::string name = NomeArquivo.empty() ? CalcularNomeArquivo() : std::string(NomeArquivo);
+  if (!platform::FolderOf(name).empty()) return name;
+  return platform::JoinPath(PathArquivo.empty() ? CalcularPathArquivo() : std::string(PathArquivo), name);
+}
+
+FileOrigin Document::Origin() const {
+  const DocumentSummary summary = Summary();
+  return {summary.CNPJCPF, summary.IE, Settings().Arquivos.EmissaoPath ? summary.dhEmi : platform::Now()};
+}
+
+bool Document::GravarXML(std::string_view NomeArquivo, std::string_view PathArquivo) {
+  const std::string& xml = GravarStream();
+  NomeArq = CalcularNomeArquivoCompleto(NomeArquivo, PathArquivo);
+  return owner_.Gravar(NomeArq, xml);
+}
+
+const std::string& Document::GravarStream() { return xml_.empty() ? GerarXML() : xml_; }
+
+void Document::EnviarEmail(Email email, bool EnviaPDF, bool ManterPDFSalvo) {
+  if (owner_.MAIL.expired()) owner_.Traits().Raise("Componente ZUZeMail não associado");
+  email.StreamNFe = GravarStream();
+  email.NomeArq = CalcularNomeArquivo();
+
+  std::string to_remove;
+  if (const Printer* printer = owner_.LinkedPrinter(); printer && EnviaPDF) {
+    ImprimirPDF();
+    email.Anexos.push_back(printer->ArquivoPDF());
+    if (!ManterPDFSalvo) to_remove = printer->ArquivoPDF();
+  }
+  RunThen([&] { owner_.EnviarEmail(email); },
+          [&] {
+            if (!to_remove.empty()) platform::RemoveFile(to_remove);
+          });
+}
+
+TConfiguracoes& Document::Settings() const { return owner_.Configuracoes; }
+
+}  // namespace zarvo::dfe

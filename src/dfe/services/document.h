@@ -1,0 +1,166 @@
+// One document of a component, with its XML as generated, signed and authorised. A family derives its own (`NotaFiscal`,
+// `Conhecimento`, `TManifesto`), which holds the model and knows its writer and reader.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dfe/ZUZeDFe.h"
+#include "dfe/services/family.h"
+#include "dfe/xml/protocol.h"
+#include "dfe/xml/signature.h"
+
+namespace zarvo::dfe {
+
+class Component;
+
+/// What the engine needs to know of a model.
+struct DocumentSummary {
+  std::string Id;
+  LayoutVersion version;
+  /// The document element: "NFe", "CTeOS" ...
+  std::string_view root;
+  int model = 0;
+  int number = 0;
+  int cUF = 0;
+  TZUZeTipoAmbiente tpAmb = taProducao;
+  TZUZeTipoEmissao tpEmis = teNormal;
+  DateTime dhEmi;
+  std::string CNPJCPF;
+  std::string IE;
+  /// The model's folder; none for that of the configured model.
+  std::optional<std::string_view> folder;
+};
+
+class Document {
+ public:
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+  virtual ~Document() = default;
+
+  virtual DocumentSummary Summary() const = 0;
+  /// The access key.
+  std::string NumID() const;
+
+  // What the authority has said
+
+  virtual TProcDFe& Protocol() = 0;
+  const TProcDFe& Protocol() const { return const_cast<Document*>(this)->Protocol(); }
+  int cStat() const { return Protocol().cStat; }
+  const std::string& Msg() const { return Protocol().xMotivo; }
+  bool Confirmado() const { return kConfirmed.Has(cStat()); }
+  bool Processado() const;
+  bool Cancelado() const;
+
+  // The XML
+
+  /// As last generated, loaded, signed or authorised; UTF-8 with a declaration.
+  const std::string& XMLOriginal() const { return xml_; }
+  void SetXMLOriginal(std::string_view xml);
+  bool IsSigned() const { return signed_; }
+  /// Signs first, if need be.
+  const std::string& XMLAssinado();
+
+  const std::string& GerarXML();
+  void LerXML(std::string_view xml);
+  /// Generates, signs and saves. A document that has its protocol stays as it is, unless its key has changed.
+  void Assinar();
+  /// Against the schemas; raises the family's exception.
+  void Validar();
+  /// Of the text as it is.
+  bool VerificarAssinatura();
+
+  /// One a line, of the last generation.
+  std::string Alertas;
+  std::string ErroValidacao;
+  std::string ErroValidacaoCompleto;
+  std::string ErroRegrasdeNegocios;
+
+  // For the services
+
+  /// The message for a protocol that is about other bytes than the signed ones; none when all is well.
+  std::optional<std::string> DigestMismatch(std::string_view digVal);
+  /// Takes the protocol's values, and leaves the XML alone.
+  void Record(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version);
+  /// Joins the signed XML and the recorded protocol. When they make no sound whole, raises and keeps the XML.
+  void JoinProtocol();
+  /// Saves the document where it was loaded from and in its own folder, as far as the settings ask for it.
+  void SaveAuthorised();
+  /// Whether the settings ask for it.
+  bool IsToBeSaved() const;
+
+  // Files
+
+  /// Where the document was loaded from or last saved.
+  std::string NomeArq;
+  /// Marks a file that holds other documents too, and which no implicit save may therefore write.
+  void SetSharedFile(std::string_view path) { shared_file_ = path; }
+
+  std::string CalcularNomeArquivo() const;
+  std::string CalcularPathArquivo() const;
+  /// Empty arguments stand for the two above; a name with a folder of its own keeps it.
+  std::string CalcularNomeArquivoCompleto(std::string_view NomeArquivo = {}, std::string_view PathArquivo = {}) const;
+  /// The issuer and the date that the document's folders are named after.
+  FileOrigin Origin() const;
+  bool GravarXML(std::string_view NomeArquivo = {}, std::string_view PathArquivo = {});
+  /// The XML, generated first when there is none.
+  const std::string& GravarStream();
+
+  // Printing and mailing
+
+  virtual void Imprimir() = 0;
+  virtual void ImprimirPDF() = 0;
+  /// Attaches the XML and, with `EnviaPDF` and a printer, the PDF.
+  void EnviarEmail(Email email, bool EnviaPDF = true, bool ManterPDFSalvo = true);
+
+ protected:
+  explicit Document(Component& owner) : owner_(owner) {}
+
+  struct Generated {
+    std::string xml;
+    std::vector<std::string> alerts;
+  };
+
+  virtual TSignature& Signature() = 0;
+  virtual Generated Write() = 0;
+  virtual void Read(const std::string& xml) = 0;
+  /// Fills the group outside the signed element (the QR code), once the signature is known. False when there is none.
+  virtual bool AddSupplement() = 0;
+  virtual std::string SchemaFile() const = 0;
+  /// None when the modal is not validated by itself.
+  virtual std::optional<std::string> ModalSchemaFile() const { return std::nullopt; }
+
+  /// Runs a family's writer with the configured options.
+  template <typename Writer>
+  Generated Run(Writer& writer) const {
+    const TConfiguracoes& settings = Settings();
+    settings.AjustarOpcoes(writer.Opcoes);
+    writer.Opcoes.NormatizarMunicipios = settings.Arquivos.NormatizarMunicipios;
+    writer.Opcoes.PathArquivoMunicipios = settings.Arquivos.PathArquivoMunicipios;
+    writer.IdCSRT = settings.RespTec.IdCSRT;
+    writer.CSRT = settings.RespTec.CSRT;
+    writer.GerarXml();
+    return {writer.Document.Xml(), std::move(writer.ListaDeAlertas)};
+  }
+
+ private:
+  TConfiguracoes& Settings() const;
+  Generated Generate();
+  bool KeepsItsRecord();
+  void ReadSignatureBack();
+  /// The file that an implicit save may write; empty when there is none.
+  std::string OwnFile() const;
+  void SaveOver(const std::string& path);
+  /// The document element alone; empty, with the reason in `error`, when there is none.
+  std::string DocumentElement(std::string& error) const;
+  [[noreturn]] void FailValidation(std::string_view what, std::string_view error);
+
+  Component& owner_;
+  std::string xml_;
+  bool signed_ = false;
+  std::string shared_file_;
+};
+
+}  // namespace zarvo::dfe

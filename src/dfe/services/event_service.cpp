@@ -1,0 +1,148 @@
+#include "dfe/services/event_service.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include <fmt/core.h>
+
+#include "base/run_then.h"
+#include "base/text.h"
+#include "dfe/services/component.h"
+#include "dfe/validation/access_key.h"
+#include "dfe/validation/time_zone.h"
+#include "dfe/xml/declaration.h"
+#include "dfe/xml/element_text.h"
+#include "platform/files.h"
+
+namespace zarvo::dfe {
+namespace {
+
+constexpr std::string_view kInvalidDetail = "Falha na validação dos dados do Evento: ";
+
+/// A rejection may leave the type and the sequence out.
+bool Answers(const TRetInfEvento& result, const EventHead& event) {
+  return result.chDFe == OnlyNumber(event.chDFe) && OneOf(result.tpEvento, teNaoMapeado, event.tpEvento) &&
+         OneOf(result.nSeqEvento, 0, event.nSeqEvento);
+}
+
+}  // namespace
+
+EventService::EventService(Component& owner) : Service(owner, {Activity::kEvent, "T{}EnvEvento", "ped-eve", "eve"}) {}
+
+void EventService::Clear() {
+  Service::Clear();
+  EventoRetorno = {};
+}
+
+bool EventService::Executar() {
+  const std::size_t total = Owner().Events().Count();
+  if (total == 0) Traits().Raise("ERRO: Nenhum Evento adicionado ao Lote");
+  count_ = Traits().events.batch_element.empty() ? 1 : total;
+
+  std::vector<TRetInfEvento> results;
+  bool answered = true;
+  for (first_ = 0; answered && first_ < total; first_ += count_) {
+    RunThen([&] { answered = Service::Executar(); },
+            [&] {
+              std::ranges::move(EventoRetorno.retEvento, std::back_inserter(results));
+              EventoRetorno.retEvento = results;
+            });
+  }
+  return answered;
+}
+
+void EventService::Describe(Call& call) {
+  const EventHead& event = Owner().Events().At(first_).head;
+  const std::string key = OnlyNumber(event.chDFe);
+  call.cUF = ExtrairUFChaveAcesso(key);
+  call.model = StrToIntDef(ExtrairModeloChaveAcesso(key), 0);
+  call.tpAmb = event.tpAmb;
+  call.event = event.tpEvento;
+}
+
+void EventService::DefinirDadosMsg() {
+  const Family& family = Traits();
+  TimeZoneConf() = Configuracoes().WebServices.TimeZoneConf;
+
+  signed_.clear();
+  for (std::size_t i = first_; i < first_ + count_; ++i) {
+    if (Owner().EventSchemaFile(Owner().Events().At(i).head.tpEvento, Version()).empty()) {
+      family.Raise(fmt::format("{}Schema do Evento não foi definido", family.texts.invalid_event));
+    }
+    const std::string request = Owner().Events().Write(i, tpAmb, VersaoServico, Configuracoes());
+    AssinarXML(RemoverDeclaracaoXML(ObterDFeXML(request, family.events.element, family.uri)), family.events.element,
+               "infEvento", "Falha ao assinar o Envio de Evento ");
+    signed_.push_back(DadosMsg);
+  }
+  if (!family.events.batch_element.empty()) {
+    DadosMsg = fmt::format(R"(<{0} xmlns="{1}" versao="{2}"><idLote>{3}</idLote>{4}</{0}>)", family.events.batch_element,
+                           family.uri, VersaoServico, idLote, Join(signed_, ""));
+  }
+
+  std::string error;
+  const SchemaFile schema = Owner().AchaArquivoSchema(Owner().NomeServicoToNomeSchema(ThisRoute().table_key), Version());
+  if (!Owner().SSL.Validar(DadosMsg, schema.path, error)) family.Raise(std::string(family.texts.invalid_event) + error);
+  for (std::size_t i = 0; i < count_; ++i) Validate(first_ + i, signed_[i]);
+}
+
+void EventService::Validate(std::size_t index, const std::string& signed_event) const {
+  // In a batch the detail's schema is about `detEvento` itself; elsewhere about the one element in it.
+  std::optional<ElementText> detail = FindElement(signed_event, "detEvento");
+  if (detail && Traits().events.batch_element.empty()) detail = FirstElement(detail->content);
+
+  std::string error = "detEvento não encontrado no XML";
+  const std::string schema = Owner().EventSchemaFile(Owner().Events().At(index).head.tpEvento, Version());
+  if (!detail || !Owner().SSL.Validar(WithNamespace(*detail, Traits().uri), schema, error)) {
+    Traits().Raise(std::string(kInvalidDetail) + error);
+  }
+}
+
+bool EventService::TratarResposta() {
+  EventSource& events = Owner().Events();
+  events.SetBatchNumber(idLote);
+  EventoRetorno = events.Read(TakeAnswer());
+  TakeHead(EventoRetorno);
+  if (!Traits().events.answered.Has(cStat)) return false;
+
+  std::vector<bool> concluded(count_);
+  for (TRetInfEvento& result : EventoRetorno.retEvento) {
+    std::size_t i = 0;
+    while (i < count_ && (concluded[i] || !Answers(result, events.At(first_ + i).head))) ++i;
+    if (i < count_) {
+      concluded[i] = true;
+      Conclude(events.At(first_ + i), signed_[i], result);
+    } else if (Traits().events.registered.Has(result.cStat)) {
+      const std::string key = result.chDFe;
+      EventoRetorno = {};
+      RaiseForeignAnswer(key);
+    }
+  }
+  return true;
+}
+
+void EventService::Conclude(const EventView& event, std::string_view signed_event, TRetInfEvento& result) const {
+  const Family& family = Traits();
+  event.result = result;
+  if (!family.events.registered.Has(result.cStat)) return;
+
+  const std::string root = family.Named("procEvento");
+  const std::string answer = family.events.batch_element.empty() ? family.Named("retEvento") : "retEvento";
+  result.XML = fmt::format(R"({0}<{1} versao="{2}" xmlns="{3}"><{4} versao="{2}">{5}</{4}><{6} versao="{2}">{7}</{6}></{1}>)",
+                           kUtf8Declaration, root, VersaoServico, family.uri, family.events.element,
+                           ElementContent(signed_event, family.events.element), answer, result.XML);
+  event.result.XML = result.XML;
+
+  TArquivosConf& files = Configuracoes().Arquivos;
+  if (!files.SalvarEvento) return;
+  const std::string folder = files.GetPathEvento(event.head.tpEvento, {event.head.CNPJCPF, std::string(event.IE)});
+  const std::string path = platform::JoinPath(folder, fmt::format("{}-{}.xml", OnlyNumber(event.head.Id), root));
+  if (Owner().Gravar(path, result.XML)) event.result.NomeArquivo = result.NomeArquivo = path;
+}
+
+std::string EventService::GerarMsgLog() {
+  const std::vector<TRetInfEvento>& results = EventoRetorno.retEvento;
+  return LogHead() + LogStatus() +
+         (results.empty() ? "" : fmt::format("Recebimento: {} \r\n", LogTime(results.front().dhRegEvento)));
+}
+
+}  // namespace zarvo::dfe

@@ -1,0 +1,43 @@
+// Signs, validates and registers the component's events. Each event gets its result and, when it was registered, its
+// processed text, which joins the signed event and the authority's answer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dfe/events/event_answer.h"
+#include "dfe/services/event_source.h"
+#include "dfe/services/service.h"
+
+namespace zarvo::dfe {
+
+class EventService : public Service {
+ public:
+  explicit EventService(Component& owner);
+  /// A family that sends one event a request stops at the first refusal.
+  bool Executar() override;
+  void Clear() override;
+
+  std::int64_t idLote = 0;
+  /// The last answer's head, and the results of all the requests of this call.
+  EventAnswer EventoRetorno;
+
+ protected:
+  void Describe(Call& call) override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  std::string GerarPrefixoArquivo() override { return std::to_string(idLote); }
+  std::string GerarMsgLog() override;
+
+ private:
+  void Validate(std::size_t index, const std::string& signed_event) const;
+  void Conclude(const EventView& event, std::string_view signed_event, TRetInfEvento& result) const;
+
+  // The events of the present request, and their signed texts.
+  std::size_t first_ = 0;
+  std::size_t count_ = 0;
+  std::vector<std::string> signed_;
+};
+
+}  // namespace zarvo::dfe

@@ -1,0 +1,36 @@
+#include "dfe/services/generic_service.h"
+
+#include "base/text.h"
+#include "dfe/xml/declaration.h"
+#include "dfe/xml/element_text.h"
+#include "dfe/xml/text_reader.h"
+
+namespace zarvo::dfe {
+
+GenericService::GenericService(Component& owner)
+    : Service(owner, {.activity = Activity::kGeneric, .class_name = "T{}EnvioWebService", .title = "WebService: {}"}) {}
+
+void GenericService::DefinirURL() {
+  Service::DefinirURL();
+  URL = URLEnvio;
+}
+
+void GenericService::DefinirServicoEAction() {
+  if (!SoapActionEnvio.empty()) SoapAction = SoapActionEnvio;
+  Servico = SoapAction;
+}
+
+void GenericService::DefinirDadosMsg() {
+  DadosMsg = RemoverDeclaracaoXML(XMLEnvio);
+  TLeitor reader;
+  reader.Grupo = DadosMsg;
+  VersaoServico = reader.rAtributo("versao");
+}
+
+bool GenericService::TratarResposta() {
+  RetWS = Trim(ElementContent(RetornoWS, "Body"));
+  VerificarSemResposta();
+  return true;
+}
+
+}  // namespace zarvo::dfe

@@ -1,0 +1,89 @@
+#include "dfe/services/voiding_service.h"
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "dfe/services/component.h"
+#include "dfe/validation/document_number.h"
+#include "dfe/xml/declaration.h"
+#include "platform/files.h"
+
+namespace zarvo::dfe {
+namespace {
+
+constexpr int kVoided = 102;
+
+}  // namespace
+
+VoidingService::VoidingService(Component& owner, const VoidingRules& rules)
+    : Service(owner, {Activity::kVoiding, "T{}Inutilizacao", "ped-inu", "inu"}), rules_(rules) {}
+
+void VoidingService::Clear() {
+  Service::Clear();
+  Protocolo.clear();
+  dhRecbto = {};
+  XML_ProcInut.clear();
+  NomeArquivo.clear();
+}
+
+void VoidingService::Inutiliza(std::string_view ACNPJ, std::string_view AJustificativa, int AAno, int AModelo,
+                               int ASerie, int ANumeroInicial, int ANumeroFinal) {
+  Clear();
+  const std::string digits = OnlyNumber(ACNPJ);
+  if (!(rules_.accepts_cpf ? IsValidCNPJouCPF(digits) : IsValidCNPJ(digits))) {
+    Traits().Raise(fmt::format("CNPJ: {}, inválido.", digits));
+  }
+  CNPJ = digits;
+  Ano = AAno;
+  Modelo = AModelo;
+  Serie = ASerie;
+  NumeroInicial = ANumeroInicial;
+  NumeroFinal = ANumeroFinal;
+  SetJustificativa(AJustificativa);
+  if (!Executar()) GerarException(Msg);
+}
+
+void VoidingService::SetJustificativa(std::string_view text) {
+  constexpr std::size_t kLeastLength = 15;
+  const std::string trimmed = Trim(text);
+  if (Length(trimmed) < kLeastLength) GerarException(trimmed.empty() ? rules_.no_justification : rules_.short_justification);
+  justification_ = trimmed;
+}
+
+void VoidingService::Describe(Call& call) { call.model = Modelo; }
+
+void VoidingService::DefinirDadosMsg() {
+  TinutDFe request{{tpAmb, cUF, Ano, CNPJ, Modelo, Serie, NumeroInicial, NumeroFinal, justification_}, VersaoServico};
+  const std::string text = WriteRequest(request);
+  ID = request.ID;
+  AssinarXML(text, Traits().Named("inut"), "infInut", rules_.signing_failed);
+}
+
+bool VoidingService::TratarResposta() {
+  TRetInutDFe answer;
+  Read(answer);
+  Protocolo = answer.nProt;
+  dhRecbto = answer.dhRecbto;
+  if (OneOf(cStat, kVoided, rules_.repeated)) KeepProof();
+  return cStat == kVoided;
+}
+
+void VoidingService::KeepProof() {
+  const Family& family = Traits();
+  XML_ProcInut = fmt::format(R"({0}<ProcInut{1} versao="{2}" xmlns="{3}">{4}{5}</ProcInut{1}>)", kUtf8Declaration,
+                             family.name, VersaoServico, family.uri, DadosMsg, RemoverDeclaracaoXML(RetWS));
+
+  TArquivosConf& files = Configuracoes().Arquivos;
+  NomeArquivo = platform::JoinPath(files.GetPathInu({files.SepararPorCNPJ ? CNPJ : ""}, ModelFolder()),
+                                   fmt::format("{}-procInut{}.xml", OnlyNumber(ID), family.name));
+  // The answer to a repetition must not take the place of the first proof.
+  if (files.Salvar && (cStat == kVoided || !platform::FileExists(NomeArquivo))) Owner().Gravar(NomeArquivo, XML_ProcInut);
+}
+
+std::string VoidingService::GerarPrefixoArquivo() { return OnlyNumber(ID); }
+
+std::string VoidingService::GerarMsgLog() {
+  return fmt::format("{}{}{}Recebimento: {} \r\n", LogHead(), LogStatus(), LogState(), LogTime(dhRecbto));
+}
+
+}  // namespace zarvo::dfe
