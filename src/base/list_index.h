@@ -16,7 +16,8 @@ namespace zarvo::inline base {
 /// Raises for a position that the list does not have.
 template <typename List, typename Index>
 auto& ItemAt(List& list, Index index) {
-  if (std::cmp_less(index, 0) || std::cmp_greater_equal(index, list.size())) RaiseListIndex(static_cast<std::int64_t>(index));
+  if (std::cmp_less(index, 0) || std::cmp_greater_equal(index, list.size()))
+    RaiseListIndex(static_cast<std::int64_t>(index));
   return list[static_cast<std::size_t>(index)];
 }
 

@@ -8,8 +8,6 @@
 namespace zarvo::cte {
 
 /// The protocol of every family, so the element `chCTe` is its `chDFe`.
-struct TProcCTe : dfe::TProcDFe {
-  std::string Versao;  ///< Of the wrapper, such as "4.00".
-};
+using TProcCTe = dfe::TProcDFe;
 
 }  // namespace zarvo::cte

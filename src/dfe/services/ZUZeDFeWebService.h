@@ -87,6 +87,8 @@ class TDFeWebService {
   /// With `Exibir`, an untreated line is also shown to the user when `Visualizar` is on.
   virtual void FazerLog(std::string_view line, bool Exibir = false);
   virtual void GerarException(std::string_view message, const std::exception* E = nullptr);
+  /// Saves a data message and its envelope, as far as the settings ask for it.
+  void SaveMessages(std::string_view ending, std::string_view message, std::string_view envelope);
   /// Raises when `RetWS` is empty.
   void VerificarSemResposta() const;
   std::string GetUrlWsd() const { return Owner().GetNameSpaceURI() + "/wsdl/"; }
@@ -110,7 +112,6 @@ class TDFeWebService {
   void RefuseExpiredCertificate() const;
   /// Fills `result` as far as the exchange got, also when it raises.
   void Transmit(const Transmission& request, TransmissionResult& result) const;
-  void SaveMessages(std::string_view ending, std::string_view message, std::string_view envelope);
   void Report(std::string_view what);
 
   TZUZeDFe& owner_;

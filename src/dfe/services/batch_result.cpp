@@ -19,7 +19,8 @@ constexpr int kStillProcessing = 105;
 
 }  // namespace
 
-ReceiptQuery::ReceiptQuery(Component& owner) : Service(owner, {Activity::kReceipt, "T{}Recibo", "ped-rec", "pro-rec"}) {}
+ReceiptQuery::ReceiptQuery(Component& owner)
+    : Service(owner, {Activity::kReceipt, "T{}Recibo", "ped-rec", "pro-rec"}) {}
 
 void ReceiptQuery::Clear() {
   Service::Clear();

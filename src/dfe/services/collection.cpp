@@ -19,7 +19,8 @@ std::vector<ElementText> CutDocuments(std::string_view text, const Family& famil
   std::vector<ElementText> candidates;
   const auto collect = [&](std::string_view name) {
     for (const ElementText& element : FindElements(text, name)) {
-      if (FindElement(element.content, family.signed_element) || !name.starts_with("proc")) candidates.push_back(element);
+      if (FindElement(element.content, family.signed_element) || !name.starts_with("proc"))
+        candidates.push_back(element);
     }
   };
   for (const WrappedKind& kind : family.wrapper.kinds) {

@@ -70,7 +70,8 @@ void DistributionService::File(TdocZipCollectionItem& item) {
   if (NomeArq.empty()) return;
 
   TArquivosConf& files = Configuracoes().Arquivos;
-  item.NomeArq = platform::JoinPath(retDistDFeInt.GerarPathDistribuicao(item, /*by_emission=*/files.EmissaoPath), NomeArq);
+  item.NomeArq =
+      platform::JoinPath(retDistDFeInt.GerarPathDistribuicao(item, /*by_emission=*/files.EmissaoPath), NomeArq);
   ListaArqs.push_back(Traits().distribution.lists_folders ? item.NomeArq : NomeArq);
   const bool wanted = !IsEvent(item.schema) || files.SalvarEvento || Traits().distribution.always_saves_events;
   if (files.Salvar && wanted) Owner().Gravar(item.NomeArq, item.XML);

@@ -4,8 +4,8 @@
 
 #include "base/run_then.h"
 #include "base/text.h"
-#include "dfe/services/legal_record.h"
 #include "dfe/services/component.h"
+#include "dfe/services/legal_record.h"
 #include "dfe/services/printer.h"
 #include "dfe/validation/time_zone.h"
 #include "dfe/xml/ZUZeXmlDocument.h"
@@ -58,7 +58,8 @@ Document::Generated Document::Generate() {
   TimeZoneConf() = Settings().WebServices.TimeZoneConf;
   Generated generated = Write();
 
-  if (!NomeArq.empty() && NumID() != earlier_key) NomeArq = CalcularNomeArquivoCompleto({}, platform::FolderOf(NomeArq));
+  if (!NomeArq.empty() && NumID() != earlier_key)
+    NomeArq = CalcularNomeArquivoCompleto({}, platform::FolderOf(NomeArq));
   Alertas.clear();
   for (const std::string& alert : generated.alerts) Alertas.append(alert).append("\r\n");
   return generated;

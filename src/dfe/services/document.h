@@ -1,5 +1,5 @@
-// One document of a component, with its XML as generated, signed and authorised. A family derives its own (`NotaFiscal`,
-// `Conhecimento`, `TManifesto`), which holds the model and knows its writer and reader.
+// One document of a component, with its XML as generated, signed and authorised. A family derives its own
+// (`NotaFiscal`, `Conhecimento`, `TManifesto`), which holds the model and knows its writer and reader.
 #pragma once
 
 #include <optional>

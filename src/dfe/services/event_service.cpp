@@ -75,12 +75,13 @@ void EventService::DefinirDadosMsg() {
     signed_.push_back(DadosMsg);
   }
   if (!family.events.batch_element.empty()) {
-    DadosMsg = fmt::format(R"(<{0} xmlns="{1}" versao="{2}"><idLote>{3}</idLote>{4}</{0}>)", family.events.batch_element,
-                           family.uri, VersaoServico, idLote, Join(signed_, ""));
+    DadosMsg = fmt::format(R"(<{0} xmlns="{1}" versao="{2}"><idLote>{3}</idLote>{4}</{0}>)",
+                           family.events.batch_element, family.uri, VersaoServico, idLote, Join(signed_, ""));
   }
 
   std::string error;
-  const SchemaFile schema = Owner().AchaArquivoSchema(Owner().NomeServicoToNomeSchema(ThisRoute().table_key), Version());
+  const SchemaFile schema =
+      Owner().AchaArquivoSchema(Owner().NomeServicoToNomeSchema(ThisRoute().table_key), Version());
   if (!Owner().SSL.Validar(DadosMsg, schema.path, error)) family.Raise(std::string(family.texts.invalid_event) + error);
   for (std::size_t i = 0; i < count_; ++i) Validate(first_ + i, signed_[i]);
 }
@@ -127,9 +128,10 @@ void EventService::Conclude(const EventView& event, std::string_view signed_even
 
   const std::string root = family.Named("procEvento");
   const std::string answer = family.events.batch_element.empty() ? family.Named("retEvento") : "retEvento";
-  result.XML = fmt::format(R"({0}<{1} versao="{2}" xmlns="{3}"><{4} versao="{2}">{5}</{4}><{6} versao="{2}">{7}</{6}></{1}>)",
-                           kUtf8Declaration, root, VersaoServico, family.uri, family.events.element,
-                           ElementContent(signed_event, family.events.element), answer, result.XML);
+  result.XML =
+      fmt::format(R"({0}<{1} versao="{2}" xmlns="{3}"><{4} versao="{2}">{5}</{4}><{6} versao="{2}">{7}</{6}></{1}>)",
+                  kUtf8Declaration, root, VersaoServico, family.uri, family.events.element,
+                  ElementContent(signed_event, family.events.element), answer, result.XML);
   event.result.XML = result.XML;
 
   TArquivosConf& files = Configuracoes().Arquivos;

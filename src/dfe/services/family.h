@@ -164,7 +164,8 @@ struct Route {
   std::string authority;
   std::string table_key;
 
-  /// The service's namespace, after the family's WSDL base unless it is a whole URI; and what the SOAP action adds to it.
+  /// The service's namespace, after the family's WSDL base unless it is a whole URI; and what the SOAP action adds to
+  /// it.
   std::string wsdl;
   std::string action;
   /// A namespace or action in the table holds over these two.

@@ -6,8 +6,11 @@
 
 namespace zarvo::dfe {
 
-Printer::~Printer() {
+Printer::~Printer() { LinkTo(nullptr); }
+
+void Printer::LinkTo(Component* component) {
   if (component_) component_->Link(nullptr);
+  if (component) component->Link(this);
 }
 
 std::string Printer::CaractereQuebraDeLinha() const {

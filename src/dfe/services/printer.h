@@ -28,6 +28,8 @@ class Printer : public TZUZeDFeReport {
   Printer() = default;
 
   Component* LinkedComponent() const { return component_; }
+  /// Null ends the link.
+  void LinkTo(Component* component);
   std::string GetSeparadorPathPDF(const std::string& aInitialPath) const override;
   /// The model's name in those folders; empty for the configured model's.
   virtual std::string ModelFolder(const Document& document) const;

@@ -54,7 +54,8 @@ void Reception::DefinirDadosMsg() {
   DadosMsg = Pack();
   if (shipment_.zipped) {
     MsgUnZip = std::move(DadosMsg);
-    DadosMsg = EncodeBase64(GZip(shipment_.declared_before_zipping ? std::string(kUtf8Declaration) + MsgUnZip : MsgUnZip));
+    DadosMsg =
+        EncodeBase64(GZip(shipment_.declared_before_zipping ? std::string(kUtf8Declaration) + MsgUnZip : MsgUnZip));
   }
   if (const std::size_t length = Length(DadosMsg); length > shipment_.most_kbytes * 1024) {
     GerarException(fmt::format("Tamanho do XML de Dados superior a {} Kbytes. Tamanho atual: {} Kbytes",
@@ -120,14 +121,13 @@ bool Reception::ReadProtocol() {
   return true;
 }
 
-std::string Reception::GerarPrefixoArquivo() {
-  return has_receipt_ || Recibo.empty() ? Trim(Lote) : Recibo;
-}
+std::string Reception::GerarPrefixoArquivo() { return has_receipt_ || Recibo.empty() ? Trim(Lote) : Recibo; }
 
 std::string Reception::GerarMsgLog() {
   const std::string head = LogHead() + LogStatus() + LogState();
   if (has_receipt_) {
-    return fmt::format("{}Recibo: {} \r\nRecebimento: {} \r\nTempo Médio: {} \r\n", head, Recibo, LogTime(dhRecbto), TMed);
+    return fmt::format("{}Recibo: {} \r\nRecebimento: {} \r\nTempo Médio: {} \r\n", head, Recibo, LogTime(dhRecbto),
+                       TMed);
   }
   return fmt::format("{}dhRecbto: {} \r\n{}: {} \r\n", head, LogTime(dhRecbto), Traits().Named("ch"), Chave);
 }

@@ -136,7 +136,9 @@ const std::string& Service::TakeAnswer() {
   return RetWS;
 }
 
-void Service::RaiseNoAnswer() const { throw EZUZeDFeException("Erro ao obter resposta do webservice.\r\n" + RetornoWS); }
+void Service::RaiseNoAnswer() const {
+  throw EZUZeDFeException("Erro ao obter resposta do webservice.\r\n" + RetornoWS);
+}
 
 void Service::RaiseForeignAnswer(std::string_view key) {
   cStat = 0;
@@ -155,6 +157,8 @@ std::string Service::LogStatus() const {
 
 std::string Service::LogState() const { return fmt::format("UF: {} \r\n", CodigoUFparaUF(cUF)); }
 
-std::string Service::LogTime(DateTime value) { return value.IsZero() ? "" : FormatDateTime("dd/mm/yyyy hh:nn:ss", value); }
+std::string Service::LogTime(DateTime value) {
+  return value.IsZero() ? "" : FormatDateTime("dd/mm/yyyy hh:nn:ss", value);
+}
 
 }  // namespace zarvo::dfe

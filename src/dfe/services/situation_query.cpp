@@ -98,8 +98,14 @@ bool SituationQuery::Update(Document& document, const TRetConsSitDFe& answer) {
   const std::string& version = versao.empty() ? VersaoServico : versao;
   if (update == kJoinProtocol) document.Record(protDFe, protDFe.XML_prot, version);
   if (update == kShowCancellation) {
-    document.Record({.tpAmb = tpAmb, .verAplic = verAplic, .chDFe = key_, .dhRecbto = DhRecbto, .nProt = Protocolo,
-                     .digVal = protDFe.digVal, .cStat = cStat, .xMotivo = xMotivo},
+    document.Record({.tpAmb = tpAmb,
+                     .verAplic = verAplic,
+                     .chDFe = key_,
+                     .dhRecbto = DhRecbto,
+                     .nProt = Protocolo,
+                     .digVal = protDFe.digVal,
+                     .cStat = cStat,
+                     .xMotivo = xMotivo},
                     {}, version);
   }
 
@@ -130,9 +136,10 @@ std::string SituationQuery::WithEvents(const Document& document) const {
   for (const EventAnswer& event : procEventoDFe) events += event.XML;
 
   const std::optional<ElementText> wrapper = FirstElement(document.XMLOriginal());
-  return fmt::format(R"({0}<{1}DFe><proc{1} versao="{2}">{3}</proc{1}><procEvento{1} versao="{4}">{5}</procEvento{1}></{1}DFe>)",
-                     Traits().wrapper.standalone ? kUtf8Declaration : "", Traits().name, EscapeXml(versao),
-                     wrapper ? wrapper->content : "", EscapeXml(procEventoDFe.front().versao), events);
+  return fmt::format(
+      R"({0}<{1}DFe><proc{1} versao="{2}">{3}</proc{1}><procEvento{1} versao="{4}">{5}</procEvento{1}></{1}DFe>)",
+      Traits().wrapper.standalone ? kUtf8Declaration : "", Traits().name, EscapeXml(versao),
+      wrapper ? wrapper->content : "", EscapeXml(procEventoDFe.front().versao), events);
 }
 
 void SituationQuery::SalvarEventos() const {
@@ -144,7 +151,8 @@ void SituationQuery::SalvarEventos() const {
     std::string name = OnlyNumber(head.Attribute("Id"));
     if (name.empty()) name = FormatDateTime("yyyymmddhhnnss", platform::Now());
     const TdfeTpEvento type = Traits().events.StrToTpEvento(ObterConteudo(head.Find("tpEvento")));
-    const FileOrigin origin{.CNPJ = ObterCNPJCPF(head), .Data = ObterConteudo<DateTime>(head.Find("dhEvento"), tcDatHor)};
+    const FileOrigin origin{.CNPJ = ObterCNPJCPF(head),
+                            .Data = ObterConteudo<DateTime>(head.Find("dhEvento"), tcDatHor)};
     Owner().Gravar(fmt::format("{}-{}.xml", name, Traits().Named("procEvento")), event.XML,
                    Configuracoes().Arquivos.GetPathEvento(type, origin));
   }

@@ -10,7 +10,8 @@
 namespace zarvo::dfe {
 
 StatusService::StatusService(Component& owner)
-    : Service(owner, {Activity::kStatus, "T{}StatusServico", "ped-sta", "sta", "WebService Consulta Status serviço:"}) {}
+    : Service(owner, {Activity::kStatus, "T{}StatusServico", "ped-sta", "sta", "WebService Consulta Status serviço:"}) {
+}
 
 void StatusService::Clear() {
   Service::Clear();

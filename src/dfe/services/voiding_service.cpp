@@ -26,7 +26,7 @@ void VoidingService::Clear() {
   NomeArquivo.clear();
 }
 
-void VoidingService::Inutiliza(std::string_view ACNPJ, std::string_view AJustificativa, int AAno, int AModelo,
+bool VoidingService::Inutiliza(std::string_view ACNPJ, std::string_view AJustificativa, int AAno, int AModelo,
                                int ASerie, int ANumeroInicial, int ANumeroFinal) {
   Clear();
   const std::string digits = OnlyNumber(ACNPJ);
@@ -40,13 +40,16 @@ void VoidingService::Inutiliza(std::string_view ACNPJ, std::string_view AJustifi
   NumeroInicial = ANumeroInicial;
   NumeroFinal = ANumeroFinal;
   SetJustificativa(AJustificativa);
-  if (!Executar()) GerarException(Msg);
+  const bool voided = Executar();
+  if (!voided) GerarException(Msg);
+  return voided;
 }
 
 void VoidingService::SetJustificativa(std::string_view text) {
   constexpr std::size_t kLeastLength = 15;
   const std::string trimmed = Trim(text);
-  if (Length(trimmed) < kLeastLength) GerarException(trimmed.empty() ? rules_.no_justification : rules_.short_justification);
+  if (Length(trimmed) < kLeastLength)
+    GerarException(trimmed.empty() ? rules_.no_justification : rules_.short_justification);
   justification_ = trimmed;
 }
 
@@ -77,7 +80,8 @@ void VoidingService::KeepProof() {
   NomeArquivo = platform::JoinPath(files.GetPathInu({files.SepararPorCNPJ ? CNPJ : ""}, ModelFolder()),
                                    fmt::format("{}-procInut{}.xml", OnlyNumber(ID), family.name));
   // The answer to a repetition must not take the place of the first proof.
-  if (files.Salvar && (cStat == kVoided || !platform::FileExists(NomeArquivo))) Owner().Gravar(NomeArquivo, XML_ProcInut);
+  if (files.Salvar && (cStat == kVoided || !platform::FileExists(NomeArquivo)))
+    Owner().Gravar(NomeArquivo, XML_ProcInut);
 }
 
 std::string VoidingService::GerarPrefixoArquivo() { return OnlyNumber(ID); }

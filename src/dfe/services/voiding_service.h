@@ -25,7 +25,7 @@ class VoidingService : public Service {
   void Clear() override;
 
   /// Checks the number, fills the service and runs it; a refusal is reported through GerarException.
-  void Inutiliza(std::string_view ACNPJ, std::string_view AJustificativa, int AAno, int AModelo, int ASerie,
+  bool Inutiliza(std::string_view ACNPJ, std::string_view AJustificativa, int AAno, int AModelo, int ASerie,
                  int ANumeroInicial, int ANumeroFinal);
 
   std::string CNPJ;

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include <openssl/evp.h>
-#include <openssl/sha.h>
+#include <fmt/core.h>
 
 #include "base/base64.h"
 #include "base/code_page.h"
 #include "base/code_table.h"
+#include "base/sha1.h"
 #include "base/text.h"
 #include "dfe/codes/states.h"
 #include "dfe/exception.h"
@@ -117,12 +117,15 @@ int ExtrairCodigoChaveAcesso(std::string_view key) {
 int ExtrairDigitoChaveAcesso(std::string_view key) { return StrToIntDef(Right(OnlyNumber(key), 1), 0); }
 
 std::string CalcularHashCSRT(std::string_view CSRT, std::string_view key) {
-  const std::string bytes = ToWindows1252(CSRT) + ToWindows1252(key);
-  std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
-  if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_sha1(), nullptr) != 1) {
-    throw EZUZeDFeException("Erro ao calcular o hashCSRT");
+  return EncodeBase64(Sha1(ToWindows1252(CSRT) + ToWindows1252(key)));
+}
+
+std::string WithContingencyDigit(const std::string& digits) {
+  constexpr std::size_t kLength = 35;
+  if (digits.size() != kLength || !StrIsNumber(digits)) {
+    throw EConvertError(fmt::format("\"{}\" não forma uma chave de contingência", digits));
   }
-  return EncodeBase64(std::string(digest.begin(), digest.end()));
+  return digits + Modulo11(digits);
 }
 
 }  // namespace zarvo::dfe

@@ -45,4 +45,8 @@ int ExtrairDigitoChaveAcesso(std::string_view key);
 /// `hashCSRT`, with which the technical responsible vouches for a key: Base64 of the SHA-1 of both texts.
 std::string CalcularHashCSRT(std::string_view CSRT, std::string_view key);
 
+/// Completes the 35 digits of the key that a form printed in contingency carries. Raises EConvertError for any other
+/// text.
+std::string WithContingencyDigit(const std::string& digits);
+
 }  // namespace zarvo::dfe

@@ -8,8 +8,6 @@
 namespace zarvo::nfe {
 
 /// The access key is `chDFe`, and the signed note `XML_DFe`. nfe/xml/proc_wrapper.h joins note and protocol.
-struct TProcNFe : dfe::TProcDFe {
-  std::string Versao;  ///< Of `nfeProc`, and of a protocol that is composed from the fields.
-};
+using TProcNFe = dfe::TProcDFe;
 
 }  // namespace zarvo::nfe

@@ -11,8 +11,17 @@
 
 namespace zarvo::nfe {
 
+inline constexpr WrappedKind kWrappedNote[] = {{"nfeProc", "NFe"}};
+
 /// The result views `version`.
-WrapperRules ProcNFeRules(std::string_view version);
+constexpr WrapperRules ProcNFeRules(std::string_view version = {}) {
+  return {.family = "NFe",
+          .uri = kNamespaceNFe,
+          .version = version,
+          .kinds = kWrappedNote,
+          .standalone = true,
+          .offset_since = "3.10"};
+}
 
 /// Has either the text or the alerts that say why there is none.
 struct ProcNFeText {

@@ -19,7 +19,7 @@ TEST(ProcCTe, WrapsEachFormByteForByte) {
                                                 {test::MinimalGTVe(), "GTVeProc"},
                                                 {test::MinimalCTeSimp(), "cteSimpProc"}};
   for (const auto& [document, wrapper] : cases) {
-    TProcCTe proc{{.XML_DFe = test::WriteCTe(document), .XML_prot = kProtocol}, "4.00"};
+    TProcCTe proc{.Versao = "4.00", .XML_DFe = test::WriteCTe(document), .XML_prot = kProtocol};
     EXPECT_EQ(GerarXML(proc).xml, R"(<?xml version="1.0" encoding="UTF-8"?><)" + wrapper +
                                       R"( versao="4.00" xmlns="http://www.portalfiscal.inf.br/cte">)" + proc.XML_DFe +
                                       kProtocol + "</" + wrapper + ">");
@@ -44,7 +44,8 @@ TEST(ProcCTe, AlertsWheneverItWritesNoWrapper) {
       {{.PathDFe = document, .PathRetConsSitDFe = folder.Path("missing.xml")},
        "XR06/SITUAÇÃO(SITUAÇÃO) - Arquivo não encontrado"}};
   for (const auto& [source, alert] : cases) {
-    TProcCTe proc{source, "4.00"};
+    TProcCTe proc = source;
+    proc.Versao = "4.00";
     const ProcCTeText text = GerarXML(proc);
     EXPECT_FALSE(text);
     EXPECT_THAT(text.ListaDeAlertas, ElementsAre(HasSubstr(alert)));
@@ -54,7 +55,7 @@ TEST(ProcCTe, AlertsWheneverItWritesNoWrapper) {
 TEST(ProcCTe, ComposesAProtocolThatTheReaderReadsBack) {
   const test::TempFolder folder;
   TProcCTe proc{
-      {{.dhRecbto = DateTime(2026, 3, 10, 14, 31), .nProt = "135", .cStat = 100, .xMotivo = "A & <B>", .cMsg = 7}},
+      {.dhRecbto = DateTime(2026, 3, 10, 14, 31), .nProt = "135", .cStat = 100, .xMotivo = "A & <B>", .cMsg = 7},
       "3.00"};
   proc.PathDFe = folder.Write("cte.xml", test::WriteCTe(test::MinimalCTe(ve300)));
 

@@ -128,8 +128,8 @@ TEST(CTeReader, ReadsTheProtocolOfEitherNameOfEachWrapper) {
                                                               {test::MinimalGTVe(), "GTVeProc", "procGTVe"},
                                                               {test::MinimalCTeSimp(), "cteSimpProc", "procCTeSimp"}};
   for (auto [cte, wrapper, distributed] : cases) {
-    cte.procCTe = {{{"ID1", taHomologacao, "SP-1", "35", DateTime(2026, 3, 10).WithUtcOffset(-240), "1", "d", 100,
-                     "Aceito & válido", 200, "Aviso"}}};
+    cte.procCTe = {{"ID1", taHomologacao, "SP-1", "35", DateTime(2026, 3, 10).WithUtcOffset(-240), "1", "d", 100,
+                    "Aceito & válido", 200, "Aviso"}};
     cte.signature = {"", "digest", "value", "certificate"};
     cte.infCTeSupl.qrCodCTe = "https://example.com/?chCTe=1&tpAmb=2";
     const std::string xml = WriteCTe(cte);

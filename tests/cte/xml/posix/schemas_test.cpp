@@ -30,9 +30,8 @@ TCTe Signed(TCTe document) {
 }
 
 TCTe Authorised(TCTe document) {
-  document.procCTe = {
-      {{"ID135260000000001", taHomologacao, "SP-1.0", test::SampleAccessKey(57, 1), DateTime(2026, 3, 10, 14, 31),
-        "135260000000001", "ZGlnZXN0", 100, "Autorizado", 200, "Aviso"}}};
+  document.procCTe = {{"ID135260000000001", taHomologacao, "SP-1.0", test::SampleAccessKey(57, 1),
+                       DateTime(2026, 3, 10, 14, 31), "135260000000001", "ZGlnZXN0", 100, "Autorizado", 200, "Aviso"}};
   return Signed(std::move(document));
 }
 

@@ -1,0 +1,102 @@
+#include "nfe/services/notes.h"
+
+#include <fmt/core.h>
+
+#include "nfe/ZUZeDFeDANFeReport.h"
+#include "nfe/ZUZeNFe.h"
+#include "nfe/xml/ZUZeNFe.XmlReader.h"
+#include "nfe/xml/ZUZeNFe.XmlWriter.h"
+
+namespace zarvo::nfe {
+
+NotaFiscal::NotaFiscal(TZUZeNFe& owner) : Document(owner), owner_(owner) {
+  const TConfiguracoesNFe& settings = owner.Configuracoes;
+  NFe.infNFe.Versao = owner.ConfiguredVersion();
+  NFe.Ide.modelo = settings.Geral.ModeloDFCodigo();
+  NFe.Ide.tpAmb = settings.WebServices.Ambiente;
+  NFe.Ide.tpEmis = settings.Geral.FormaEmissao;
+  NFe.Ide.tpNF = tnSaida;
+  NFe.Ide.indPag = ipVista;
+  NFe.Ide.verProc = "ZUZeNFe";
+  if (const TZUZeDFeDANFeReport* printer = owner.DANFE()) NFe.Ide.tpImp = printer->TipoDANFE();
+
+  NFe.Emit.EnderEmit.xPais = NFe.Dest.EnderDest.xPais = "BRASIL";
+  NFe.Emit.EnderEmit.cPais = NFe.Dest.EnderDest.cPais = kBrazil;
+  NFe.Emit.EnderEmit.nro = "SEM NUMERO";
+}
+
+DocumentSummary NotaFiscal::Summary() const {
+  const TIde& ide = NFe.Ide;
+  DocumentSummary summary{.Id = NFe.infNFe.ID,
+                          .version = NFe.infNFe.Versao,
+                          .root = "NFe",
+                          .model = ide.modelo,
+                          .number = ide.nNF,
+                          .cUF = ide.cUF,
+                          .tpAmb = ide.tpAmb,
+                          .tpEmis = ide.tpEmis,
+                          .dhEmi = ide.dEmi,
+                          .CNPJCPF = NFe.Emit.CNPJCPF,
+                          .IE = NFe.Emit.IE};
+  if (const auto model = StrToModeloDF.Find(std::to_string(ide.modelo))) summary.folder = ModeloDFToPrefixo(*model);
+  return summary;
+}
+
+Document::Generated NotaFiscal::Write() {
+  const TGeralConfNFe& settings = owner_.Configuracoes.Geral;
+  TNFeXmlWriter writer(NFe);
+  writer.Opcoes.CamposFatObrigatorios = settings.CamposFatObrigatorios;
+  writer.Opcoes.ForcarGerarTagRejeicao938 = settings.ForcarGerarTagRejeicao938;
+  writer.Opcoes.ForcarGerarTagRejeicao906 = settings.ForcarGerarTagRejeicao906;
+  return Run(writer);
+}
+
+void NotaFiscal::Read(const std::string& xml) {
+  TNFeXmlReader reader(NFe);
+  reader.Arquivo = xml;
+  reader.LerXml();
+}
+
+bool NotaFiscal::AddSupplement() {
+  if (StrToModeloDF(std::to_string(NFe.Ide.modelo)) != moNFCe) return false;
+  NFe.infNFeSupl.qrCode = owner_.GetURLQRCode(NFe);
+  if (NFe.infNFe.Versao >= kLayout400) {
+    NFe.infNFeSupl.urlChave = owner_.GetURLConsultaNFCe(NFe.Ide.cUF, NFe.Ide.tpAmb, NFe.infNFe.Versao);
+  }
+  return true;
+}
+
+std::string NotaFiscal::SchemaFile() const { return owner_.GerarNomeArqSchema(LayNfeAutorizacao, NFe.infNFe.Versao); }
+
+TZUZeDFeDANFeReport& NotaFiscal::RequirePrinter() const {
+  if (!owner_.DANFE())
+    throw EZUZeNFeException(fmt::format("Componente DA{} não associado.", owner_.GetNomeModeloDFe()));
+  return *owner_.DANFE();
+}
+
+void NotaFiscal::Imprimir() { RequirePrinter().ImprimirDANFE(&NFe); }
+
+void NotaFiscal::ImprimirPDF() {
+  TZUZeDFeDANFeReport& printer = RequirePrinter();
+  printer.SetIndexImpressaoIndividual(static_cast<int>(owner_.NotasFiscais.IndexOf(*this)));
+  printer.ImprimirDANFEPDF(&NFe);
+}
+
+void NotaFiscal::ImprimirPDF(std::string& stream) {
+  stream.clear();
+  RequirePrinter().ImprimirDANFEPDF(stream, &NFe);
+}
+
+TNotasFiscais::TNotasFiscais(TZUZeNFe& owner) : Collection(owner) {}
+
+void TNotasFiscais::Imprimir() { Owner().RequireDANFE().ImprimirDANFE(); }
+void TNotasFiscais::ImprimirCancelado() { Owner().RequireDANFE().ImprimirDANFECancelado(); }
+void TNotasFiscais::ImprimirResumido() { Owner().RequireDANFE().ImprimirDANFEResumido(); }
+void TNotasFiscais::ImprimirPDF() { Owner().RequireDANFE().ImprimirDANFEPDF(); }
+void TNotasFiscais::ImprimirPDF(std::string& stream) { Owner().RequireDANFE().ImprimirDANFEPDF(stream); }
+void TNotasFiscais::ImprimirResumidoPDF() { Owner().RequireDANFE().ImprimirDANFEResumidoPDF(); }
+void TNotasFiscais::ImprimirResumidoPDF(std::string& stream) {
+  Owner().RequireDANFE().ImprimirDANFEResumidoPDF(stream);
+}
+
+}  // namespace zarvo::nfe

@@ -1,0 +1,68 @@
+// The notes of the NF-e component.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dfe/services/collection.h"
+#include "nfe/ZUZeNFe.Classes.h"
+
+namespace zarvo::nfe {
+
+class TZUZeDFeDANFeReport;
+class TZUZeNFe;
+
+class NotaFiscal : public Document {
+ public:
+  /// An outgoing note of the configured model, layout, environment and emission type.
+  explicit NotaFiscal(TZUZeNFe& owner);
+
+  TNFe NFe;
+
+  DocumentSummary Summary() const override;
+  using Document::Protocol;
+  TProcDFe& Protocol() override { return NFe.procNFe; }
+
+  bool Confirmada() const { return Confirmado(); }
+  bool Processada() const { return Processado(); }
+  bool Cancelada() const { return Cancelado(); }
+
+  /// There is no text export: writes nothing, and gives false.
+  static bool GravarTXT(std::string_view /*NomeArquivo*/ = {}, std::string_view /*PathArquivo*/ = {}) { return false; }
+
+  void Imprimir() override;
+  void ImprimirPDF() override;
+  /// Replaces the content of `stream` by the PDF.
+  void ImprimirPDF(std::string& stream);
+
+ private:
+  TSignature& Signature() override { return NFe.signature; }
+  Generated Write() override;
+  void Read(const std::string& xml) override;
+  bool AddSupplement() override;
+  std::string SchemaFile() const override;
+
+  TZUZeDFeDANFeReport& RequirePrinter() const;
+
+  TZUZeNFe& owner_;
+};
+
+class TNotasFiscais : public Collection<NotaFiscal, TZUZeNFe> {
+ public:
+  explicit TNotasFiscais(TZUZeNFe& owner);
+
+  void GerarNFe() { GerarXML(); }
+  /// There is no text export: writes nothing, and gives false.
+  static bool GravarTXT(std::string_view /*PathNomeArquivo*/ = {}) { return false; }
+
+  // Each has the linked printer print all notes.
+  void Imprimir();
+  void ImprimirCancelado();
+  void ImprimirResumido();
+  void ImprimirPDF();
+  void ImprimirPDF(std::string& stream);
+  void ImprimirResumidoPDF();
+  void ImprimirResumidoPDF(std::string& stream);
+};
+
+}  // namespace zarvo::nfe
