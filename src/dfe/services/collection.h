@@ -81,6 +81,14 @@ class Collection : public Documents {
   Iterator<Item> begin() const { return {Documents::begin().position}; }
   Iterator<Item> end() const { return {Documents::end().position}; }
 
+  /// Adds the document of an INI text or file, with its XML generated. One that cannot be read raises and is not added.
+  bool LoadFromIni(std::string_view text_or_path) {
+    AddFilled([&](Item& item) { item.LerArqIni(text_or_path); });
+    return true;
+  }
+  /// Of the first document; empty when there is none.
+  std::string GerarIni() const { return Empty() ? std::string() : (*this)[0].GerarIni(); }
+
   /// `Erros` gets the lines of the documents that break a rule.
   bool ValidarRegrasdeNegocios(std::string& Erros) {
     Erros.clear();

@@ -145,6 +145,22 @@ class Document {
     return {writer.Document.Xml(), std::move(writer.ListaDeAlertas)};
   }
 
+  /// Runs a family's INI reader, with the configured values for what the text leaves out.
+  template <typename Reader, typename Version>
+  void ReadIni(Reader reader, Version configured_version, std::string_view text_or_path) const {
+    reader.VersaoDF = configured_version;
+    reader.Ambiente = Settings().WebServices.AmbienteCodigo();
+    reader.tpEmis = Settings().Geral.FormaEmissaoCodigo();
+    reader.LerIni(text_or_path);
+  }
+
+  /// Runs a family's INI writer with the configured line-break text.
+  template <typename Writer>
+  std::string WriteIni(Writer writer) const {
+    writer.QuebradeLinha = Settings().WebServices.QuebradeLinha;
+    return writer.GravarIni();
+  }
+
  private:
   TConfiguracoes& Settings() const;
   Generated Generate();

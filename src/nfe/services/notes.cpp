@@ -4,6 +4,8 @@
 
 #include "nfe/ZUZeDFeDANFeReport.h"
 #include "nfe/ZUZeNFe.h"
+#include "nfe/ini/ZUZeNFe.IniReader.h"
+#include "nfe/ini/ZUZeNFe.IniWriter.h"
 #include "nfe/xml/ZUZeNFe.XmlReader.h"
 #include "nfe/xml/ZUZeNFe.XmlWriter.h"
 
@@ -56,6 +58,14 @@ void NotaFiscal::Read(const std::string& xml) {
   reader.Arquivo = xml;
   reader.LerXml();
 }
+
+bool NotaFiscal::LerArqIni(std::string_view text_or_path) {
+  ReadIni(TNFeIniReader(NFe), owner_.Configuracoes.Geral.VersaoDF, text_or_path);
+  GerarXML();
+  return true;
+}
+
+std::string NotaFiscal::GerarIni() { return WriteIni(TNFeIniWriter(NFe)); }
 
 bool NotaFiscal::AddSupplement() {
   if (StrToModeloDF(std::to_string(NFe.Ide.modelo)) != moNFCe) return false;

@@ -27,6 +27,12 @@ class NotaFiscal : public Document {
   bool Processada() const { return Processado(); }
   bool Cancelada() const { return Cancelado(); }
 
+  /// Reads an INI text or file into the note, and generates its XML.
+  bool LerArqIni(std::string_view text_or_path);
+  /// Raises for a note that has no access key yet.
+  std::string GerarIni();
+  std::string GerarNFeIni() { return GerarIni(); }
+
   /// There is no text export: writes nothing, and gives false.
   static bool GravarTXT(std::string_view /*NomeArquivo*/ = {}, std::string_view /*PathArquivo*/ = {}) { return false; }
 
