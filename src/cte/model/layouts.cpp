@@ -2,6 +2,16 @@
 
 namespace zarvo::cte {
 
+TLayOutCTe ReceptionLayout(TModeloCTe form) {
+  switch (form) {
+    case moGTVe: return LayCTeRecepcaoGTVe;
+    case moCTeOS: return LayCTeRecepcaoOS;
+    case moCTeSimp: return LayCTeRecepcaoSimp;
+    case moCTe: break;
+  }
+  return LayCTeRecepcao;
+}
+
 TSchemaCTe LayOutToSchema(TLayOutCTe layout) {
   switch (layout) {
     case LayCTeRecepcao:

@@ -152,6 +152,9 @@ inline constexpr auto kLayOutCTe = Codes<TLayOutCTe>("TLayOutCTe", {{LayCTeRecep
 inline constexpr auto LayOutToServico = ToCode(kLayOutCTe);
 inline constexpr auto ServicoToLayOut = Lenient(kLayOutCTe);
 
+/// The service that receives documents of a form.
+TLayOutCTe ReceptionLayout(TModeloCTe form);
+
 /// The schema of the message that a service takes; schErro for the public pages.
 TSchemaCTe LayOutToSchema(TLayOutCTe layout);
 

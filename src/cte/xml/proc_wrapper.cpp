@@ -4,16 +4,6 @@
 
 namespace zarvo::cte {
 
-WrapperRules ProcCTeRules(std::string_view version) {
-  return {.family = "CTe",
-          .uri = kNamespaceCTe,
-          .version = version,
-          .kinds = kWrappedKinds,
-          .standalone = true,
-          .form = ProtocolForm::kWithInfFisco,
-          .offset_since = "3.00"};
-}
-
 ProcCTeText GerarXML(TProcCTe& proc) {
   const Wrapper wrapper = BuildWrapper(proc, ProcCTeRules(proc.Versao));
   if (wrapper.faults.empty()) proc.chDFe = RetornarConteudoEntre(proc.XML_DFe, "Id=\"CTe", "\"");

@@ -18,7 +18,15 @@ inline constexpr WrappedKind kWrappedKinds[] = {
 constexpr const WrappedKind& WrappedKindOf(TModeloCTe form) { return kWrappedKinds[static_cast<int>(form)]; }
 
 /// The result views `version`.
-WrapperRules ProcCTeRules(std::string_view version);
+constexpr WrapperRules ProcCTeRules(std::string_view version = {}) {
+  return {.family = "CTe",
+          .uri = kNamespaceCTe,
+          .version = version,
+          .kinds = kWrappedKinds,
+          .standalone = true,
+          .form = ProtocolForm::kWithInfFisco,
+          .offset_since = "3.00"};
+}
 
 /// Has either the text or the alerts that say why there is none.
 struct ProcCTeText {

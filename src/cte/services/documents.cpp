@@ -1,0 +1,122 @@
+#include "cte/services/documents.h"
+
+#include <fmt/core.h>
+
+#include "cte/ZUZeCTe.h"
+#include "cte/ZUZeCTeDACTEClass.h"
+#include "cte/xml/ZUZeCTe.XmlReader.h"
+#include "cte/xml/ZUZeCTe.XmlWriter.h"
+#include "cte/xml/proc_wrapper.h"
+#include "dfe/validation/access_key.h"
+
+namespace zarvo::cte {
+namespace {
+
+/// Whether the `Id` spells the document's fields; its check digit is not looked at.
+bool KeyMatches(const TCTe& cte) {
+  const TIde& ide = cte.ide;
+  const std::string fields = fmt::format("{:02}{}{}{:02}{:03}{:09}{}{:08}", ide.cUF, FormatDateTime("yymm", ide.dhEmi),
+                                         PadLeft(OnlyNumber(cte.emit.CNPJ), 14, '0'), ide.modelo, ide.serie, ide.nCT,
+                                         TpEmisToStr(ide.tpEmis), ide.cCT);
+  return Mid(cte.infCTe.Id, 3, 43) == fields;
+}
+
+std::string Rejections(const TCTe& cte, const TWebServicesConf& settings) {
+  constexpr int kLastSeries = 889;
+  std::string lines;
+  const auto reject = [&](bool broken, std::string_view line) {
+    if (broken) lines.append(line).append("\r\n");
+  };
+  reject(!KeyMatches(cte),
+         "502-Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos correspondentes");
+  reject(!ValidarCodigoDFe(cte.ide.cCT, cte.ide.nCT), "897-Rejeição: Código numérico em formato inválido ");
+  reject(cte.ide.tpAmb != settings.Ambiente,
+         "252-Rejeição: Ambiente informado diverge do Ambiente de recebimento (Tipo do ambiente do CT-e difere do "
+         "ambiente do Web Service)");
+  reject(cte.ide.serie > kLastSeries, "503-Rejeição: Série utilizada fora da faixa permitida no Web Service (0-889)");
+  reject(Left(std::to_string(cte.emit.enderEmit.cMun), 2) != std::to_string(settings.UFCodigo()),
+         "226-Rejeição: Código da UF do Emitente diverge da UF autorizadora");
+  return lines;
+}
+
+}  // namespace
+
+Conhecimento::Conhecimento(TZUZeCTe& owner) : Document(owner), owner_(owner) {
+  const TConfiguracoesCTe& settings = owner.Configuracoes;
+  CTe.infCTe.versao = owner.ConfiguredVersion();
+  CTe.ide.modelo = settings.Geral.ModeloDFCodigo();
+  CTe.ide.tpAmb = settings.WebServices.Ambiente;
+  CTe.ide.tpEmis = settings.Geral.FormaEmissao;
+  CTe.ide.verProc = "ZUZeCTe";
+  CTe.infCTeNorm.infCteSub.indAlteraToma = tiNao;
+  if (const TZUZeCTeDACTEClass* printer = owner.DACTE()) CTe.ide.tpImp = printer->TipoDACTE;
+}
+
+DocumentSummary Conhecimento::Summary() const {
+  const TIde& ide = CTe.ide;
+  return {.Id = CTe.infCTe.Id,
+          .version = CTe.infCTe.versao,
+          .root = WrappedKindOf(FormOf(CTe)).document,
+          .model = ide.modelo,
+          .number = ide.nCT,
+          .cUF = ide.cUF,
+          .tpAmb = ide.tpAmb,
+          .tpEmis = ide.tpEmis,
+          .dhEmi = ide.dhEmi,
+          .CNPJCPF = CTe.emit.CNPJ,
+          .IE = CTe.emit.IE};
+}
+
+bool Conhecimento::ValidarRegrasdeNegocios() {
+  const std::string lines = Rejections(CTe, owner_.Configuracoes.WebServices);
+  ErroRegrasdeNegocios =
+      lines.empty() ? "" : fmt::format("Erro(s) nas Regras de negócios do Conhecimento: {}\r\n{}", CTe.ide.nCT, lines);
+  return lines.empty();
+}
+
+Document::Generated Conhecimento::Write() {
+  TCTeXmlWriter writer(CTe);
+  return Run(writer);
+}
+
+void Conhecimento::Read(const std::string& xml) {
+  TCTeXmlReader reader(CTe);
+  reader.Arquivo = xml;
+  reader.LerXml();
+}
+
+bool Conhecimento::AddSupplement() {
+  CTe.infCTeSupl.qrCodCTe = owner_.GetURLQRCode(CTe);
+  return true;
+}
+
+std::string Conhecimento::SchemaFile() const {
+  return owner_.GerarNomeArqSchema(ReceptionLayout(FormOf(CTe)), CTe.infCTe.versao);
+}
+
+std::optional<std::string> Conhecimento::ModalSchemaFile() const {
+  const TIde& ide = CTe.ide;
+  const bool carries = OneOf(ide.tpCTe, tcNormal, tcSubstituto, tcCTeSimp, tcSubstCTeSimpl);
+  const bool has_modal =
+      ide.modelo == 57 || (ide.modelo == 67 && ide.modal == mdRodoviario && ide.tpServ != tsTranspValores);
+  if (!carries || !has_modal) return std::nullopt;
+  return owner_.GerarNomeArqSchemaModal(XMLOriginal(), CTe.infCTe.versao);
+}
+
+void Conhecimento::Imprimir() { owner_.RequireDACTE().ImprimirDACTe(&CTe); }
+
+void Conhecimento::ImprimirPDF() { owner_.RequireDACTE().ImprimirDACTePDF(&CTe); }
+
+void Conhecimento::ImprimirPDF(std::string& stream) {
+  TZUZeCTeDACTEClass& printer = owner_.RequireDACTE();
+  stream.clear();
+  printer.ImprimirDACTePDF(stream, &CTe);
+}
+
+TConhecimentos::TConhecimentos(TZUZeCTe& owner) : Collection(owner) {}
+
+void TConhecimentos::Imprimir() { Owner().RequireDACTE().ImprimirDACTe(); }
+void TConhecimentos::ImprimirPDF() { Owner().RequireDACTE().ImprimirDACTePDF(); }
+void TConhecimentos::ImprimirPDF(std::string& stream) { Owner().RequireDACTE().ImprimirDACTePDF(stream); }
+
+}  // namespace zarvo::cte

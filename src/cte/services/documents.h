@@ -1,0 +1,58 @@
+// The documents of the CT-e component.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cte/ZUZeCTe.Classes.h"
+#include "dfe/services/collection.h"
+
+namespace zarvo::cte {
+
+class TZUZeCTe;
+
+class Conhecimento : public Document {
+ public:
+  /// A normal document of the configured model, layout, environment and emission type.
+  explicit Conhecimento(TZUZeCTe& owner);
+
+  TCTe CTe;
+  /// For the caller's own use.
+  std::string NomeArqPDF;
+
+  DocumentSummary Summary() const override;
+  using Document::Protocol;
+  TProcDFe& Protocol() override { return CTe.procCTe; }
+
+  /// A few of the authority's rejections, found before sending; their lines are left in `ErroRegrasdeNegocios`.
+  bool ValidarRegrasdeNegocios();
+
+  void Imprimir() override;
+  void ImprimirPDF() override;
+  /// Replaces the content of `stream` by the PDF.
+  void ImprimirPDF(std::string& stream);
+
+ private:
+  TSignature& Signature() override { return CTe.signature; }
+  Generated Write() override;
+  void Read(const std::string& xml) override;
+  bool AddSupplement() override;
+  std::string SchemaFile() const override;
+  std::optional<std::string> ModalSchemaFile() const override;
+
+  TZUZeCTe& owner_;
+};
+
+class TConhecimentos : public Collection<Conhecimento, TZUZeCTe> {
+ public:
+  explicit TConhecimentos(TZUZeCTe& owner);
+
+  void GerarCTe() { GerarXML(); }
+
+  // Each has the linked printer print all documents.
+  void Imprimir();
+  void ImprimirPDF();
+  void ImprimirPDF(std::string& stream);
+};
+
+}  // namespace zarvo::cte
