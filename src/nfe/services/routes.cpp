@@ -6,6 +6,7 @@
 #include "dfe/transport/integrador/ZUZeIntegrador.h"
 #include "dfe/xml/element_text.h"
 #include "nfe/ZUZeNFe.h"
+#include "platform/files.h"
 
 namespace zarvo::nfe {
 namespace {
@@ -269,9 +270,13 @@ std::string TZUZeNFe::GerarNomeArqSchema(TLayOut ALayOut, LayoutVersion VersaoSe
 }
 
 std::string TZUZeNFe::GerarNomeArqSchemaEvento(TSchemaNFe ASchemaEventoNFe, LayoutVersion VersaoServico) const {
-  // Each model has an EPEC of its own.
-  return SchemaFileNamed(
-      SchemaEventoToStr(ASchemaEventoNFe) + (ASchemaEventoNFe == schEnvEPEC ? GetNomeModeloDFe() : ""), VersaoServico);
+  const std::string stem = SchemaEventoToStr(ASchemaEventoNFe);
+  // Each model may have an EPEC of its own; the national package has just the one.
+  if (ASchemaEventoNFe == schEnvEPEC) {
+    std::string own = SchemaFileNamed(stem + GetNomeModeloDFe(), VersaoServico);
+    if (platform::FindFileIgnoringCase(own)) return own;
+  }
+  return SchemaFileNamed(stem, VersaoServico);
 }
 
 std::string TZUZeNFe::EventSchemaFile(TdfeTpEvento type, LayoutVersion version) const {

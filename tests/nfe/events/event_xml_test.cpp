@@ -4,6 +4,7 @@
 
 #include "dfe/validation/access_key.h"
 #include "nfe/events/ZUZeNFe.EnvEvento.h"
+#include "nfe/sample_events.h"
 #include "support/event_text.h"
 #include "support/published.h"
 
@@ -11,68 +12,12 @@ namespace zarvo::nfe {
 namespace {
 
 using test::DetailOf;
+using test::SampleEvent;
+using test::SampleKey;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-
-constexpr char kCnpj[] = "11222333000181";
-constexpr char kCpf[] = "52998224725";
-
-std::string Key(int model = 55, std::string_view issuer = kCnpj, int series = 1) {
-  return GerarChaveAcesso(35, {2026, 3, 5}, issuer, series, 1, 1, 73519264, model);
-}
-
-/// Has every field of every type, so that a layout that writes too much fails its schema.
-TInfEvento Event(TdfeTpEvento type) {
-  TInfEvento event{
-      {.tpAmb = taHomologacao, .chDFe = Key(), .dhEvento = {2026, 3, 5, 14, 7, 9}, .tpEvento = type, .nSeqEvento = 1}};
-  event.detEvento = {
-      .cOrgaoAutor = 13,
-      .tpAutor = taEmpresaDestinataria,
-      .verAplic = "Z1",
-      .nProt = "135260000000001",
-      .xJust = "Emissão em duplicidade & erro",
-      .nProtEvento = "135260000000002",
-      .latGPS = -23.55052,
-      .longGPS = -46.633308,
-      .xCorrecao = "Volumes: 4 caixas",
-      .chNFeRef = Key(65),
-      .tpEventoAut = "112110",
-      .dhEmi = {2026, 3, 5, 8},
-      .tpNF = tnSaida,
-      .IE = "110042490114",
-      .dest = {.UF = "RJ", .CNPJCPF = "529.982.247-25", .IE = "99999993"},
-      .vNF = 100.5_cur,
-      .vICMS = 18,
-      .vST = 2,
-      .itemPedido = {{2.5_cur, 7}},
-      .idPedidoCancelado = "ID111500" + Key() + "01",
-      .dhEntrega = {2026, 3, 6, 9},
-      .nDoc = "123456",
-      .xNome = "Maria",
-      .hashComprovante = std::string(test::kHash),
-      .dhHashComprovante = {2026, 3, 6, 10},
-      .autXML = {{kCpf}},
-      .tpAutorizacao = taPermite,
-      .dhTentativaEntrega = {2026, 3, 7, 9},
-      .nTentativa = 2,
-      .tpMotivo = tmOutro,
-      .xJustMotivo = "Estrada interditada pela chuva",
-      .hashTentativaEntrega = std::string(test::kHash),
-      .dhHashTentativaEntrega = {2026, 3, 7, 10},
-      .UF = "AC",
-      .detPag = {{ipPrazo, fpCartaoCredito, "Loja", 10, {2026, 3, 8}, kCnpj, "SP", kCnpj, bcVisa, "A1", kCnpj, "RJ"},
-                 {.indPag = ipNenhum, .vPag = 5, .dPag = {2026, 3, 9}, .CNPJPag = kCnpj, .UFPag = "SP"}},
-      .gCredPres = {{1, 100, {cp01, 1.5, 2}, {}}},
-      .gConsumo = {{{2, 1, 3, {4, "UN"}}, {"35", 9}}},
-      .gPerecimento = {{3, 1, 3, {5, "KG"}}},
-      .gImobilizacao = {{4, 1, 3, {6, "PC"}}},
-      .gConsumoComb = {{5, 1, 3, {7, "L"}}},
-      .gCredito = {{6, 1, 3}},
-  };
-  return event;
-}
 
 class NFeEvents : public testing::Test {
  protected:
@@ -112,7 +57,7 @@ TEST_F(NFeEvents, AreValidByTheirPublishedSchemas) {
   };
   for (const auto& [type, schema] : cases) {
     SCOPED_TRACE(TpEventoToStr(type));
-    const std::string request = Request(Event(type));
+    const std::string request = Request(SampleEvent(type));
     EXPECT_THAT(batch_.ListaDeAlertas, IsEmpty());
     EXPECT_TRUE(test::ValidateWithXmllint(request, fmt::format("NFe/{}_v1.00.xsd", schema)));
     EXPECT_TRUE(test::ValidateWithXmllint(
@@ -129,7 +74,7 @@ TEST_F(NFeEvents, WithoutAPublishedSchemaHaveTheseDetails) {
       {tePedProrrog2,
        R"(<nProt>135260000000001</nProt><itemPedido numItem="7"><qtdeItem>2.50</qtdeItem></itemPedido>)"},
       {teCanPedProrrog1,
-       "<idPedidoCancelado>ID111500" + Key() + "01</idPedidoCancelado><nProt>135260000000001</nProt>"},
+       "<idPedidoCancelado>ID111500" + SampleKey() + "01</idPedidoCancelado><nProt>135260000000001</nProt>"},
       {teConcFinanceira,
        "<verAplic>Z1</verAplic><detPag><indPag>1</indPag><tPag>03</tPag><xPag>Loja</xPag><vPag>10.00</vPag>"
        "<dPag>2026-03-08</dPag><CNPJPag>11222333000181</CNPJPag><UFPag>SP</UFPag><CNPJIF>11222333000181</CNPJIF>"
@@ -159,11 +104,11 @@ TEST_F(NFeEvents, WithoutAPublishedSchemaHaveTheseDetails) {
        author + R"(<gCredito nItem="6"><vCredIBS>1.00</vCredIBS><vCredCBS>3.00</vCredCBS></gCredito>)"},
   };
   for (const auto& [type, children] : cases) {
-    const TInfEvento event = Event(type);
+    const TInfEvento event = SampleEvent(type);
     EXPECT_EQ(Detail(event), "<descEvento>" + event.DescEvento() + "</descEvento>" + children);
   }
-  EXPECT_THAT(Request(Event(teFornecNaoRealizPagAntec)), HasSubstr(R"(versao="1.00"><Signature)"));
-  EXPECT_THAT(Request(Event(teGTV)), HasSubstr("</verEvento></infEvento>"));
+  EXPECT_THAT(Request(SampleEvent(teFornecNaoRealizPagAntec)), HasSubstr(R"(versao="1.00"><Signature)"));
+  EXPECT_THAT(Request(SampleEvent(teGTV)), HasSubstr("</verEvento></infEvento>"));
 }
 
 TEST_F(NFeEvents, AreWrittenAgainAsTheyWereRead) {
@@ -172,9 +117,9 @@ TEST_F(NFeEvents, AreWrittenAgainAsTheyWereRead) {
        {teCCe, teCancelamento, teCancSubst, teManifDestOperNaoRealizada, teEPECNFe, tePedProrrog1, teCanPedProrrog2,
         teComprEntregaNFe, teCancComprEntregaNFe, teAtorInteressadoNFe, teInsucessoEntregaNFe, teConcFinanceira,
         teCancConcFinanceira}) {
-    events.push_back(Event(type));
+    events.push_back(SampleEvent(type));
   }
-  events.emplace_back(Event(teEPECNFe)).chDFe = Key(65);
+  events.emplace_back(SampleEvent(teEPECNFe)).chDFe = SampleKey(65);
 
   for (const TInfEvento& event : events) {
     const std::string request = Request(event);
@@ -187,9 +132,9 @@ TEST_F(NFeEvents, AreWrittenAgainAsTheyWereRead) {
 }
 
 TEST_F(NFeEvents, EpecFollowsTheModelAndTheRecipient) {
-  TInfEvento event = Event(teEPECNFe);
+  TInfEvento event = SampleEvent(teEPECNFe);
   EXPECT_THAT(Detail(event), HasSubstr("<dhEmi>2026-03-05T08:00:00-04:00</dhEmi>"));
-  event.chDFe = Key(65);
+  event.chDFe = SampleKey(65);
   EXPECT_THAT(Detail(event), testing::EndsWith("<CPF>52998224725</CPF></dest><vNF>100.50</vNF><vICMS>18.00</vICMS>"));
   event.detEvento.dest.UF = "EX";
   EXPECT_THAT(Detail(event), HasSubstr("<UF>EX</UF><idEstrangeiro></idEstrangeiro></dest>"));
@@ -199,49 +144,49 @@ TEST_F(NFeEvents, EpecFollowsTheModelAndTheRecipient) {
 }
 
 TEST_F(NFeEvents, LeaveOutWhatDoesNotApply) {
-  TInfEvento failed = Event(teInsucessoEntregaNFe);
+  TInfEvento failed = SampleEvent(teInsucessoEntregaNFe);
   failed.detEvento.tpMotivo = tmRecusa;
   failed.detEvento.dhHashTentativaEntrega = {};
   EXPECT_THAT(Detail(failed), HasSubstr("09:00:00-05:00</dhTentativaEntrega><nTentativa>002</nTentativa>"
                                         "<tpMotivo>2</tpMotivo><latGPS>-23.550520</latGPS>"));
   EXPECT_THAT(Detail(failed), Not(HasSubstr("dhHash")));
 
-  TInfEvento party = Event(teAtorInteressadoNFe);
+  TInfEvento party = SampleEvent(teAtorInteressadoNFe);
   party.detEvento.tpAutorizacao = taNaoInformar;
   EXPECT_THAT(Detail(party), testing::EndsWith("</autXML>"));
 }
 
 TEST_F(NFeEvents, KeepAccentsOnlyInTheEventThatNeedsThem) {
-  batch_.Evento = {{Event(teCancConcFinanceira)}, {Event(teCancelamento)}};
+  batch_.Evento = {{SampleEvent(teCancConcFinanceira)}, {SampleEvent(teCancelamento)}};
   batch_.GerarXml();
   EXPECT_THAT(batch_.XmlEnvio, HasSubstr("Cancelamento Conciliação Financeira"));
   EXPECT_THAT(batch_.XmlEnvio, HasSubstr("Emissao em duplicidade &amp; erro"));
 }
 
 TEST_F(NFeEvents, APersonWhoIssuedTheNoteIsAuthorByCpfButNotItsRecipient) {
-  TInfEvento event = Event(teCancelamento);
+  TInfEvento event = SampleEvent(teCancelamento);
   event.CNPJCPF = "00052998224725";
-  event.chDFe = Key(55, event.CNPJCPF, 920);
+  event.chDFe = SampleKey(55, event.CNPJCPF, 920);
   EXPECT_THAT(Request(event), HasSubstr("<CPF>52998224725</CPF>"));
   event.tpEvento = teManifDestConfirmacao;
   EXPECT_THAT(Request(event), HasSubstr("<CNPJ>00052998224725</CNPJ>"));
 }
 
 TEST_F(NFeEvents, TooManyAreAllWrittenWithAnAlert) {
-  batch_.Evento.assign(21, {Event(teConcFinanceira)});
+  batch_.Evento.assign(21, {SampleEvent(teConcFinanceira)});
   auto& payments = batch_.Evento.back().InfEvento.detEvento.detPag;
   payments.resize(101, payments.front());
   batch_.GerarXml();
   EXPECT_EQ(batch_.Document.Root().FindAll("evento").size(), 21U);
-  EXPECT_EQ(batch_.Evento.back().InfEvento.Id, "ID110750" + Key() + "01");
+  EXPECT_EQ(batch_.Evento.back().InfEvento.Id, "ID110750" + SampleKey() + "01");
   EXPECT_THAT(batch_.ListaDeAlertas, ElementsAre("#1 dePag " + std::string(kOcorrenciasMaior) + "100",
                                                  "#1 evento " + std::string(kOcorrenciasMaior) + "20"));
 }
 
 TEST_F(NFeEvents, OneAloneIsAsInTheRequest) {
-  TInfEvento event = Event(teCancelamento);
+  TInfEvento event = SampleEvent(teCancelamento);
   const std::string alone = batch_.GerarXmlEvento(event);
-  EXPECT_EQ(event.Id, "ID110111" + Key() + "01");
+  EXPECT_EQ(event.Id, "ID110111" + SampleKey() + "01");
   batch_.Evento = {{event}};
   batch_.GerarXml();
   EXPECT_EQ(batch_.XmlEnvio,
@@ -261,7 +206,7 @@ TEST_F(NFeEvents, NameTheirRequestFiles) {
 TEST_F(NFeEvents, AProcessedOneIsReadBareOrWrapped) {
   const std::string processed =
       R"(<procEventoNFe versao="1.00">)" +
-      RetornarConteudoEntre(Request(Event(teCancelamento)), "</idLote>", "</envEvento>") +
+      RetornarConteudoEntre(Request(SampleEvent(teCancelamento)), "</idLote>", "</envEvento>") +
       "<retEvento><infEvento><cStat>135</cStat><nProt>9</nProt></infEvento></retEvento></procEventoNFe>";
   for (const std::string& text : {processed, "<NFeDFe><procEventoNFe>" + processed + "</procEventoNFe></NFeDFe>"}) {
     TRetEventoNFe answer{{.XmlRetorno = text}};

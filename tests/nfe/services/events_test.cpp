@@ -1,0 +1,102 @@
+#include "nfe/component_fixture.h"
+#include "nfe/sample_events.h"
+#include "support/process.h"
+#include "support/published.h"
+
+namespace zarvo::nfe {
+namespace {
+
+using test::Raises;
+using testing::HasSubstr;
+
+class Events : public test::NFeComponentTest {
+ protected:
+  TInfEvento& AddEvent(TdfeTpEvento type, int sequence = 0) {
+    TInfEvento& event = events_.emplace_back().InfEvento = test::SampleEvent(type);
+    event.chDFe.clear();
+    event.nSeqEvento = sequence;
+    event.detEvento.nProt = notes_[0].NFe.procNFe.nProt;
+    return event;
+  }
+
+  std::deque<TInfEventoCollectionItem>& events_ = component_.EventoNFe.Evento;
+};
+
+TEST_F(Events, EachEventOfABatchGetsItsOwnProof) {
+  const std::string key = Authorise().NumID();
+  settings_.Arquivos.SalvarEvento = settings_.Arquivos.AdicionarLiteral = true;
+  AddEvent(teCCe);
+  AddEvent(teCCe, 2);
+  AddEvent(teCancelamento).detEvento.nProt.clear();
+  EXPECT_TRUE(component_.EnviarEvento(3));
+
+  EXPECT_NE(events_[0].RetInfEvento.nProt, events_[1].RetInfEvento.nProt);
+  EXPECT_THAT(events_[1].RetInfEvento.NomeArquivo, HasSubstr("/CCe/110110" + key + "02-procEventoNFe.xml"));
+  EXPECT_THAT(events_[2].RetInfEvento.NomeArquivo, HasSubstr("/Cancelamento/110111" + key + "01-"));
+  for (const TInfEventoCollectionItem& event : events_) {
+    const std::string proof = platform::ReadFile(event.RetInfEvento.NomeArquivo);
+    EXPECT_EQ(proof, event.RetInfEvento.XML);
+    EXPECT_EQ(
+        test::RunProcess(
+            {"xmlsec1", "--verify", "--trusted-pem", authority_.CaFile(), "--id-attr:Id", "infEvento", "-"}, proof)
+            .status,
+        0);
+    if (test::RequirePublishedFiles()) {
+      EXPECT_TRUE(test::ValidateWithXmllint(proof, "NFe/procEventoNFe_v1.00.xsd"));
+    }
+  }
+}
+
+TEST_F(Events, EveryTypeIsRegisteredByItsOwnAuthority) {
+  const std::pair<const char*, std::vector<TdfeTpEvento>> cases[] = {
+      {"/UF/", {teCCe, tePedProrrog1, tePedProrrog2, teCanPedProrrog1, teCanPedProrrog2}},
+      {"/SVRS/", {teInsucessoEntregaNFe, teCancInsucessoEntregaNFe, teConcFinanceira, teCancConcFinanceira}},
+      {"/AN/",
+       {teManifDestCiencia, teManifDestConfirmacao, teManifDestDesconhecimento, teManifDestOperNaoRealizada, teEPECNFe,
+        teComprEntregaNFe, teCancComprEntregaNFe, teAtorInteressadoNFe, teCancGenerico, tePagIntegLibCredPresAdq,
+        teSolicApropCredPres, teDestItemConsPessoal, tePerecPerdaRouboFurtoTranspContratAqu, teImobilizacaoItem,
+        teSolicApropCredCombustivel, teSolicApropCredBensServicos}},
+      {"/UF/", {teCancSubst}},
+  };
+  Authorise();
+  for (const auto& [authority, types] : cases) {
+    for (const TdfeTpEvento type : types) {
+      SCOPED_TRACE(TpEventoToStr(type));
+      events_.clear();
+      AddEvent(type);
+      EXPECT_NO_THROW(component_.EnviarEvento(1));
+      EXPECT_THAT(LastRequest().path, HasSubstr(authority));
+      EXPECT_THAT(events_[0].RetInfEvento.cStat, testing::AnyOf(135, 136)) << events_[0].RetInfEvento.xMotivo;
+    }
+  }
+}
+
+TEST_F(Events, ARejectionIsAResultWithoutAProof) {
+  Authorise();
+  component_.CartaCorrecao.CCe.Evento = {{.InfEvento = AddEvent(teCCe)}};
+  component_.EnviarCartaCorrecao(1);
+  EXPECT_TRUE(component_.EnviarCartaCorrecao(2));
+  EXPECT_EQ(events_.at(0).RetInfEvento.cStat, 573);
+  EXPECT_THAT(events_[0].RetInfEvento.XML, testing::Not(HasSubstr("procEventoNFe")));
+}
+
+TEST_F(Events, AreRefusedBeforeAnyTraffic) {
+  EXPECT_THAT([&] { component_.EnviarEvento(1); }, Raises("ERRO: Nenhum Evento adicionado ao Lote"));
+  AddNote().GerarXML();
+
+  TInfEvento& event = AddEvent(teEncerramento);
+  EXPECT_THAT([&] { component_.EnviarEvento(1); }, Raises("Mensagem do Evento: Schema do Evento não foi definido"));
+  if (test::RequirePublishedFiles()) {
+    event.tpEvento = teCCe;
+    event.detEvento.xCorrecao = "curta";
+    EXPECT_THAT([&] { component_.EnviarEvento(1); }, Raises("Falha na validação dos dados do Evento: "));
+  }
+  event.chDFe = test::kSampleReferencedKey;
+  EXPECT_THAT([&] { component_.EnviarEvento(1); }, Raises("Não existe NFe com a chave [3526"));
+  events_.resize(21);
+  EXPECT_THAT([&] { component_.EnviarEvento(1); }, Raises("(máximo de 20) excedido. Quantidade atual: 21"));
+  EXPECT_TRUE(authority_.Requests().empty());
+}
+
+}  // namespace
+}  // namespace zarvo::nfe

@@ -1,0 +1,96 @@
+#include "base/ini_file.h"
+#include "nfe/component_fixture.h"
+#include "platform/mail.h"
+
+namespace zarvo::nfe {
+namespace {
+
+using test::Raises;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+using Notes = test::NFeComponentTest;
+
+TEST_F(Notes, ATextIsCutIntoItsNotesWithTheirBytes) {
+  const std::string authorised = Authorise(1).XMLOriginal();
+  const std::string plain = AddNote(2).GerarXML();
+  notes_.Clear();
+
+  EXPECT_TRUE(notes_.LoadFromString("\xEF\xBB\xBF" + plain + "\r\n" + authorised + plain));
+  ASSERT_EQ(notes_.Count(), 3U);
+  EXPECT_EQ(notes_[0].XMLOriginal(), plain);
+  EXPECT_EQ(notes_[1].XMLOriginal(), authorised);
+  EXPECT_TRUE(notes_[1].Confirmada());
+
+  std::string errors;
+  EXPECT_FALSE(notes_.VerificarAssinatura(errors));
+  EXPECT_THAT(errors, HasSubstr("Falha na validação da assinatura da nota: 2"));
+  EXPECT_THAT(errors, Not(HasSubstr("nota: 1")));
+
+  EXPECT_THROW(notes_.LoadFromString("<NFe><infNFe></NFe>"), EZUZeException);
+  EXPECT_EQ(notes_.Count(), 3U);
+}
+
+TEST_F(Notes, AFileOfSeveralIsNeverRewrittenWithOne) {
+  const std::string both = AddNote(1).GerarXML() + AddNote(2).GerarXML();
+  notes_.Clear();
+  notes_.LoadFromFile(folder_.Write("in/lote.xml", both));
+  EXPECT_EQ(notes_[1].NomeArq, folder_.Path("in/lote.xml"));
+
+  Send(/*synchronous=*/false);
+  EXPECT_TRUE(notes_.GravarXML(folder_.Path("in/lote.xml")));
+  EXPECT_EQ(folder_.Read("in/lote.xml"), both);
+  for (const NotaFiscal& note : notes_) EXPECT_EQ(folder_.Read("in/" + note.CalcularNomeArquivo()), FileOf(note));
+}
+
+TEST_F(Notes, AreFiledByTheirOwnModelAndDate) {
+  TArquivosConf& files = settings_.Arquivos;
+  files.SepararPorCNPJ = files.SepararPorModelo = files.EmissaoPath = true;
+  files.SetSepararPorMes(true);
+  NotaFiscal& note = AddNote(1, test::MinimalNFCe());
+  EXPECT_THAT([&] { note.CalcularNomeArquivo(); }, Raises("ID Inválido. Impossível Salvar XML"));
+
+  files.SalvarApenasProcessados = true;
+  note.Assinar();
+  EXPECT_THAT(folder_.Files(), ElementsAre());
+  note.GravarXML();
+  EXPECT_THAT(folder_.Files(), ElementsAre("11222333000181/NFCe/202603/" + note.NumID() + "-nfe.xml"));
+}
+
+TEST_F(Notes, AreMailedAsAttachments) {
+  struct Outbox : platform::TZUZeMail {
+    void Send(const platform::MailMessage& message) override { sent = message; }
+    platform::MailMessage sent;
+  };
+  NotaFiscal& note = AddNote();
+  EXPECT_THAT([&] { note.EnviarEmail({}); }, Raises("Componente ZUZeMail não associado"));
+
+  const auto outbox = std::make_shared<Outbox>();
+  component_.MAIL = outbox;
+  note.EnviarEmail({.sPara = "cliente@example.com"});
+  ASSERT_EQ(outbox->sent.attachments.size(), 1U);
+  EXPECT_EQ(outbox->sent.attachments[0].name, note.NumID() + "-nfe.xml");
+  EXPECT_EQ(outbox->sent.attachments[0].bytes, note.XMLOriginal());
+}
+
+TEST(NFeSettings, SurviveAsIniTextWithTheCodeScrambled) {
+  TConfiguracoesNFe written;
+  written.ChaveCryptINI = "chave";
+  written.Geral.ModeloDF = moNFCe;
+  written.Geral.SetIdCSC("12");
+  written.Geral.SetCSC(" SEGREDO ");
+  TMemIniFile ini;
+  written.GravarIni(ini);
+  EXPECT_THAT(ini.ReadString("NFe", "CSC", ""), Not(HasSubstr("SEGREDO")));
+
+  TConfiguracoesNFe read;
+  read.ChaveCryptINI = "chave";
+  read.LerIni(ini);
+  EXPECT_EQ(read.Geral.ModeloDFCodigo(), 65);
+  EXPECT_EQ(read.Geral.IdCSC(), "000012");
+  EXPECT_EQ(read.Geral.CSC(), "SEGREDO");
+}
+
+}  // namespace
+}  // namespace zarvo::nfe

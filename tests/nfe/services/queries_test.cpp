@@ -1,0 +1,166 @@
+#include "base/text.h"
+#include "nfe/component_fixture.h"
+#include "support/published.h"
+
+namespace zarvo::nfe {
+namespace {
+
+using test::Raises;
+using testing::Contains;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view kReason = "Erro de digitação & de valor";
+
+using Queries = test::NFeComponentTest;
+
+TEST_F(Queries, StatusSetsTheFirstWait) {
+  settings_.WebServices.AjustaAguardaConsultaRet = true;
+  EXPECT_TRUE(services_.StatusServico.Executar());
+  EXPECT_EQ(settings_.WebServices.AguardarConsultaRet, services_.StatusServico.TMed * 1000);
+  EXPECT_THAT(log_.back(), HasSubstr("Status Código: 107\r\n"));
+
+  authority_.Script({.kind = "refuse", .cStat = 108, .xMotivo = "Paralisado"});
+  EXPECT_FALSE(services_.StatusServico.Executar());
+  authority_.Script({.kind = "message", .body = "<outra/>"});
+  EXPECT_THAT([&] { services_.StatusServico.Executar(); }, Raises("Erro ao obter resposta do webservice."));
+}
+
+TEST_F(Queries, RecoverTheProtocolOfALostAnswer) {
+  const NotaFiscal& note = AddNote();
+  authority_.Script({.kind = "drop-before-answer"});
+  EXPECT_THROW(Send(), EZUZeDFeException);
+
+  const std::string path = note.CalcularNomeArquivoCompleto();
+  notes_.Clear();
+  notes_.LoadFromFile(path);
+  component_.Consultar();
+  EXPECT_TRUE(notes_[0].Confirmada());
+  EXPECT_THAT(FileOf(notes_[0]), HasSubstr("<nProt>" + services_.Consulta.Protocolo + "</nProt>"));
+}
+
+TEST_F(Queries, NeverPutAnUnsoundTextInTheRecordsPlace) {
+  const std::string record = FileOf(Authorise());
+
+  notes_[0].NFe.Ide.natOp = "Changed after signing";
+  notes_.GerarNFe();
+  component_.Consultar();
+  EXPECT_EQ(FileOf(notes_[0]), record);
+
+  notes_.Clear();
+  AddNote().GerarXML();
+  component_.Consultar();
+  EXPECT_TRUE(notes_[0].Confirmada());
+  EXPECT_EQ(FileOf(notes_[0]), record);
+
+  authority_.Script({.kind = "other-protocol"});
+  EXPECT_THAT([&] { component_.Consultar(); }, Raises("outro documento"));
+}
+
+TEST_F(Queries, ShowACancellationAndKeepTheAuthorisation) {
+  const NotaFiscal& note = Authorise();
+  const std::string record = FileOf(note);
+  component_.Cancelamento(kReason);
+  const std::string cancellation = component_.EventoNFe.Evento.at(0).RetInfEvento.nProt;
+
+  settings_.Arquivos.SalvarEvento = true;
+  component_.Consultar({}, /*AExtrairEventos=*/true);
+  EXPECT_TRUE(note.Cancelada());
+  EXPECT_EQ(services_.Consulta.Protocolo, cancellation);
+  EXPECT_EQ(FileOf(note), record);
+  for (const std::string& name : {note.NumID() + "-NFeDFe.xml", "110111" + note.NumID() + "01-procEventoNFe.xml"}) {
+    TEventoNFe stored;
+    ASSERT_TRUE(stored.LerXML(folder_.Path(name))) << name;
+    EXPECT_EQ(stored.Evento.at(0).RetInfEvento.nProt, cancellation);
+  }
+
+  settings_.Geral.AtualizarXMLCancelado = true;
+  component_.Consultar();
+  EXPECT_THAT(FileOf(note), HasSubstr("<nProt>" + cancellation + "</nProt>"));
+}
+
+TEST_F(Queries, CheckTheKeyFirst) {
+  EXPECT_THAT([&] { component_.Consultar("35 26"); }, Raises("Chave \"35 26\" inválida."));
+  EXPECT_THAT([&] { component_.Consultar(); }, Raises("Nenhuma Nota Fiscal Eletrônica ou Chave Informada!"));
+  EXPECT_FALSE(services_.Consulta.Ask(test::kSampleReferencedKey));
+  EXPECT_EQ(services_.Consulta.cStat, 217);
+}
+
+TEST_F(Queries, TheRegisterIsAskedInOneWay) {
+  RegisterQuery& query = services_.ConsultaCadastro;
+  query.SetIE("110042490114");
+  query.SetCNPJ(test::kSampleIssuerCNPJ);
+  EXPECT_TRUE(query.Executar());
+  EXPECT_THAT(LastRequest().message, Not(HasSubstr("<IE>")));
+  EXPECT_EQ(query.RetConsCad.InfCad.at(0).CNPJ, test::kSampleIssuerCNPJ);
+
+  query.UF = "mt";
+  EXPECT_TRUE(query.Executar());
+  EXPECT_THAT(LastRequest().body, HasSubstr("><nfeDadosMsg><ConsCad "));
+}
+
+TEST_F(Queries, DistributionSavesWhatItCanRead) {
+  RegisterNFeEventTypes();
+  const std::string key = Authorise().NumID();
+  component_.Cancelamento(kReason);
+  settings_.Arquivos.DownloadDFe.PathDownload = folder_.Path("down");
+
+  EXPECT_TRUE(component_.DistribuicaoDFePorUltNSU(35, test::kSampleIssuerCNPJ, "0"));
+  const std::vector<std::string> listed = services_.DistribuicaoDFe.ListaArqs;
+  EXPECT_THAT(listed, Contains(EndsWith("-procEventoNFe.xml")));
+  for (const std::string& path : listed)
+    EXPECT_EQ(platform::FileExists(path), !zarvo::Contains(path, "Evento")) << path;
+  EXPECT_THAT(listed, Contains(HasSubstr(key + "-")));
+
+  authority_.Script({.kind = "gzip-bomb"});
+  EXPECT_THAT([&] { component_.DistribuicaoDFePorUltNSU(35, test::kSampleIssuerCNPJ, "0"); },
+              Raises("Último NSU lido"));
+}
+
+TEST_F(Queries, AGenericSendGivesTheBody) {
+  GenericService& service = services_.EnvioWebService;
+  service.XMLEnvio = R"(<pedido versao="1.10"/>)";
+  service.SoapActionEnvio = "urn:acao";
+  EXPECT_THAT([&] { service.Executar(); }, Raises("URL não definida para: TNFeEnvioWebService"));
+  service.URLEnvio = authority_.EchoUrl();
+  EXPECT_TRUE(service.Executar());
+  EXPECT_EQ(service.RetWS, R"(<nfeDadosMsg xmlns="urn:acao"><pedido versao="1.10"/></nfeDadosMsg>)");
+  EXPECT_EQ(service.Versao(), "1.10");
+}
+
+TEST_F(Queries, NoSavedFileHoldsASecurityCode) {
+  settings_.Geral.ModeloDF = moNFCe;
+  settings_.WebServices.Salvar = true;
+  component_.AdministrarCSC("11222333", ioNovoCSC);
+  const TRetdadosCscCollectionItem issued = services_.AdministrarCSCNFCe.retAdmCSCNFCe.dadosCsc.at(0);
+  clock_.Advance(std::chrono::seconds(1));
+  component_.AdministrarCSC("11222333", ioRevogaCSC, issued.idCsc, issued.codigoCsc);
+
+  EXPECT_THAT(LastRequest().message, HasSubstr(issued.codigoCsc));
+  EXPECT_EQ(folder_.Files().size(), 8U);
+  for (const std::string& name : folder_.Files()) EXPECT_THAT(folder_.Read(name), Not(HasSubstr(issued.codigoCsc)));
+}
+
+TEST_F(Queries, ARepeatedVoidingKeepsTheFirstProof) {
+  const auto void_range = [&] { component_.Inutilizar("11.222.333/0001-81", kReason, 2026, 1, 5, 9); };
+  void_range();
+  const std::string path = services_.Inutilizacao.NomeArquivo;
+  EXPECT_THAT(path, EndsWith("35261122233300018155001000000005000000009-procInutNFe.xml"));
+
+  EXPECT_THROW(void_range(), EZUZeDFeException);
+  EXPECT_EQ(services_.Inutilizacao.cStat, 563);
+  ASSERT_TRUE(component_.InutNFe.LerXML(path));
+  EXPECT_EQ(component_.InutNFe.RetInut.cStat, 102);
+  EXPECT_EQ(component_.InutNFe.nFin, 9);
+  EXPECT_EQ(component_.InutNFe.RetInut.xJust, kReason);
+
+  EXPECT_THAT([&] { component_.Inutilizar("11222333000181", " catorze letras ", 26, 1, 1, 1); },
+              Raises("no minimo 15"));
+  EXPECT_THAT([&] { component_.Inutilizar("11222333000180", kReason, 26, 1, 1, 1); }, Raises(", inválido."));
+  EXPECT_THAT([&] { services_.Inutiliza("11222333000181", kReason, 26, 57, 1, 1, 1); }, Raises("Modelo Inválido: 57"));
+  EXPECT_EQ(services_.Inutilizacao.cStat, 0);
+}
+
+}  // namespace
+}  // namespace zarvo::nfe
