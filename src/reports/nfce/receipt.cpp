@@ -1,0 +1,97 @@
+#include "reports/nfce/receipt.h"
+
+#include "base/text.h"
+#include "dfe/validation/access_key.h"
+#include "dfe/validation/formatting.h"
+#include "nfe/ZUZeNFe.h"
+
+namespace zarvo::reports::nfce {
+namespace {
+
+constexpr int kLeastAddressPoints = 5;
+
+}  // namespace
+
+std::string Receipt::Key() const { return OnlyNumber(note.infNFe.ID); }
+
+std::string Receipt::Number() const {
+  return printer.FormatarNumeroDocumento ? IntToStrZero(note.Ide.nNF, 9) : std::to_string(note.Ide.nNF);
+}
+
+std::string Receipt::Series() const { return IntToStrZero(note.Ide.serie, 3); }
+
+std::string Receipt::IssuerAddress() const {
+  const nfe::TenderEmit& place = note.Emit.EnderEmit;
+  std::string text = place.xLgr;
+  if (!place.nro.empty()) text += ", " + place.nro;
+  if (!place.xCpl.empty()) text += " " + place.xCpl;
+  if (!place.xBairro.empty()) text += " " + place.xBairro;
+  if (!place.xMun.empty()) text += " - " + place.xMun;
+  if (!place.UF.empty()) text += " - " + place.UF;
+  if (place.CEP > 0) text += " " + FormatarCEP(place.CEP);
+  if (!place.fone.empty()) text += " Fone: " + FormatarFone(place.fone);
+  if (!note.Emit.IE.empty()) text += " I.E.: " + FormatarIE(note.Emit.IE, place.UF);
+  return text;
+}
+
+std::string Receipt::ConsumerDocument(std::string_view foreign_caption) const {
+  const nfe::TDest& consumer = note.Dest;
+  if (!NamesConsumer()) return "CONSUMIDOR NÃO IDENTIFICADO";
+  if (!consumer.idEstrangeiro.empty()) return std::string(foreign_caption) + consumer.idEstrangeiro;
+  if (Length(Trim(consumer.CNPJCPF)) > 11) return "CONSUMIDOR CNPJ: " + FormatarCNPJ(consumer.CNPJCPF);
+  return "CONSUMIDOR CPF: " + FormatarCPF(consumer.CNPJCPF);
+}
+
+std::string Receipt::ConsumerAddress() const {
+  const nfe::TEnderDest& place = note.Dest.EnderDest;
+  return JoinFilled({place.xLgr, place.nro, place.xCpl, place.xBairro, place.xMun}, " ");
+}
+
+std::string Receipt::QrText() const {
+  return IsBlank(note.infNFeSupl.qrCode) ? ComponentOf(printer).GetURLQRCode(note) : note.infNFeSupl.qrCode;
+}
+
+std::string Receipt::ConsultationAddress() const {
+  if (!note.infNFeSupl.urlChave.empty()) return note.infNFeSupl.urlChave;
+  return ComponentOf(printer).GetURLConsultaNFCe(note.Ide.cUF, note.Ide.tpAmb, note.infNFe.Versao);
+}
+
+std::string Receipt::WithLineBreaks(std::string_view text) const {
+  return ReplaceAll(text, printer.CaractereQuebraDeLinha(), "\r");
+}
+
+Block Receipt::KeyLine(bool never_sent) const {
+  if (never_sent) return Label("NFC-E NÃO ENVIADA PARA SEFAZ", kPlain.Colored(kRed), kCenter);
+  return Label(FormatarChaveAcesso(Key()), kPlain, kCenter);
+}
+
+Block Receipt::CreditLine(std::size_t indent) const {
+  const std::string text =
+      printer.Sistema.empty() ? std::string(kDefaultCredit).append(indent, ' ') : printer.Sistema + std::string(8, ' ');
+  return Label(text, kSmall.Bold().Italic(), kRight);
+}
+
+nfe::TZUZeNFe& ComponentOf(const TZUZeNFeDANFCeFortes& printer) {
+  if (!printer.ZUZeNFe()) throw nfe::EZUZeNFeException("Componente ZUZeNFe não atribuído");
+  return *printer.ZUZeNFe();
+}
+
+std::string Timestamp(DateTime time) { return FormatDateTime("dd/mm/yyyy hh:nn:ss", time); }
+
+std::string JoinFilled(const std::vector<std::string>& parts, std::string_view separator) {
+  std::vector<std::string> filled;
+  for (const std::string& part : parts) {
+    if (!IsBlank(part)) filled.push_back(Trim(part));
+  }
+  return Join(filled, separator);
+}
+
+Block Inset(double millimetres, const Block& band) { return band.Padded(Millimetres(millimetres), 0); }
+
+Block Centered(const std::string& text, const Font& font) { return Memo(text, font, kCenter).If(!IsBlank(text)); }
+
+Block AddressLine(const std::string& text, const Font& font, double width) {
+  return Centered(text, TDFeReportFortes::DiminuirFonteSeNecessario(text, font, width, kLeastAddressPoints));
+}
+
+}  // namespace zarvo::reports::nfce
