@@ -16,6 +16,7 @@ class DefaultFloatingPoint {
 
  private:
   std::fenv_t host_{};
+  [[maybe_unused]] unsigned host_sse_ = 0;  ///< Where the run time leaves the SSE unit out of `host_`.
 };
 
 }  // namespace zarvo::platform

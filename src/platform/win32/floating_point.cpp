@@ -4,13 +4,16 @@
 
 namespace zarvo::platform {
 
-// MinGW saves and restores both units, but its FE_DFL_ENV resets only the x87.
-DefaultFloatingPoint::DefaultFloatingPoint() noexcept {
+// MinGW's <cfenv> can be trusted with the x87 only.
+DefaultFloatingPoint::DefaultFloatingPoint() noexcept : host_sse_(_mm_getcsr()) {
   std::fegetenv(&host_);
   asm volatile("fninit");
   _mm_setcsr(_MM_MASK_MASK | _MM_ROUND_NEAREST);
 }
 
-DefaultFloatingPoint::~DefaultFloatingPoint() { std::fesetenv(&host_); }
+DefaultFloatingPoint::~DefaultFloatingPoint() {
+  std::fesetenv(&host_);
+  _mm_setcsr(host_sse_);
+}
 
 }  // namespace zarvo::platform

@@ -1,0 +1,238 @@
+// The items of the current note, and their taxes.
+#include <algorithm>
+#include <utility>
+
+#include "base/list_index.h"
+#include "dfe/codes/states.h"
+#include "nfe_api/host_codes.h"
+#include "nfe_api/library.h"
+#include "platform/locale.h"
+
+namespace zarvo::nfe_api {
+namespace {
+
+/// Has `fill` fill the item numbered `nItem`. A number below the count of items is refused, so a host gives each item
+/// its taxes before it adds the next.
+template <typename Fill>
+ZarvoFlag TaxExport(std::int32_t nItem, const Fill& fill) noexcept {
+  return FieldExport([&](TNFe& note) {
+    if (std::ssize(note.Det) > nItem) return false;
+    const auto item = std::ranges::find(note.Det, nItem, [](const TDetCollectionItem& det) { return det.Prod.nItem; });
+    if (item == note.Det.end()) return false;
+    fill(*item);
+    return true;
+  });
+}
+
+TDetCollectionItem& LastItem(TNFe& note) { return ItemAt(note.Det, std::ssize(note.Det) - 1); }
+
+/// Sets the CST or the CSOSN, as the issuer's regime, the goods and the model ask. Gives whether the item states the
+/// tax that was retained once for the whole chain of a fuel.
+bool SetIcmsSituation(TDetCollectionItem& item, const std::string& code) {
+  const Library& library = TheLibrary();
+  TICMS& icms = item.Imposto.ICMS;
+  const bool single_phase = OneOf(code, "61", "061");
+
+  if (!OneOf(library.Note().NFe.Emit.CRT, crtRegimeNormal, crtSimplesExcessoReceita)) {
+    if (single_phase) {
+      icms.CST = cst61;
+    } else {
+      SetCode(icms.CSOSN, "CSOSN", code, kCSOSNIcms);
+    }
+    return single_phase;
+  }
+  if (item.Prod.comb.cProdANP == 0) {
+    SetCode(icms.CST, "CST", code, kHostIcmsSituation, kCSTIcms);
+    return false;
+  }
+  if (library.Component().Configuracoes.Geral.ModeloDF == moNFCe) {
+    icms.CST = single_phase ? cst61 : cst60;
+    icms.vBCSTRet = item.Prod.vProd;
+    return true;
+  }
+  icms.CST = single_phase ? cst61 : cstRep60;
+  return single_phase;
+}
+
+/// One argument feeds both modes, and each takes it only if it knows the code.
+void SetBaseModes(TICMS& icms, std::int32_t mode) {
+  const std::string code = std::to_string(mode);
+  icms.modBC = Decode(code, kDeterminacaoBaseIcms).value_or(icms.modBC);
+  icms.modBCST = Decode(code, kDeterminacaoBaseIcmsST).value_or(icms.modBCST);
+}
+
+}  // namespace
+}  // namespace zarvo::nfe_api
+
+using namespace zarvo;
+using namespace zarvo::nfe_api;
+
+extern "C" {
+
+ZarvoFlag ZARVO_CALL Produto(const char* cProd, const char* cEAN, const char* xProd, const char* NCM,
+                             const char* /*ignored5*/, const char* EXTIPI, const char* uCom, const char* cEANTrib,
+                             const char* uTrib, int32_t /*ignored10*/, int32_t /*ignored11*/, int32_t /*ignored12*/,
+                             int32_t /*ignored13*/, int32_t /*ignored14*/, int32_t /*ignored15*/, const char* cBenef,
+                             int32_t CFOP, int32_t indTot, int32_t nItem, double qCom, double vUnCom, double vProd,
+                             double qTrib, double vUnTrib, double vFrete, double vSeg, double vDesc, double vOutro,
+                             double pGLP, double pGNn, double pGNi, double vPart, const char* cProdANP,
+                             const char* UFCons, const char* CODIF, const char* qTemp, const char* CEST,
+                             const char* descANP, const char* UFOrig) {
+  return FieldExport([&](TNFe& note) {
+    TProd product;
+    product.cProd = Text(cProd);
+    product.cEAN = Text(cEAN);
+    product.xProd = Text(xProd);
+    product.NCM = Text(NCM);
+    product.EXTIPI = Text(EXTIPI);
+    product.uCom = Text(uCom);
+    product.cEANTrib = Text(cEANTrib);
+    product.uTrib = Text(uTrib);
+    product.cBenef = Text(cBenef);
+    product.CFOP = std::to_string(CFOP);
+    SetCode(product.IndTot, "indTot", indTot, kIndicadorTotal);
+    product.nItem = nItem;
+    product.qCom = Amount(qCom);
+    product.vUnCom = Finite(vUnCom);
+    product.vProd = Amount(vProd);
+    product.qTrib = Amount(qTrib);
+    product.vUnTrib = Finite(vUnTrib);
+    product.vFrete = Amount(vFrete);
+    product.vSeg = Amount(vSeg);
+    product.vDesc = Amount(vDesc);
+    product.vOutro = Amount(vOutro);
+    product.CEST = Text(CEST);
+
+    if (IsGiven(cProdANP)) {
+      TComb& fuel = product.comb;
+      fuel.cProdANP = Number(cProdANP);
+      fuel.descANP = Text(descANP);
+      fuel.pGLP = Amount(pGLP);
+      fuel.pGNn = Amount(pGNn);
+      fuel.pGNi = Amount(pGNi);
+      fuel.vPart = Amount(vPart);
+      fuel.UFcons = Text(UFCons);
+      fuel.CODIF = Text(CODIF);
+      if (IsGiven(qTemp)) fuel.qTemp = Amount(platform::StrToFloat(Text(qTemp)));
+      if (IsGiven(UFOrig)) {
+        fuel.origComb.push_back({.indImport = iiNacional, .cUFOrig = UFtoCUF(Text(UFOrig)), .pOrig = 100});
+      }
+    }
+    note.Det.push_back({.Prod = std::move(product)});
+  });
+}
+
+ZarvoFlag ZARVO_CALL NFeDetExport(int32_t /*ignored1*/, double qExport, int32_t /*ignored3*/, int32_t /*ignored4*/,
+                                  const char* chNFe, const char* nDraw, const char* nRE) {
+  return FieldExport([&](TNFe& note) {
+    LastItem(note).Prod.detExport.push_back(
+        {.nDraw = Text(nDraw), .nRE = Text(nRE), .chNFe = Text(chNFe), .qExport = Amount(qExport)});
+  });
+}
+
+ZarvoFlag ZARVO_CALL ICMS(const char* orig, const char* CST, int32_t /*ignored3*/, int32_t nItem, int32_t modBC,
+                          int32_t /*ignored6*/, int32_t motDesICMS, double pRedBC, double vBC, double pICMS,
+                          double vICMS, double pMVAST, double pRedBCST, double vBCST, double pICMSST, double vICMSST,
+                          double /*ignored17*/, double /*ignored18*/, double /*ignored19*/, double /*ignored20*/,
+                          double /*ignored21*/, double pCredSN, double vCredICMSSN, double /*ignored24*/,
+                          double /*ignored25*/, double /*ignored26*/, double /*ignored27*/, double vTotTrib,
+                          double adRemICMSRet, double vICMSMonoRet) {
+  return TaxExport(nItem, [&](TDetCollectionItem& item) {
+    TICMS& icms = item.Imposto.ICMS;
+    if (SetIcmsSituation(item, Text(CST))) {
+      icms.qBCMonoRet = item.Prod.qTrib;
+      icms.adRemICMSRet = Amount(adRemICMSRet);
+      icms.vICMSMonoRet = Amount(vICMSMonoRet);
+    }
+    SetCode(icms.orig, "orig", Text(orig), kOrigemMercadoria);
+    SetBaseModes(icms, modBC);
+    icms.pRedBC = Amount(pRedBC);
+    icms.vBC = Amount(vBC);
+    icms.pICMS = Amount(pICMS);
+    icms.vICMS = Amount(vICMS);
+    icms.pMVAST = Amount(pMVAST);
+    icms.pRedBCST = Amount(pRedBCST);
+    icms.vBCST = Amount(vBCST);
+    icms.pICMSST = Amount(pICMSST);
+    icms.vICMSST = Amount(vICMSST);
+    icms.pCredSN = Amount(pCredSN);
+    icms.vCredICMSSN = Amount(vCredICMSSN);
+    item.Imposto.vTotTrib = Amount(vTotTrib);
+    if (motDesICMS > 0) SetCode(icms.motDesICMS, "motDesICMS", motDesICMS, kMotivoDesoneracaoICMS);
+  });
+}
+
+ZarvoFlag ZARVO_CALL ICMSUFDest(double vBCUFDest, double pFCPUFDest, double pICMSUFDest, double pICMSInter,
+                                double pICMSInterPart, double vFCPUFDest, double vICMSUFDest, double vICMSUFRemet) {
+  return FieldExport([&](TNFe& note) {
+    const bool to_another_state = !OneOf(note.Dest.EnderDest.UF, note.Emit.EnderEmit.UF, "EX");
+    if (!to_another_state || note.Ide.indFinal != cfConsumidorFinal) return;
+
+    TICMSUFDest& share = LastItem(note).Imposto.ICMSUFDest;
+    share.vBCUFDest = Amount(vBCUFDest);
+    share.pFCPUFDest = Amount(pFCPUFDest);
+    share.pICMSUFDest = Amount(pICMSUFDest);
+    share.pICMSInter = Amount(pICMSInter);
+    share.pICMSInterPart = Amount(pICMSInterPart);
+    share.vFCPUFDest = Amount(vFCPUFDest);
+    share.vICMSUFDest = Amount(vICMSUFDest);
+    share.vICMSUFRemet = Amount(vICMSUFRemet);
+  });
+}
+
+ZarvoFlag ZARVO_CALL PIS(int32_t nItem, const char* CST, double vBC, double pPIS, double vPIS, double qBCProd,
+                         double vAliqProd) {
+  return TaxExport(nItem, [&](TDetCollectionItem& item) {
+    TPIS& tax = item.Imposto.PIS;
+    SetCode(tax.CST, "CST", Text(CST), kCSTPis);
+    tax.vBC = Amount(vBC);
+    tax.pPIS = Amount(pPIS);
+    tax.vPIS = Amount(vPIS);
+    tax.qBCProd = Amount(qBCProd);
+    tax.vAliqProd = Amount(vAliqProd);
+  });
+}
+
+ZarvoFlag ZARVO_CALL PISST(int32_t nItem, double vBC, double pPIS, double vPIS, double qBCProd, double vAliqProd) {
+  return TaxExport(nItem, [&](TDetCollectionItem& item) {
+    item.Imposto.PISST = {.vBc = Amount(vBC),
+                          .pPis = Amount(pPIS),
+                          .qBCProd = Amount(qBCProd),
+                          .vAliqProd = Amount(vAliqProd),
+                          .vPIS = Amount(vPIS)};
+  });
+}
+
+ZarvoFlag ZARVO_CALL COFINS(int32_t nItem, const char* CST, double vBC, double pCOFINS, double vCOFINS, double qBCProd,
+                            double vAliqProd, double vBCProd) {
+  return TaxExport(nItem, [&](TDetCollectionItem& item) {
+    TCOFINS& tax = item.Imposto.COFINS;
+    SetCode(tax.CST, "CST", Text(CST), kCSTCofins);
+    tax.vBC = Amount(vBC);
+    tax.pCOFINS = Amount(pCOFINS);
+    tax.vCOFINS = Amount(vCOFINS);
+    tax.qBCProd = Amount(qBCProd);
+    tax.vAliqProd = Amount(vAliqProd);
+    tax.vBCProd = Amount(vBCProd);
+  });
+}
+
+ZarvoFlag ZARVO_CALL COFINSST(int32_t nItem, double vBC, double pCOFINS, double vCOFINS, double qBCProd,
+                              double vAliqProd) {
+  return TaxExport(nItem, [&](TDetCollectionItem& item) {
+    item.Imposto.COFINSST = {.vBC = Amount(vBC),
+                             .pCOFINS = Amount(pCOFINS),
+                             .qBCProd = Amount(qBCProd),
+                             .vAliqProd = Amount(vAliqProd),
+                             .vCOFINS = Amount(vCOFINS)};
+  });
+}
+
+int32_t ZARVO_CALL ImpostoDevol(int32_t nItem, double vIPIDevol, double pDevol) {
+  return AllBits(TaxExport(nItem, [&](TDetCollectionItem& item) {
+    item.vIPIDevol = Amount(vIPIDevol);
+    item.pDevol = Amount(pDevol);
+  }));
+}
+
+}  // extern "C"
