@@ -21,4 +21,11 @@ auto& ItemAt(List& list, Index index) {
   return list[static_cast<std::size_t>(index)];
 }
 
+/// Raises for an empty list.
+template <typename List>
+auto& LastOf(List& list) {
+  if (list.empty()) RaiseListIndex(-1);
+  return list.back();
+}
+
 }  // namespace zarvo::inline base

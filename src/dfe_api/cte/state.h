@@ -1,0 +1,31 @@
+// What the library keeps of the CT-e from one call to the next.
+#pragma once
+
+#include <optional>
+
+#include "cte/ZUZeCTe.h"
+#include "dfe_api/entry.h"
+
+namespace zarvo::dfe_api {
+
+struct CTeState {
+  /// Made by the first `CTe_Init`, and never replaced.
+  std::optional<cte::TZUZeCTe> component;
+  /// The letters in the event list are there for a retry only: a new letter takes their place.
+  bool letters_failed = false;
+};
+
+inline CTeState& TheCTeState() { return abi::Lasting<CTeState>(); }
+
+/// Raises before `CTe_Init`.
+cte::TZUZeCTe& CTeComponent();
+/// The first document of the collection; raises when there is none.
+cte::Conhecimento& CurrentCTe();
+
+/// A field export: lets `fill` write into the current CT-e.
+template <typename Fill>
+ZarvoText FillCTe(const Fill& fill, std::string_view done = "OK") noexcept {
+  return Perform([&] { fill(CurrentCTe().CTe); }, done);
+}
+
+}  // namespace zarvo::dfe_api

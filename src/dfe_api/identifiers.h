@@ -1,0 +1,53 @@
+// Hosts pass most enumerated values by name. Letter case does not matter, and a text that is not listed stands for the
+// first value of its list. These are the lists that the CT-e and the MDF-e share.
+#pragma once
+
+#include "base/code_table.h"
+#include "dfe/codes/general_codes.h"
+#include "dfe/codes/transport.h"
+
+namespace zarvo::dfe {
+
+inline constexpr auto kTpEmisNames = Codes<TZUZeTipoEmissao>("TZUZeTipoEmissao", {{teNormal, "teNormal"},
+                                                                                  {teContingencia, "teContingencia"},
+                                                                                  {teSCAN, "teSCAN"},
+                                                                                  {teDPEC, "teDPEC"},
+                                                                                  {teFSDA, "teFSDA"},
+                                                                                  {teSVCAN, "teSVCAN"},
+                                                                                  {teSVCRS, "teSVCRS"},
+                                                                                  {teOffLine, "teOffline"}});
+inline constexpr auto ZStrToTpEmis = Lenient(kTpEmisNames);
+
+inline constexpr auto kTpAmbNames =
+    Codes<TZUZeTipoAmbiente>("TZUZeTipoAmbiente", {{taProducao, "taProducao"}, {taHomologacao, "taHomologacao"}});
+inline constexpr auto ZStrToTpAmb = Lenient(kTpAmbNames);
+
+inline constexpr auto kTipoProprietarioVeiculoNames = Codes<TcteProp>(
+    "TcteProp", {{tpTACAgregado, "tpTACAgregado"}, {tpTACIndependente, "tpTACIndependente"}, {tpOutros, "tpOutros"}});
+inline constexpr auto ZStrToTipoProprietarioVeiculo = Lenient(kTipoProprietarioVeiculoNames);
+
+inline constexpr auto kTpTipoRodadoNames =
+    Codes<TcteTipoRodado>("TcteTipoRodado", {{trNaoAplicavel, "trNaoAplicavel"},
+                                             {trTruck, "trTruck"},
+                                             {trToco, "trToco"},
+                                             {trCavaloMecanico, "trCavaloMecanico"},
+                                             {trVAN, "trVAN"},
+                                             {trUtilitario, "trUtilitario"},
+                                             {trOutros, "trOutros"}});
+inline constexpr auto ZStrToTpTipoRodado = Lenient(kTpTipoRodadoNames);
+
+inline constexpr auto kTipoCarroceriaNames =
+    Codes<TcteTipoCarroceria>("TcteTipoCarroceria", {{tcNaoAplicavel, "tcNaoAplicavel"},
+                                                     {tcAberta, "tcAberta"},
+                                                     {tcFechada, "tcFechada"},
+                                                     {tcGraneleira, "tcGraneleira"},
+                                                     {tcPortaContainer, "tcPortaContainer"},
+                                                     {tcSider, "tcSider"}});
+inline constexpr auto ZStrToTipoCarroceria = Lenient(kTipoCarroceriaNames);
+
+inline constexpr auto kUnidMedNames = Codes<TUnidMed>(
+    "TUnidMed",
+    {{uM3, "uM3"}, {uKG, "uKG"}, {uTON, "uTON"}, {uUNIDADE, "uUNIDADE"}, {uLITROS, "uLITROS"}, {uMMBTU, "uMMBTU"}});
+inline constexpr auto ZStrToUnidMed = Lenient(kUnidMedNames);
+
+}  // namespace zarvo::dfe
