@@ -60,7 +60,7 @@ class SaleReceipt : Receipt {
     AddBand(Consultation().Padded(0, kGap), kNarrowMargin);
     if (printer.ImprimeQRCodeLateral) {
       AddBand(CancelledLine());
-      AddBand(CodeBesideIdentification(), kNarrowMargin);
+      AddBand(Section(CodeBesideIdentification()), kNarrowMargin);
     } else {
       AddBand(Identification(kPlain, " "), kNarrowMargin);
       AddBand(Column({CancelledLine(), Centered(FiscalMessage(), kPlain)}).Padded({.top = kGap}));

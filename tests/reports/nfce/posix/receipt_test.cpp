@@ -277,6 +277,10 @@ TEST_F(Receipt, TheComponentGivesTheNotesAndWhatTheyLack) {
   EXPECT_THAT(Words(LastJob().pages), HasSubstr(component.GetURLConsultaNFCe(35, taProducao, kLayout400)));
   EXPECT_THAT(Words(LastJob().pages), HasSubstr("um dois"));
   EXPECT_THAT(test::PdfBarcodes(ToPdf(LastJob())), ElementsAre(component.GetURLQRCode(note_)));
+
+  note_.Ide.modelo = kModeloNFe;
+  printer_.ImprimirDANFE(&note_);
+  EXPECT_THAT(Words(LastJob().pages), HasSubstr("NFC-e nº 000001001"));
 }
 
 TEST_F(Receipt, EachOfSeveralNotesGetsItsOwnFileWhateverTheChosenName) {
