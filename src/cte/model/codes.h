@@ -391,9 +391,6 @@ inline constexpr auto StrToindNegociavel = Lenient(kIndNegociavel);
 
 // Printing
 
-enum class TdfeTamanhoPapel { tpA4, tpA4_2vias, tpA5 };
-using enum TdfeTamanhoPapel;
-
 /// The tax situation as the DACTE shows it, code and description; empty for a situation that has none.
 std::string CSTICMSToStrTagPosText(TCSTIcms situation);
 

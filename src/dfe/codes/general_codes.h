@@ -45,6 +45,9 @@ inline constexpr auto StrToTpImp = Lenient(kTipoImpressao);
 inline constexpr auto TipoImpressaoToStr = ToCode(kTipoImpressao);
 inline constexpr auto StrToTipoImpressao = Strict(kTipoImpressao);
 
+enum class TdfeTamanhoPapel { tpA4, tpA4_2vias, tpA5 };
+using enum TdfeTamanhoPapel;
+
 enum class TZUZeProcessoEmissao {
   peAplicativoContribuinte,
   peAvulsaFisco,

@@ -1,0 +1,81 @@
+#include "mdfe/services/manifests.h"
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "mdfe/ZUZeMDFe.h"
+#include "mdfe/ZUZeMDFeDAMDFeClass.h"
+#include "mdfe/services/business_rules.h"
+#include "mdfe/xml/ZUZeMDFe.XmlReader.h"
+#include "mdfe/xml/ZUZeMDFe.XmlWriter.h"
+
+namespace zarvo::mdfe {
+
+TManifesto::TManifesto(TZUZeMDFe& owner) : Document(owner), owner_(owner) {
+  MDFe.infMDFe.versao = owner.ConfiguredVersion();
+  MDFe.Ide.modelo = "58";
+  MDFe.Ide.tpAmb = owner.Configuracoes.WebServices.Ambiente;
+  MDFe.Ide.tpEmis = owner.Configuracoes.Geral.FormaEmissao;
+  MDFe.Ide.verProc = "ZUZeMDFe";
+}
+
+DocumentSummary TManifesto::Summary() const {
+  const TIde& ide = MDFe.Ide;
+  return {.Id = MDFe.infMDFe.Id,
+          .version = MDFe.infMDFe.versao,
+          .root = "MDFe",
+          .model = StrToIntDef(ide.modelo, 0),
+          .number = ide.nMDF,
+          .cUF = ide.cUF,
+          .tpAmb = ide.tpAmb,
+          .tpEmis = ide.tpEmis,
+          .dhEmi = ide.dhEmi,
+          .CNPJCPF = MDFe.emit.CNPJCPF,
+          .IE = MDFe.emit.IE};
+}
+
+bool TManifesto::ValidarRegrasdeNegocios() {
+  const std::string rejections = BrokenRules(MDFe, owner_.Configuracoes);
+  ErroRegrasdeNegocios =
+      rejections.empty() ? "" : fmt::format("Erro(s) nas Regras de negócios do Manifesto: {}\r\n{}", MDFe.Ide.nMDF, rejections);
+  return rejections.empty();
+}
+
+Document::Generated TManifesto::Write() {
+  TMDFeXmlWriter writer(MDFe);
+  return Run(writer);
+}
+
+void TManifesto::Read(const std::string& xml) {
+  TMDFeXmlReader reader(&MDFe);
+  reader.Arquivo = xml;
+  reader.LerXml();
+}
+
+bool TManifesto::AddSupplement() {
+  MDFe.infMDFeSupl.qrCodMDFe = owner_.GetURLQRCode(MDFe);
+  return true;
+}
+
+std::string TManifesto::SchemaFile() const { return owner_.GerarNomeArqSchema(LayMDFeRecepcao, MDFe.infMDFe.versao); }
+
+std::optional<std::string> TManifesto::ModalSchemaFile() const {
+  return owner_.GerarNomeArqSchemaModal(XMLOriginal(), MDFe.infMDFe.versao);
+}
+
+void TManifesto::Imprimir() { owner_.RequireDAMDFE().ImprimirDAMDFe(&MDFe); }
+
+void TManifesto::ImprimirPDF() { owner_.RequireDAMDFE().ImprimirDAMDFePDF(&MDFe); }
+
+void TManifesto::ImprimirPDF(std::string& stream) {
+  stream.clear();
+  owner_.RequireDAMDFE().ImprimirDAMDFePDF(stream, &MDFe);
+}
+
+TManifestos::TManifestos(TZUZeMDFe& owner) : Collection(owner) {}
+
+void TManifestos::Imprimir() { Owner().RequireDAMDFE().ImprimirDAMDFe(); }
+void TManifestos::ImprimirPDF() { Owner().RequireDAMDFE().ImprimirDAMDFePDF(); }
+void TManifestos::ImprimirPDF(std::string& stream) { Owner().RequireDAMDFE().ImprimirDAMDFePDF(stream); }
+
+}  // namespace zarvo::mdfe

@@ -1,0 +1,57 @@
+// The manifests of the MDF-e component.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "dfe/services/collection.h"
+#include "mdfe/ZUZeMDFe.Classes.h"
+
+namespace zarvo::mdfe {
+
+class TZUZeMDFe;
+class TZUZeMDFeDAMDFeClass;
+
+class TManifesto : public Document {
+ public:
+  /// Of the configured layout, environment and emission type.
+  explicit TManifesto(TZUZeMDFe& owner);
+
+  TMDFe MDFe;
+
+  DocumentSummary Summary() const override;
+  using Document::Protocol;
+  TProcDFe& Protocol() override { return MDFe.procMDFe; }
+
+  /// Leaves the rejections that the authority would give in `ErroRegrasdeNegocios`.
+  bool ValidarRegrasdeNegocios();
+
+  void Imprimir() override;
+  void ImprimirPDF() override;
+  /// Replaces the content of `stream` by the PDF.
+  void ImprimirPDF(std::string& stream);
+
+ private:
+  TSignature& Signature() override { return MDFe.signature; }
+  Generated Write() override;
+  void Read(const std::string& xml) override;
+  bool AddSupplement() override;
+  std::string SchemaFile() const override;
+  std::optional<std::string> ModalSchemaFile() const override;
+
+  TZUZeMDFe& owner_;
+};
+
+class TManifestos : public Collection<TManifesto, TZUZeMDFe> {
+ public:
+  explicit TManifestos(TZUZeMDFe& owner);
+
+  void GerarMDFe() { GerarXML(); }
+
+  // Each has the linked printer print all manifests.
+  void Imprimir();
+  void ImprimirPDF();
+  void ImprimirPDF(std::string& stream);
+};
+
+}  // namespace zarvo::mdfe
