@@ -1,0 +1,137 @@
+#include <functional>
+#include <memory>
+
+#include "base/code_page.h"
+#include "mdfe/services/issuing.h"
+#include "platform/mail.h"
+
+namespace zarvo::mdfe {
+namespace {
+
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+using MDFeManifests = MDFeIssuing;
+
+TEST_F(MDFeManifests, PlainAndWrappedOnesLoadInAnyOrderAndAreSavedApart) {
+  const std::string wrapped = Authorise().XMLOriginal();
+  TManifesto& other = Add();
+  other.MDFe.Ide.nMDF = 124;
+  const std::string plain = other.GerarXML();
+  const std::string other_file = other.CalcularNomeArquivo();
+  TManifestos& manifests = component_.Manifestos;
+
+  for (const std::string& record : {wrapped, ReplaceAll(wrapped, "mdfeProc", "MDFeProc")}) {
+    manifests.Clear();
+    ASSERT_TRUE(manifests.LoadFromString(plain + record + plain));
+    ASSERT_EQ(manifests.Count(), 3U);
+    EXPECT_EQ(manifests[0].XMLOriginal(), plain);
+    EXPECT_EQ(manifests[1].XMLOriginal(), record);
+    EXPECT_TRUE(manifests[1].Confirmado() && manifests[1].IsSigned());
+  }
+
+  manifests.Clear();
+  const test::TempFolder elsewhere;
+  manifests.LoadFromFile(elsewhere.Write("both.xml", wrapped + plain));
+  EXPECT_EQ(manifests[0].NomeArq, "");
+  manifests.GravarXML(elsewhere.Path("both.xml"));
+  EXPECT_THAT(elsewhere.Files(), UnorderedElementsAre("both.xml", file_, other_file));
+}
+
+TEST_F(MDFeManifests, AccentsSurviveInEitherEncoding) {
+  settings_.Geral.RetirarAcentos = false;
+  TManifesto& manifest = Add();
+  manifest.MDFe.emit.xNome = "João";
+  const std::string xml = manifest.GerarXML();
+  component_.Manifestos.LoadFromString(xml);
+  component_.Manifestos.LoadFromString(ToWindows1252(xml));
+  for (const TManifesto& loaded : component_.Manifestos) EXPECT_EQ(loaded.MDFe.emit.xNome, "João");
+}
+
+TEST_F(MDFeManifests, EachRuleNamesItsRejection) {
+  const std::pair<std::function<void(TMDFe&)>, std::vector<int>> cases[] = {
+      {[](TMDFe&) {}, {}},
+      {[](TMDFe& m) { m.Ide.cMDF = 11111111; }, {897, 227}},
+      {[](TMDFe& m) { m.Ide.tpAmb = taProducao; }, {252}},
+      {[](TMDFe& m) { m.emit.enderEmit.cMun = 3304557; }, {226}},
+      {[](TMDFe& m) { m.emit.enderEmit.UF = "RJ"; }, {247}},
+      {[](TMDFe& m) { m.infMDFe.Id.replace(6, 2, "12"); }, {227}},
+      {[](TMDFe& m) { m.infMDFe.Id.replace(6, 2, "11"); }, {227, 666}},
+      {[](TMDFe& m) { m.Ide.tpEmit = teTranspCargaPropria; }, {458}},
+      {[](TMDFe& m) {
+         m.Ide.tpEmit = teTranspCargaPropria;
+         m.rodo.veicTracao.prop.CNPJCPF = "52998224725";
+       },
+       {}},
+  };
+  for (const auto& [change, expected] : cases) {
+    component_.Manifestos.Clear();
+    TManifesto& manifest = Add();
+    manifest.MDFe.Ide.tpTransp = ttETC;
+    manifest.GerarXML();
+    change(manifest.MDFe);
+
+    std::string errors;
+    EXPECT_EQ(component_.Manifestos.ValidarRegrasdeNegocios(errors), expected.empty());
+    EXPECT_EQ(errors.starts_with("Erro(s) nas Regras de negócios do Manifesto: 123\r\n"), !expected.empty());
+    std::vector<int> codes;
+    for (auto at = errors.find("-Rejeição: "); at != errors.npos; at = errors.find("-Rejeição: ", at + 1)) {
+      codes.push_back(StrToInt(errors.substr(at - 3, 3)));
+    }
+    EXPECT_EQ(codes, expected) << errors;
+  }
+}
+
+TEST_F(MDFeManifests, MailCarriesTheXmlAndThePdfThatThePrinterWrote) {
+  struct Outbox : platform::TZUZeMail {
+    void Send(const platform::MailMessage& message) override { attachments = message.attachments; }
+    std::vector<platform::MailAttachment> attachments;
+  };
+  TManifesto& manifest = Add();
+  EXPECT_EQ(FailureOf([&] { manifest.EnviarEmail({}); }), "Componente ZUZeMail não associado");
+  EXPECT_EQ(FailureOf([&] { manifest.ImprimirPDF(); }), "Componente DAMDFE não associado.");
+
+  const auto outbox = std::make_shared<Outbox>();
+  component_.MAIL = outbox;
+  RecordingPrinter printer;
+  printer.SetZUZeMDFe(&component_);
+  printer.SetNomeDocumento(folder_.Path("viagem.pdf"));
+  manifest.EnviarEmail({.sPara = "frota@example.com"}, /*EnviaPDF=*/true, /*ManterPDFSalvo=*/false);
+
+  const auto name = &platform::MailAttachment::name;
+  EXPECT_THAT(outbox->attachments, UnorderedElementsAre(Field(name, file_), Field(name, "viagem.pdf")));
+  EXPECT_THAT(folder_.Files(), IsEmpty());
+}
+
+TEST_F(MDFeManifests, ThePdfFolderFollowsTheFirstManifest) {
+  RecordingPrinter printer;
+  printer.SetZUZeMDFe(&component_);
+  printer.SetPathPDF(folder_.Path());
+  printer.UsaSeparadorPathPDF = settings_.Arquivos.EmissaoPath = settings_.Arquivos.SepararPorCNPJ = true;
+  settings_.Arquivos.SetSepararPorMes(true);
+  EXPECT_EQ(printer.PathPDF(), folder_.Path());
+  Add();
+  EXPECT_EQ(printer.PathPDF(), folder_.Path("11222333000181/202603/"));
+  EXPECT_EQ(FailureOf([&] { component_.ImprimirEvento(); }), "ImprimirEVENTO");
+}
+
+TEST(MDFeComponent, KnowsTheAuthoritysAddressesAndKeepsItsLayoutInIniText) {
+  TZUZeMDFe component;
+  EXPECT_THAT(component.GetURLConsulta(13, taProducao), HasSubstr("svrs.rs.gov.br"));
+  EXPECT_EQ(TZUZeMDFe::IdentificaSchema("<infEvento><tpEvento>310112</tpEvento></infEvento>"), schErro);
+  EXPECT_EQ(TZUZeMDFe::IdentificaSchemaModal("<rodo/><infModal><outro/></infModal>"), schErro);
+
+  component.Configuracoes.Geral.VersaoDF = ve100;
+  component.Configuracoes.Arquivos.SalvarApenasProcessados = true;
+  TMemIniFile ini;
+  component.Configuracoes.GravarIni(ini);
+  EXPECT_EQ(ini.ReadString("MDFe", "SalvarApenasMDFeProcessados", ""), "1");
+  TZUZeMDFe other;
+  other.Configuracoes.LerIni(ini);
+  EXPECT_EQ(other.Manifestos.Add().MDFe.infMDFe.versao, kLayout100);
+}
+
+}  // namespace
+}  // namespace zarvo::mdfe
