@@ -79,7 +79,9 @@ class TZUZeMDFe : public Component {
   using TZUZeDFe::LerVersaoDeParams;
   /// By the configuration alone.
   ServiceAddress LerServicoDeParams(TLayOutMDFe LayOutServico);
-  std::string LerVersaoDeParams(TLayOutMDFe LayOutServico) { return LerServicoDeParams(LayOutServico).Versao.ToString(); }
+  std::string LerVersaoDeParams(TLayOutMDFe LayOutServico) {
+    return LerServicoDeParams(LayOutServico).Versao.ToString();
+  }
 
   // For the engine
 

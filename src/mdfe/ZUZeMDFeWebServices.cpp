@@ -15,7 +15,9 @@ void TMDFeConsultaMDFeNaoEnc::Clear() {
   InfMDFe.clear();
 }
 
-void TMDFeConsultaMDFeNaoEnc::DefinirDadosMsg() { SetMessage(TConsMDFeNaoEnc{VersaoServico, tpAmb, CNPJCPF}.GerarXML()); }
+void TMDFeConsultaMDFeNaoEnc::DefinirDadosMsg() {
+  SetMessage(TConsMDFeNaoEnc{VersaoServico, tpAmb, CNPJCPF}.GerarXML());
+}
 
 bool TMDFeConsultaMDFeNaoEnc::TratarResposta() {
   constexpr StatusSet kSomeOrNone{111, 112};

@@ -146,9 +146,10 @@ std::string Document::DocumentElement(std::string& error) const {
   return element;
 }
 
-std::optional<std::string> Document::DigestMismatch(std::string_view digVal) {
+std::optional<std::string> Document::DigestMismatch(std::string_view digVal, bool ignore_case) {
   const std::string& own = Signature().DigestValue;
-  if (!Settings().Geral.ValidarDigest || digVal.empty() || own.empty() || digVal == own) return std::nullopt;
+  const bool same = ignore_case ? SameText(digVal, own) : digVal == own;
+  if (!Settings().Geral.ValidarDigest || digVal.empty() || own.empty() || same) return std::nullopt;
   return fmt::format("DigestValue do documento {} não confere.", NumID());
 }
 

@@ -81,7 +81,7 @@ class Document {
   // For the services
 
   /// The message for a protocol that is about other bytes than the signed ones; none when all is well.
-  std::optional<std::string> DigestMismatch(std::string_view digVal);
+  std::optional<std::string> DigestMismatch(std::string_view digVal, bool ignore_case = false);
   /// Takes the protocol's values, and leaves the XML alone.
   void Record(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version);
   /// Joins the signed XML and the recorded protocol. When they make no sound whole, raises and keeps the XML.

@@ -75,6 +75,13 @@ struct DistributionRules {
   bool always_saves_events = false;
 };
 
+struct GenericRules {
+  /// The component shows that it is busy with a caller's own message.
+  bool reports_activity = true;
+  /// An answer without a SOAP body is a failure.
+  bool needs_body = true;
+};
+
 struct Family {
   /// As in `protNFe`, `chNFe` and `procEventoNFe`.
   std::string_view name;
@@ -90,6 +97,7 @@ struct Family {
   FamilyTexts texts;
   EventRules events;
   DistributionRules distribution;
+  GenericRules generic;
 
   StatusSet processed = kConfirmed;
   StatusSet cancelled;

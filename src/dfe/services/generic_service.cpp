@@ -1,6 +1,7 @@
 #include "dfe/services/generic_service.h"
 
 #include "base/text.h"
+#include "dfe/services/component.h"
 #include "dfe/xml/declaration.h"
 #include "dfe/xml/element_text.h"
 #include "dfe/xml/text_reader.h"
@@ -8,7 +9,9 @@
 namespace zarvo::dfe {
 
 GenericService::GenericService(Component& owner)
-    : Service(owner, {.activity = Activity::kGeneric, .class_name = "T{}EnvioWebService", .title = "WebService: {}"}) {}
+    : Service(owner, {.activity = owner.Traits().generic.reports_activity ? Activity::kGeneric : Activity::kIdle,
+                      .class_name = "T{}EnvioWebService",
+                      .title = "WebService: {}"}) {}
 
 void GenericService::DefinirURL() {
   Service::DefinirURL();
@@ -29,7 +32,7 @@ void GenericService::DefinirDadosMsg() {
 
 bool GenericService::TratarResposta() {
   RetWS = Trim(ElementContent(RetornoWS, "Body"));
-  VerificarSemResposta();
+  if (Traits().generic.needs_body) VerificarSemResposta();
   return true;
 }
 

@@ -92,7 +92,7 @@ void SituationQuery::TakeOutcome(const TRetConsSitDFe& answer) {
 
 bool SituationQuery::Update(Document& document, const TRetConsSitDFe& answer) {
   using enum Component::Update;
-  if (const auto mismatch = document.DigestMismatch(protDFe.digVal)) Traits().Raise(*mismatch);
+  if (const auto mismatch = document.DigestMismatch(protDFe.digVal, /*ignore_case=*/true)) Traits().Raise(*mismatch);
 
   const Component::Update update = Owner().UpdateFor(answer);
   const std::string& version = versao.empty() ? VersaoServico : versao;

@@ -36,8 +36,9 @@ DocumentSummary TManifesto::Summary() const {
 
 bool TManifesto::ValidarRegrasdeNegocios() {
   const std::string rejections = BrokenRules(MDFe, owner_.Configuracoes);
-  ErroRegrasdeNegocios =
-      rejections.empty() ? "" : fmt::format("Erro(s) nas Regras de negócios do Manifesto: {}\r\n{}", MDFe.Ide.nMDF, rejections);
+  ErroRegrasdeNegocios = rejections.empty() ? ""
+                                            : fmt::format("Erro(s) nas Regras de negócios do Manifesto: {}\r\n{}",
+                                                          MDFe.Ide.nMDF, rejections);
   return rejections.empty();
 }
 

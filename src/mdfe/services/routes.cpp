@@ -22,13 +22,16 @@ ServiceRow RowOf(Activity service) {
     case Activity::kStatus:
       return {LayMDFeStatusServico, "MDFeStatusServico", "/mdfeStatusServicoMDF", {"mdfeStatusServicoMDFResult"}};
     case Activity::kReception:
-      return {LayMDFeRecepcaoSinc, "MDFeRecepcaoSinc", "/mdfeRecepcao", {"mdfeRecepcaoLoteResult", "mdfeRecepcaoResult"}};
+      return {
+          LayMDFeRecepcaoSinc, "MDFeRecepcaoSinc", "/mdfeRecepcao", {"mdfeRecepcaoLoteResult", "mdfeRecepcaoResult"}};
     case Activity::kResult:
-    case Activity::kReceipt: return {LayMDFeRetRecepcao, "MDFeRetRecepcao", "/mdfeRetRecepcao", {"mdfeRetRecepcaoResult"}};
+    case Activity::kReceipt:
+      return {LayMDFeRetRecepcao, "MDFeRetRecepcao", "/mdfeRetRecepcao", {"mdfeRetRecepcaoResult"}};
     case Activity::kSituation: return {LayMDFeConsulta, "MDFeConsulta", "/mdfeConsultaMDF", {"mdfeConsultaMDFResult"}};
     case Activity::kEvent:
       return {LayMDFeEvento, "MDFeRecepcaoEvento", "/mdfeRecepcaoEvento", {"mdfeRecepcaoEventoResult"}};
-    case Activity::kNotClosed: return {LayMDFeConsNaoEnc, "MDFeConsNaoEnc", "/mdfeConsNaoEnc", {"mdfeConsNaoEncResult"}};
+    case Activity::kNotClosed:
+      return {LayMDFeConsNaoEnc, "MDFeConsNaoEnc", "/mdfeConsNaoEnc", {"mdfeConsNaoEncResult"}};
     case Activity::kDistribution:
       return {LayMDFeDistDFeInt, "MDFeDistribuicaoDFe", "/mdfeDistDFeInteresse", {"mdfeDistDFeInteresseResult"}};
     default: return {LayURLConsultaMDFe};  // No service of the table: the caller gives the address.

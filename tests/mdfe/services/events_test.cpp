@@ -30,7 +30,8 @@ TEST_F(MDFeEvents, EachTypeIsRegisteredAndFiledAsAValidSignedRecord) {
     EXPECT_EQ(result.cStat, 135);
     EXPECT_EQ(result.NomeArquivo, folder_.Path(TpEventoToStr(type) + key_ + "01-procEventoMDFe.xml"));
     EXPECT_EQ(platform::ReadFile(result.NomeArquivo), result.XML);
-    EXPECT_THAT(FindElements(result.XML, "infPag"), SizeIs(OneOf(type, tePagamentoOperacao, teAlteracaoPagtoServMDFe) ? 3 : 0));
+    EXPECT_THAT(FindElements(result.XML, "infPag"),
+                SizeIs(OneOf(type, tePagamentoOperacao, teAlteracaoPagtoServMDFe) ? 3 : 0));
     EXPECT_TRUE(test::ValidateWithXmllint(result.XML, "MDFe/procEventoMDFe_v3.00.xsd"));
     const auto verdict = test::RunProcess(
         {"xmlsec1", "--verify", "--trusted-pem", authority_.CaFile(), "--id-attr:Id", "infEvento", "-"}, result.XML);

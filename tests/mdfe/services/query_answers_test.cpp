@@ -36,9 +36,9 @@ TEST(MDFeSituation, ReadsTheProtocolAndWhatSurroundsIt) {
   EXPECT_EQ(answer.procInfraSA.dhProt, DateTime(2026, 3, 5, 9));
 
   EXPECT_EQ(Situation(100, kProtocol).procInfraSA.nProtDTe, "inner");
-  EXPECT_EQ(Situation(101, ReplaceAll(kProtocol, "</infProt>", "<infFisco><cMsg>8</cMsg></infFisco></infProt>"))
-                .protDFe.cMsg,
-            8);
+  EXPECT_EQ(
+      Situation(101, ReplaceAll(kProtocol, "</infProt>", "<infFisco><cMsg>8</cMsg></infFisco></infProt>")).protDFe.cMsg,
+      8);
   EXPECT_EQ(Situation(100, "<chMDFe>41</chMDFe>" + std::string(kProtocol)).chDFe, "41");
   EXPECT_EQ(Situation(217, kProtocol).protDFe.XML_prot, "");
 }

@@ -111,15 +111,17 @@ TEST_F(MDFeSending, TheQrCodeOfAContingencyManifestCarriesTheIssuersSignatureOfT
   const std::string& text = manifest.MDFe.infMDFeSupl.qrCodMDFe;
   const std::string head = "?chMDFe=" + manifest.NumID() + "&tpAmb=2&sign=";
   ASSERT_THAT(text, HasSubstr(head));
-  const auto own = test::RunProcess({"openssl", "dgst", "-sha1", "-sign", authority_.Taxpayer().key_file}, manifest.NumID());
+  const auto own =
+      test::RunProcess({"openssl", "dgst", "-sha1", "-sign", authority_.Taxpayer().key_file}, manifest.NumID());
   EXPECT_THAT(text, EndsWith(head + EncodeBase64(own.output)));
   EXPECT_TRUE(manifest.VerificarAssinatura()) << manifest.ErroValidacao;
 }
 
 TEST_F(MDFeSending, TheResultOfAReceiptIsPolledForAndALateAuthorisationFiled) {
   TManifesto& manifest = Add();
-  const std::string batch = R"(<enviMDFe xmlns="http://www.portalfiscal.inf.br/mdfe" versao="3.00"><idLote>1</idLote>)" +
-                            std::string(RemoverDeclaracaoXML(manifest.XMLAssinado())) + "</enviMDFe>";
+  const std::string batch =
+      R"(<enviMDFe xmlns="http://www.portalfiscal.inf.br/mdfe" versao="3.00"><idLote>1</idLote>)" +
+      std::string(RemoverDeclaracaoXML(manifest.XMLAssinado())) + "</enviMDFe>";
   authority_.Script({.kind = "verdict", .service = "mdfe.batch", .cStat = 150, .xMotivo = "Fora de prazo: 1 < 2 & 3"});
   GenericService& generic = services_.EnvioWebService;
   generic.XMLEnvio = batch;
