@@ -17,7 +17,7 @@ namespace zarvo::dfe {
 
 class Printer;
 struct ServiceSet;
-struct TRetConsSitDFe;
+class TRetConsSitDFe;
 
 /// The operations fail through GerarException; where the log handler treats that, they stop and give false.
 class Component : public TZUZeDFe {

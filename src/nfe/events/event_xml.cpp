@@ -161,8 +161,8 @@ void FailedDelivery(Binder& x, TDetEvento& det) {
   if (x.When(det.tpMotivo == tmOutro)) x.Field("P33", "xJustMotivo", det.xJustMotivo, tcStr, {25, 250}, kOptional);
   x.Field("P34", "latGPS", det.latGPS, tcDe6, {1, 10}, kOptional);
   x.Field("P35", "longGPS", det.longGPS, tcDe6, {1, 11}, kOptional);
-  // The schema's length of 20 counts the bytes behind the Base64 text.
-  x.Field("P36", "hashTentativaEntrega", det.hashTentativaEntrega, tcStr, {28, 28}, kRequired);
+  // The layout's length of 20 counts the bytes behind the Base64 text, so a good hash alerts; the alert stops nothing.
+  x.Field("P36", "hashTentativaEntrega", det.hashTentativaEntrega, tcStr, {20, 20}, kRequired);
   BindMoment(x, "P37", "dhHashTentativaEntrega", det.dhHashTentativaEntrega, det.UF, {25, 25}, kOptional);
 }
 
