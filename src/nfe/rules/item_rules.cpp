@@ -45,87 +45,88 @@ struct Item {
 
 constexpr Rule<Item> kItemRules[] = {
     {777, kAll, [](const Item& i) { return !IsService(i.item) && Length(Trim(i.prod.NCM)) < 8; },
-     "Rejeição: Obrigatória a informação do NCM completo [nItem: "},
+     "777-Rejeição: Obrigatória a informação do NCM completo [nItem: "},
     {383, kNFCe, [](const Item& i) { return OneOf(i.taxes.ICMS.CSOSN, csosn101, csosn201, csosn202, csosn203); },
-     "Rejeição: NFC-e Item com CSOSN indevido [nItem: "},
+     "383-Rejeição: NFC-e Item com CSOSN indevido [nItem: "},
     {766, kNFCe, [](const Item& i) { return OneOf(i.taxes.ICMS.CST, cst10, cst30, cst50, cst51, cst70); },
-     "Rejeição: NFC-e Item com CST indevido [nItem: "},
+     "766-Rejeição: NFC-e Item com CST indevido [nItem: "},
     {725, kNFCe, [](const Item& i) { return !Listed(kNFCeCFOP, OnlyNumber(i.prod.CFOP)); },
-     "Rejeição: NFC-e com CFOP inválido [nItem: "},
+     "725-Rejeição: NFC-e com CFOP inválido [nItem: "},
     {774, kNFCe, [](const Item& i) { return i.prod.IndTot == itNaoSomaTotalNFe; },
-     "Rejeição: NFC-e com indicador de item não participante do total [nItem: "},
+     "774-Rejeição: NFC-e com indicador de item não participante do total [nItem: "},
     {736, kNFCe, [](const Item& i) { return !i.prod.veicProd.chassi.empty(); },
-     "Rejeição: NFC-e com grupo de Veículos novos [nItem: "},
+     "736-Rejeição: NFC-e com grupo de Veículos novos [nItem: "},
     {738, kNFCe, [](const Item& i) { return !i.prod.arma.empty(); },
-     "Rejeição: NFC-e com grupo de Armamentos [nItem: "},
-    {348, kNFCe, [](const Item& i) { return !i.prod.nRECOPI.empty(); }, "Rejeição: NFC-e com grupo RECOPI [nItem: "},
+     "738-Rejeição: NFC-e com grupo de Armamentos [nItem: "},
+    {348, kNFCe, [](const Item& i) { return !i.prod.nRECOPI.empty(); },
+     "348-Rejeição: NFC-e com grupo RECOPI [nItem: "},
     {740, kNFCe, [](const Item& i) { return i.taxes.ICMS.CST == cst51; },
-     "Rejeição: NFC-e com CST 51-Diferimento [nItem: "},
+     "740-Rejeição: NFC-e com CST 51-Diferimento [nItem: "},
     {741, kNFCe, [](const Item& i) { return OneOf(i.taxes.ICMS.CST, cstPart10, cstPart90); },
-     "Rejeição: NFC-e com Partilha de ICMS entre UF [nItem: "},
+     "741-Rejeição: NFC-e com Partilha de ICMS entre UF [nItem: "},
     {742, kNFCe,
      [](const Item& i) {
        const TIPI& IPI = i.taxes.IPI;
        return !IPI.cEnq.empty() || AnyDiffersFromZero(IPI.vBC, IPI.qUnid, IPI.vUnid, IPI.pIPI, IPI.vIPI);
      },
-     "Rejeição: NFC-e com grupo do IPI [nItem: "},
+     "742-Rejeição: NFC-e com grupo do IPI [nItem: "},
     {743, kNFCe,
      [](const Item& i) {
        const TII& II = i.taxes.II;
        return AnyAboveZero(II.vBc, II.vDespAdu, II.vII, II.vIOF) || IsImport(i.prod);
      },
-     "Rejeição: NFC-e com grupo do II [nItem: "},
+     "743-Rejeição: NFC-e com grupo do II [nItem: "},
     {746, kNFCe,
      [](const Item& i) {
        const TPISST& PISST = i.taxes.PISST;
        return AnyAboveZero(PISST.vBc, PISST.pPis, PISST.qBCProd, PISST.vAliqProd, PISST.vPIS);
      },
-     "Rejeição: NFC-e com grupo do PIS-ST [nItem: "},
+     "746-Rejeição: NFC-e com grupo do PIS-ST [nItem: "},
     {749, kNFCe,
      [](const Item& i) {
        const TCOFINSST& COFINSST = i.taxes.COFINSST;
        return AnyAboveZero(COFINSST.vBC, COFINSST.pCOFINS, COFINSST.qBCProd, COFINSST.vAliqProd, COFINSST.vCOFINS);
      },
-     "Rejeição: NFC-e com grupo da COFINS-ST [nItem: "},
+     "749-Rejeição: NFC-e com grupo da COFINS-ST [nItem: "},
     {528, kAll,
      [](const Item& i) {
        const TICMS& ICMS = i.taxes.ICMS;
        return OneOf(ICMS.CST, cst00, cst10, cst20, cst70) && i.c.note.Ide.finNFe == fnNormal &&
               Differs(ICMS.vICMS, ICMS.vBC.ToDouble() * ICMS.pICMS.ToDouble() / 100, 0.01);
      },
-     "Rejeição: Valor do ICMS difere do produto BC e Alíquota [nItem: "},
+     "528-Rejeição: Valor do ICMS difere do produto BC e Alíquota [nItem: "},
     {625, kAll, [](const Item& i) { return i.taxes.ICMS.motDesICMS == mdiSuframa && i.c.note.Dest.ISUF.empty(); },
-     "Rejeição: Inscrição SUFRAMA deve ser informada na venda com isenção para ZFM [nItem: "},
+     "625-Rejeição: Inscrição SUFRAMA deve ser informada na venda com isenção para ZFM [nItem: "},
     {530, kAll,
      [](const Item& i) {
        const TISSQN& ISSQN = i.taxes.ISSQN;
        return i.c.note.Emit.IM.empty() &&
               (AnyAboveZero(ISSQN.vBC, ISSQN.vAliq, ISSQN.vISSQN) || ISSQN.cMunFG > 0 || !IsBlank(ISSQN.cListServ));
      },
-     "Rejeição: Operação com tributação de ISSQN sem informar a Inscrição Municipal [nItem: "},
+     "530-Rejeição: Operação com tributação de ISSQN sem informar a Inscrição Municipal [nItem: "},
     {287, kAll, [](const Item& i) { return i.taxes.ISSQN.cMunFG > 0 && !ValidarMunicipio(i.taxes.ISSQN.cMunFG); },
-     "Rejeição: Código Município do FG - ISSQN: dígito inválido [nItem: "},
+     "287-Rejeição: Código Município do FG - ISSQN: dígito inválido [nItem: "},
     {611, kFrom400, [](const Item& i) { return NamesGTIN(i.prod.cEAN) && !IsValidGTIN(i.prod.cEAN); },
-     "Rejeição: GTIN (cEAN) inválido [nItem: "},
+     "611-Rejeição: GTIN (cEAN) inválido [nItem: "},
     {882, kFrom400, [](const Item& i) { return NamesGTIN(i.prod.cEAN) && !IsValidPrefixoGTIN(i.prod.cEAN); },
-     "Rejeição: GTIN (cEAN) com prefixo inválido [nItem: "},
+     "882-Rejeição: GTIN (cEAN) com prefixo inválido [nItem: "},
     {885, kFrom400, [](const Item& i) { return NamesGTIN(i.prod.cEAN) && LacksGTIN(i.prod.cEANTrib); },
-     "Rejeição: GTIN informado, mas não informado o GTIN da unidade tributável [nItem: "},
+     "885-Rejeição: GTIN informado, mas não informado o GTIN da unidade tributável [nItem: "},
     {612, kFrom400, [](const Item& i) { return NamesGTIN(i.prod.cEANTrib) && !IsValidGTIN(i.prod.cEANTrib); },
-     "Rejeição: GTIN da unidade tributável (cEANTrib) inválido [nItem: "},
+     "612-Rejeição: GTIN da unidade tributável (cEANTrib) inválido [nItem: "},
     {884, kFrom400, [](const Item& i) { return NamesGTIN(i.prod.cEANTrib) && !IsValidPrefixoGTIN(i.prod.cEANTrib); },
-     "Rejeição: GTIN da unidade tributável (cEANTrib) com prefixo inválido [nItem: "},
+     "884-Rejeição: GTIN da unidade tributável (cEANTrib) com prefixo inválido [nItem: "},
     {886, kFrom400, [](const Item& i) { return NamesGTIN(i.prod.cEANTrib) && LacksGTIN(i.prod.cEAN); },
-     "Rejeição: GTIN da unidade tributável informado, mas não informado o GTIN [nItem: "},
+     "886-Rejeição: GTIN da unidade tributável informado, mas não informado o GTIN [nItem: "},
     {889, kFrom400, [](const Item& i) { return IsBlank(i.prod.cEAN); },
-     "Rejeição: Obrigatória a informação do GTIN para o produto [nItem: "},
+     "889-Rejeição: Obrigatória a informação do GTIN para o produto [nItem: "},
     {879, kFrom400, [](const Item& i) { return i.prod.indEscala == ieNaoRelevante && i.prod.CNPJFab.empty(); },
-     "Rejeição: Informado item Produzido em Escala NÃO Relevante e não informado CNPJ do Fabricante [nItem: "},
+     "879-Rejeição: Informado item Produzido em Escala NÃO Relevante e não informado CNPJ do Fabricante [nItem: "},
     {489, kFrom400, [](const Item& i) { return !i.prod.CNPJFab.empty() && !IsValidCNPJ(i.prod.CNPJFab); },
-     "Rejeição: CNPJFab informado inválido (DV ou zeros) [nItem: "},
+     "489-Rejeição: CNPJFab informado inválido (DV ou zeros) [nItem: "},
     {854, kFrom400,
      [](const Item& i) { return i.prod.comb.cProdANP == kLiquefiedPetroleumGas && !SameText(i.prod.uTrib, "KG"); },
-     "Rejeição: Unidade Tributável (tag:uTrib) incompatível com produto informado [nItem: "},
+     "854-Rejeição: Unidade Tributável (tag:uTrib) incompatível com produto informado [nItem: "},
 };
 
 struct Batch {
@@ -135,9 +136,9 @@ struct Batch {
 
 constexpr Rule<Batch> kBatchRules[] = {
     {877, kFrom400, [](const Batch& b) { return b.batch.dFab > b.i.c.note.Ide.dEmi; },
-     "Rejeição: Data de fabricação maior que a data de processamento [nItem: "},
+     "877-Rejeição: Data de fabricação maior que a data de processamento [nItem: "},
     {870, kFrom400, [](const Batch& b) { return b.batch.dVal < b.batch.dFab; },
-     "Rejeição: Data de validade incompatível com data de fabricação [nItem: "},
+     "870-Rejeição: Data de validade incompatível com data de fabricação [nItem: "},
 };
 
 struct Medicine {
@@ -154,7 +155,7 @@ constexpr Rule<Medicine> kMedicineRules[] = {
               !OneOf(ide.indPres, pcInternet, pcTeleatendimento) && !Listed(kUntracedMedicineCFOP, m.i.prod.CFOP) &&
               ide.tpNF == tnSaida;
      },
-     "Rejeição: Operação com medicamentos e não informado os campos de rastreabilidade [nItem: "},
+     "873-Rejeição: Operação com medicamentos e não informado os campos de rastreabilidade [nItem: "},
 };
 
 constexpr Rule<Item> kFuelRules[] = {
@@ -163,13 +164,13 @@ constexpr Rule<Item> kFuelRules[] = {
        const TComb& fuel = i.prod.comb;
        return fuel.cProdANP != kLiquefiedPetroleumGas && (fuel.pGLP > 0 || fuel.pGNn > 0 || fuel.pGNi > 0);
      },
-     "Rejeição: Informado campos de percentual de GLP e/ou GLGNn e/ou GLGNi para produto diferente de GLP [nItem: "},
+     "461-Rejeição: Informado campos de percentual de GLP e/ou GLGNn e/ou GLGNi para produto diferente de GLP [nItem: "},
     {855, kFrom400,
      [](const Item& i) {
        const TComb& fuel = i.prod.comb;
        return fuel.cProdANP == kLiquefiedPetroleumGas && Plus(Plus(fuel.pGLP, fuel.pGNn), fuel.pGNi) != 100;
      },
-     "Rejeição: Somatório percentuais de GLP derivado do petróleo, GLGNn e GLGNi diferente de 100 [nItem: "},
+     "855-Rejeição: Somatório percentuais de GLP derivado do petróleo, GLGNn e GLGNi diferente de 100 [nItem: "},
 };
 
 /// What the items add up to, in ten-thousandths, and what some of them reveal about the note.
@@ -256,50 +257,50 @@ constexpr Rule<Summed> kDestinationRules[] = {
               SameText(note.Dest.EnderDest.UF, state) && !SameText(note.Dest.CNPJCPF, note.Emit.CNPJCPF) &&
               SameText(note.Entrega.UF, state);
      },
-     "Rejeição: Operação Interestadual e UF de destino igual à UF do emitente"},
+     "772-Rejeição: Operação Interestadual e UF de destino igual à UF do emitente"},
 };
 
 constexpr Rule<Summed> kTotalRules[] = {
     {531, kAll, [](const Summed& s) { return Differs(s.totals.vBC, s.sums.vBC); },
-     "Rejeição: Total da BC ICMS difere do somatório dos itens"},
+     "531-Rejeição: Total da BC ICMS difere do somatório dos itens"},
     {532, kAll, [](const Summed& s) { return Differs(s.totals.vICMS, s.sums.vICMS); },
-     "Rejeição: Total do ICMS difere do somatório dos itens"},
+     "532-Rejeição: Total do ICMS difere do somatório dos itens"},
     {795, kAll, [](const Summed& s) { return Differs(s.totals.vICMSDeson, s.sums.vICMSDeson); },
-     "Rejeição: Total do ICMS desonerado difere do somatório dos itens"},
+     "795-Rejeição: Total do ICMS desonerado difere do somatório dos itens"},
     {533, kAll, [](const Summed& s) { return Differs(s.totals.vBCST, s.sums.vBCST); },
-     "Rejeição: Total da BC ICMS-ST difere do somatório dos itens"},
+     "533-Rejeição: Total da BC ICMS-ST difere do somatório dos itens"},
     {534, kAll, [](const Summed& s) { return Differs(s.totals.vST, s.sums.vST); },
-     "Rejeição: Total do ICMS-ST difere do somatório dos itens"},
+     "534-Rejeição: Total do ICMS-ST difere do somatório dos itens"},
     {564, kAll, [](const Summed& s) { return Differs(s.totals.vProd, s.sums.vProd); },
-     "Rejeição: Total do Produto / Serviço difere do somatório dos itens"},
+     "564-Rejeição: Total do Produto / Serviço difere do somatório dos itens"},
     {535, kAll, [](const Summed& s) { return Differs(s.totals.vFrete, s.sums.vFrete); },
-     "Rejeição: Total do Frete difere do somatório dos itens"},
+     "535-Rejeição: Total do Frete difere do somatório dos itens"},
     {536, kAll, [](const Summed& s) { return Differs(s.totals.vSeg, s.sums.vSeg); },
-     "Rejeição: Total do Seguro difere do somatório dos itens"},
+     "536-Rejeição: Total do Seguro difere do somatório dos itens"},
     {537, kAll, [](const Summed& s) { return Differs(s.totals.vDesc, s.sums.vDesc); },
-     "Rejeição: Total do Desconto difere do somatório dos itens"},
+     "537-Rejeição: Total do Desconto difere do somatório dos itens"},
     {601, kAll, [](const Summed& s) { return Differs(s.totals.vII, s.sums.vII); },
-     "Rejeição: Total do II difere do somatório dos itens"},
+     "601-Rejeição: Total do II difere do somatório dos itens"},
     {538, kAll, [](const Summed& s) { return Differs(s.totals.vIPI, s.sums.vIPI); },
-     "Rejeição: Total do IPI difere do somatório dos itens"},
+     "538-Rejeição: Total do IPI difere do somatório dos itens"},
     {602, kAll, [](const Summed& s) { return Differs(s.totals.vPIS, s.sums.goodsPIS); },
-     "Rejeição: Total do PIS difere do somatório dos itens sujeitos ao ICMS"},
+     "602-Rejeição: Total do PIS difere do somatório dos itens sujeitos ao ICMS"},
     {603, kAll, [](const Summed& s) { return Differs(s.totals.vCOFINS, s.sums.goodsCOFINS); },
-     "Rejeição: Total da COFINS difere do somatório dos itens sujeitos ao ICMS"},
+     "603-Rejeição: Total da COFINS difere do somatório dos itens sujeitos ao ICMS"},
     {604, kAll, [](const Summed& s) { return Differs(s.totals.vOutro, s.sums.vOutro); },
-     "Rejeição: Total do vOutro difere do somatório dos itens"},
+     "604-Rejeição: Total do vOutro difere do somatório dos itens"},
     {608, kAll, [](const Summed& s) { return Differs(s.c.note.Total.ISSQNtot.vPIS, s.sums.servicePIS); },
-     "Rejeição: Total do PIS difere do somatório dos itens sujeitos ao ISSQN"},
+     "608-Rejeição: Total do PIS difere do somatório dos itens sujeitos ao ISSQN"},
     {609, kAll, [](const Summed& s) { return Differs(s.c.note.Total.ISSQNtot.vCOFINS, s.sums.serviceCOFINS); },
-     "Rejeição: Total da COFINS difere do somatório dos itens sujeitos ao ISSQN"},
+     "609-Rejeição: Total da COFINS difere do somatório dos itens sujeitos ao ISSQN"},
     {861, kAll, [](const Summed& s) { return Differs(s.totals.vFCP, s.sums.vFCP); },
-     "Rejeição: Total do FCP difere do somatório dos itens"},
+     "861-Rejeição: Total do FCP difere do somatório dos itens"},
     {862, kNFe, [](const Summed& s) { return Differs(s.totals.vFCPST, s.sums.vFCPST); },
-     "Rejeição: Total do FCP ST difere do somatório dos itens"},
+     "862-Rejeição: Total do FCP ST difere do somatório dos itens"},
     {859, kNFe, [](const Summed& s) { return Differs(s.totals.vFCPSTRet, s.sums.vFCPSTRet); },
-     "Rejeição: Total do FCP retido anteriormente por Substituição Tributária difere do somatório dos itens"},
+     "859-Rejeição: Total do FCP retido anteriormente por Substituição Tributária difere do somatório dos itens"},
     {863, kNFe, [](const Summed& s) { return Differs(s.totals.vIPIDevol, s.sums.vIPIDevol); },
-     "Rejeição: Total do IPI devolvido difere do somatório dos itens"},
+     "863-Rejeição: Total do IPI devolvido difere do somatório dos itens"},
     // Imports add costs that the items do not show, so their total is not recomputed. A total that includes the
     // relieved ICMS passes too.
     {610, kAll,
@@ -308,9 +309,9 @@ constexpr Rule<Summed> kTotalRules[] = {
        return !s.sums.imported && Differs(s.totals.vNF, total, 0.009) &&
               Differs(s.totals.vNF, Plus(total, s.sums.vICMSDeson), 0.009);
      },
-     "Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF."},
+     "610-Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF."},
     {685, kAll, [](const Summed& s) { return Differs(s.totals.vTotTrib, s.sums.vTotTrib); },
-     "Rejeição: Total do Valor Aproximado dos Tributos difere do somatório dos itens"},
+     "685-Rejeição: Total do Valor Aproximado dos Tributos difere do somatório dos itens"},
 };
 
 Currency Paid(const TpagCollection& payments) {
@@ -323,26 +324,26 @@ constexpr Rule<Summed> kPaymentRules[] = {
     {767,
      {.modelo = kModeloNFCe, .layouts = Layouts::kBelow400},
      [](const Summed& s) { return Differs(s.totals.vNF, Paid(s.c.note.pag)); },
-     "Rejeição: NFC-e com somatório dos pagamentos diferente do total da Nota Fiscal"},
+     "767-Rejeição: NFC-e com somatório dos pagamentos diferente do total da Nota Fiscal"},
     {899, kNFCe400Sale,
      [](const Summed& s) {
        return std::ranges::any_of(s.c.note.pag,
                                   [](const TpagCollectionItem& payment) { return payment.tPag == fpSemPagamento; });
      },
-     "Rejeição: Informado incorretamente o campo meio de pagamento"},
+     "899-Rejeição: Informado incorretamente o campo meio de pagamento"},
     {865, kNFCe400Sale, [](const Summed& s) { return Less(Paid(s.c.note.pag), s.totals.vNF); },
-     "Rejeição: Total dos pagamentos menor que o total da nota"},
+     "865-Rejeição: Total dos pagamentos menor que o total da nota"},
     {866, kSale400,
      [](const Summed& s) {
        return !AnyDiffersFromZero(s.c.note.pag.vTroco) && Greater(Paid(s.c.note.pag), s.totals.vNF);
      },
-     "Rejeição: Ausência de troco quando o valor dos pagamentos informados for maior que o total da nota"},
+     "866-Rejeição: Ausência de troco quando o valor dos pagamentos informados for maior que o total da nota"},
     {869, kSale400,
      [](const Summed& s) {
        const TpagCollection& payments = s.c.note.pag;
        return AnyAboveZero(payments.vTroco) && Differs(s.totals.vNF, Amount(Paid(payments)) - payments.vTroco);
      },
-     "Rejeição: Valor do troco incorreto"},
+     "869-Rejeição: Valor do troco incorreto"},
 };
 
 struct Payment {
@@ -352,8 +353,18 @@ struct Payment {
 
 constexpr Rule<Payment> kReturnPaymentRules[] = {
     {871, kReturn400, [](const Payment& p) { return p.payment.tPag != fpSemPagamento; },
-     "Rejeição: O campo Meio de Pagamento deve ser preenchido com a opção Sem Pagamento"},
+     "871-Rejeição: O campo Meio de Pagamento deve ser preenchido com a opção Sem Pagamento"},
 };
+
+// A line that lost its code would name another rejection.
+static_assert(LinesBeginWithTheirCodes(kItemRules));
+static_assert(LinesBeginWithTheirCodes(kBatchRules));
+static_assert(LinesBeginWithTheirCodes(kMedicineRules));
+static_assert(LinesBeginWithTheirCodes(kFuelRules));
+static_assert(LinesBeginWithTheirCodes(kDestinationRules));
+static_assert(LinesBeginWithTheirCodes(kTotalRules));
+static_assert(LinesBeginWithTheirCodes(kPaymentRules));
+static_assert(LinesBeginWithTheirCodes(kReturnPaymentRules));
 
 }  // namespace
 

@@ -55,14 +55,14 @@ bool NamesCarrier(const TTransporta& carrier) {
 constexpr Rule<Context> kAlways[] = {
     {226, kAll,
      [](const Context& c) { return Left(std::to_string(c.note.Emit.EnderEmit.cMun), 2) != std::to_string(c.CodigoUF); },
-     "Rejeição: Código da UF do Emitente diverge da UF autorizadora"},
+     "226-Rejeição: Código da UF do Emitente diverge da UF autorizadora"},
     {228, kAll, [](const Context& c) { return MoreThanDaysApart(c.agora, c.note.Ide.dEmi, 30); },
-     "Rejeição: Data de Emissão muito atrasada"},
-    {701, kAll, [](const Context& c) { return c.note.infNFe.Versao < kLayout310; }, "Rejeição: Versão inválida"},
+     "228-Rejeição: Data de Emissão muito atrasada"},
+    {701, kAll, [](const Context& c) { return c.note.infNFe.Versao < kLayout310; }, "701-Rejeição: Versão inválida"},
     {703, kAll, [](const Context& c) { return c.note.Ide.dEmi > c.agora; },
-     "Rejeição: Data-Hora de Emissão posterior ao horário de recebimento"},
+     "703-Rejeição: Data-Hora de Emissão posterior ao horário de recebimento"},
     {897, kAll, [](const Context& c) { return !ValidarCodigoDFe(c.note.Ide.cNF, c.note.Ide.nNF, 8); },
-     "Rejeição: Código numérico em formato inválido "},
+     "897-Rejeição: Código numérico em formato inválido "},
 };
 
 constexpr Rule<Context> kNFeRules[] = {
@@ -72,31 +72,31 @@ constexpr Rule<Context> kNFeRules[] = {
            c.note.Det, [](const TDetCollectionItem& item) { return !item.DFeReferenciado.chaveAcesso.empty(); });
        return !refers_by_item && c.note.Ide.finNFe == fnDevolucao && c.note.Ide.NFref.empty();
      },
-     "Rejeição: NF-e devolução não possui NF referenciada"},
+     "321-Rejeição: NF-e devolução não possui NF referenciada"},
     {504, kNFe, [](const Context& c) { return MoreThanDaysApart(c.note.Ide.dSaiEnt, c.agora, 30); },
-     "Rejeição: Data de Entrada/Saída posterior ao permitido"},
+     "504-Rejeição: Data de Entrada/Saída posterior ao permitido"},
     {505, kNFe,
      [](const Context& c) {
        return !c.note.Ide.dSaiEnt.IsZero() && MoreThanDaysApart(c.agora, c.note.Ide.dSaiEnt, 30);
      },
-     "Rejeição: Data de Entrada/Saída anterior ao permitido"},
+     "505-Rejeição: Data de Entrada/Saída anterior ao permitido"},
     {506, kNFe, [](const Context& c) { return !c.note.Ide.dSaiEnt.IsZero() && c.note.Ide.dSaiEnt < c.note.Ide.dEmi; },
-     "Rejeição: Data de Saída menor que a Data de Emissão"},
+     "506-Rejeição: Data de Saída menor que a Data de Emissão"},
     {710, kNFe, [](const Context& c) { return OneOf(c.note.Ide.tpImp, tiNFCe, tiMsgEletronica); },
-     "Rejeição: NF-e com formato de DANFE inválido"},
+     "710-Rejeição: NF-e com formato de DANFE inválido"},
     {711, kNFe, [](const Context& c) { return c.note.Ide.tpEmis == teOffLine; },
-     "Rejeição: NF-e com contingência off-line"},
+     "711-Rejeição: NF-e com contingência off-line"},
     {254, kNFe, [](const Context& c) { return c.note.Ide.finNFe == fnComplementar && c.note.Ide.NFref.empty(); },
-     "Rejeição: NF-e complementar não possui NF referenciada"},
+     "254-Rejeição: NF-e complementar não possui NF referenciada"},
     {255, kNFe, [](const Context& c) { return c.note.Ide.finNFe == fnComplementar && c.note.Ide.NFref.size() > 1; },
-     "Rejeição: NF-e complementar possui mais de uma NF referenciada"},
+     "255-Rejeição: NF-e complementar possui mais de uma NF referenciada"},
     {269, kNFe,
      [](const Context& c) {
        const TNFrefCollectionItem* referred = Complemented(c.note);
        return referred != nullptr &&
               (OtherIssuer(referred->RefNF.CNPJ, c.note) || OtherIssuer(referred->RefNFP.CNPJCPF, c.note));
      },
-     "Rejeição: CNPJ Emitente da NF Complementar difere do CNPJ da NF Referenciada"},
+     "269-Rejeição: CNPJ Emitente da NF Complementar difere do CNPJ da NF Referenciada"},
     {678, kNFe,
      [](const Context& c) {
        const TNFrefCollectionItem* referred = Complemented(c.note);
@@ -105,68 +105,68 @@ constexpr Rule<Context> kNFeRules[] = {
        return (referred->RefNF.nNF > 0 && referred->RefNF.cUF != state) ||
               (referred->RefNFP.nNF > 0 && referred->RefNFP.cUF != state);
      },
-     "Rejeição: NF referenciada com UF diferente da NF-e complementar"},
+     "678-Rejeição: NF referenciada com UF diferente da NF-e complementar"},
     {794, kNFe, [](const Context& c) { return IsHomeDelivery(c.note); },
-     "Rejeição: NF-e com indicativo de NFC-e com entrega a domicílio"},
+     "794-Rejeição: NF-e com indicativo de NFC-e com entrega a domicílio"},
     {237, kNFe,
      [](const Context& c) {
        const std::string digits = OnlyNumber(c.note.Dest.CNPJCPF);
        return !digits.empty() && digits.size() <= 11 && !IsValidCPF(c.note.Dest.CNPJCPF);
      },
-     "Rejeição: CPF do destinatário inválido"},
+     "237-Rejeição: CPF do destinatário inválido"},
     {721, kNFe, [](const Context& c) { return c.note.Ide.idDest == doInterestadual && IsBlank(c.note.Dest.CNPJCPF); },
-     "Rejeição: Operação interestadual deve informar CNPJ ou CPF"},
+     "721-Rejeição: Operação interestadual deve informar CNPJ ou CPF"},
     {723, kNFe,
      [](const Context& c) {
        return c.note.Ide.idDest == doInterna && !IsBlank(c.note.Dest.idEstrangeiro) &&
               c.note.Ide.indFinal != cfConsumidorFinal;
      },
-     "Rejeição: Operação interna com idEstrangeiro informado deve ser para consumidor final"},
+     "723-Rejeição: Operação interna com idEstrangeiro informado deve ser para consumidor final"},
     {724, kNFe, [](const Context& c) { return IsBlank(c.note.Dest.xNome); },
-     "Rejeição: NF-e sem o nome do destinatário"},
+     "724-Rejeição: NF-e sem o nome do destinatário"},
     {726, kNFe, [](const Context& c) { return IsBlank(c.note.Dest.EnderDest.xLgr); },
-     "Rejeição: NF-e sem a informação de endereço do destinatário"},
+     "726-Rejeição: NF-e sem a informação de endereço do destinatário"},
     {509, kNFe,
      [](const Context& c) {
        return !IsAbroad(c.note.Dest.EnderDest.UF) && !ValidarMunicipio(c.note.Dest.EnderDest.cMun);
      },
-     "Rejeição: Informado código de município diferente de \"9999999\" para operação com o exterior"},
+     "509-Rejeição: Informado código de município diferente de \"9999999\" para operação com o exterior"},
     {727, kNFe, [](const Context& c) { return c.note.Ide.idDest == doExterior && !IsAbroad(c.note.Dest.EnderDest.UF); },
-     "Rejeição: Operação com Exterior e UF diferente de EX"},
+     "727-Rejeição: Operação com Exterior e UF diferente de EX"},
     {771, kNFe,
      [](const Context& c) { return c.note.Ide.idDest == doInterestadual && IsAbroad(c.note.Dest.EnderDest.UF); },
-     "Rejeição: Operação Interestadual e UF de destino com EX"},
+     "771-Rejeição: Operação Interestadual e UF de destino com EX"},
     {773, kNFe,
      [](const Context& c) {
        return c.note.Ide.idDest == doInterna && !SameText(c.note.Dest.EnderDest.UF, c.note.Emit.EnderEmit.UF) &&
               c.note.Ide.indPres != pcPresencial;
      },
-     "Rejeição: Operação Interna e UF de destino difere da UF do emitente - não presencial"},
+     "773-Rejeição: Operação Interna e UF de destino difere da UF do emitente - não presencial"},
     {790, kNFe,
      [](const Context& c) { return c.note.Ide.idDest == doExterior && c.note.Dest.indIEDest != inNaoContribuinte; },
-     "Rejeição: Operação com Exterior para destinatário Contribuinte de ICMS"},
+     "790-Rejeição: Operação com Exterior para destinatário Contribuinte de ICMS"},
     {768,
      {.modelo = kModeloNFe, .layouts = Layouts::kBelow400},
      [](const Context& c) { return !c.note.pag.empty(); },
-     "Rejeição: NF-e não deve possuir o grupo de Formas de Pagamento"},
+     "768-Rejeição: NF-e não deve possuir o grupo de Formas de Pagamento"},
     {769, kNFe400, [](const Context& c) { return c.note.pag.empty(); },
-     "Rejeição: NF-e deve possuir o grupo de Formas de Pagamento"},
+     "769-Rejeição: NF-e deve possuir o grupo de Formas de Pagamento"},
     {864, kNFe400,
      [](const Context& c) { return c.note.Ide.indPres == pcPresencialForaEstabelecimento && c.note.Ide.NFref.empty(); },
-     "Rejeição: NF-e com indicativo de Operação presencial, fora do estabelecimento e não informada NF referenciada"},
+     "864-Rejeição: NF-e com indicativo de Operação presencial, fora do estabelecimento e não informada NF referenciada"},
     {868, kNFe400,
      [](const Context& c) {
        return c.note.Ide.idDest == doInterestadual && (HasVehicle(c.note.Transp) || !c.note.Transp.Reboque.empty());
      },
-     "Rejeição: Grupos Veiculo Transporte e Reboque não devem ser informados"},
+     "868-Rejeição: Grupos Veiculo Transporte e Reboque não devem ser informados"},
     {895, kNFe400Sale, [](const Context& c) { return Greater(c.note.Cobr.Fat.vDesc, c.note.Cobr.Fat.vOrig); },
-     "Rejeição: Valor do Desconto da Fatura maior que Valor Original da Fatura"},
+     "895-Rejeição: Valor do Desconto da Fatura maior que Valor Original da Fatura"},
     {902, kNFe400Sale,
      [](const Context& c) {
        const TFat& invoice = c.note.Cobr.Fat;
        return Differs(invoice.vLiq, Amount(invoice.vOrig) - invoice.vDesc);
      },
-     "Rejeição: Valor Liquido da Fatura difere do Valor Original menos o Valor do Desconto"},
+     "902-Rejeição: Valor Liquido da Fatura difere do Valor Original menos o Valor do Desconto"},
 };
 
 /// An instalment, with the due date of the one before it: for the first, the day of emission.
@@ -178,11 +178,11 @@ struct Instalment {
 
 constexpr Rule<Instalment> kInstalmentRules[] = {
     {857, kNFe400Sale, [](const Instalment& i) { return i.dup.nDup.empty(); },
-     "Rejeição: Número da parcela inválido ou não informado"},
+     "857-Rejeição: Número da parcela inválido ou não informado"},
     {894, kNFe400Sale, [](const Instalment& i) { return i.dup.dVenc < i.c.note.Ide.dEmi.Date(); },
-     "Rejeição: Data de vencimento da parcela não informada ou menor que Data de Emissão"},
+     "894-Rejeição: Data de vencimento da parcela não informada ou menor que Data de Emissão"},
     {867, kNFe400Sale, [](const Instalment& i) { return i.dup.dVenc < i.previous; },
-     "Rejeição: Data de vencimento da parcela não informada ou menor que a Data de vencimento da parcela anterior"},
+     "867-Rejeição: Data de vencimento da parcela não informada ou menor que a Data de vencimento da parcela anterior"},
 };
 
 constexpr Rule<Context> kInstalmentSum[] = {
@@ -195,184 +195,185 @@ constexpr Rule<Context> kInstalmentSum[] = {
        return !billing.Dup.empty() && ((AnyAboveZero(billing.Fat.vLiq) && Less(sum, billing.Fat.vLiq)) ||
                                        Less(sum, Amount(billing.Fat.vOrig) - billing.Fat.vDesc));
      },
-     "Rejeição: Soma do valor das parcelas difere do Valor Líquido da Fatura"},
+     "851-Rejeição: Soma do valor das parcelas difere do Valor Líquido da Fatura"},
 };
 
 constexpr Rule<Context> kNFCeRules[] = {
     {789, kNFCe, [](const Context& c) { return c.note.Dest.indIEDest != inNaoContribuinte; },
-     "Rejeição: NFC-e para destinatário contribuinte de ICMS"},
+     "789-Rejeição: NFC-e para destinatário contribuinte de ICMS"},
     {704, kNFCe,
      [](const Context& c) {
        return c.note.Ide.dEmi < c.agora.PlusSeconds(-10 * 60 * 60) &&
               OneOf(c.note.Ide.tpEmis, teNormal, teSCAN, teSVCAN, teSVCRS);
      },
-     "Rejeição: NFC-e com Data-Hora de emissão atrasada"},
+     "704-Rejeição: NFC-e com Data-Hora de emissão atrasada"},
     {705, kNFCe, [](const Context& c) { return !c.note.Ide.dSaiEnt.IsZero(); },
-     "Rejeição: NFC-e com data de entrada/saída"},
+     "705-Rejeição: NFC-e com data de entrada/saída"},
     {706, kNFCe, [](const Context& c) { return c.note.Ide.tpNF == tnEntrada; },
-     "Rejeição: NFC-e para operação de entrada"},
+     "706-Rejeição: NFC-e para operação de entrada"},
     {707, kNFCe, [](const Context& c) { return c.note.Ide.idDest != doInterna; },
-     "NFC-e para operação interestadual ou com o exterior"},
+     "707-NFC-e para operação interestadual ou com o exterior"},
     {709, kNFCe, [](const Context& c) { return !OneOf(c.note.Ide.tpImp, tiNFCe, tiMsgEletronica); },
-     "Rejeição: NFC-e com formato de DANFE inválido"},
+     "709-Rejeição: NFC-e com formato de DANFE inválido"},
     {782, kNFCe, [](const Context& c) { return c.note.Ide.tpEmis == teSCAN; },
-     "Rejeição: NFC-e não é autorizada pelo SCAN"},
+     "782-Rejeição: NFC-e não é autorizada pelo SCAN"},
     {783, kNFCe, [](const Context& c) { return OneOf(c.note.Ide.tpEmis, teSVCAN, teSVCRS); },
-     "Rejeição: NFC-e não é autorizada pela SVC"},
+     "783-Rejeição: NFC-e não é autorizada pela SVC"},
     {715, kNFCe, [](const Context& c) { return c.note.Ide.finNFe != fnNormal; },
-     "Rejeição: Rejeição: NFC-e com finalidade inválida"},
+     "715-Rejeição: Rejeição: NFC-e com finalidade inválida"},
     {716, kNFCe, [](const Context& c) { return c.note.Ide.indFinal == cfNao; },
-     "Rejeição: NFC-e em operação não destinada a consumidor final"},
+     "716-Rejeição: NFC-e em operação não destinada a consumidor final"},
     {717, kNFCe, [](const Context& c) { return !OneOf(c.note.Ide.indPres, pcPresencial, pcEntregaDomicilio); },
-     "Rejeição: NFC-e em operação não presencial"},
+     "717-Rejeição: NFC-e em operação não presencial"},
     {785, kNFCe,
      [](const Context& c) {
        return IsHomeDelivery(c.note) &&
               std::ranges::find(kNoHomeDelivery, std::string_view(c.note.Emit.EnderEmit.UF)) !=
                   std::end(kNoHomeDelivery);
      },
-     "Rejeição: NFC-e com entrega a domicílio não permitida pela UF"},
+     "785-Rejeição: NFC-e com entrega a domicílio não permitida pela UF"},
     {708, kNFCe, [](const Context& c) { return !c.note.Ide.NFref.empty(); },
-     "Rejeição: NFC-e não pode referenciar documento fiscal"},
+     "708-Rejeição: NFC-e não pode referenciar documento fiscal"},
     {718, kNFCe, [](const Context& c) { return !IsBlank(c.note.Emit.IEST); },
-     "Rejeição: NFC-e não deve informar IE de Substituto Tributário"},
+     "718-Rejeição: NFC-e não deve informar IE de Substituto Tributário"},
     {787, kNFCe,
      [](const Context& c) {
        return IsHomeDelivery(c.note) && IsBlank(c.note.Entrega.xLgr) && IsBlank(c.note.Dest.EnderDest.xLgr);
      },
-     "Rejeição: NFC-e de entrega a domicílio sem a identificação do destinatário"},
+     "787-Rejeição: NFC-e de entrega a domicílio sem a identificação do destinatário"},
     {729, kNFCe, [](const Context& c) { return !IsBlank(c.note.Dest.IE); },
-     "Rejeição: NFC-e com informação da IE do destinatário"},
-    {730, kNFCe, [](const Context& c) { return !IsBlank(c.note.Dest.ISUF); }, "Rejeição: NFC-e com Inscrição Suframa"},
+     "729-Rejeição: NFC-e com informação da IE do destinatário"},
+    {730, kNFCe, [](const Context& c) { return !IsBlank(c.note.Dest.ISUF); },
+     "730-Rejeição: NFC-e com Inscrição Suframa"},
     {753, kNFCe, [](const Context& c) { return c.note.Transp.modFrete != mfSemFrete && !IsHomeDelivery(c.note); },
-     "Rejeição: NFC-e com Frete"},
+     "753-Rejeição: NFC-e com Frete"},
     {754, kNFCe, [](const Context& c) { return !IsHomeDelivery(c.note) && NamesCarrier(c.note.Transp.Transporta); },
-     "Rejeição: NFC-e com dados do Transportador"},
+     "754-Rejeição: NFC-e com dados do Transportador"},
     {786, kNFCe,
      [](const Context& c) {
        const TTransporta& carrier = c.note.Transp.Transporta;
        return IsHomeDelivery(c.note) && (IsBlank(carrier.CNPJCPF) || IsBlank(carrier.xNome));
      },
-     "Rejeição: NFC-e de entrega a domicílio sem dados do Transportador"},
+     "786-Rejeição: NFC-e de entrega a domicílio sem dados do Transportador"},
     {755, kNFCe,
      [](const Context& c) {
        const TretTransp& withheld = c.note.Transp.retTransp;
        return AnyAboveZero(withheld.vServ, withheld.vBCRet, withheld.pICMSRet, withheld.vICMSRet) ||
               !IsBlank(withheld.CFOP) || withheld.cMunFG > 0;
      },
-     "Rejeição: NFC-e com dados de Retenção do ICMS no Transporte"},
+     "755-Rejeição: NFC-e com dados de Retenção do ICMS no Transporte"},
     {756, kNFCe, [](const Context& c) { return HasVehicle(c.note.Transp); },
-     "Rejeição: NFC-e com dados do veículo de Transporte"},
+     "756-Rejeição: NFC-e com dados do veículo de Transporte"},
     {757, kNFCe, [](const Context& c) { return !c.note.Transp.Reboque.empty(); },
-     "Rejeição: NFC-e com dados de Reboque do veículo de Transporte"},
+     "757-Rejeição: NFC-e com dados de Reboque do veículo de Transporte"},
     {758, kNFCe, [](const Context& c) { return !IsBlank(c.note.Transp.vagao); },
-     "Rejeição: NFC-e com dados do Vagão de Transporte"},
+     "758-Rejeição: NFC-e com dados do Vagão de Transporte"},
     {759, kNFCe, [](const Context& c) { return !IsBlank(c.note.Transp.balsa); },
-     "Rejeição: NFC-e com dados da Balsa de Transporte"},
+     "759-Rejeição: NFC-e com dados da Balsa de Transporte"},
     {760, kNFCe,
      [](const Context& c) {
        const TCobr& billing = c.note.Cobr;
        return !IsBlank(billing.Fat.nFat) || AnyAboveZero(billing.Fat.vOrig, billing.Fat.vDesc, billing.Fat.vLiq) ||
               !billing.Dup.empty();
      },
-     "Rejeição: NFC-e com dados de cobrança (Fatura, Duplicata)"},
+     "760-Rejeição: NFC-e com dados de cobrança (Fatura, Duplicata)"},
     {769, kNFCe, [](const Context& c) { return c.note.pag.empty(); },
-     "Rejeição: NFC-e deve possuir o grupo de Formas de Pagamento"},
+     "769-Rejeição: NFC-e deve possuir o grupo de Formas de Pagamento"},
     {762, kNFCe,
      [](const Context& c) { return AnyFilled(c.note.compra.xNEmp, c.note.compra.xPed, c.note.compra.xCont); },
-     "Rejeição: NFC-e com dados de compras (Empenho, Pedido, Contrato)"},
+     "762-Rejeição: NFC-e com dados de compras (Empenho, Pedido, Contrato)"},
     {763, kNFCe,
      [](const Context& c) {
        const Tcana& cane = c.note.cana;
        return AnyFilled(cane.safra, cane.ref) || !cane.fordia.empty() || !cane.deduc.empty();
      },
-     "Rejeição: NFC-e com dados de aquisição de Cana"},
+     "763-Rejeição: NFC-e com dados de aquisição de Cana"},
 };
 
 constexpr Rule<Context> kGeneralRules[] = {
     {253, kAll, [](const Context& c) { return !ValidarChave(c.note.infNFe.ID); },
-     "Rejeição: Digito Verificador da chave de acesso composta inválida"},
+     "253-Rejeição: Digito Verificador da chave de acesso composta inválida"},
     {270, kAll, [](const Context& c) { return !ValidarMunicipio(c.note.Ide.cMunFG); },
-     "Rejeição: Código Município do Fato Gerador: dígito inválido"},
+     "270-Rejeição: Código Município do Fato Gerador: dígito inválido"},
     {271, kAll, [](const Context& c) { return FirstTwoDigits(c.note.Ide.cMunFG) != IssuerState(c.note); },
-     "Rejeição: Código Município do Fato Gerador: difere da UF do emitente"},
+     "271-Rejeição: Código Município do Fato Gerador: difere da UF do emitente"},
     {570, kAll, [](const Context& c) { return OneOf(c.note.Ide.tpEmis, teSCAN, teSVCAN, teSVCRS) && c.tpEmis == 1; },
-     "Rejeição: Tipo de Emissão 3, 6 ou 7 só é válido nas contingências SCAN/SVC"},
+     "570-Rejeição: Tipo de Emissão 3, 6 ou 7 só é válido nas contingências SCAN/SVC"},
     {571, kAll, [](const Context& c) { return c.note.Ide.tpEmis != teSCAN && c.tpEmis == 3; },
-     "Rejeição: Tipo de Emissão informado diferente de 3 para contingência SCAN"},
+     "571-Rejeição: Tipo de Emissão informado diferente de 3 para contingência SCAN"},
     {713, kAll, [](const Context& c) { return OneOf(c.tpEmis, 6, 7) && !OneOf(c.note.Ide.tpEmis, teSVCAN, teSVCRS); },
-     "Rejeição: Tipo de Emissão diferente de 6 ou 7 para contingência da SVC acessada"},
+     "713-Rejeição: Tipo de Emissão diferente de 6 ou 7 para contingência da SVC acessada"},
     {252, kAll, [](const Context& c) { return c.note.Ide.tpAmb != c.Ambiente; },
-     "Rejeição: Ambiente informado diverge do Ambiente de recebimento (Tipo do ambiente da NF-e difere do ambiente do "
+     "252-Rejeição: Ambiente informado diverge do Ambiente de recebimento (Tipo do ambiente da NF-e difere do ambiente do "
      "Web Service)"},
     {370, kAll,
      [](const Context& c) {
        return OneOf(c.note.Ide.procEmi, peAvulsaFisco, peAvulsaContribuinte) && c.note.Ide.tpEmis != teNormal;
      },
-     "Rejeição: Nota Fiscal Avulsa com tipo de emissão inválido"},
+     "370-Rejeição: Nota Fiscal Avulsa com tipo de emissão inválido"},
     {556, kAll,
      [](const Context& c) {
        return c.note.Ide.tpEmis == teNormal && (!c.note.Ide.xJust.empty() || !c.note.Ide.dhCont.IsZero());
      },
-     "Justificativa de entrada em contingência não deve ser informada para tipo de emissão normal"},
+     "556-Justificativa de entrada em contingência não deve ser informada para tipo de emissão normal"},
     {557, kAll,
      [](const Context& c) {
        return OneOf(c.note.Ide.tpEmis, teContingencia, teFSDA, teOffLine) && c.note.Ide.xJust.empty();
      },
-     "A Justificativa de entrada em contingência deve ser informada"},
+     "557-A Justificativa de entrada em contingência deve ser informada"},
     {558, kAll, [](const Context& c) { return c.note.Ide.dhCont.Date() > c.agora.Date(); },
-     "Rejeição: Data de entrada em contingência posterior a data de recebimento"},
+     "558-Rejeição: Data de entrada em contingência posterior a data de recebimento"},
     {569, kAll,
      [](const Context& c) {
        return c.note.Ide.dhCont > DateTime() && MoreThanDaysApart(c.agora, c.note.Ide.dhCont, 30);
      },
-     "Rejeição: Data de entrada em contingência muito atrasada"},
+     "569-Rejeição: Data de entrada em contingência muito atrasada"},
     {207, kAll, [](const Context& c) { return !IsValidCNPJouCPF(c.note.Emit.CNPJCPF); },
-     "Rejeição: CNPJ do emitente inválido"},
+     "207-Rejeição: CNPJ do emitente inválido"},
     {272, kAll, [](const Context& c) { return !ValidarMunicipio(c.note.Emit.EnderEmit.cMun); },
-     "Rejeição: Código Município do Emitente: dígito inválido"},
+     "272-Rejeição: Código Município do Emitente: dígito inválido"},
     {273, kAll, [](const Context& c) { return FirstTwoDigits(c.note.Emit.EnderEmit.cMun) != IssuerState(c.note); },
-     "Rejeição: Código Município do Emitente: difere da UF do emitente"},
-    {229, kAll, [](const Context& c) { return c.note.Emit.IE.empty(); }, "Rejeição: IE do emitente não informada"},
+     "273-Rejeição: Código Município do Emitente: difere da UF do emitente"},
+    {229, kAll, [](const Context& c) { return c.note.Emit.IE.empty(); }, "229-Rejeição: IE do emitente não informada"},
     {209, kAll, [](const Context& c) { return !IsValidIE(c.note.Emit.IE, c.note.Emit.EnderEmit.UF); },
-     "Rejeição: IE do emitente inválida "},
+     "209-Rejeição: IE do emitente inválida "},
     {208, kAll,
      [](const Context& c) { return OnlyNumber(c.note.Dest.CNPJCPF).size() >= 14 && !IsValidCNPJ(c.note.Dest.CNPJCPF); },
-     "Rejeição: CNPJ do destinatário inválido"},
+     "208-Rejeição: CNPJ do destinatário inválido"},
     {513, kAll, [](const Context& c) { return IsAbroad(c.note.Retirada.UF) && c.note.Retirada.cMun != kAbroad; },
-     "Rejeição: Código Município do Local de Retirada deve ser 9999999 para UF retirada = \"EX\""},
+     "513-Rejeição: Código Município do Local de Retirada deve ser 9999999 para UF retirada = \"EX\""},
     {276, kAll, [](const Context& c) { return UnknownMunicipalityOfPlace(c.note.Retirada); },
-     "Rejeição: Código Município do Local de Retirada: dígito inválido"},
+     "276-Rejeição: Código Município do Local de Retirada: dígito inválido"},
     {277, kAll, [](const Context& c) { return WrongStateOfPlace(c.note.Retirada); },
-     "Rejeição: Código Município do Local de Retirada: difere da UF do Local de Retirada"},
+     "277-Rejeição: Código Município do Local de Retirada: difere da UF do Local de Retirada"},
     // Unlike the pick-up place's, the state of delivery is compared exactly.
     {515, kAll, [](const Context& c) { return c.note.Entrega.UF == "EX" && c.note.Entrega.cMun != kAbroad; },
-     "Rejeição: Código Município do Local de Entrega deve ser 9999999 para UF entrega = \"EX\""},
+     "515-Rejeição: Código Município do Local de Entrega deve ser 9999999 para UF entrega = \"EX\""},
     {278, kAll, [](const Context& c) { return UnknownMunicipalityOfPlace(c.note.Entrega); },
-     "Rejeição: Código Município do Local de Entrega: dígito inválido"},
+     "278-Rejeição: Código Município do Local de Entrega: dígito inválido"},
     {279, kAll, [](const Context& c) { return WrongStateOfPlace(c.note.Entrega); },
-     "Rejeição: Código Município do Local de Entrega: difere da UF do Local de Entrega"},
+     "279-Rejeição: Código Município do Local de Entrega: difere da UF do Local de Entrega"},
     {542, kAll,
      [](const Context& c) {
        const std::string& document = c.note.Transp.Transporta.CNPJCPF;
        return !IsBlank(document) && OnlyNumber(document).size() >= 14 && !IsValidCNPJ(document);
      },
-     "Rejeição: CNPJ do Transportador inválido"},
+     "542-Rejeição: CNPJ do Transportador inválido"},
     {543, kAll,
      [](const Context& c) {
        const std::string& document = c.note.Transp.Transporta.CNPJCPF;
        return !IsBlank(document) && OnlyNumber(document).size() <= 11 && !IsValidCPF(document);
      },
-     "Rejeição: CPF do Transportador inválido"},
+     "543-Rejeição: CPF do Transportador inválido"},
     {559, kAll,
      [](const Context& c) { return !IsBlank(c.note.Transp.Transporta.IE) && IsBlank(c.note.Transp.Transporta.UF); },
-     "Rejeição: UF do Transportador não informada"},
+     "559-Rejeição: UF do Transportador não informada"},
     {544, kAll,
      [](const Context& c) {
        const TTransporta& carrier = c.note.Transp.Transporta;
        return !IsBlank(carrier.IE) && !IsValidIE(carrier.IE, carrier.UF);
      },
-     "Rejeição: IE do Transportador inválida"},
+     "544-Rejeição: IE do Transportador inválida"},
 };
 
 struct Downloader {
@@ -383,11 +384,20 @@ struct Downloader {
 constexpr Rule<Downloader> kDownloaderRules[] = {
     {325, kAll,
      [](const Downloader& d) { return OnlyNumber(d.entry.CNPJCPF).size() <= 11 && !IsValidCPF(d.entry.CNPJCPF); },
-     "Rejeição: CPF autorizado para download inválido"},
+     "325-Rejeição: CPF autorizado para download inválido"},
     {323, kAll,
      [](const Downloader& d) { return OnlyNumber(d.entry.CNPJCPF).size() >= 12 && !IsValidCNPJ(d.entry.CNPJCPF); },
-     "Rejeição: CNPJ autorizado para download inválido"},
+     "323-Rejeição: CNPJ autorizado para download inválido"},
 };
+
+// A line that lost its code would name another rejection.
+static_assert(LinesBeginWithTheirCodes(kAlways));
+static_assert(LinesBeginWithTheirCodes(kNFeRules));
+static_assert(LinesBeginWithTheirCodes(kInstalmentRules));
+static_assert(LinesBeginWithTheirCodes(kInstalmentSum));
+static_assert(LinesBeginWithTheirCodes(kNFCeRules));
+static_assert(LinesBeginWithTheirCodes(kGeneralRules));
+static_assert(LinesBeginWithTheirCodes(kDownloaderRules));
 
 }  // namespace
 

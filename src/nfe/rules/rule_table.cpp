@@ -21,8 +21,8 @@ bool Scope::Covers(const TNFe& note) const {
   return false;
 }
 
-void Findings::Add(int code, std::string_view text, const TProd* item) {
-  lines_ += fmt::format("{}-{}", code, text);
+void Findings::Add(std::string_view line, const TProd* item) {
+  lines_ += line;
   if (item != nullptr) lines_ += fmt::format("{}]", item->nItem);
   lines_ += "\r\n";
 }

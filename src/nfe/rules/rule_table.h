@@ -40,9 +40,22 @@ struct Rule {
   int code;
   Scope scope;
   bool (*broken)(const Subject&);
-  /// What follows the code and its hyphen, as the authority words it, blanks and repetitions included.
-  std::string_view text;
+  /// The line of a failure as the authority words it, blanks and repetitions included. That of an item rule is
+  /// completed by the item's number.
+  std::string_view line;
 };
+
+/// Each line begins with its rule's code and a hyphen.
+template <typename Subject, std::size_t Count>
+consteval bool LinesBeginWithTheirCodes(const Rule<Subject> (&rules)[Count]) {
+  for (const Rule<Subject>& rule : rules) {
+    const std::string_view line = rule.line;
+    const bool begins = line.size() > 4 && line[0] == '0' + rule.code / 100 && line[1] == '0' + rule.code / 10 % 10 &&
+                        line[2] == '0' + rule.code % 10 && line[3] == '-';
+    if (!begins) return false;
+  }
+  return true;
+}
 
 /// The note, and where it is to be sent.
 struct Context {
@@ -62,14 +75,14 @@ class Findings {
   void Check(const Rule<Subject> (&rules)[Count], const Subject& subject, const TNFe& note,
              const TProd* item = nullptr) {
     for (const Rule<Subject>& rule : rules) {
-      if (rule.scope.Covers(note) && rule.broken(subject)) Add(rule.code, rule.text, item);
+      if (rule.scope.Covers(note) && rule.broken(subject)) Add(rule.line, item);
     }
   }
 
   const std::string& Lines() const { return lines_; }
 
  private:
-  void Add(int code, std::string_view text, const TProd* item);
+  void Add(std::string_view line, const TProd* item);
 
   std::string lines_;
 };
