@@ -233,6 +233,18 @@ TEST(BusinessRules, GiveTheLinesOfTheRulesOnTheWholeNote) {
          n.Transp = {.modFrete = mfContaEmitente, .Transporta = {.CNPJCPF = kOtherCNPJ, .xNome = "Entregas Ltda"}};
        },
        {}},
+      // No state refuses home delivery yet; the list holds a placeholder.
+      {SoundNFCe,
+       [](TNFe& n) {
+         n.Ide.indPres = pcEntregaDomicilio;
+         n.Entrega.xLgr = "Rua da Obra";
+         n.Transp.Transporta = {.CNPJCPF = kOtherCNPJ, .xNome = "Entregas Ltda"};
+         n.Emit.EnderEmit.UF = "XX";
+       },
+       {"785-Rejeição: NFC-e com entrega a domicílio não permitida pela UF",
+        "271-Rejeição: Código Município do Fato Gerador: difere da UF do emitente",
+        "273-Rejeição: Código Município do Emitente: difere da UF do emitente",
+        "209-Rejeição: IE do emitente inválida "}},
       {SoundNFCe,
        [](TNFe& n) { n.Dest.IE = "110042490114"; },
        {"729-Rejeição: NFC-e com informação da IE do destinatário"}},
