@@ -1,4 +1,5 @@
 // The rules on each item, the totals that the items must add up to, and the payments.
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
