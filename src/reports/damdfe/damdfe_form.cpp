@@ -99,24 +99,32 @@ Block DadosModal(const TMDFe& manifest, const TZUZeMDFeDAMDFeRL& printer) {
 
 // Band 3: the road
 
+/// Has room for four lines, as the road band's least height expects.
+Block RoadList(const std::vector<TableColumn>& columns, const std::vector<TableRow>& rows) {
+  const RuledForm& form = kRoadForm;
+  const double four_lines =
+      form.padding.top + form.caption.LineHeight() + 4 * form.value.LineHeight() + form.padding.bottom;
+  return form.Table(columns, rows).LeastHeight(four_lines);
+}
+
 Block Rodo(const TMDFe& manifest) {
   if (manifest.Ide.modal != moRodoviario) return {};
   const Trodo& road = manifest.rodo;
-  const Block vehicles = kRoadForm.Table({{"Placa"}, {"RNTRC", 0.8}}, Zipped(PlateLines(road), RntrcLines(manifest)));
-  const Block drivers = kRoadForm.Table({{"CPF", 0.8}, {"Nome", 2}},
-                                        RowsOf(road.veicTracao.condutor, [](const TcondutorCollectionItem& driver) {
-                                          return TableRow{FormatarCPF(driver.CPF), driver.xNome};
-                                        }));
-  const Block vouchers = kRoadForm.Table(
-      {{"Responsável CNPJ"}, {"Fornecedor CNPJ"}, {"N. Comprovante", 0.9}},
-      RowsOf(TollVouchers(road), [](const TdispCollectionItem& voucher) {
-        // Since layout 3.00 the payer may be a person.
-        return TableRow{FormatarCNPJouCPF(voucher.CNPJPg), FormatarCNPJ(voucher.CNPJForn), voucher.nCompra};
-      }));
-  const Block insurances = kRoadForm.Table({{"Nome da Seguradora", 1.6}, {"Número da Apólice"}},
-                                           RowsOf(manifest.seg, [](const TSegCollectionItem& seg) {
-                                             return TableRow{seg.xSeg, seg.nApol};
-                                           }));
+  const Block vehicles = RoadList({{"Placa"}, {"RNTRC", 0.8}}, Zipped(PlateLines(road), RntrcLines(manifest)));
+  const Block drivers =
+      RoadList({{"CPF", 0.8}, {"Nome", 2}}, RowsOf(road.veicTracao.condutor, [](const TcondutorCollectionItem& driver) {
+                 return TableRow{FormatarCPF(driver.CPF), driver.xNome};
+               }));
+  const Block vouchers =
+      RoadList({{"Responsável CNPJ"}, {"Fornecedor CNPJ"}, {"N. Comprovante", 0.9}},
+               RowsOf(TollVouchers(road), [](const TdispCollectionItem& voucher) {
+                 // Since layout 3.00 the payer may be a person.
+                 return TableRow{FormatarCNPJouCPF(voucher.CNPJPg), FormatarCNPJ(voucher.CNPJForn), voucher.nCompra};
+               }));
+  const Block insurances = RoadList({{"Nome da Seguradora", 1.6}, {"Número da Apólice"}},
+                                    RowsOf(manifest.seg, [](const TSegCollectionItem& seg) {
+                                      return TableRow{seg.xSeg, seg.nApol};
+                                    }));
   return Column({Row({Section("Veículo", {vehicles}), Section("Condutor", {drivers}).Share(1.25)}),
                  Section("Vale Pedágio", {vouchers}), Section(InsuranceCaption(manifest), {insurances}).Growing()})
       .LeastHeight(kLeastRoadHeight);
@@ -127,12 +135,12 @@ Block Rodo(const TMDFe& manifest) {
 Block Aquav(const TMDFe& manifest) {
   if (manifest.Ide.modal != moAquaviario) return {};
   const Taquav& water = manifest.aquav;
-  const Block loading = kListForm.Table({{"Código", 0.5}, {"Nome do Terminal de Carregamento"}},
+  const Block loading = kListForm.Table({{"Código", 0.35}, {"Nome do Terminal de Carregamento"}},
                                         RowsOf(water.infTermCarreg, [](const TinfTermCarregCollectionItem& terminal) {
                                           return TableRow{terminal.cTermCarreg, terminal.xTermCarreg};
                                         }));
   const Block unloading =
-      kListForm.Table({{"Código", 0.5}, {"Nome do Terminal de Descarregamento"}},
+      kListForm.Table({{"Código", 0.35}, {"Nome do Terminal de Descarregamento"}},
                       RowsOf(water.infTermDescarreg, [](const TinfTermDescarregCollectionItem& terminal) {
                         return TableRow{terminal.cTermDescarreg, terminal.xTermDescarreg};
                       }));

@@ -77,9 +77,10 @@ TEST_F(DamdfeForm, TheLongestTextsLoseNothing) {
     const TMDFe manifest = WithLongestTexts(Authorised(FullMDFe(modal)));
     const std::vector<Page> pages = Pages(manifest);
     EXPECT_THAT(LayoutFaults(pages), IsEmpty());
+    EXPECT_EQ(OnlyAlphaNum(Join(NoticesOn(pages[0]), "")), OnlyAlphaNum(manifest.procMDFe.xMotivo));
     const std::string text = OnlyAlphaNum(TextOf(pages));
-    for (const std::string& part : {manifest.infAdic.infCpl, manifest.procMDFe.xMotivo, manifest.emit.xNome,
-                                    manifest.infDoc.infMunDescarga.front().xMunDescarga}) {
+    for (const std::string& part :
+         {manifest.infAdic.infCpl, manifest.emit.xNome, manifest.infDoc.infMunDescarga.front().xMunDescarga}) {
       EXPECT_THAT(text, HasSubstr(OnlyAlphaNum(part)));
     }
   }

@@ -164,28 +164,29 @@ TEST_F(DamdfePrinter, EachTypeOfEventHasItsWording) {
   TInfEventoCollectionItem& event = AddEvent(teCancelamento);
   const std::vector<TInfDocCollectionItem>& included = event.InfEvento.detEvento.infDoc;
   const std::string key = FormatarChaveAcesso(SampleManifestKey());
-  for (const Case& c : std::vector<Case>{
-           {teCancelamento, "CANCELAMENTO", "do Cancelamento indicado abaixo.", "CANCELAMENTO",
-            "Protocolo do MDFe Cancelado: 935260000012345\nMotivo do Cancelamento     : Viagem cancelada"},
-           {teEncerramento, "ENCERRAMENTO", "do Encerramento indicado abaixo.", "ENCERRAMENTO",
-            "Protocolo do MDFe Encerrado: 935260000012345\nData do Encerramento       : 06/03/2026\nCódigo da UF               : "
-            "33\nCódigo do Município        : 3304557\n"},
-           {teInclusaoCondutor, "INCLUSÃO DE CONDUTOR", "da Inclusão de Condutor indicada abaixo.",
-            "INCLUSÃO DE CONDUTOR", "Dados do Motorista\nCPF : 11144477735\nNome: Maria Condutora\n"},
-           {teInclusaoDFe, "INCLUSÃO DE DOCUMENTOS FISCAIS ELETRÔNICOS",
-            "da Inclusão dos Documentos Fiscais Eletrônicos indicados abaixo.", "INCLUSÃO DE DF-e",
-            "Chaves das NF-e - Local de Carregamento: São Paulo\n" + included[0].chNFe + " - Rio de Janeiro\n" + included[1].chNFe +
-                " - Niterói\n"},
-           {tePagamentoOperacao, "PAGAMENTO DA OPERAÇÃO DE TRANSPORTE",
-            "do Pagamento da Operação de Transporte indicada abaixo.", "PAGAMENTO DA OPERAÇÃO DE TRANSPORTE",
-            "Protocolo do MDFe Pago: 935260000012345\n"},
-           {teAlteracaoPagtoServMDFe, "ALTERAÇÃO DO PAGAMENTO DA OPERAÇÃO DE TRANSPORTE",
-            "da Alteração do Pag. da Operação de Transp. indicada abaixo.", "ALTERAÇÃO DO PAG. DA OPERAÇÃO DE TRANSP.",
-            "Protocolo de Alteração do MDFe Pago: 935260000012345\n"},
-           {teConfirmaServMDFe, "CONFIRMAÇÃO DO SERVIÇO DE TRANSPORTE",
-            "da Confirmação do Serviço de Transp. indicada abaixo.", "CONFIRMAÇÃO DO SERVIÇO DE TRANSPORTE",
-            "Protocolo de Confirmação do Serviço: 935260000012345\n"},
-       }) {
+  for (
+      const Case& c : std::vector<Case>{
+          {teCancelamento, "CANCELAMENTO", "do Cancelamento indicado abaixo.", "CANCELAMENTO",
+           "Protocolo do MDFe Cancelado: 935260000012345\nMotivo do Cancelamento     : Viagem cancelada"},
+          {teEncerramento, "ENCERRAMENTO", "do Encerramento indicado abaixo.", "ENCERRAMENTO",
+           "Protocolo do MDFe Encerrado: 935260000012345\nData do Encerramento       : 06/03/2026\nCódigo da UF               : "
+           "33\nCódigo do Município        : 3304557\n"},
+          {teInclusaoCondutor, "INCLUSÃO DE CONDUTOR", "da Inclusão de Condutor indicada abaixo.",
+           "INCLUSÃO DE CONDUTOR", "Dados do Motorista\nCPF : 11144477735\nNome: Maria Condutora\n"},
+          {teInclusaoDFe, "INCLUSÃO DE DOCUMENTOS FISCAIS ELETRÔNICOS",
+           "da Inclusão dos Documentos Fiscais Eletrônicos indicados abaixo.", "INCLUSÃO DE DF-e",
+           "Chaves das NF-e - Local de Carregamento: São Paulo\n" + included[0].chNFe + " - Rio de Janeiro\n" +
+               included[1].chNFe + " - Niterói\n"},
+          {tePagamentoOperacao, "PAGAMENTO DA OPERAÇÃO DE TRANSPORTE",
+           "do Pagamento da Operação de Transporte indicada abaixo.", "PAGAMENTO DA OPERAÇÃO DE TRANSPORTE",
+           "Protocolo do MDFe Pago: 935260000012345\n"},
+          {teAlteracaoPagtoServMDFe, "ALTERAÇÃO DO PAGAMENTO DA OPERAÇÃO DE TRANSPORTE",
+           "da Alteração do Pag. da Operação de Transp. indicada abaixo.", "ALTERAÇÃO DO PAG. DA OPERAÇÃO DE TRANSP.",
+           "Protocolo de Alteração do MDFe Pago: 935260000012345\n"},
+          {teConfirmaServMDFe, "CONFIRMAÇÃO DO SERVIÇO DE TRANSPORTE",
+           "da Confirmação do Serviço de Transp. indicada abaixo.", "CONFIRMAÇÃO DO SERVIÇO DE TRANSPORTE",
+           "Protocolo de Confirmação do Serviço: 935260000012345\n"},
+      }) {
     event.InfEvento.tpEvento = c.type;
     printer_.ImprimirEVENTO();
     const std::string text = TextOf(LastPages());

@@ -84,11 +84,11 @@ TEST_F(DamdfePdf, EveryModalAndTheLongestTextsCanBeRead) {
       {"air", FullMDFe(moAereo)},
       {"water", FullMDFe(moAquaviario)},
       {"rail", FullMDFe(moFerroviario)},
-      {"longest-road", WithLongestTexts(FullMDFe())},
-      {"longest-water", WithLongestTexts(FullMDFe(moAquaviario))},
+      {"longest-road", WithLongestTexts(Authorised(FullMDFe()))},
+      {"longest-water", WithLongestTexts(Authorised(FullMDFe(moAquaviario)))},
       {"many", UnloadingInvoices(150)}};
   for (const auto& [name, sample] : samples) {
-    const TMDFe manifest = Authorised(sample);
+    const TMDFe manifest = sample.procMDFe.cStat == 0 ? Authorised(sample) : sample;
     const std::string pdf = Pdf(manifest, name);
     EXPECT_THAT(PdfText(pdf), HasSubstr(FormatarChaveAcesso(KeyOf(manifest)))) << name;
     EXPECT_THAT(PdfBarcodes(pdf), ElementsAre(KeyOf(manifest), manifest.infMDFeSupl.qrCodMDFe)) << name;
