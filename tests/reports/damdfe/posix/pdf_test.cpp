@@ -23,6 +23,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class DamdfePdf : public testing::Test {
  protected:
@@ -137,7 +138,9 @@ TEST_F(DamdfePdf, ThePublishedDocumentsPrintClean) {
   const std::string closing = platform::ReadFile(files[0]);
   KeepPages(closing, "event-published-closing");
   KeepPages(platform::ReadFile(files[1]), "event-published-inclusion");
-  EXPECT_THAT(PdfText(closing), AllOf(HasSubstr("ENCERRAMENTO"), HasSubstr("Código do Município : 4118402")));
+  // Not registered yet, so without the moment of its registration.
+  EXPECT_THAT(PdfText(closing),
+              AllOf(HasSubstr("ENCERRAMENTO"), HasSubstr("Código do Município : 4118402"), Not(HasSubstr("1899"))));
   EXPECT_THAT(PdfBarcodes(closing), ElementsAre(KeyOf(component_.Manifestos[0].MDFe)));
 }
 
