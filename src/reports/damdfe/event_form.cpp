@@ -20,14 +20,6 @@ struct Wording {
   bool described = true;  ///< Whether the type has a description of its own.
 };
 
-std::string Advice(std::string_view subject) {
-  return "CONSULTE A AUTENTICIDADE " + std::string(subject) + " NO SITE DA SEFAZ AUTORIZADORA.";
-}
-
-std::string Nature(std::string_view subject) {
-  return "Não possui valor fiscal, simples representação " + std::string(subject) + " abaixo.";
-}
-
 std::vector<std::string> InclusionDetails(const TDetEvento& detail) {
   std::vector<std::string> lines = {"Chaves das NF-e - Local de Carregamento: " + detail.xMunCarrega};
   for (const TInfDocCollectionItem& document : detail.infDoc) {
@@ -41,14 +33,14 @@ Wording WordingOf(const TInfEvento& event) {
   switch (event.tpEvento) {
     case teCancelamento:
       return {"CANCELAMENTO",
-              Nature("do Cancelamento indicado"),
-              Advice("DO CANCELAMENTO"),
+              "Não possui valor fiscal, simples representação do Cancelamento indicado abaixo.",
+              "CONSULTE A AUTENTICIDADE DO CANCELAMENTO NO SITE DA SEFAZ AUTORIZADORA.",
               "CANCELAMENTO",
               {"Protocolo do MDFe Cancelado: " + detail.nProt, "Motivo do Cancelamento     : " + detail.xJust}};
     case teEncerramento:
       return {"ENCERRAMENTO",
-              Nature("do Encerramento indicado"),
-              Advice("DO ENCERRAMENTO"),
+              "Não possui valor fiscal, simples representação do Encerramento indicado abaixo.",
+              "CONSULTE A AUTENTICIDADE DO ENCERRAMENTO NO SITE DA SEFAZ AUTORIZADORA.",
               "ENCERRAMENTO",
               {"Protocolo do MDFe Encerrado: " + detail.nProt,
                "Data do Encerramento       : " + platform::DateToStr(detail.dtEnc),
@@ -56,36 +48,44 @@ Wording WordingOf(const TInfEvento& event) {
                "Código do Município        : " + std::to_string(detail.cMun)}};
     case teInclusaoCondutor:
       return {"INCLUSÃO DE CONDUTOR",
-              Nature("da Inclusão de Condutor indicada"),
-              Advice("DA INCLUSÃO DE CONDUTOR"),
+              "Não possui valor fiscal, simples representação da Inclusão de Condutor indicada abaixo.",
+              "CONSULTE A AUTENTICIDADE DA INCLUSÃO DE CONDUTOR NO SITE DA SEFAZ AUTORIZADORA.",
               "INCLUSÃO DE CONDUTOR",
               {"Dados do Motorista", "CPF : " + detail.CPF, "Nome: " + detail.xNome}};
     case teInclusaoDFe:
-      return {"INCLUSÃO DE DOCUMENTOS FISCAIS ELETRÔNICOS",
-              Nature("da Inclusão dos Documentos Fiscais Eletrônicos indicados"), Advice("DA INCLUSÃO DE DF-e"),
-              "INCLUSÃO DE DF-e", InclusionDetails(detail)};
+      return {
+          "INCLUSÃO DE DOCUMENTOS FISCAIS ELETRÔNICOS",
+          "Não possui valor fiscal, simples representação da Inclusão dos Documentos Fiscais Eletrônicos indicados abaixo.",
+          "CONSULTE A AUTENTICIDADE DA INCLUSÃO DE DF-e NO SITE DA SEFAZ AUTORIZADORA.", "INCLUSÃO DE DF-e",
+          InclusionDetails(detail)};
     case tePagamentoOperacao:
       return {"PAGAMENTO DA OPERAÇÃO DE TRANSPORTE",
-              Nature("do Pagamento da Operação de Transporte indicada"),
-              Advice("DO PAGAMENTO DA OPERAÇÃO"),
+              "Não possui valor fiscal, simples representação do Pagamento da Operação de Transporte indicada abaixo.",
+              "CONSULTE A AUTENTICIDADE DO PAGAMENTO DA OPERAÇÃO NO SITE DA SEFAZ AUTORIZADORA.",
               "PAGAMENTO DA OPERAÇÃO DE TRANSPORTE",
               {"Protocolo do MDFe Pago: " + detail.nProt}};
     case teAlteracaoPagtoServMDFe:
-      return {"ALTERAÇÃO DO PAGAMENTO DA OPERAÇÃO DE TRANSPORTE",
-              Nature("da Alteração do Pag. da Operação de Transp. indicada"),
-              Advice("DA ALTERAÇÃO DO PAG. DA OPERAÇÃO"),
-              "ALTERAÇÃO DO PAG. DA OPERAÇÃO DE TRANSP.",
-              {"Protocolo de Alteração do MDFe Pago: " + detail.nProt}};
+      return {
+          "ALTERAÇÃO DO PAGAMENTO DA OPERAÇÃO DE TRANSPORTE",
+          "Não possui valor fiscal, simples representação da Alteração do Pag. da Operação de Transp. indicada abaixo.",
+          "CONSULTE A AUTENTICIDADE DA ALTERAÇÃO DO PAG. DA OPERAÇÃO NO SITE DA SEFAZ AUTORIZADORA.",
+          "ALTERAÇÃO DO PAG. DA OPERAÇÃO DE TRANSP.",
+          {"Protocolo de Alteração do MDFe Pago: " + detail.nProt}};
     case teConfirmaServMDFe:
       return {"CONFIRMAÇÃO DO SERVIÇO DE TRANSPORTE",
-              Nature("da Confirmação do Serviço de Transp. indicada"),
-              Advice("DA CONFIRMAÇÃO DO SERVIÇO DE TRANSPORTE"),
+              "Não possui valor fiscal, simples representação da Confirmação do Serviço de Transp. indicada abaixo.",
+              "CONSULTE A AUTENTICIDADE DA CONFIRMAÇÃO DO SERVIÇO DE TRANSPORTE NO SITE DA SEFAZ AUTORIZADORA.",
               "CONFIRMAÇÃO DO SERVIÇO DE TRANSPORTE",
               {"Protocolo de Confirmação do Serviço: " + detail.nProt}};
     default: {
       // Such as a closing by the authority: named by its description, and with nothing further to show.
       const std::string title = OtherEventTitle(event.DescEvento());
-      return {title, Nature("do evento indicado"), Advice("DO EVENTO"), title, {}, false};
+      return {title,
+              "Não possui valor fiscal, simples representação do evento indicado abaixo.",
+              "CONSULTE A AUTENTICIDADE DO EVENTO NO SITE DA SEFAZ AUTORIZADORA.",
+              title,
+              {},
+              false};
     }
   }
 }
