@@ -185,14 +185,24 @@ TEST_F(DamdfeForm, TheRoadBandGrowsWithItsLists) {
   manifest.seg.resize(4, {.xSeg = "Seguradora", .nApol = "Apólice"});
   EXPECT_NEAR(road_height(), least, 1);
 
-  drivers.push_back({"Condutor 5", "52998224725"});
-  manifest.rodo.infANTT.valePed.disp.push_back({"11444777000161", "11222333000181", "Quinto comprovante"});
-  manifest.seg.push_back({.xSeg = "Quinta seguradora", .nApol = "Quinta apólice"});
-  EXPECT_GT(road_height(), least + 5);
-  const std::vector<Page> pages = Pages(manifest);
-  EXPECT_THAT(TextOf(pages), AllOf(HasSubstr("Condutor 5"), HasSubstr("Quinto comprovante"),
-                                   HasSubstr("Quinta seguradora\nQuinta apólice")));
-  EXPECT_THAT(LayoutFaults(pages), IsEmpty());
+  // A fifth line in any one list makes room for itself.
+  const std::vector<std::function<void(TMDFe&)>> fifths = {
+      [](TMDFe& m) {
+        m.rodo.veicTracao.condutor.push_back({"Condutor 5", "52998224725"});
+      },
+      [](TMDFe& m) {
+        m.rodo.infANTT.valePed.disp.push_back({"11444777000161", "11222333000181", "Quinto"});
+      },
+      [](TMDFe& m) { m.seg.push_back({.xSeg = "Quinta seguradora", .nApol = "Quinta apólice"}); }};
+  const TMDFe four_each = manifest;
+  for (const auto& add_fifth : fifths) {
+    manifest = four_each;
+    add_fifth(manifest);
+    EXPECT_GT(road_height(), least + 5);
+    EXPECT_THAT(LayoutFaults(Pages(manifest)), IsEmpty());
+  }
+  EXPECT_THAT(TextOf(Pages(manifest)), HasSubstr("Condutor 4\nVale Pedágio"));
+  EXPECT_THAT(TextOf(Pages(manifest)), HasSubstr("Quinta seguradora\nQuinta apólice\nRelação"));
 
   // Lists without a most still leave room for the documents, under the repeated header.
   manifest.rodo.infANTT.valePed.disp.resize(80, {"11444777000161", "11222333000181", "Mais um"});
