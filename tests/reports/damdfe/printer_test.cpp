@@ -154,6 +154,7 @@ TEST_F(DamdfePrinter, EventsFindTheirManifests) {
   stream.clear();
   printer_.ImprimirEVENTOPDF(stream, &second);
   EXPECT_EQ(PdfCount(stream), 1);
+  EXPECT_THAT(stream, HasSubstr("(DAMDFe EVENTO - MDFe " + KeyOf(second) + ')'));
 }
 
 TEST_F(DamdfePrinter, EachTypeOfEventHasItsWording) {
