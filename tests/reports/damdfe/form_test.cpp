@@ -68,6 +68,8 @@ TEST_F(DamdfeForm, EveryModalIsCleanOnOnePage) {
     EXPECT_THAT(LayoutFaults(pages, 6), IsEmpty());
     EXPECT_THAT(TextOf(pages), HasSubstr(ModalTitle(sample.Ide.modal)));
   }
+  // Before it is generated, a manifest has no key to encode.
+  EXPECT_THAT(LayoutFaults(Pages(TMDFe())), IsEmpty());
 }
 
 TEST_F(DamdfeForm, TheLongestTextsLoseNothing) {
