@@ -27,7 +27,9 @@ FieldDef Of(std::string name, FieldType type) { return {std::move(name), type, 0
 
 int CodeOf(std::string_view code) { return StrToIntDef(code, 0); }
 
+/// A foreign party has no number, and gets no mask of zeros.
 std::string CpfOrCnpj(std::string_view number) {
+  if (number.empty()) return {};
   return Length(number) == 11 ? FormatarCPF(number) : FormatarCNPJ(number);
 }
 
