@@ -182,8 +182,8 @@ class Scope {
   Flow* flow_ = nullptr;
 };
 
-/// Conditions: comparisons with "=" and "<>" of names, 'texts', numbers, true, false and count(DataSet), joined by
-/// "and", "or", "not" and parentheses. A name alone is true when it is set, not zero and not false.
+/// Conditions: comparisons with "=" and "<>" (or "!=") of names, 'texts', numbers, true, false and count(DataSet),
+/// joined by "and", "or", "not" and parentheses. A name alone is true when it is set, not zero and not false.
 class Condition {
  public:
   Condition(const Scope& scope, std::string_view text) : scope_(scope), text_(text) { Tokenise(); }
@@ -210,7 +210,7 @@ class Condition {
         length = rest.find('\'', 1);
         if (length == rest.npos) Fail();
         ++length;
-      } else if (rest.starts_with("<>")) {
+      } else if (rest.starts_with("<>") || rest.starts_with("!=")) {
         length = 2;
       } else if (IsLetter(c) || IsDigit(c) || c == '_' || c == '-') {
         length = std::ranges::find_if(
@@ -258,7 +258,7 @@ class Condition {
     }
     const Value left = Operand();
     if (Next("=")) return PlainText(left) == PlainText(Operand());
-    if (Next("<>")) return PlainText(left) != PlainText(Operand());
+    if (Next("<>") || Next("!=")) return PlainText(left) != PlainText(Operand());
     return IsTrue(left);
   }
 
@@ -274,7 +274,7 @@ class Condition {
       if (!Next(")")) Fail();
       return count;
     }
-    if (token == "(" || token == ")" || token == "=" || token == "<>") Fail();
+    if (token == "(" || token == ")" || token == "=" || token == "<>" || token == "!=") Fail();
     return scope_.Lookup(token);
   }
 
