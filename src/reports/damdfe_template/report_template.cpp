@@ -32,6 +32,7 @@ constexpr ElementRule kRules[] = {
     {"page-footer", "if", false},
     {"backdrop", "if", false},
     {"band", "if dataset split fill new-page", false},
+    {"continued", "", false},
     {"col", "title share align", false, true},
     {"column", ""},
     {"row", ""},
@@ -46,7 +47,7 @@ constexpr ElementRule kRules[] = {
     {"barcode", "value symbology", true},
     {"qrcode", "name value side", true},
     {"picture", "field fit", true},
-    {"table", "dataset", true},
+    {"table", "dataset titles-only", true},
     {"space", ""},
     {"rule", ""},
 };
@@ -59,6 +60,14 @@ constexpr std::string_view kBlocks =
 bool Listed(std::string_view list, std::string_view word) {
   const std::vector<std::string> words = Split(list, ' ');
   return std::ranges::find(words, word) != words.end();
+}
+
+/// The elements that may stand in one of that name.
+std::string InnerOf(std::string_view name) {
+  if (name == "table") return "col";
+  if (name == "band") return std::string(kBlocks) + " continued";
+  if (Listed("column row layers repeat continued page-header page-footer backdrop", name)) return std::string(kBlocks);
+  return {};
 }
 
 const ElementRule* RuleOf(std::string_view name) {
@@ -86,10 +95,7 @@ class Reader {
       }
       element.attributes.emplace(attribute.Name, attribute.Content);
     }
-    const std::string_view inner = element.name == "table"                            ? "col"
-                                   : Listed("column row layers repeat", element.name) ? kBlocks
-                                   : Listed(kTopLevel, element.name)                  ? kBlocks
-                                                                                      : "";
+    const std::string inner = InnerOf(element.name);
     for (const dfe::TZUZeXmlNode& child : node.Childrens()) {
       if (child.NodeType() == dfe::ntElement) {
         if (inner.empty()) Fail(fmt::format("o elemento <{}> não contém outros", element.name));

@@ -1,4 +1,5 @@
 // How a template becomes pages: its expressions, and its elements as the engine's blocks.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -300,11 +301,19 @@ class Renderer {
     form_.heading = size("heading-size", form_.heading);
   }
 
-  /// The children one under the other.
+  /// The children one under the other, but for what stands over a band's continuation.
   Block Content(const TemplateElement& element) {
     Blocks blocks;
-    for (const TemplateElement& child : element.children) blocks.push_back(Render(child));
+    for (const TemplateElement& child : element.children) {
+      if (child.name != "continued") blocks.push_back(Render(child));
+    }
     return Column(std::move(blocks));
+  }
+
+  /// What stands over each page onto which the band runs on.
+  Block Continuation(const TemplateElement& band) {
+    const auto found = std::ranges::find(band.children, "continued", &TemplateElement::name);
+    return found == band.children.end() ? Block() : Content(*found);
   }
 
   Block Render(const TemplateElement& element) {
@@ -335,7 +344,8 @@ class Renderer {
     }
     const std::string name = element.Attribute("dataset");
     std::vector<TableRow> rows;
-    for (std::size_t record = 0; record < scope_.DataSetNamed(name).Count(); ++record) {
+    const std::size_t count = element.Attribute("titles-only") == "yes" ? 0 : scope_.DataSetNamed(name).Count();
+    for (std::size_t record = 0; record < count; ++record) {
       const Scope::AtRecord at(scope_, name, record);
       TableRow& row = rows.emplace_back();
       for (const TemplateElement& column : element.children) row.push_back(scope_.Interpolate(column.text));
@@ -476,7 +486,7 @@ std::vector<Page> ReportTemplate::LayOut(const Bindings& bindings, const Sheet& 
         if (band.Attribute("new-page") == "before" && started) flow.NewPage();
         const Block block = renderer.Content(band);
         if (band.Attribute("split") == "yes") {
-          flow.AddSplitting(block);
+          flow.AddSplitting(block, renderer.Continuation(band));
         } else if (band.Attribute("fill") == "yes") {
           flow.AddFilling(block);
         } else {

@@ -156,10 +156,12 @@ TEST_F(Templates, PaperMarginsAndLongBandsRunOn) {
     items_.Set("nome", "Item " + std::to_string(item));
   }
   const std::vector<Page> pages = Pages(
-      "<band split=\"yes\"><heading>LISTA</heading><table dataset=\"Itens\"><col title=\"NOME\">[Itens.nome]</col>"
+      "<band split=\"yes\"><continued><label>MAIS</label></continued><heading>LISTA</heading><table dataset=\"Itens\"><col title=\"NOME\">[Itens.nome]</col>"
       "</table></band><band><label>FIM</label></band>");
   ASSERT_THAT(pages, SizeIs(testing::Gt(1)));
   EXPECT_THAT(TextOf(pages.back()), AllOf(HasSubstr("Item 119"), HasSubstr("FIM")));
+  EXPECT_THAT(TextOf(pages[1]), testing::StartsWith("MAIS\nItem "));
+  EXPECT_THAT(TextOf(pages[0]), Not(HasSubstr("MAIS")));
   EXPECT_THAT(LayoutFaults(pages), IsEmpty());
 }
 

@@ -83,12 +83,12 @@ class ShippedTemplates : public testing::Test {
 TEST_F(ShippedTemplates, KeyProtocolPartiesValuesAndCodesCanBeRead) {
   const TMDFe manifest = Authorised(FullMDFe());
   const std::string pdf = Pdf(manifest, "road");
-  EXPECT_THAT(PdfText(pdf), AllOf(HasSubstr(FormatarChaveAcesso(SampleManifestKey())),
-                                  HasSubstr("935260000012345 05/03/2026 08:31:07"),
-                                  HasSubstr("Transportes Exemplo Ltda"), HasSubstr("11.222.333/0001-81"),
-                                  HasSubstr("ABC-1D23 / SP"), HasSubstr("João Motorista"), HasSubstr("15.000,75"),
-                                  HasSubstr("1.250,5000"), HasSubstr("123456789012"), HasSubstr("Seguradora Exemplo"),
-                                  HasSubstr("Gasolina"), HasSubstr("AMBIENTE DE HOMOLOGAÇÃO")));
+  EXPECT_THAT(
+      PdfText(pdf),
+      AllOf(HasSubstr(FormatarChaveAcesso(SampleManifestKey())), HasSubstr("935260000012345 05/03/2026 08:31:07"),
+            HasSubstr("Transportes Exemplo Ltda"), HasSubstr("11.222.333/0001-81"), HasSubstr("ABC-1D23 / SP"),
+            HasSubstr("João Motorista"), HasSubstr("15.000,75"), HasSubstr("1.250,5000"), HasSubstr("123456789012"),
+            HasSubstr("Seguradora Exemplo"), HasSubstr("Gasolina"), HasSubstr("AMBIENTE DE HOMOLOGAÇÃO")));
   EXPECT_EQ(PdfProperty(pdf, "Title"), "Manifesto de Documento Eletrônico");
   const std::vector<std::string> codes = PdfBarcodes(pdf);
   EXPECT_THAT(codes, Contains(SampleManifestKey()));
@@ -96,8 +96,9 @@ TEST_F(ShippedTemplates, KeyProtocolPartiesValuesAndCodesCanBeRead) {
 }
 
 TEST_F(ShippedTemplates, EveryModalAndState) {
-  for (const auto& [modal, name, shown] :
-       {std::tuple{moAereo, "air", "GRU"}, {moAquaviario, "waterway", "Estrela do Mar"}, {moFerroviario, "rail", "TRM0042"}}) {
+  for (const auto& [modal, name, shown] : {std::tuple{moAereo, "air", "GRU"},
+                                           {moAquaviario, "waterway", "Estrela do Mar"},
+                                           {moFerroviario, "rail", "TRM0042"}}) {
     EXPECT_THAT(PdfText(Pdf(Authorised(FullMDFe(modal)), name)), HasSubstr(shown)) << name;
   }
   TMDFe manifest = Authorised(MinimalMDFe());
@@ -122,7 +123,8 @@ TEST_F(ShippedTemplates, TheLongestTextsRunOnWithoutOverlapping) {
 
 TEST_F(ShippedTemplates, PublishedManifests) {
   if (!RequirePublishedFiles()) return;
-  for (const char* name : {"mdfe/41190876676436000167580010000500001000437558-mdfe.xml", "mdfe/pagamento-pix-mdfe.xml"}) {
+  for (const char* name :
+       {"mdfe/41190876676436000167580010000500001000437558-mdfe.xml", "mdfe/pagamento-pix-mdfe.xml"}) {
     component_.Manifestos.Clear();
     ASSERT_TRUE(component_.Manifestos.LoadFromFile(PublishedDocument(name))) << name;
     const TMDFe& manifest = component_.Manifestos[0].MDFe;
