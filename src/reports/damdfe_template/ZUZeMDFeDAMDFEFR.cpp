@@ -85,8 +85,9 @@ std::vector<Page> TZUZeMDFeDAMDFEFR::LayOutPages(const ReportTemplate& report) {
 }
 
 Document TZUZeMDFeDAMDFEFR::Job(std::string title, std::string subject, std::vector<Page> pages) const {
-  const std::string name = Trim(NomeDocumento());
-  return {name.empty() ? std::move(title) : name,
+  std::string name = Trim(NomeDocumento());
+  if (name.empty()) name = std::move(title);
+  return {std::move(name),
           {.title = subject,
            .subject = subject,
            .keywords = subject,
