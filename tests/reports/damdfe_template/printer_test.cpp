@@ -36,8 +36,6 @@ constexpr const char* kEventTemplate = R"(<zarvo-report version="1">
   <band dataset="Eventos"><label>[Eventos.TipoEvento] H=[HOMOLOGACAO] [Emitente.xNome]</label></band>
 </zarvo-report>)";
 
-std::size_t PdfCount(const std::string& stream) { return stream.size() - ReplaceAll(stream, "%PDF-", "%PDF").size(); }
-
 class TemplatePrinter : public testing::Test {
  protected:
   TemplatePrinter() {
