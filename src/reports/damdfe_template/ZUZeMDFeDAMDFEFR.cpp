@@ -84,9 +84,7 @@ std::vector<Page> TZUZeMDFeDAMDFEFR::LayOutPages(const ReportTemplate& report) {
   return report.LayOut(bindings, sheet);
 }
 
-Document TZUZeMDFeDAMDFEFR::Job(std::string title, std::string subject, std::vector<Page> pages) const {
-  std::string name = Trim(NomeDocumento());
-  if (name.empty()) name = std::move(title);
+Document TZUZeMDFeDAMDFEFR::Job(std::string name, std::string subject, std::vector<Page> pages) const {
   return {std::move(name),
           {.title = subject,
            .subject = subject,
@@ -113,7 +111,9 @@ bool TZUZeMDFeDAMDFEFR::PrepareReport(const TMDFe* AMDFe) {
     for (const mdfe::TManifesto& item : Source().Manifestos) prepare(item.MDFe);
   }
   if (pages.empty()) return false;
-  prepared_ = Job(report.Title().empty() ? "DAMDFE" : report.Title(), kSubject, std::move(pages));
+  std::string name = Trim(NomeDocumento());
+  if (name.empty()) name = report.Title().empty() ? "DAMDFE" : report.Title();
+  prepared_ = Job(std::move(name), kSubject, std::move(pages));
   return true;
 }
 
@@ -130,6 +130,7 @@ bool TZUZeMDFeDAMDFEFR::PrepareReportEvento() {
   } else {
     LimpaDados();
   }
+  // The event report keeps its own name: `NomeDocumento` names its file only.
   prepared_ = Job(report.Title().empty() ? "Evento" : report.Title(), kEventSubject, LayOutPages(report));
   return true;
 }

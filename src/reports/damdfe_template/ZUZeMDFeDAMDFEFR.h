@@ -72,7 +72,7 @@ class TZUZeMDFeDAMDFEFR : public mdfe::TZUZeMDFeDAMDFeClass {
   /// The pages of the loaded data, with the printer's margins over the template's.
   std::vector<Page> LayOutPages(const damdfe_template::ReportTemplate& report);
   std::string FileName(const std::string& identifier, const char* suffix) const;
-  Document Job(std::string title, std::string subject, std::vector<Page> pages) const;
+  Document Job(std::string name, std::string subject, std::vector<Page> pages) const;
 
   const TMDFe* manifest_ = nullptr;
   damdfe_template::ReportData data_;

@@ -173,6 +173,7 @@ TEST_F(TemplatePrinter, EachManifestGetsItsOwnFile) {
   printer_.SetNomeDocumento("  frete  ");
   printer_.ImprimirDAMDFePDF(&first);
   EXPECT_EQ(printer_.ArquivoPDF(), folder_.Path("novo/pdf/frete.pdf"));
+  EXPECT_EQ(printer_.PreparedReport()->name, "frete.pdf");
 
   std::string stream;
   printer_.ImprimirDAMDFePDF(stream);
