@@ -1,5 +1,6 @@
 // How a template becomes pages: its expressions, and its elements as the engine's blocks.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -82,11 +83,12 @@ std::vector<double> Numbers(std::string_view text) {
 Align AlignOf(std::string_view text) { return text == "center" ? kCenter : text == "right" ? kRight : kLeft; }
 
 std::optional<Color> ColorOf(std::string_view text) {
+  unsigned value = 0;
   if (text.size() != 7 || text[0] != '#') return std::nullopt;
-  const auto channel = [&](std::size_t at) {
-    return static_cast<std::uint8_t>(StrToIntDef(fmt::format("0x{}", text.substr(at, 2)), 0));
-  };
-  return Color{channel(1), channel(3), channel(5)};
+  const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), value, 16);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return Color{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
+               static_cast<std::uint8_t>(value)};
 }
 
 /// Where expressions find their values: the records being printed, the bindings and the page.

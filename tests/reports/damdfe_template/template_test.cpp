@@ -139,6 +139,11 @@ TEST_F(Templates, RecordsRepeatBandsRowsAndTables) {
   EXPECT_EQ(TextOf(pages[1]), "Porca 2 de 2\ncorpo\n");
   EXPECT_THAT(LayoutFaults(pages), IsEmpty());
 
+  const std::vector<Page> coloured =
+      Pages("<band><label color=\"#F0C8A0\">a</label><label color=\"vermelho\">b</label></band>");
+  EXPECT_EQ(FindText(coloured[0], "a").font.color, (Color{0xF0, 0xC8, 0xA0}));
+  EXPECT_EQ(FindText(coloured[0], "b").font.color, kBlack);
+
   items_.Clear();
   EXPECT_EQ(Text("<band><label>[Itens.nome]</label><label>vazio</label></band>"), "vazio\n");
 }
