@@ -54,8 +54,6 @@ class DactePrinter : public testing::Test {
   TZUZeCTeDACTeRL printer_;
 };
 
-std::size_t PdfCount(const std::string& stream) { return stream.size() - ReplaceAll(stream, "%PDF-", "%PDF").size(); }
-
 TEST_F(DactePrinter, DoesNothingWithoutDocumentsAndRaisesWithoutAComponent) {
   std::string stream;
   printer_.ImprimirDACTe();
