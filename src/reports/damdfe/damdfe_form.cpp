@@ -11,6 +11,7 @@
 #include "reports/damdfe/forms.h"
 #include "reports/damdfe/texts.h"
 #include "reports/forms/common_bands.h"
+#include "reports/forms/manifest_texts.h"
 #include "reports/forms/printed_text.h"
 
 namespace zarvo::reports::damdfe {
@@ -86,7 +87,7 @@ Block DadosModal(const TMDFe& manifest, const TZUZeMDFeDAMDFeRL& printer) {
   const Block totals = Row({kForm.Cell("QTDE CT-e", std::to_string(total.qCTe), kCenter),
                             kForm.Cell(carries_manifests ? "QTDE MDF-e" : "QTDE NF-e",
                                        std::to_string(carries_manifests ? total.qMDFe : total.qNFe), kCenter),
-                            kForm.Cell(WeightCaption(total), WeightText(total), kRight).Share(1.8)});
+                            kForm.Cell(WeightCaption(total.cUnid), WeightText(total), kRight).Share(1.8)});
   const Block modal = Label(ModalTitle(manifest.Ide.modal), Arial(11).Bold(), kCenter).Middle().Padded(6).Framed();
   const Block barcode = Layers({Space(42), Barcode(key, 42)}).Padded(0, 2);
   return Row({Column({modal.Growing(), totals}).Share(1),

@@ -50,8 +50,6 @@ std::vector<std::string> IssuerLines(const TMDFe& manifest, const TZUZeMDFeDAMDF
 
 std::string ModalTitle(TModalMDFe modal) { return ToCode(kModalTitle)(modal); }
 
-std::string WeightCaption(const Ttot& total) { return total.cUnid == uTON ? "PESO TOTAL (Ton)" : "PESO TOTAL (Kg)"; }
-
 std::string WeightText(const Ttot& total) { return FormatFloat(",#0.0000", total.qCarga, kBrazilianSeparators); }
 
 bool AwaitsAuthorisation(const TMDFe& manifest) {

@@ -20,8 +20,6 @@ std::vector<std::string> IssuerLines(const TMDFe& manifest, const TZUZeMDFeDAMDF
 
 /// "MODAL RODOVIÁRIO DE CARGA" ...
 std::string ModalTitle(TModalMDFe modal);
-/// In kilograms or in tonnes, as the manifest counts its cargo.
-std::string WeightCaption(const Ttot& total);
 /// "1.234,5000"
 std::string WeightText(const Ttot& total);
 
