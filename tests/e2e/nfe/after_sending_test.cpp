@@ -20,15 +20,15 @@ constexpr const char* kLocalTime = "[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}
 
 class AfterSending : public NFeHost {
  protected:
-  /// The fields of an event's answer, with its XML last.
+  /// The fields of an answer that holds XML, which may have a "|" of its own: those before it, the XML, those after.
   static std::vector<std::string> Fields(const std::string& answer) {
-    std::vector<std::string> fields = Split(answer, '|');
-    if (fields.size() < 2) return fields;
-    // Only the XML may hold a "|" of its own.
     const std::size_t xml = answer.find("|<");
-    if (xml != std::string::npos) {
-      fields = Split(answer.substr(0, xml), '|');
-      fields.push_back(answer.substr(xml + 1));
+    if (xml == std::string::npos) return Split(answer, '|');
+    const std::size_t end = answer.rfind('>') + 1;
+    std::vector<std::string> fields = Split(answer.substr(0, xml), '|');
+    fields.push_back(answer.substr(xml + 1, end - xml - 1));
+    if (end < answer.size()) {
+      for (const std::string& field : Split(answer.substr(end + 1), '|')) fields.push_back(field);
     }
     return fields;
   }

@@ -123,7 +123,7 @@ TEST_F(Border, NullTextsAfterInicializarAreEmptyTexts) {
   EXPECT_THAT(Call<GetRetorno>(), MatchesRegex("0\\|\\|\\|.*\\|\\|"));
 
   // Texts that must be numbers or dates fail as conversions; the others are simply empty.
-  EXPECT_EQ(Call<Identificador>(), 0);
+  EXPECT_EQ(Call<Identificador>(35, 0, 0, 55, 1, 1, 1, 1, 1, 1, 0, 2, 1, 0, 1, 0), 0);
   EXPECT_EQ(Call<GetUltimoErro>(), "'' is not a valid date and time");
   EXPECT_EQ(Call<Emitente>(), 0);
   EXPECT_EQ(Call<GetUltimoErro>(), "'' is not a valid integer value");

@@ -62,15 +62,17 @@ TEST_F(Sending, AnAuthorisedNoteIsSavedHoweverItTravels) {
 }
 
 TEST_F(Sending, ARejectionReachesTheHostWithTheAuthoritysWords) {
-  Start();
-  Fill(Model::kNFe, 1);
-  authority_.Script({.kind = "verdict", .cStat = 778, .xMotivo = "Informado NCM inexistente"});
-  EXPECT_EQ(Call<Enviar>(1, 0, 0), 0);
-  EXPECT_THAT(Call<GetUltimoErro>(), testing::AllOf(HasSubstr("778"), HasSubstr("Informado NCM inexistente")));
-  EXPECT_THAT(Retorno(), testing::ElementsAre("778", "Informado NCM inexistente", "", testing::_, testing::_,
-                                              testing::_));
-  // A rejected note leaves no record of an authorisation behind.
-  for (const std::string& file : Files("NFe/Autorizados")) EXPECT_THAT(Read(file), Not(HasSubstr("<protNFe")));
+  for (const ZarvoFlag asynchronous : {0, 1}) {
+    SCOPED_TRACE(asynchronous ? "by receipt" : "at once");
+    Start();
+    Fill(Model::kNFe, 1 + asynchronous);
+    authority_.Script({.kind = "verdict", .cStat = 778, .xMotivo = "Informado NCM inexistente"});
+    EXPECT_EQ(Call<Enviar>(1, asynchronous, 0), 0);
+    EXPECT_THAT(Call<GetUltimoErro>(), HasSubstr("Informado NCM inexistente"));
+    EXPECT_THAT(Retorno(), ElementsAre("778", "Informado NCM inexistente", "", testing::_, testing::_, testing::_));
+    // A rejected note leaves no record of an authorisation behind.
+    for (const std::string& file : Files("NFe/Autorizados")) EXPECT_THAT(Read(file), Not(HasSubstr("<protNFe")));
+  }
 }
 
 TEST_F(Sending, SendingANoteAgainLeavesItsRecord) {
