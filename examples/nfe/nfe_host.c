@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
   char now[32];
   time_t brasilia;
   const void* printed;
+  const char* answer;
+  const char* end;
+  int fields;
 
   if (argc != 3) {
     fprintf(stderr, "Usage: %s SERIAL CNPJ\n", argv[0]);
@@ -98,7 +101,10 @@ int main(int argc, char** argv) {
     fprintf(stderr, "GetRetorno: %s\n", Utf8(GetRetorno()));
     return 1;
   }
-  printf("Authorised: %s\n", Utf8(GetRetorno()));
+  /* "<cStat>|<xMotivo>|<nProt>|<dhRecbto>|<access key>|<last log line>": the last field is long, and left out. */
+  answer = Utf8(GetRetorno());
+  for (fields = 0, end = answer; *end != 0 && !(*end == '|' && ++fields == 5); ++end) continue;
+  printf("%.*s\n", (int)(end - answer), answer);
 
   /* The receipt as a PDF. Success is the 8-bit "OK"; anything else is the reason, in UTF-16. */
   printed = SalvarDANFE("NFe/PDF");
