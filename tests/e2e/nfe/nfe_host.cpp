@@ -14,15 +14,16 @@ void NFeHost::Start(int qr_code_version) const {
       << Call<GetUltimoErro>();
 }
 
-void NFeHost::Fill(Model model, int number) const {
+void NFeHost::Fill(Model model, int number, int emission) const {
   const bool consumer = model == Model::kNFCe;
   const std::string now = Now();
   const auto succeeds = [this](ZarvoFlag result, const char* step) {
     EXPECT_EQ(result, 1) << step << ": " << Call<GetUltimoErro>();
   };
-  succeeds(Call<Identificador>(35, 48291375, 0, static_cast<int>(model), 1, number, 1, 1, consumer ? 4 : 1, 1, 0, 2,
-                               1, consumer ? 1 : 0, 1, 0, 0, "Venda de mercadoria", now, now, "3550308", 0, "Loja 1.0",
-                               "", ""),
+  const char* contingency = emission == 1 ? "" : "Autorizador fora do ar ha uma hora";
+  succeeds(Call<Identificador>(35, 48291375, 0, static_cast<int>(model), 1, number, 1, 1, consumer ? 4 : 1, emission,
+                               0, 2, 1, consumer ? 1 : 0, 1, 0, 0, "Venda de mercadoria", now, now, "3550308", 0,
+                               "Loja 1.0", now, contingency),
            "Identificador");
   succeeds(Call<Emitente>(cnpj_, "EMPRESA DE TESTE LTDA", "Teste", "Rua das Flores", "100", "", "Centro", "3550308",
                           "Sao Paulo", "SP", "01001000", "1058", "BRASIL", "1133334444", "110042490114", "", nullptr,

@@ -39,25 +39,33 @@ TEST_F(Sending, AnAuthorisedNoteIsSavedHoweverItTravels) {
     ZarvoFlag asynchronous, zipped;
     const char* fault;
     std::vector<std::string> services;
+    Model model = Model::kNFe;
+    int emission = 1;
+    const char* authoriser = "/UF/";
   } cases[] = {
       {"at once", 0, 0, nullptr, {"nfe.authorisation"}},
       {"zipped", 0, 1, nullptr, {"nfe.authorisation"}},
       {"by receipt", 1, 0, "processing", {"nfe.authorisation", "nfe.receipt", "nfe.receipt"}},
       {"at once, answered by receipt", 0, 0, "asynchronous", {"nfe.authorisation", "nfe.receipt"}},
       {"zipped, by receipt", 1, 1, nullptr, {"nfe.authorisation", "nfe.receipt"}},
+      // A consumer's note always goes at once.
+      {"NFC-e, asked by receipt", 1, 0, nullptr, {"nfe.authorisation"}, Model::kNFCe},
+      {"in contingency", 1, 0, nullptr, {"nfe.authorisation", "nfe.receipt"}, Model::kNFe, 6, "/SVC-AN/"},
+      {"in contingency of RS", 0, 0, nullptr, {"nfe.authorisation"}, Model::kNFe, 7, "/SVC-RS/"},
   };
   for (int number = 1; const auto& c : cases) {
     SCOPED_TRACE(c.name);
     authority_.Reset();
     Start();
-    Fill(Model::kNFe, number);
+    Fill(c.model, number, c.emission);
     if (c.fault) authority_.Script({.kind = c.fault});
     ASSERT_EQ(Call<Enviar>(number++, c.asynchronous, c.zipped), 1) << Call<GetUltimoErro>();
     EXPECT_THAT(Services(), ElementsAreArray(c.services));
-    const std::string reception = authority_.Requests().front().body;
-    EXPECT_EQ(reception.find("nfeDadosMsgZip") != std::string::npos, c.zipped != 0);
-    // The accented remark went through the code pages and the compression untouched, or the signature would fail.
-    ExpectAuthorised(Retorno()[4]);
+    const Authority::Request reception = authority_.Requests().front();
+    EXPECT_THAT(reception.path, HasSubstr(c.authoriser));
+    EXPECT_EQ(reception.body.find("nfeDadosMsgZip") != std::string::npos, c.zipped != 0);
+    // The remark's "&" travelled escaped, and the compression kept the signed bytes, or the signature would fail.
+    ExpectAuthorised(Retorno()[4], c.model);
   }
 }
 
