@@ -50,7 +50,7 @@ static int Check(ZarvoText answer, const char* call) {
 }
 
 /* Amounts go in as ten-thousandths. */
-#define REAIS(value) ((ZarvoCurrency)((value) * 10000))
+#define REAIS(value) ((ZarvoCurrency)((value)*10000))
 
 int main(int argc, char** argv) {
   char now[32];
@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
 
   /* A CT-e (model 57) of series 1, number 1: freight paid, by road, from São Paulo to Rio de Janeiro. */
   if (!Check(CTe_Ide(35, 0, 6353, 1, 1, 3550308, 3550308, 3304557, 2, 57, "Prestacao de servico de transporte",
-                     "fpPago", now, "tiRetrato", "teNormal", "tcNormal", "Sao Paulo", "SP", "mdRodoviario",
-                     "Sao Paulo", "SP", "Rio de Janeiro", "RJ", "rtNao", "inContribuinte", "tsNormal"),
+                     "fpPago", now, "tiRetrato", "teNormal", "tcNormal", "Sao Paulo", "SP", "mdRodoviario", "Sao Paulo",
+                     "SP", "Rio de Janeiro", "RJ", "rtNao", "inContribuinte", "tsNormal"),
              "CTe_Ide") ||
       !Check(CTe_Toma03("tmRemetente"), "CTe_Toma03")) {
     return 1;

@@ -71,17 +71,17 @@ int main(int argc, char** argv) {
   if (!Check(Identificador(35, 0, 0, 65, 1, 1, 1, 1, 4, 1, 0, 2, 1, 1, 1, 0, 0, "Venda de mercadoria", now, now,
                            "3550308", 0, "Exemplo 1.0", "", ""),
              "Identificador") ||
-      !Check(Emitente(argv[2], "EMPRESA DE TESTE LTDA", "Loja Exemplo", "Rua das Flores", "100", "", "Centro",
-                      "3550308", "Sao Paulo", "SP", "01001000", "1058", "BRASIL", "1133334444", "110042490114", "", "",
-                      "", "3"),
-             "Emitente")) {
+      !Check(
+          Emitente(argv[2], "EMPRESA DE TESTE LTDA", "Loja Exemplo", "Rua das Flores", "100", "", "Centro", "3550308",
+                   "Sao Paulo", "SP", "01001000", "1058", "BRASIL", "1133334444", "110042490114", "", "", "", "3"),
+          "Emitente")) {
     return 1;
   }
 
   /* One item, with its taxes right after it: ten pens at 2,50 with 18% ICMS. */
   if (!Check(Produto("CANETA-AZ", "SEM GTIN", "Caneta esferografica azul", "96081000", "", "", "UN", "SEM GTIN", "UN",
-                     0, 0, 0, 0, 0, 0, "", 5102, 1, 1, 10, 2.5, 25, 10, 2.5, 0, 0, 0, 0, 0, 0, 0, 0, "", "", "", "",
-                     "", "", ""),
+                     0, 0, 0, 0, 0, 0, "", 5102, 1, 1, 10, 2.5, 25, 10, 2.5, 0, 0, 0, 0, 0, 0, 0, 0, "", "", "", "", "",
+                     "", ""),
              "Produto") ||
       !Check(ICMS("0", "00", 0, 1, 3, 0, 0, 0, 25, 18, 4.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
              "ICMS") ||
@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
 
   /* The totals, which the library never works out by itself; no freight; paid in cash. */
   if (!Check(TotalICMS(25, 4.5, 0, 0, 25, 0, 0, 0, 0, 0, 0, 0, 0, 25, 0, 0, 0, 0, 0, 0, 0, 0), "TotalICMS") ||
-      !Check(Transp("", "", "", "", "", "", 9), "Transp") || !Check(Pagamento("01", "", "", "", "", 0, 25), "Pagamento") ||
+      !Check(Transp("", "", "", "", "", "", 9), "Transp") ||
+      !Check(Pagamento("01", "", "", "", "", 0, 25), "Pagamento") ||
       !Check(InfoAdc("", "Obrigado pela preferência!"), "InfoAdc")) {
     return 1;
   }

@@ -125,8 +125,8 @@ TEST_F(AfterSending, ACorrectionAndAManifestAreRegistered) {
 TEST_F(AfterSending, VoidedNumbersHaveTheirProof) {
   Start();
   const std::string year = Now().substr(8, 2);
-  const std::vector<std::string> answer = Fields(
-      Call<InutilizarNumeracao>(cnpj_, year, "1", "55", "50", "60", "Numeracao pulada por falha do sistema"));
+  const std::vector<std::string> answer =
+      Fields(Call<InutilizarNumeracao>(cnpj_, year, "1", "55", "50", "60", "Numeracao pulada por falha do sistema"));
   ASSERT_EQ(answer.size(), 7U) << answer[1];
   EXPECT_EQ(answer[0], "OK");
   EXPECT_EQ(answer[1], "102");
@@ -139,8 +139,8 @@ TEST_F(AfterSending, VoidedNumbersHaveTheirProof) {
   EXPECT_THAT(answer[6], MatchesRegex(kLocalTime));
 
   // A rejection is an answer too; a bad argument is not, and no longer reports the voiding before it.
-  const std::vector<std::string> rejected = Fields(
-      Call<InutilizarNumeracao>(cnpj_, year, "1", "55", "55", "70", "Numeracao pulada por falha do sistema"));
+  const std::vector<std::string> rejected =
+      Fields(Call<InutilizarNumeracao>(cnpj_, year, "1", "55", "55", "70", "Numeracao pulada por falha do sistema"));
   EXPECT_THAT(rejected, testing::Contains("256").Times(1));
   EXPECT_EQ(rejected.at(0), "OK");
   EXPECT_THAT(Call<InutilizarNumeracao>(cnpj_, "ano", "1", "55", "1", "2", "Numeracao pulada por falha do sistema"),
@@ -157,8 +157,9 @@ TEST_F(AfterSending, TheDocumentsOfATaxpayerCanBeDownloaded) {
 
   std::vector<std::string> summaries;
   for (int i = 0; i < count; ++i) summaries.push_back(Call<RetornarDadosDFe>(i));
-  EXPECT_THAT(summaries, testing::Contains(MatchesRegex(key + "\\|" + cnpj_ + "\\|EMPRESA DE TESTE LTDA\\|.*\\|1\\|[0-9]+\\|"
-                                                              "[0-9]{2}/[0-9]{2}/[0-9]{4}\\|100\\|1")));
+  EXPECT_THAT(summaries, testing::Contains(MatchesRegex(key + "\\|" + cnpj_ +
+                                                        "\\|EMPRESA DE TESTE LTDA\\|.*\\|1\\|[0-9]+\\|"
+                                                        "[0-9]{2}/[0-9]{2}/[0-9]{4}\\|100\\|1")));
   EXPECT_THAT(Call<RetornarDadosDFe>(count), Not(StartsWith(key)));
 }
 

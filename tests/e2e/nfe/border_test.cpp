@@ -54,7 +54,8 @@ TEST_F(Border, BeforeInicializarEveryExportAnswersByItsFailureLayout) {
   EXPECT_EQ(Call<GetUltimoErro>(), "");
   EXPECT_EQ(Call<GetRetorno>(), "-1|Nenhuma NF ativa||||");
   EXPECT_EQ(Call<DownloadXML>(), kNullAnswer);
-  EXPECT_EQ(Call<InformarParametro>(), "Parâmetro não encontrado, talvez seja necessário atualizar a biblioteca Zarvo.NFe");
+  EXPECT_EQ(Call<InformarParametro>(),
+            "Parâmetro não encontrado, talvez seja necessário atualizar a biblioteca Zarvo.NFe");
   EXPECT_THAT(Call<InformarParametro>("SenhaCertificado", nullptr), StartsWith("Biblioteca não inicializada"));
   EXPECT_THAT(Call<InformarParametro>("ValidarDigest", nullptr), StartsWith("Biblioteca não inicializada"));
 

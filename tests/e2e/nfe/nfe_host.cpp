@@ -21,8 +21,8 @@ void NFeHost::Fill(Model model, int number, int emission) const {
     EXPECT_EQ(result, 1) << step << ": " << Call<GetUltimoErro>();
   };
   const char* contingency = emission == 1 ? "" : "Autorizador fora do ar ha uma hora";
-  succeeds(Call<Identificador>(35, 48291375, 0, static_cast<int>(model), 1, number, 1, 1, consumer ? 4 : 1, emission,
-                               0, 2, 1, consumer ? 1 : 0, 1, 0, 0, "Venda de mercadoria", now, now, "3550308", 0,
+  succeeds(Call<Identificador>(35, 48291375, 0, static_cast<int>(model), 1, number, 1, 1, consumer ? 4 : 1, emission, 0,
+                               2, 1, consumer ? 1 : 0, 1, 0, 0, "Venda de mercadoria", now, now, "3550308", 0,
                                "Loja 1.0", now, contingency),
            "Identificador");
   succeeds(Call<Emitente>(cnpj_, "EMPRESA DE TESTE LTDA", "Teste", "Rua das Flores", "100", "", "Centro", "3550308",

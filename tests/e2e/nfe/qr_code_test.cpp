@@ -44,9 +44,9 @@ TEST_F(QrCode, OfEachVersionSaysWhatTheLayoutDemands) {
 
     std::string expected;
     if (version == 1) {
-      const std::string parameters = fmt::format(
-          "chNFe={}&nVersao=100&tpAmb=2&dhEmi={}&vNF=100.00&vICMS=18.00&digVal={}&cIdToken=000001", key,
-          LowerHex(Field(record, "dhEmi")), LowerHex(Field(record, "DigestValue")));
+      const std::string parameters =
+          fmt::format("chNFe={}&nVersao=100&tpAmb=2&dhEmi={}&vNF=100.00&vICMS=18.00&digVal={}&cIdToken=000001", key,
+                      LowerHex(Field(record, "dhEmi")), LowerHex(Field(record, "DigestValue")));
       expected = fmt::format("{}?{}&cHashQRCode={}", kQrCodePage, parameters, Sha1Hex(parameters + std::string(kCSC)));
     } else if (version == 2) {
       const std::string text = key + "|2|2|1";
