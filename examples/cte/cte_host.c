@@ -4,42 +4,14 @@
  *
  * SERIAL is the serial number of the carrier's certificate and CNPJ the carrier's own. The library works beside the
  * program: it reads Schemas/CTe/ there and writes the authorised CT-e below CTe/Autorizados/. Every call answers with
- * a text, "OK" when it worked; copy the checks along with the calls.
+ * a text, "OK" when it worked; copy the checks along with the calls, and ../utf8.h with this file.
  */
 #include <stdio.h>
 #include <string.h>
 #include <time.h>
 
+#include "../utf8.h"
 #include "zarvo/dfe.h"
-
-/* The library answers in UTF-16; a console wants UTF-8. Each answer lasts until the next call, so print it first. */
-static const char* Utf8(ZarvoText text) {
-  static char buffer[65536];
-  size_t out = 0;
-  for (; text != NULL && *text != 0 && out + 4 < sizeof buffer; ++text) {
-    unsigned long c = *text;
-    if (c >= 0xD800 && c < 0xDC00 && text[1] >= 0xDC00 && text[1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (*++text - 0xDC00);
-    }
-    if (c < 0x80) {
-      buffer[out++] = (char)c;
-    } else if (c < 0x800) {
-      buffer[out++] = (char)(0xC0 | c >> 6);
-      buffer[out++] = (char)(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      buffer[out++] = (char)(0xE0 | c >> 12);
-      buffer[out++] = (char)(0x80 | (c >> 6 & 0x3F));
-      buffer[out++] = (char)(0x80 | (c & 0x3F));
-    } else {
-      buffer[out++] = (char)(0xF0 | c >> 18);
-      buffer[out++] = (char)(0x80 | (c >> 12 & 0x3F));
-      buffer[out++] = (char)(0x80 | (c >> 6 & 0x3F));
-      buffer[out++] = (char)(0x80 | (c & 0x3F));
-    }
-  }
-  buffer[out] = 0;
-  return buffer;
-}
 
 /* Says what went wrong unless the answer is "OK". */
 static int Check(ZarvoText answer, const char* call) {

@@ -3,43 +3,15 @@
  *   nfe-host SERIAL CNPJ
  *
  * SERIAL is the serial number of the company's certificate and CNPJ the company's own. Run it in the folder that
- * holds Schemas/NFe/; the signed note lands in NFe/Autorizados/ below it and its receipt in NFe/PDF/. Copy it, and
- * keep the checks of every result: each call says by its result alone whether it worked.
+ * holds Schemas/NFe/; the signed note lands in NFe/Autorizados/ below it and its receipt in NFe/PDF/. Copy it with
+ * ../utf8.h, and keep the checks of every result: each call says by its result alone whether it worked.
  */
 #include <stdio.h>
 #include <string.h>
 #include <time.h>
 
+#include "../utf8.h"
 #include "zarvo/nfe.h"
-
-/* The library answers in UTF-16; a console wants UTF-8. Each answer lasts until the next call, so print it first. */
-static const char* Utf8(ZarvoText text) {
-  static char buffer[65536];
-  size_t out = 0;
-  for (; text != NULL && *text != 0 && out + 4 < sizeof buffer; ++text) {
-    unsigned long c = *text;
-    if (c >= 0xD800 && c < 0xDC00 && text[1] >= 0xDC00 && text[1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (*++text - 0xDC00);
-    }
-    if (c < 0x80) {
-      buffer[out++] = (char)c;
-    } else if (c < 0x800) {
-      buffer[out++] = (char)(0xC0 | c >> 6);
-      buffer[out++] = (char)(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      buffer[out++] = (char)(0xE0 | c >> 12);
-      buffer[out++] = (char)(0x80 | (c >> 6 & 0x3F));
-      buffer[out++] = (char)(0x80 | (c & 0x3F));
-    } else {
-      buffer[out++] = (char)(0xF0 | c >> 18);
-      buffer[out++] = (char)(0x80 | (c >> 12 & 0x3F));
-      buffer[out++] = (char)(0x80 | (c >> 6 & 0x3F));
-      buffer[out++] = (char)(0x80 | (c & 0x3F));
-    }
-  }
-  buffer[out] = 0;
-  return buffer;
-}
 
 /* Stops the program with the library's reason when a call that gives a flag has failed. */
 static int Check(ZarvoFlag succeeded, const char* call) {
