@@ -11,7 +11,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::MatchesRegex;
 using testing::Not;
 using testing::StartsWith;
 
@@ -52,13 +51,13 @@ TEST_F(AfterSending, AQueryGivesTheProtocolAndTheHeldNotesRecord) {
   ASSERT_EQ(held.size(), 4U) << held[0];
   EXPECT_EQ(held[0], "100");
   EXPECT_EQ(held[1], sent[2]);
-  EXPECT_THAT(held[2], MatchesRegex(kLocalTime));
+  EXPECT_THAT(held[2], MatchesPattern(kLocalTime));
   EXPECT_THAT(held[3], HasSubstr("<nProt>" + sent[2] + "</nProt>"));
   EXPECT_EQ(RecordOf(key), record);
 
   // A host that has started a new note holds that one no more; one that gives the XML gets it back.
   Start();
-  EXPECT_THAT(Call<ConsultarNFe>(key), MatchesRegex("100\\|" + sent[2] + "\\|.*\\|"));
+  EXPECT_THAT(Call<ConsultarNFe>(key), MatchesPattern("100\\|" + sent[2] + "\\|.*\\|"));
   const std::string by_xml = Call<ConsultarXMLNFe>(record);
   EXPECT_THAT(by_xml, StartsWith("100*|*" + sent[2] + "*|*"));
   EXPECT_THAT(by_xml, HasSubstr("<protNFe"));
@@ -73,7 +72,7 @@ TEST_F(AfterSending, ACancellationIsRegisteredAndTheQuerySaysSo) {
   const std::vector<std::string> answer =
       Fields(Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", protocol, 0));
   ASSERT_EQ(answer.size(), 7U) << answer[1];
-  EXPECT_THAT(answer, ElementsAre("OK", "128", testing::_, "135", testing::_, MatchesRegex(kProtocol), testing::_));
+  EXPECT_THAT(answer, ElementsAre("OK", "128", testing::_, "135", testing::_, MatchesPattern(kProtocol), testing::_));
   ExpectSoundProof(answer[6]);
   EXPECT_THAT(answer[6], HasSubstr("<tpEvento>110111</tpEvento>"));
   EXPECT_THAT(Call<ConsultarNFe>(key), StartsWith("101|"));
@@ -107,7 +106,7 @@ TEST_F(AfterSending, ACorrectionAndAManifestAreRegistered) {
   const std::vector<std::string> manifest =
       Fields(Call<EventoNFe>(key, cnpj_, Now(), "", "", "teManifDestCiencia", "91"));
   ASSERT_EQ(manifest.size(), 7U) << manifest[1];
-  EXPECT_THAT(manifest, ElementsAre("OK", "128", testing::_, "135", testing::_, MatchesRegex(kProtocol), testing::_));
+  EXPECT_THAT(manifest, ElementsAre("OK", "128", testing::_, "135", testing::_, MatchesPattern(kProtocol), testing::_));
   EXPECT_THAT(manifest[6], HasSubstr("<tpEvento>210210</tpEvento>"));
   ExpectSoundProof(manifest[6]);
   EXPECT_THAT(authority_.Requests().back().path, HasSubstr("/AN/"));
@@ -130,13 +129,13 @@ TEST_F(AfterSending, VoidedNumbersHaveTheirProof) {
   ASSERT_EQ(answer.size(), 7U) << answer[1];
   EXPECT_EQ(answer[0], "OK");
   EXPECT_EQ(answer[1], "102");
-  EXPECT_THAT(answer[3], MatchesRegex(kProtocol));
+  EXPECT_THAT(answer[3], MatchesPattern(kProtocol));
   EXPECT_THAT(answer[4], StartsWith("<"));
   // The proof has been saved where the library says.
   ASSERT_TRUE(platform::FileExists(answer[5])) << answer[5];
   EXPECT_EQ(platform::ReadFile(answer[5]), answer[4]);
   EXPECT_THAT(answer[5], StartsWith(Path("NFe/Inutilizados/")));
-  EXPECT_THAT(answer[6], MatchesRegex(kLocalTime));
+  EXPECT_THAT(answer[6], MatchesPattern(kLocalTime));
 
   // A rejection is an answer too; a bad argument is not, and no longer reports the voiding before it.
   const std::vector<std::string> rejected =
@@ -144,7 +143,7 @@ TEST_F(AfterSending, VoidedNumbersHaveTheirProof) {
   EXPECT_THAT(rejected, testing::Contains("256").Times(1));
   EXPECT_EQ(rejected.at(0), "OK");
   EXPECT_THAT(Call<InutilizarNumeracao>(cnpj_, "ano", "1", "55", "1", "2", "Numeracao pulada por falha do sistema"),
-              MatchesRegex("ER\\|'ano' is not a valid integer value\\|\\|"));
+              MatchesPattern("ER\\|'ano' is not a valid integer value\\|\\|"));
 }
 
 TEST_F(AfterSending, TheDocumentsOfATaxpayerCanBeDownloaded) {
@@ -157,9 +156,9 @@ TEST_F(AfterSending, TheDocumentsOfATaxpayerCanBeDownloaded) {
 
   std::vector<std::string> summaries;
   for (int i = 0; i < count; ++i) summaries.push_back(Call<RetornarDadosDFe>(i));
-  EXPECT_THAT(summaries, testing::Contains(MatchesRegex(key + "\\|" + cnpj_ +
-                                                        "\\|EMPRESA DE TESTE LTDA\\|.*\\|1\\|[0-9]+\\|"
-                                                        "[0-9]{2}/[0-9]{2}/[0-9]{4}\\|100\\|1")));
+  EXPECT_THAT(summaries, testing::Contains(MatchesPattern(key + "\\|" + cnpj_ +
+                                                          "\\|EMPRESA DE TESTE LTDA\\|.*\\|1\\|[0-9]+\\|"
+                                                          "[0-9]{2}/[0-9]{2}/[0-9]{4}\\|100\\|1")));
   EXPECT_THAT(Call<RetornarDadosDFe>(count), Not(StartsWith(key)));
 }
 

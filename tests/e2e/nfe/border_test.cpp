@@ -10,7 +10,6 @@ namespace zarvo::test {
 namespace {
 
 using testing::AnyOf;
-using testing::MatchesRegex;
 using testing::Not;
 using testing::StartsWith;
 
@@ -121,7 +120,7 @@ TEST_F(Border, BeforeInicializarEveryExportAnswersByItsFailureLayout) {
 TEST_F(Border, NullTextsAfterInicializarAreEmptyTexts) {
   ASSERT_EQ(Call<Inicializar>(nullptr, "SP"), 1) << Call<GetUltimoErro>();
   // Production, which an unknown environment means here: the texts below go nowhere near an authority.
-  EXPECT_THAT(Call<GetRetorno>(), MatchesRegex("0\\|\\|\\|.*\\|\\|"));
+  EXPECT_THAT(Call<GetRetorno>(), MatchesPattern("0\\|\\|\\|.*\\|\\|"));
 
   // Texts that must be numbers or dates fail as conversions; the others are simply empty.
   EXPECT_EQ(Call<Identificador>(35, 0, 0, 55, 1, 1, 1, 1, 1, 1, 0, 2, 1, 0, 1, 0), 0);
@@ -164,7 +163,7 @@ TEST_F(Border, NullTextsAfterInicializarAreEmptyTexts) {
   EXPECT_THAT(Call<CancelarNFe>(), StartsWith("ER|"));
   EXPECT_THAT(Call<CartaCorrecao>(), StartsWith("ER|"));
   EXPECT_THAT(Call<EventoNFe>(), StartsWith("ER|"));
-  EXPECT_THAT(Call<InutilizarNumeracao>(), MatchesRegex("ER\\|.*\\|\\|"));
+  EXPECT_THAT(Call<InutilizarNumeracao>(), MatchesPattern("ER\\|.*\\|\\|"));
   EXPECT_THAT(Call<RetornarDadosDFe>(), Not(testing::IsEmpty()));
   EXPECT_EQ(authority_.Requests().size(), 0U);
 }

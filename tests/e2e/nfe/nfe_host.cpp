@@ -64,7 +64,7 @@ std::string NFeHost::RecordOf(std::string_view key, Model model) const {
   std::vector<std::string> files = Files("NFe/Autorizados");
   std::erase_if(files, [&](const std::string& file) { return !file.ends_with("/" + name); });
   const std::string folder = fmt::format("NFe/Autorizados/{}/{}/", cnpj_, model == Model::kNFCe ? "NFCe" : "NFe");
-  EXPECT_THAT(files, testing::ElementsAre(testing::MatchesRegex(folder + "[0-9]{6}/" + name)));
+  EXPECT_THAT(files, testing::ElementsAre(MatchesPattern(folder + "[0-9]{6}/" + name)));
   return files.size() == 1 ? Read(files[0]) : std::string();
 }
 

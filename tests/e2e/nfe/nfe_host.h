@@ -1,9 +1,12 @@
 // A shop's program on Zarvo.NFe: it sets the library up, fills notes through the exports and reads the answers.
 #pragma once
 
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "e2e/host/host.h"
 #include "zarvo/nfe.h"
@@ -17,6 +20,11 @@ inline constexpr std::string_view kIdCSC = "1";
 inline constexpr std::string_view kCustomer = "11444777000161";
 /// The page of São Paulo's homologation environment, as the published service tables have it.
 inline constexpr std::string_view kQrCodePage = "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode";
+
+/// Like MatchesRegex, but with ECMAScript's syntax on every platform: GoogleTest's own on Windows has no "[0-9]{6}".
+MATCHER_P(MatchesPattern, pattern, "matches " + std::string(pattern)) {
+  return std::regex_match(std::string(arg), std::regex(pattern));
+}
 
 enum class Model { kNFe = 55, kNFCe = 65 };
 

@@ -24,7 +24,7 @@ class Sending : public NFeHost {
   void ExpectAuthorised(const std::string& key, Model model = Model::kNFe) const {
     const std::vector<std::string> answer = Retorno();
     EXPECT_EQ(answer[0], "100") << answer[1];
-    EXPECT_THAT(answer[2], testing::MatchesRegex("[0-9]{15}"));
+    EXPECT_THAT(answer[2], MatchesPattern("[0-9]{15}"));
     EXPECT_EQ(answer[4], key);
     const std::string record = RecordOf(key, model);
     EXPECT_THAT(record, StartsWith("<?xml"));
