@@ -9,7 +9,6 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
@@ -91,6 +90,7 @@ TEST_F(Sending, SendingANoteAgainLeavesItsRecord) {
   // The same note once more, from the same library and from one started afresh.
   EXPECT_EQ(Call<Enviar>(2, 0, 0), 0);
   EXPECT_THAT(Call<GetUltimoErro>(), HasSubstr("Duplicidade"));
+  EXPECT_EQ(Retorno()[0], "100") << "the rejection took the note's authorisation";
   EXPECT_EQ(RecordOf(key), record);
   Restart();
   Start();
