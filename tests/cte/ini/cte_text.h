@@ -7,12 +7,13 @@
 #include "cte/ini/ZUZeCTe.IniReader.h"
 #include "cte/ini/ZUZeCTe.IniWriter.h"
 #include "cte/sample_documents.h"
+#include "cte/xml/ZUZeCTe.XmlWriter.h"
 
 namespace zarvo::cte {
 
 /// Gives the document the key of its fields, if it has none yet.
 inline std::string IniOf(TCTe document) {
-  if (document.infCTe.Id.empty()) test::WriteCTe(document), document = test::ReadCTe(test::WriteCTe(document));
+  if (document.infCTe.Id.empty()) TCTeXmlWriter(document).GerarXml();
   return TCTeIniWriter(document).GravarIni();
 }
 
