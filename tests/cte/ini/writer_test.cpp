@@ -10,6 +10,7 @@
 #include "cte/ini/cte_text.h"
 #include "cte/xml/ZUZeCTe.XmlWriter.h"
 #include "dfe/exception.h"
+#include "platform/locale.h"
 
 namespace zarvo::cte {
 namespace {
@@ -53,6 +54,17 @@ TEST(CTeIniWriter, KeepsTheXmlOfEveryFormAndModalInEveryLayout) {
       const TCTe cte = AsCarried(sample.document);
       EXPECT_EQ(XmlLines(CTeOfIni(IniOf(cte))), XmlLines(cte));
     }
+  }
+}
+
+TEST(CTeIniWriter, KeepsTheXmlInARegionWithTheMonthFirstAndTwelveHours) {
+  const platform::ScopedRegionalFormat region({.short_date = "m/d/yy",
+                                               .long_time = "h:nn:ss",
+                                               .twelve_hours = true,
+                                               .numbers = {.decimal = '.', .thousands = ','}});
+  for (const test::SampleCTe& sample : test::EverySampleCTe(ve400)) {
+    const TCTe cte = AsCarried(sample.document);
+    EXPECT_EQ(XmlLines(CTeOfIni(IniOf(cte))), XmlLines(cte)) << sample.name;
   }
 }
 
