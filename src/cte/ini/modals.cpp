@@ -76,15 +76,7 @@ void BindRail(ini::Binder& x, TFerrov& ferrov, LayoutVersion versao) {
     x.Key("CNPJ", railway.CNPJ);
     x.Key("IE", railway.IE);
     x.Key("xNome", railway.xNome);
-    TEnderFerro& address = railway.enderFerro;
-    x.Key("xLgr", address.xLgr);
-    x.Key("nro", address.nro);
-    x.Key("xCpl", address.xCpl);
-    x.Key("xBairro", address.xBairro);
-    x.Key("cMun", address.cMun);
-    x.Key("xMun", address.xMun);
-    x.Key("CEP", address.CEP);
-    x.Key("UF", address.UF);
+    BindStreet(x, railway.enderFerro);
   }
   if (!older) return;
   for (auto& wagon : x.List("detVag", ferrov.detVag, ini::Filled("nVag"))) {

@@ -6,17 +6,6 @@ namespace {
 
 constexpr int kBrazil = 1058;
 
-void BindStreet(ini::Binder& x, TPostalAddress& address) {
-  x.Key("xLgr", address.xLgr);
-  x.Key("nro", address.nro);
-  x.Key("xCpl", address.xCpl);
-  x.Key("xBairro", address.xBairro);
-  x.Key("cMun", address.cMun);
-  x.Key("xMun", address.xMun);
-  x.Key("CEP", address.CEP);
-  x.Key("UF", address.UF);
-}
-
 void BindAddress(ini::Binder& x, TEndereco& address, int country = kBrazil, std::string_view country_name = "BRASIL") {
   BindStreet(x, address);
   x.Key("cPais", address.cPais, country);
@@ -52,6 +41,17 @@ void BindIntermediary(ini::Binder& x, std::string_view name, TParty& party, TEnd
 }
 
 }  // namespace
+
+void BindStreet(ini::Binder& x, TPostalAddress& address) {
+  x.Key("xLgr", address.xLgr);
+  x.Key("nro", address.nro);
+  x.Key("xCpl", address.xCpl);
+  x.Key("xBairro", address.xBairro);
+  x.Key("cMun", address.cMun);
+  x.Key("xMun", address.xMun);
+  x.Key("CEP", address.CEP);
+  x.Key("UF", address.UF);
+}
 
 void BindTaker4(ini::Binder& x, TToma4& toma4) {
   const auto section = x.Section("toma4", true, ini::NotEmpty("xNome"));

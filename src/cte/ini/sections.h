@@ -22,6 +22,8 @@ void BindComplement(ini::Binder& x, TCompl& compl_);
 void BindServiceValue(ini::Binder& x, TVPrest& vPrest);
 void BindComponents(ini::Binder& x, std::vector<TCompCollectionItem>& components);
 
+/// An address to its state, without country.
+void BindStreet(ini::Binder& x, TPostalAddress& address);
 void BindTaker4(ini::Binder& x, TToma4& toma4);
 /// The taker of a CT-e OS or a simplified CT-e.
 void BindTaker(ini::Binder& x, TToma& toma);
