@@ -30,11 +30,9 @@ IniForm FormInText(const TIde& ide) {
 
 bool HasNormalPart(const TIde& ide) { return OneOf(ide.tpCTe, tcNormal, tcSubstituto); }
 
-void BindComplementSections(ini::Binder& x, TCTe& cte) { BindComplement(x, cte.Compl); }
-
 void BindCTe(ini::Binder& x, TCTe& cte) {
   BindTaker4(x, cte.ide.toma4);
-  BindComplementSections(x, cte);
+  BindComplement(x, cte.Compl);
   BindIssuer(x, cte.emit);
   BindSender(x, cte.rem, /*with_pickup=*/true);
   BindDispatcher(x, cte.exped);
@@ -42,7 +40,7 @@ void BindCTe(ini::Binder& x, TCTe& cte) {
   BindRecipient(x, cte.dest);
   BindServiceValue(x, cte.vPrest);
   BindTaxes(x, cte.imp, cte.ide.modelo);
-  // Every type but the simplified ones may list the components of the value.
+  // Every type of this form may list the components of the value, a complement and an annulment too.
   BindComponents(x, cte.vPrest.Comp);
   if (HasNormalPart(cte.ide)) BindNormalContent(x, cte.infCTeNorm, cte);
   if (cte.ide.tpCTe == tcComplemento) BindComplemented(x, cte);
