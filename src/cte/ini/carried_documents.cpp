@@ -38,15 +38,14 @@ void BindCarriedNF(ini::Binder& x, std::vector<TInfNFCollectionItem>& notes) {
   }
 }
 
-// A detail of a simplified CT-e names its notes by either key, and lists the vehicles before the cargo units.
-void BindCarriedNFe(ini::Binder& x, std::vector<TInfNFeCollectionItem>& notes, bool transport_first) {
-  const ini::Presence present = transport_first ? ini::Filled({"chave", "chNFe"}) : ini::Filled("chave");
+void BindCarriedNFe(ini::Binder& x, std::vector<TInfNFeCollectionItem>& notes, bool in_leg) {
+  const ini::Presence present = in_leg ? ini::Filled({"chave", "chNFe"}) : ini::Filled("chave");
   for (auto& note : x.List("infNFe", notes, present)) {
     x.Key("chave", note.chave);
     if (x.Reading() && note.chave.empty()) x.Key("chNFe", note.chave);
     x.Key("PIN", note.PIN);
     x.Date("dPrev", note.dPrev);
-    if (transport_first) {
+    if (in_leg) {
       ini::BindTransportUnits(x, note.infUnidTransp);
       ini::BindCargoUnits(x, note.infUnidCarga);
     } else {

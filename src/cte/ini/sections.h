@@ -42,7 +42,7 @@ void BindNormalContent(ini::Binder& x, TInfCTeNorm& norm, const TCTe& cte);
 void BindCargo(ini::Binder& x, TInfCarga& cargo);
 void BindCarriedNF(ini::Binder& x, std::vector<TInfNFCollectionItem>& notes);
 /// The notes of a leg of a simplified CT-e are named by either key, and list their vehicles first.
-void BindCarriedNFe(ini::Binder& x, std::vector<TInfNFeCollectionItem>& notes, bool transport_first = false);
+void BindCarriedNFe(ini::Binder& x, std::vector<TInfNFeCollectionItem>& notes, bool in_leg = false);
 void BindCarriedOthers(ini::Binder& x, std::vector<TInfOutrosCollectionItem>& others);
 void BindPreviousDocuments(ini::Binder& x, TDocAnt& docAnt);
 void BindBilling(ini::Binder& x, TCobr& cobr);

@@ -23,7 +23,7 @@ void BindLegs(ini::Binder& x, std::vector<TdetCollectionItem>& legs) {
     x.Key("vPrest", leg.vPrest);
     x.Key("vRec", leg.vRec);
     BindComponents(x, leg.Comp);
-    BindCarriedNFe(x, leg.infNFe, /*transport_first=*/true);
+    BindCarriedNFe(x, leg.infNFe, /*in_leg=*/true);
     BindPreviousDocuments(x, leg.infdocAnt);
   }
 }
