@@ -57,11 +57,11 @@ void Binder::Key(std::string_view key, int& member) {
 
 void Binder::Key(std::string_view key, Currency& member) {
   if (Writing()) return Write(key, member.ToDouble());
-  const double number = Number(key);
-  if (std::abs(number) >= static_cast<double>(std::numeric_limits<std::int64_t>::max() / Currency::kUnitsInOne)) {
-    Fail(key, *Find(key));
+  try {
+    member = Currency::FromDouble(Number(key));
+  } catch (const EConvertError&) {
+    Fail(key, *Find(key));  // too large for an amount
   }
-  member = Currency::FromDouble(number);
 }
 
 void Binder::Key(std::string_view key, double& member) {

@@ -12,7 +12,9 @@ class TNFeJSONWriter {
   /// `note` must outlive the writer, which does not change it.
   explicit TNFeJSONWriter(TNFe& note) : note_(note) {}
 
-  /// Without the signature and the protocol.
+  /// Compact, with the keys in the layout's order. Not exchanged: the signature, the protocol, `Ide.hSaiEnt`,
+  /// `Ide.dPrevEntrega`, and of each item `Prod.tpCredPresIBSZFM`, `IPI.clEnq`, `ISSQN.indISSRet` and
+  /// `COFINS.vBCProd`.
   std::string GerarJSON() const;
 
  private:
