@@ -134,6 +134,30 @@ TEST(NFeJSONReader, KeepsWhatTheTextLacks) {
   EXPECT_EQ(note.agropecuario.defensivo.size(), 2U);
 }
 
+TEST(NFeJSONReader, StoresTheAccessKeyWithoutItsPrefix) {
+  const std::string key(test::kSampleReferencedKey);
+  for (const std::string& id : {"NFe" + key, key}) {
+    EXPECT_EQ(NoteOfJson(Document(R"("Id":")" + id + R"(")")).infNFe.ID, key) << id;
+  }
+}
+
+TEST(NFeJSONReader, ReadsEveryICMSGroupWhole) {
+  const std::string text =
+      Document(R"("det":[{"imposto":{"ICMS":{"ICMS00":{"orig":"0","CST":"00","vBC":10,"vICMS":1},)"
+               R"("ICMS20":{"orig":"0","CST":"20","vBC":20},"ICMS15":{"orig":"0","CST":"15","motRedAdRem":"9"}}}},)"
+               R"({"imposto":{"ICMS":{"ICMSPart":{"orig":"0","CST":"10"}}}},)"
+               R"({"imposto":{"ICMS":{"ICMSST":{"orig":"0","CST":"41"}}}}])");
+  const TNFe note = NoteOfJson(text);
+  const TICMS& icms = note.Det.at(0).Imposto.ICMS;
+  // Read in the order of the layout, the later "ICMS20" over the earlier "ICMS00" and "ICMS15".
+  EXPECT_EQ(icms.CST, cst20);
+  EXPECT_EQ(icms.vBC, 20);
+  EXPECT_EQ(icms.vICMS, 0);
+  EXPECT_EQ(icms.motRedAdRem, motTranspColetivo);  // no reduction, so no reason
+  EXPECT_EQ(note.Det.at(1).Imposto.ICMS.CST, cstPart10);
+  EXPECT_EQ(note.Det.at(2).Imposto.ICMS.CST, cstRep41);
+}
+
 TEST(NFeJSONReader, ReadsAFileThatTheArgumentNames) {
   const test::TempFolder folder;
   const std::string path = folder.Write(
