@@ -30,6 +30,8 @@ constexpr std::string_view kHandWritten = R"({"NFe": {"infNFe": {
   "det": [{"nItem": 1,
            "prod": {"cProd": 123, "qCom": 1.23456, "vUnCom": 1.23456, "vProd": "10.5", "CFOP": 5102,
                     "med": {"cProdANVISA": "A1", "dVal": "2028-03-01"},
+                    "veicProd": {"tpOp": "2", "chassi": "9BW", "cilin": "1598"},
+                    "comb": {"cProdANP": 210203001, "qMixGN": 12.5, "CIDE": {"qBCProd": 1}},
                     "DI": [{"nDI": "1", "CPF": "52998224725", "adi": [{"nAdicao": 1, "nSeqAdic": 2}]}]},
            "imposto": {"ICMS": {"": {"orig": "2", "CST": "01"}},
                        "IPI": {"cEnq": "999"},
@@ -41,7 +43,7 @@ constexpr std::string_view kHandWritten = R"({"NFe": {"infNFe": {
           {"nItem": 2, "prod": {"cProd": "X", "med": [{"nLote": "L1"}, {"nLote": "L2"}]}}],
   "total": {"ISSQNtot": {"vServ": 100}, "vNFTot": 1.5},
   "pag": {"detPag": [{"tPag": "03", "vPag": 60, "card": {"tpIntegra": "1", "tBand": "02"}}], "vTroco": 10},
-  "exporta": {"UFSaidaPais": "SP", "xLocExporta": "Santos"}
+  "exporta": {"UFEmbarq": "PR", "UFSaidaPais": "SP", "xLocExporta": "Santos"}
 }}})";
 
 TEST(NFeJSONReader, ReadsAHandWrittenText) {
@@ -87,6 +89,10 @@ TEST(NFeJSONReader, ReadsAHandWrittenText) {
   EXPECT_EQ(prod.vProd, 10.5_cur);
   ASSERT_EQ(prod.med.size(), 1U);
   EXPECT_EQ(prod.med[0].dVal, DateTime(2028, 3, 1));
+  EXPECT_EQ(prod.veicProd.tpOP, toFaturamentoDireto);
+  EXPECT_EQ(prod.veicProd.Cilin, "1598");
+  EXPECT_EQ(prod.comb.pMixGN, 12.5_cur);
+  EXPECT_EQ(prod.comb.CIDE.qBCProd, 1);
   EXPECT_EQ(prod.DI.at(0).CNPJ, "52998224725");
   EXPECT_EQ(prod.DI.at(0).adi.at(0).nSeqAdi, 2);
   EXPECT_EQ(note.Det[1].Prod.med.size(), 2U);
@@ -109,6 +115,7 @@ TEST(NFeJSONReader, ReadsAHandWrittenText) {
   ASSERT_EQ(note.pag.size(), 1U);
   EXPECT_EQ(note.pag[0].tBand, bcMasterCard);
   EXPECT_EQ(note.pag.vTroco, 10);
+  EXPECT_EQ(note.exporta.UFembarq, "PR");
   EXPECT_EQ(note.exporta.xLocExporta, "Santos");
 }
 
