@@ -72,6 +72,8 @@ void BindRemark(json::Binder& x, const char* key, TobsItem& remark) {
 
 void Bind(json::Binder& x, TDetCollectionItem& item, const TNFe& note) {
   x.Key("nItem", item.Prod.nItem);
+  // As in the XML, an item without its number takes its place in the list.
+  if (x.Reading() && item.Prod.nItem <= 0) item.Prod.nItem = static_cast<int>(note.Det.size());
   if (const auto group = x.Object("prod")) Bind(x, item.Prod);
   if (const auto group = x.Object("imposto")) {
     BindImposto(x, item.Imposto, note.Ide.tpNF, note.Emit.CRT);

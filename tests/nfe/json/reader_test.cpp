@@ -40,7 +40,7 @@ constexpr std::string_view kHandWritten = R"({"NFe": {"infNFe": {
                                   "gIBSCBS": {"vBC": 100, "vIBS": 0.15, "gIBSUF": {"pIBSUF": 0.1, "vIBSUF": 0.1}},
                                   "gCredPresIBSZFM": {"competApur": "2026-02-01", "tpCredPresIBSZFM": "3",
                                                       "vCredPresIBSZFM": 9.03}}}},
-          {"nItem": 2, "prod": {"cProd": "X", "med": [{"nLote": "L1"}, {"nLote": "L2"}]}}],
+          {"prod": {"cProd": "X", "med": [{"nLote": "L1"}, {"nLote": "L2"}]}}],
   "total": {"ISSQNtot": {"vServ": 100}, "vNFTot": 1.5},
   "pag": {"detPag": [{"tPag": "03", "vPag": 60, "card": {"tpIntegra": "1", "tBand": "02"}}], "vTroco": 10},
   "exporta": {"UFEmbarq": "PR", "UFSaidaPais": "SP", "xLocExporta": "Santos"}
@@ -96,6 +96,7 @@ TEST(NFeJSONReader, ReadsAHandWrittenText) {
   EXPECT_EQ(prod.DI.at(0).CNPJ, "52998224725");
   EXPECT_EQ(prod.DI.at(0).adi.at(0).nSeqAdi, 2);
   EXPECT_EQ(note.Det[1].Prod.med.size(), 2U);
+  EXPECT_EQ(note.Det[1].Prod.nItem, 2);
 
   const TImposto& taxes = note.Det[0].Imposto;
   EXPECT_EQ(taxes.ICMS.orig, oeEstrangeiraAdquiridaBrasil);

@@ -128,6 +128,36 @@ TEST_F(NFeJSONWriter, WritesTheRunsThatHoldAnything) {
   EXPECT_EQ(written["PISST"].dump(), R"({"qBCProd":2.0,"vAliqProd":1.0,"vPIS":2.0})");
 }
 
+TEST_F(NFeJSONWriter, WritesTheReformGroupThatTheSituationCallsFor) {
+  struct Case {
+    TCSTIBSCBS cst;
+    int modelo;
+    const char* keys;
+  };
+  const Case kCases[] = {{cst550, kModeloNFe, "CST cClassTrib gIBSCBS gCredPresIBSZFM"},
+                         {cst550, kModeloNFCe, "CST cClassTrib gCredPresIBSZFM"},
+                         {cst010, kModeloNFe, "CST cClassTrib gCredPresIBSZFM"},
+                         {cst800, kModeloNFe, "CST cClassTrib gTransfCred gCredPresIBSZFM"},
+                         {cst620, kModeloNFCe, "CST cClassTrib gIBSCBSMono gCredPresIBSZFM"}};
+  TNFe note = test::MinimalNFe();
+  TIBSCBS& tax = note.Det[0].Imposto.IBSCBS;
+  tax = test::TaxReformNFe().Det[0].Imposto.IBSCBS;
+  tax.indDoacao = tieNenhum;
+  tax.gEstornoCred = {};
+  tax.gCredPresOper = {};
+  tax.gTransfCred = {1, 2};
+  tax.gIBSCBSMono.vTotCBSMonoItem = 3;
+  tax.gCredPresIBSZFM = {.tpCredPresIBSZFM = tcpBensCapital};
+  for (const Case& c : kCases) {
+    note.Ide.modelo = c.modelo;
+    tax.CST = c.cst;
+    const Json written = TaxesOf(note)["IBSCBS"];
+    std::string keys;
+    for (const auto& [key, value] : written.items()) keys += (keys.empty() ? "" : " ") + key;
+    EXPECT_EQ(keys, c.keys) << CSTIBSCBSToStr(c.cst);
+  }
+}
+
 TEST_F(NFeJSONWriter, KeepsWhatTheXmlWouldLose) {
   TNFe note = test::MinimalNFCe();
   note.Dest.CNPJCPF = "52998224725";
