@@ -81,26 +81,24 @@ void Bind(json::Binder& x, Tagropecuario& farming) {
 
 void BindClosingGroups(json::Binder& x, TNFe& note) {
   TinfIntermed& intermediary = note.infIntermed;
-  if (const auto group = x.Object("infIntermed", AnyFilled(intermediary.CNPJ, intermediary.idCadIntTran))) {
+  if (const auto group = x.Object("infIntermed", IsPresent(intermediary))) {
     x.Key("CNPJ", intermediary.CNPJ);
     x.Key("idCadIntTran", intermediary.idCadIntTran);
   }
   TInfAdic& info = note.InfAdic;
-  const bool has_entries = !info.obsCont.empty() || !info.obsFisco.empty() || !info.procRef.empty();
-  if (const auto group = x.Object("infAdic", has_entries || AnyFilled(info.infAdFisco, info.infCpl))) Bind(x, info);
+  if (const auto group = x.Object("infAdic", IsPresent(info))) Bind(x, info);
   TExporta& exporta = note.exporta;
   const bool exported =
       AnyFilled(exporta.UFembarq, exporta.xLocEmbarq, exporta.UFSaidaPais, exporta.xLocExporta, exporta.xLocDespacho);
   if (const auto group = x.Object("exporta", exported)) Bind(x, exporta);
   TCompra& compra = note.compra;
-  if (const auto group = x.Object("compra", AnyFilled(compra.xNEmp, compra.xPed, compra.xCont))) {
+  if (const auto group = x.Object("compra", IsPresent(compra))) {
     x.Key("xNEmp", compra.xNEmp);
     x.Key("xPed", compra.xPed);
     x.Key("xCont", compra.xCont);
   }
   Tcana& cana = note.cana;
-  const bool supplied = AnyFilled(cana.safra, cana.ref) || !cana.fordia.empty() || !cana.deduc.empty();
-  if (const auto group = x.Object("cana", supplied)) Bind(x, cana);
+  if (const auto group = x.Object("cana", IsPresent(cana))) Bind(x, cana);
   if (const auto group = x.Object("infRespTec", !IsBlank(note.infRespTec.CNPJ))) Bind(x, note.infRespTec);
   Tagropecuario& farming = note.agropecuario;
   const bool farmed =

@@ -5,6 +5,7 @@
 
 #include "dfe/json/binder.h"
 #include "nfe/ZUZeNFe.Classes.h"
+#include "nfe/model/group_rules.h"
 
 namespace zarvo::nfe {
 

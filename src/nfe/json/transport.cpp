@@ -1,6 +1,4 @@
 // "transp": the carrier, its vehicles and the volumes.
-#include "base/decimal.h"
-#include "base/text.h"
 #include "nfe/json/groups.h"
 
 namespace zarvo::nfe {
@@ -45,15 +43,9 @@ void Bind(json::Binder& x, TVolCollectionItem& volume) {
 void BindTransp(json::Binder& x, TTransp& transp) {
   x.Key("modFrete", transp.modFrete, StrTomodFrete);
   // The groups are written whenever the XML has them.
-  TTransporta& carrier = transp.Transporta;
-  const bool carried = AnyFilled(carrier.CNPJCPF, carrier.xNome, carrier.IE, carrier.xEnder, carrier.xMun, carrier.UF);
-  if (const auto group = x.Object("transporta", carried)) Bind(x, carrier);
-  TretTransp& tax = transp.retTransp;
-  const bool withheld =
-      AnyPositive(tax.vServ, tax.vBCRet, tax.pICMSRet, tax.vICMSRet, tax.cMunFG) || !IsBlank(tax.CFOP);
-  if (const auto group = x.Object("retTransp", withheld)) Bind(x, tax);
-  TveicTransp& truck = transp.veicTransp;
-  if (const auto group = x.Object("veicTransp", AnyFilled(truck.placa, truck.UF, truck.RNTC))) Bind(x, truck);
+  if (const auto group = x.Object("transporta", IsPresent(transp.Transporta))) Bind(x, transp.Transporta);
+  if (const auto group = x.Object("retTransp", IsPresent(transp.retTransp))) Bind(x, transp.retTransp);
+  if (const auto group = x.Object("veicTransp", IsPresent(transp.veicTransp))) Bind(x, transp.veicTransp);
   for (auto& trailer : x.List("reboque", transp.Reboque)) Bind(x, trailer);
   x.Key("vagao", transp.vagao);
   x.Key("balsa", transp.balsa);
