@@ -27,7 +27,7 @@ bool HasAmounts(const TgIBSCBS& tax) {
   return AnyNonZero(tax.vBC, tax.vIBS, tax.gIBSUF.pIBSUF, tax.gIBSUF.vIBSUF, tax.gIBSMun.pIBSMun, tax.gIBSMun.vIBSMun,
                     tax.gCBS.pCBS, tax.gCBS.vCBS) ||
          HasAmounts(tax.gIBSUF) || HasAmounts(tax.gIBSMun) || HasAmounts(tax.gCBS) || HasAmounts(tax.gTribRegular) ||
-         HasAmounts(tax.gTribCompraGov);
+         IsPresent(tax.gTribRegular) || HasAmounts(tax.gTribCompraGov);
 }
 
 void BindReliefs(json::Binder& x, SphereReliefs& sphere) {

@@ -164,6 +164,8 @@ TEST_F(NFeJSONWriter, KeepsWhatTheXmlWouldLose) {
   note.Ide.NFref = {{.refNFe = std::string(test::kSampleReferencedKey), .RefNF = {.cUF = 35, .nNF = 7}}, {}};
   note.Det[0].Prod.med = {{.cProdANVISA = "1"}, {.cProdANVISA = "2"}};
   note.Det[0].Imposto.ISSQN.cListServ = "14.01";
+  note.Det[0].Imposto.IBSCBS = {.CST = cst000, .cClassTrib = "000001"};
+  note.Det[0].Imposto.IBSCBS.gIBSCBS.gTribRegular.CSTReg = cst200;
   note.Retirada.xLgr = "Rua do Deposito";
   note.Cobr.Fat = {.nFat = "F-1", .vOrig = 10, .vLiq = 10};
   note.Total.ISSQNtot.vISSRet = 2;
@@ -178,6 +180,7 @@ TEST_F(NFeJSONWriter, KeepsWhatTheXmlWouldLose) {
   EXPECT_EQ(read.Ide.NFref[1].RefNF.nNF, 7);
   EXPECT_EQ(read.Det[0].Prod.med.size(), 2U);
   EXPECT_EQ(read.Det[0].Imposto.ISSQN.cListServ, "14.01");
+  EXPECT_EQ(read.Det[0].Imposto.IBSCBS.gIBSCBS.gTribRegular.CSTReg, cst200);
   EXPECT_EQ(read.Retirada.xLgr, "Rua do Deposito");
   EXPECT_EQ(read.Cobr.Fat.nFat, "F-1");
   EXPECT_EQ(read.Total.ISSQNtot.vISSRet, 2);
