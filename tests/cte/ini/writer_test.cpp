@@ -79,8 +79,9 @@ std::vector<std::string> SectionsOf(const std::string& text) {
 TCTe ThroughIni(const TCTe& cte) { return CTeOfIni(IniOf(cte)); }
 
 TEST(CTeIniWriter, RefusesADocumentWithoutItsKey) {
-  const std::string key = IniOf(test::MinimalCTe()).empty() ? "" : test::SampleAccessKey(57, 1);
-  for (const std::string& id : {std::string(), "CTe" + key.substr(0, 43), "CTe" + key.substr(0, 43) + "0"}) {
+  const std::string key = test::SampleAccessKey(57, 1);
+  const std::string wrong_digit = key.substr(0, 43) + (key.back() == '0' ? "1" : "0");
+  for (const std::string& id : {std::string(), "CTe" + key.substr(0, 43), "CTe" + wrong_digit}) {
     TCTe cte = test::MinimalCTe();
     cte.infCTe.Id = id;
     EXPECT_THAT([&] { TCTeIniWriter(cte).GravarIni(); },
