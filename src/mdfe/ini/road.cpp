@@ -44,34 +44,6 @@ void BindBank(ini::Binder& x, TinfBanc& bank) {
   }
 }
 
-void BindPayments(ini::Binder& x, std::vector<TinfPagCollectionItem>& payments) {
-  for (auto& payment : x.List("infPag", payments, kParty)) {
-    x.Key("xNome", payment.xNome);
-    x.Key("idEstrangeiro", payment.idEstrangeiro);
-    if (x.ReadWhen(payment.idEstrangeiro.empty())) x.Key("CNPJCPF", payment.CNPJCPF);
-    x.Key("vContrato", payment.vContrato);
-    x.Key("indAltoDesemp", payment.indAltoDesemp, StrToindAltoDesemp);
-    x.Key("indPag", payment.indPag, StrToTIndPag, "0");
-    x.Key("vAdiant", payment.vAdiant);
-    BindIndicator(x, "indAntecipaAdiant", payment.indAntecipaAdiant);
-    x.Key("tpAntecip", payment.tpAntecip, StrTotpAntecip);
-    for (auto& component : x.List("Comp", payment.Comp, ini::Given("vComp"))) {
-      x.Key("tpComp", component.tpComp, StrToTComp, "01");
-      x.Key("vComp", component.vComp);
-      x.Key("xComp", component.xComp);
-    }
-    // Instalments belong to a payment in instalments only.
-    if (payment.indPag == ipPrazo) {
-      for (auto& instalment : x.List("infPrazo", payment.infPrazo, ini::Given("vParcela"))) {
-        x.Key("nParcela", instalment.nParcela, 1);
-        x.Date("dVenc", instalment.dVenc);
-        x.Key("vParcela", instalment.vParcela);
-      }
-    }
-    BindBank(x, payment.infBanc);
-  }
-}
-
 /// Read only when the text names the owner.
 void BindOwner(ini::Binder& x, Tprop& owner, std::string_view state_registration) {
   if (!x.ReadWhen(!x.Text("CNPJCPF").empty())) return;
@@ -121,6 +93,34 @@ void BindTrailers(ini::Binder& x, std::vector<TveicReboqueCollectionItem>& trail
 }
 
 }  // namespace
+
+void BindPayments(ini::Binder& x, std::vector<TinfPagCollectionItem>& payments) {
+  for (auto& payment : x.List("infPag", payments, kParty)) {
+    x.Key("xNome", payment.xNome);
+    x.Key("idEstrangeiro", payment.idEstrangeiro);
+    if (x.ReadWhen(payment.idEstrangeiro.empty())) x.Key("CNPJCPF", payment.CNPJCPF);
+    x.Key("vContrato", payment.vContrato);
+    x.Key("indAltoDesemp", payment.indAltoDesemp, StrToindAltoDesemp);
+    x.Key("indPag", payment.indPag, StrToTIndPag, "0");
+    x.Key("vAdiant", payment.vAdiant);
+    BindIndicator(x, "indAntecipaAdiant", payment.indAntecipaAdiant);
+    x.Key("tpAntecip", payment.tpAntecip, StrTotpAntecip);
+    for (auto& component : x.List("Comp", payment.Comp, ini::Given("vComp"))) {
+      x.Key("tpComp", component.tpComp, StrToTComp, "01");
+      x.Key("vComp", component.vComp);
+      x.Key("xComp", component.xComp);
+    }
+    // Instalments belong to a payment in instalments only.
+    if (payment.indPag == ipPrazo) {
+      for (auto& instalment : x.List("infPrazo", payment.infPrazo, ini::Given("vParcela"))) {
+        x.Key("nParcela", instalment.nParcela, 1);
+        x.Date("dVenc", instalment.dVenc);
+        x.Key("vParcela", instalment.vParcela);
+      }
+    }
+    BindBank(x, payment.infBanc);
+  }
+}
 
 void BindIndicator(ini::Binder& x, std::string_view key, TIndicador& indicator) {
   x.Key(key, indicator, StrToTIndicador, "0");

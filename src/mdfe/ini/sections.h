@@ -13,6 +13,8 @@ namespace zarvo::mdfe {
 void BindIndicator(ini::Binder& x, std::string_view key, TIndicador& indicator);
 
 void BindRoad(ini::Binder& x, Trodo& rodo);
+/// The freight's payments, [infPag001] ..., each with its components, instalments and bank.
+void BindPayments(ini::Binder& x, std::vector<TinfPagCollectionItem>& payments);
 void BindAir(ini::Binder& x, Taereo& aereo);
 void BindWater(ini::Binder& x, Taquav& aquav);
 void BindRail(ini::Binder& x, Tferrov& ferrov);
