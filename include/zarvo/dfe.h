@@ -870,11 +870,12 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_RetornarXML(void);
  *  Before it is sent, the status is 0 and the time is the zero date. */
 ZARVO_API ZarvoText ZARVO_CALL MDFe_DadosRetorno(void);
 
-/** Asks for the situation of an MDF-e. With a key, discards the current MDF-e first. Answers:
- *  |XML of the current MDF-e|nProt|key|xMotivo|cStat|protocol XML|whole answer|answer message|OK
- *  The XML is empty after a query with a key, and becomes that of the authorised MDF-e when the queried one is
- *  current. Of a cancelled or closed MDF-e, the protocol is that of the event. A failure is the text so far, followed
- *  by what MDFe_Enviar reports for one.
+/** Asks for the situation of an MDF-e, and answers:
+ *  |XML|nProt|key|xMotivo|cStat|protocol XML|whole answer|answer message|OK
+ *  The XML is that of the current MDF-e as it was before the query, or empty without one. With a key, the current
+ *  MDF-e is discarded before the query; without one, the current MDF-e is queried and takes the protocol that the
+ *  authority shows. Of a cancelled or closed MDF-e, the protocol is that of the event. A failure is the text so far,
+ *  followed by what MDFe_Enviar reports for one.
  *  @param xChave  the access key; empty for that of the current MDF-e */
 ZARVO_API ZarvoText ZARVO_CALL MDFe_Consulta(const char* xChave);
 

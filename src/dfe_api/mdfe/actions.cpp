@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/list_index.h"
 #include "base/text.h"
 #include "dfe_api/mdfe/state.h"
 #include "platform/locale.h"
@@ -51,6 +52,7 @@ ZarvoText ZARVO_CALL MDFe_Enviar() {
 ZarvoText ZARVO_CALL MDFe_RetornarXML() {
   return Reply([] {
     const TManifestos& manifests = MDFeComponent().Manifestos;
+    if (manifests.Empty()) RaiseListIndex(-1);
     return manifests[manifests.Count() - 1].XMLOriginal();
   });
 }

@@ -7,11 +7,13 @@
 
 #include <gmock/gmock.h>
 
+#include "e2e/host/message_windows.h"
 #include "e2e/mdfe/mdfe_host.h"
 
 namespace zarvo::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::Eq;
 using testing::Matcher;
 using testing::StartsWith;
@@ -47,7 +49,14 @@ TEST_F(MDFeBorder, BeforeTheSetUpEveryExportAnswersByItsFailureLayout) {
       {"MDFe_veicTracao", [&] { return Call<MDFe_veicTracao>(); }, refused},
       {"MDFe_veicTracaoProp", [&] { return Call<MDFe_veicTracaoProp>(); }, refused},
       {"MDFe_condutor", [&] { return Call<MDFe_condutor>(); }, refused},
-      {"MDFe_veicReboque", [&] { return Call<MDFe_veicReboque>(); }, refused},
+      {"MDFe_veicReboque",
+       [&] {
+         std::string answer;
+         EXPECT_THAT(MessagesShownBy([&] { answer = Call<MDFe_veicReboque>(); }),
+                     ElementsAre("Erro no reboque: " + kNoComponent));
+         return answer;
+       },
+       refused},
       {"MDFe_reboqueProp", [&] { return Call<MDFe_reboqueProp>(); }, refused},
       {"MDFe_ValePed", [&] { return Call<MDFe_ValePed>(); }, refused},
       {"MDFe_Disp", [&] { return Call<MDFe_Disp>(); }, refused},

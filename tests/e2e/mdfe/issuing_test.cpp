@@ -12,7 +12,6 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::MatchesRegex;
 using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -22,9 +21,7 @@ using MDFeIssuing = MDFeHost;
 TEST_F(MDFeIssuing, IsAuthorisedListedAsNotClosedAndClosed) {
   const std::vector<std::string> protocol = Authorise(1);
   const std::string& key = protocol[4];
-  EXPECT_THAT(protocol, ElementsAre("100", HasSubstr("Autorizado"), MatchesRegex("[0-9]{15}"),
-                                    MatchesRegex("[0-9]{2}/[0-9]{2}/20[0-9]{2} [0-9:]{8}"), MatchesRegex("[0-9]{44}"),
-                                    ""));
+  EXPECT_THAT(protocol, ElementsAre("100", HasSubstr("Autorizado"), Digits(15), SizeIs(19), Digits(44), ""));
 
   const std::string record = Record();
   EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
@@ -36,8 +33,8 @@ TEST_F(MDFeIssuing, IsAuthorisedListedAsNotClosedAndClosed) {
               AllOf(HasSubstr("<cStat>111</cStat>"), HasSubstr("<chMDFe>" + key + "</chMDFe>")));
 
   const std::string closing = Call<MDFe_Encerramento>(key, cnpj_, protocol[2], kRioDeJaneiroState, kRioDeJaneiro);
-  EXPECT_THAT(FieldsOf(closing), ElementsAre("135", HasSubstr("Evento registrado"), MatchesRegex("[0-9]{15}"),
-                                             Not(IsEmpty()), "", ""));
+  EXPECT_THAT(FieldsOf(closing),
+              ElementsAre("135", HasSubstr("Evento registrado"), Digits(15), Not(IsEmpty()), "", ""));
   EXPECT_THAT(closing, EndsWith("||"));
   EXPECT_EQ(Call<MDFe_DadosRetorno>(), "-1|Nenhum MDF-e ativo.||||");
 
@@ -66,12 +63,11 @@ TEST_F(MDFeIssuing, AnotherIsCancelledAndQueriedTwiceInARow) {
   EXPECT_THAT(situation, AllOf(StartsWith("|" + Record() + "|" + protocol[2] + "|" + key + "|"), EndsWith("|OK")));
   EXPECT_THAT(FieldsOf(situation), SizeIs(10));
 
-  const std::string cancellation =
-      Call<MDFe_Cancelar>("  Viagem cancelada pelo embarcador  ", key, protocol[2], cnpj_);
+  const std::string cancellation = Call<MDFe_Cancelar>("  Viagem cancelada pelo embarcador  ", key, protocol[2], cnpj_);
   const std::vector<std::string> fields = FieldsOf(cancellation);
   ASSERT_THAT(fields, SizeIs(6)) << cancellation;
-  EXPECT_THAT(fields, ElementsAre("135", HasSubstr("Evento registrado"), MatchesRegex("[0-9]{15}"), Not(IsEmpty()),
-                                  key, HasSubstr("<xJust>Viagem cancelada pelo embarcador</xJust>")));
+  EXPECT_THAT(fields, ElementsAre("135", HasSubstr("Evento registrado"), Digits(15), Not(IsEmpty()), key,
+                                  HasSubstr("<xJust>Viagem cancelada pelo embarcador</xJust>")));
   EXPECT_THAT(Flaws(fields[5], "MDFe/procEventoMDFe_v3.00.xsd", "infEvento"), IsEmpty());
   EXPECT_EQ(Call<MDFe_DadosRetorno>(), "-1|Nenhum MDF-e ativo.||||");
 
@@ -80,9 +76,8 @@ TEST_F(MDFeIssuing, AnotherIsCancelledAndQueriedTwiceInARow) {
     const std::string answer = Call<MDFe_Consulta>(key);
     const std::vector<std::string> queried = FieldsOf(answer);
     ASSERT_THAT(queried, SizeIs(10)) << answer;
-    EXPECT_THAT(queried, ElementsAre("", "", fields[2], key, HasSubstr("Cancelamento"), "101",
-                                     HasSubstr("<protMDFe"), HasSubstr("retConsSitMDFe"), StartsWith("<retConsSitMDFe"),
-                                     "OK"));
+    EXPECT_THAT(queried, ElementsAre("", "", fields[2], key, HasSubstr("Cancelamento"), "101", HasSubstr("<protMDFe"),
+                                     HasSubstr("retConsSitMDFe"), StartsWith("<retConsSitMDFe"), "OK"));
   }
   EXPECT_THAT(Call<MDFe_infPercurso>("MG"), HasSubstr("Nenhum MDF-e ativo"));
 }

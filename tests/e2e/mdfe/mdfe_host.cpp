@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "platform/clock.h"
 
 namespace zarvo::test {
 
+using testing::AllOf;
 using testing::ElementsAre;
-using testing::MatchesRegex;
+using testing::EndsWith;
 using testing::SizeIs;
+using testing::StartsWith;
 
 void MDFeHost::Start() const { ASSERT_EQ(Call<MDFe_Init>(taxpayer_.serial, "SP", nullptr, 2), "OK"); }
 
@@ -17,8 +20,7 @@ void MDFeHost::Fill(int number) const {
   const std::string partner(kPartner);
   const std::string answers[] = {
       Call<MDFe_Ide>("taHomologacao", "teTransportadora", "58", "moRodoviario", "05/03/2026 08:30:00", "teNormal",
-                     "peAplicativoContribuinte", "Zarvo 1.0", "SP", "RJ", "ttETC", kSaoPauloState, 1, number,
-                     73519264),
+                     "peAplicativoContribuinte", "Zarvo 1.0", "SP", "RJ", "ttETC", kSaoPauloState, 1, number, 73519264),
       Call<MDFe_infMunCarrega>(3550308, "São Paulo"),
       Call<MDFe_infPercurso>("MG"),
       Call<MDFe_Emit>(cnpj_, "110042490114", "Transportes São João Ltda", "Exemplo Cargas", "Avenida das Nações",
@@ -27,8 +29,7 @@ void MDFeHost::Fill(int number) const {
       Call<MDFe_rodo>("12345678", ""),
       Call<MDFe_CIOT>("123456789012", partner),
       Call<MDFe_infContratante>(partner),
-      Call<MDFe_veicTracao>("CAV-01", "ABC1D23", "12345678901", "trCavaloMecanico", "tcFechada", "SP", 9000, 30000,
-                            90),
+      Call<MDFe_veicTracao>("CAV-01", "ABC1D23", "12345678901", "trCavaloMecanico", "tcFechada", "SP", 9000, 30000, 90),
       Call<MDFe_veicTracaoProp>("52998224725", "", "87654321", "tpTACIndependente", "SP", "Joaquim Proprietário"),
       Call<MDFe_condutor>("João Motorista", "52998224725"),
       Call<MDFe_veicReboque>("REB-01", "DEF4G56", "10987654321", "tcSider", "SP", 7500, 42500, 100),
@@ -64,7 +65,9 @@ std::vector<std::string> MDFeHost::Authorise(int number) const {
 
 std::string MDFeHost::Record() const {
   const std::vector<std::string> files = Files("MDFe/Autorizados");
-  EXPECT_THAT(files, ElementsAre(MatchesRegex("MDFe/Autorizados/" + cnpj_ + "/202[0-9]{3}/[0-9]{44}-mdfe\\.xml")));
+  const std::string month = FormatDateTime("yyyymm", platform::Now());
+  EXPECT_THAT(files,
+              ElementsAre(AllOf(StartsWith("MDFe/Autorizados/" + cnpj_ + "/" + month + "/"), EndsWith("-mdfe.xml"))));
   return files.empty() ? std::string() : Read(files.front());
 }
 
@@ -73,5 +76,9 @@ std::string MDFeHost::Flaws(std::string_view xml, std::string_view schema, std::
 }
 
 std::vector<std::string> FieldsOf(std::string_view answer) { return Split(answer, '|'); }
+
+testing::Matcher<const std::string&> Digits(std::size_t count) {
+  return testing::Truly([count](const std::string& text) { return text.size() == count && StrIsNumber(text); });
+}
 
 }  // namespace zarvo::test

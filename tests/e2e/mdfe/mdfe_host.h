@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "e2e/host/host.h"
 #include "zarvo/dfe.h"
 
@@ -40,5 +42,8 @@ class MDFeHost : public HostTest {
 
 /// The fields of an answer, between its "|".
 std::vector<std::string> FieldsOf(std::string_view answer);
+
+/// A text of `count` digits. (Google Test's regular expressions on Windows know no repetition count.)
+testing::Matcher<const std::string&> Digits(std::size_t count);
 
 }  // namespace zarvo::test
