@@ -17,9 +17,9 @@ void Bind(Binder& x, SphereReliefs& reliefs) {
   x.Key("pAliqEfet", reliefs.gRed.pAliqEfet);
 }
 
-void Bind(Binder& x, TgTribRegular& regular) {
-  x.Key("CSTReg", regular.CSTReg, StrToCSTIBSCBS);
-  x.Key("cClassTribReg", regular.cClassTribReg);
+void Bind(Binder& x, TgTribRegular& regular, std::string_view cst_fallback, std::string_view class_fallback) {
+  x.Key("CSTReg", regular.CSTReg, StrToCSTIBSCBS, cst_fallback);
+  x.Key("cClassTribReg", regular.cClassTribReg, class_fallback);
   x.Key("pAliqEfetRegIBSUF", regular.pAliqEfetRegIBSUF);
   x.Key("vTribRegIBSUF", regular.vTribRegIBSUF);
   x.Key("pAliqEfetRegIBSMun", regular.pAliqEfetRegIBSMun);

@@ -11,7 +11,8 @@ namespace zarvo::dfe::ini {
 void Bind(Binder& x, TinfRespTec& responsible);
 
 void Bind(Binder& x, SphereReliefs& reliefs);
-void Bind(Binder& x, TgTribRegular& regular);
+/// The fallbacks are those of the situation and class that a text leaves out.
+void Bind(Binder& x, TgTribRegular& regular, std::string_view cst_fallback = {}, std::string_view class_fallback = {});
 void Bind(Binder& x, TgTribCompraGov& purchase);
 void Bind(Binder& x, TgEstornoCred& reversal);
 

@@ -39,8 +39,11 @@ class TZUZeXmlWriter {
  public:
   /// With the default options.
   TZUZeXmlWriter();
-  /// `options` must outlive the writer; a derived writer passes its own member.
-  explicit TZUZeXmlWriter(const TZUZeXmlWriterOptions* options);
+  /// `options` must outlive the writer; a derived writer passes its own member, which is not read here. (Defined here,
+  /// so that the compiler sees that, too.)
+  explicit TZUZeXmlWriter(const TZUZeXmlWriterOptions* options) : options_(*options) {
+    Document.SaveOptions = kCompactXml;
+  }
   TZUZeXmlWriter(const TZUZeXmlWriter&) = delete;
   TZUZeXmlWriter& operator=(const TZUZeXmlWriter&) = delete;
 

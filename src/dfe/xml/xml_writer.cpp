@@ -19,10 +19,6 @@ const TZUZeXmlWriterOptions* DefaultOptions() {
 
 TZUZeXmlWriter::TZUZeXmlWriter() : TZUZeXmlWriter(DefaultOptions()) {}
 
-TZUZeXmlWriter::TZUZeXmlWriter(const TZUZeXmlWriterOptions* options) : options_(*options) {
-  Document.SaveOptions = kCompactXml;
-}
-
 TZUZeXmlNode TZUZeXmlWriter::Start(std::string_view root_name, std::string_view uri) {
   ListaDeAlertas.clear();
   return Document.CreateRoot(Prefixed(root_name), uri, PrefixoPadrao);

@@ -6,6 +6,7 @@
 #include "nfe/ZUZeNFe.h"
 #include "nfe/ini/ZUZeNFe.IniReader.h"
 #include "nfe/ini/ZUZeNFe.IniWriter.h"
+#include "nfe/rules/ZUZeNFe.ValidarRegrasdeNegocio.h"
 #include "nfe/xml/ZUZeNFe.XmlReader.h"
 #include "nfe/xml/ZUZeNFe.XmlWriter.h"
 
@@ -42,6 +43,19 @@ DocumentSummary NotaFiscal::Summary() const {
                           .IE = NFe.Emit.IE};
   if (const auto model = StrToModeloDF.Find(std::to_string(ide.modelo))) summary.folder = ModeloDFToPrefixo(*model);
   return summary;
+}
+
+bool NotaFiscal::ValidarRegrasdeNegocios() {
+  const TConfiguracoesNFe& settings = owner_.Configuracoes;
+  TNFeValidarRegras validator(NFe);
+  validator.VersaoDF = settings.Geral.VersaoDF;
+  validator.Ambiente = settings.WebServices.Ambiente;
+  validator.tpEmis = settings.Geral.FormaEmissaoCodigo();
+  validator.CodigoUF = settings.WebServices.UFCodigo();
+  validator.UF = settings.WebServices.UF();
+  const bool valid = validator.Validar(DataHoraTimeZoneModoDeteccao(owner_));
+  ErroRegrasdeNegocios = validator.Erros;
+  return valid;
 }
 
 Document::Generated NotaFiscal::Write() {

@@ -27,6 +27,10 @@ class NotaFiscal : public Document {
   bool Processada() const { return Processado(); }
   bool Cancelada() const { return Cancelado(); }
 
+  /// Leaves the rejections that the authority would give in `ErroRegrasdeNegocios`, measured against the present
+  /// moment of the configured time zone.
+  bool ValidarRegrasdeNegocios();
+
   /// Reads an INI text or file into the note, and generates its XML.
   bool LerArqIni(std::string_view text_or_path);
   /// Raises for a note that has no access key yet.

@@ -20,12 +20,9 @@ struct Wording {
 
 const std::vector<std::string>& CorrectionConditions() {
   static const std::vector<std::string> kLines = {
-      "A Carta de Correção e disciplinada pelo Art. 58-B do CONVENIO/SINIEF 06/89: Fica permitida a utilizacao de "
-      "carta de correcao, para regularização",
-      "de erro ocorrido na emissão de documentos fiscais relativos a prestação de serviço de transporte, desde que o "
-      "erro nao esteja relacionado com:",
-      "I - as variaveis que determinam o valor do imposto tais como: base de calculo, alíquota, diferença de preço, "
-      "quantidade, valor da prestação;",
+      "A Carta de Correção e disciplinada pelo Art. 58-B do CONVENIO/SINIEF 06/89: Fica permitida a utilizacao de carta de correcao, para regularização",
+      "de erro ocorrido na emissão de documentos fiscais relativos a prestação de serviço de transporte, desde que o erro nao esteja relacionado com:",
+      "I - as variaveis que determinam o valor do imposto tais como: base de calculo, alíquota, diferença de preço, quantidade, valor da prestação;",
       "II - a correção de dados cadastrais que implique mudanca do emitente, tomador, remetente ou do destinatário;",
       "III - a data de emissão ou de saída."};
   return kLines;
