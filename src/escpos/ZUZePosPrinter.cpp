@@ -234,6 +234,24 @@ std::string TZUZePosPrinter::CodificarPaginaDeCodigo(std::string_view texto) con
   return std::string(texto);
 }
 
+std::string TZUZePosPrinter::CodificarTexto(std::string_view texto) const {
+  // A picture's path is opened as the caller wrote it, so the content of an image block keeps its letters.
+  std::string result;
+  std::size_t done = 0;
+  for (auto tag = AcharProximaTag(texto, 0); tag; tag = AcharProximaTag(texto, tag->start + tag->tag.size())) {
+    if (tag->tag != "<bmp>") continue;
+    const std::size_t content = tag->start + tag->tag.size();
+    auto end = AcharProximaTag(texto, content);
+    while (end && end->tag != "</bmp>") end = AcharProximaTag(texto, end->start + end->tag.size());
+    if (!end) break;
+    result += CodificarPaginaDeCodigo(texto.substr(done, content - done));
+    result += texto.substr(content, end->start - content);
+    done = end->start;
+    tag = end;
+  }
+  return result + CodificarPaginaDeCodigo(texto.substr(done));
+}
+
 void TZUZePosPrinter::Imprimir(const std::string& texto, bool pula_linha, bool decodificar_tags, bool codificar_pagina,
                                int copias) {
   if (!active_) {
@@ -268,7 +286,7 @@ void TZUZePosPrinter::Imprimir(const std::string& texto, bool pula_linha, bool d
             ", TraduzirTags:" + YesNo(TraduzirTags()));
   GravarLog(text, true);
 
-  if (codificar_pagina) text = CodificarPaginaDeCodigo(text);
+  if (codificar_pagina) text = CodificarTexto(text);
   const std::string& pulo = dialect_->Cmd.PuloDeLinha;
   if (pulo != "\r\n") {
     text = ReplaceAll(text, "\r\n", pulo);

@@ -144,6 +144,7 @@ class TZUZePosPrinter {
   void AbrirPorta();
   void FecharPorta();
   std::string CodificarPaginaDeCodigo(std::string_view texto) const;
+  std::string CodificarTexto(std::string_view texto) const;
   void LerCapacidades();
 
   TZUZePosPrinterModelo modelo_ = ppTexto;
