@@ -100,6 +100,7 @@ TZUZePosPrinter::TZUZePosPrinter() {
 TZUZePosPrinter::~TZUZePosPrinter() {
   try {
     Desativar();
+    Device.HookDesativar = nullptr;
   } catch (...) {  // NOLINT(bugprone-empty-catch): the port closes with the device all the same
   }
 }
@@ -176,6 +177,7 @@ void TZUZePosPrinter::Ativar() {
   if (Device.IsSerialPort()) bloco += "  - Params.: " + Device.DeviceToString() + "\r\n";
   GravarLog(bloco + kTracos + "\r\n", false, false);
 
+  ConfigurarHook();
   Device.Ativar();
   active_ = true;
   Inicializada = false;
@@ -186,6 +188,35 @@ void TZUZePosPrinter::Ativar() {
     Desativar();
     throw;
   }
+}
+
+void TZUZePosPrinter::ConfigurarHook() {
+  const auto clear = [this] {
+    Device.HookAtivar = nullptr;
+    Device.HookDesativar = nullptr;
+    Device.HookEnviaString = nullptr;
+    Device.HookLeString = nullptr;
+    hook_.reset();
+  };
+  if (Device.DeviceType() != platform::dtHook) {
+    clear();
+    return;
+  }
+  const std::string brand = HookBrand(Device.Porta);
+  if (hook_ && hook_->Brand() == brand) return;
+  clear();
+  const std::vector<HookClass>& hooks = RegisteredHooks();
+  const auto found = std::ranges::find(hooks, brand, &HookClass::brand);
+  if (found == hooks.end()) throw EPosPrinterException("Marca " + brand + ", não tem suporte em modo USB");
+  std::unique_ptr<TZUZePosPrinterHook> hook = found->create();
+  const auto modelo = static_cast<TZUZePosPrinterModelo>(hook->PosPrinterModel);
+  hook->Init();
+  SetModelo(modelo);
+  hook_ = std::move(hook);
+  Device.HookAtivar = [this](const std::string& porta) { hook_->Open(porta); };
+  Device.HookDesativar = [this](const std::string&) { hook_->Close(); };
+  Device.HookEnviaString = [this](const std::string&, std::string_view bytes) { hook_->WriteData(bytes); };
+  Device.HookLeString = [this](int count, int timeout) { return hook_->ReadData(count, timeout); };
 }
 
 void TZUZePosPrinter::Desativar() {

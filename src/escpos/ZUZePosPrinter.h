@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "escpos/dialects/ZUZePosPrinterClass.h"
+#include "escpos/hooks/ZUZePosPrinterHook.h"
 #include "escpos/printer_settings.h"
 #include "escpos/tags/ZUZeTagProcessor.h"
 #include "platform/ports.h"
@@ -65,6 +66,8 @@ class TZUZePosPrinter {
   bool Inicializada = false;
   bool ModoPagina = false;
   bool Ativo() const { return active_; }
+  /// The maker's library that serves a "DLL" port; null for any other.
+  TZUZePosPrinterHook* Hook() const { return hook_.get(); }
   int Colunas() const;
   int ColunasFonteCondensada() const;
   int ColunasFonteExpandida() const;
@@ -146,10 +149,12 @@ class TZUZePosPrinter {
   std::string CodificarPaginaDeCodigo(std::string_view texto) const;
   std::string CodificarTexto(std::string_view texto) const;
   void LerCapacidades();
+  void ConfigurarHook();
 
   TZUZePosPrinterModelo modelo_ = ppTexto;
   std::unique_ptr<TZUZePosPrinterClass> own_dialect_;
   TZUZePosPrinterClass* dialect_ = nullptr;
+  std::unique_ptr<TZUZePosPrinterHook> hook_;
   std::vector<std::string> buffer_;
   bool active_ = false;
   int tem_guilhotina_ = -2, tem_cheque_ = -2, tem_autenticacao_ = -2, tem_micr_ = -2;
