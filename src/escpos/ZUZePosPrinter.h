@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/currency.h"
+#include "base/date_time.h"
+#include "escpos/cheques.h"
 #include "escpos/dialects/ZUZePosPrinterClass.h"
 #include "escpos/hooks/ZUZePosPrinterHook.h"
 #include "escpos/printer_settings.h"
@@ -135,6 +138,21 @@ class TZUZePosPrinter {
 
   void GravarLog(const std::string& texto, bool traduz = false, bool adiciona_tempo = true);
 
+  // Cheques, on printers with a slip station
+  using AguardarChequeHandler =
+      std::function<void(const TZUZePosPrinterStatus& status, TZUZePosOperacaoCheque operacao, bool& cancelar_espera)>;
+  TZUZePosCheques PosCheques;
+  /// Called while a cheque is awaited: with the stage every half second, and with `agcSleep` in between.
+  AguardarChequeHandler OnAguardarCheque;
+  void ImprimirCheque(int cod_banco, Currency valor, DateTime data_emissao, const std::string& favorecido,
+                      const std::string& cidade, const std::string& complemento, bool ler_cmc7 = false,
+                      int segundos_espera = 5);
+  void ImprimirTextoCheque(int x, int y, const std::string& texto, bool aguarda_cheque = true, int segundos_espera = 5);
+  void EjetarCheque();
+  void LerCMC7(bool aguarda_cheque = true, int segundos_espera = 5);
+  /// The CMC7 band last read, from its first "=".
+  std::string LeituraCheque();
+
   /// The part of an image block that names its picture: a path, Base64 or an art of 0 and 1.
   std::string ComandoImagemBloco(const std::string& conteudo);
 
@@ -150,6 +168,9 @@ class TZUZePosPrinter {
   std::string CodificarTexto(std::string_view texto) const;
   void LerCapacidades();
   void ConfigurarHook();
+  bool AguardarCheque(TZUZePosOperacaoCheque operacao, int segundos_espera);
+  std::string ComandoModoPaginaCheque();
+  std::string ComandoTextoPosicionado(const std::string& texto, TPoint posicao, TPoint dimensao);
 
   TZUZePosPrinterModelo modelo_ = ppTexto;
   std::unique_ptr<TZUZePosPrinterClass> own_dialect_;
@@ -157,6 +178,7 @@ class TZUZePosPrinter {
   std::unique_ptr<TZUZePosPrinterHook> hook_;
   std::vector<std::string> buffer_;
   bool active_ = false;
+  bool cancelar_espera_cheque_ = false;
   int tem_guilhotina_ = -2, tem_cheque_ = -2, tem_autenticacao_ = -2, tem_micr_ = -2;
 };
 

@@ -79,6 +79,10 @@ std::string StatusName(TZUZePosTipoStatus status);
 enum class TZUZePosTipoCorte { ctTotal, ctParcial };
 using enum TZUZePosTipoCorte;
 
+/// The stage of a cheque wait, as the waiting event is told it.
+enum class TZUZePosOperacaoCheque { agcCancelado, agcConcluido, agcSleep, agcImpressao, agcLerCMC7 };
+using enum TZUZePosOperacaoCheque;
+
 class TZUZeConfigQRCode {
  public:
   int Tipo() const { return tipo_; }
