@@ -592,6 +592,7 @@ void TZUZeNFeDANFeESCPOS::ImprimirCupomVerde(std::string_view QRCode, std::strin
 void TZUZeNFeDANFeESCPOS::ImprimirRelatorio(const std::vector<std::string>& ATexto, int AVias, bool ACortaPapel,
                                             bool ALogo) {
   Print([&](Builder& builder, TZUZePosPrinter& printer) {
+    printer.Ativar();
     builder.Add("</zera>" + std::string(ALogo ? "</ce></logo>" : "") + "</ae>");
     for (const std::string& line : ATexto) builder.Add(line);
     builder.Add(ACortaPapel ? "</corte>" : "</pular_linhas>");
