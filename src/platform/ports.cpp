@@ -30,6 +30,24 @@ TZUZeDeviceType DeviceTypeOf(std::string_view port) {
   return dtFile;
 }
 
+std::pair<std::string, std::string> TcpAddressOf(std::string_view port) {
+  const std::string address = Trim(port).substr(4);
+  const std::size_t colon = address.rfind(':');
+  if (colon == std::string::npos || !StrIsNumber(address.substr(colon + 1))) {
+    throw EPortError("Porta " + std::string(port) + " inválida: use TCP:endereço:porta");
+  }
+  std::string host = address.substr(0, colon);
+  if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+  return {host, address.substr(colon + 1)};
+}
+
+std::string RawQueueOf(std::string_view port) {
+  const std::string queue = Trim(Trim(port).substr(4));
+  // A queue's name is never taken for an option of the spooler's commands.
+  if (queue.empty() || queue.starts_with('-')) throw EPortError("Porta " + std::string(port) + " inválida");
+  return queue;
+}
+
 TZUZeDevice::~TZUZeDevice() {
   try {
     Desativar();

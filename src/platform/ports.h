@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/exception.h"
 #include "platform/replaceable.h"
@@ -39,6 +40,11 @@ std::string_view DeviceTypeName(TZUZeDeviceType type);
 
 /// What the port's name selects.
 TZUZeDeviceType DeviceTypeOf(std::string_view port);
+
+/// The host and the port of "TCP:host:port"; a host in brackets loses them. Raises EPortError for another shape.
+std::pair<std::string, std::string> TcpAddressOf(std::string_view port);
+/// The queue of "RAW:name". Raises EPortError when there is none.
+std::string RawQueueOf(std::string_view port);
 
 struct SerialSettings {
   int Baud = 9600;

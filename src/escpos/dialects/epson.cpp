@@ -50,7 +50,9 @@ TZUZeEscPosEpson::TZUZeEscPosEpson(TZUZePosPrinter& printer) : TZUZePosPrinterCl
   Cmd.ImprimePagina = "\x1B\x0C";
 }
 
-std::string ComandoFonteEscPos(TZUZePosFonte fonte, TZUZePosTipoFonte tipo, bool ligar, int italic_bit, bool fonte_b) {
+std::string TZUZeEscPosEpson::ComandoFonteUnico(TZUZePosTipoFonte tipo, bool ligar, int italic_bit,
+                                                bool fonte_b) const {
+  TZUZePosFonte fonte = PosPrinter.FonteStatus;
   if (ligar)
     fonte.insert(tipo);
   else
@@ -62,7 +64,10 @@ std::string ComandoFonteEscPos(TZUZePosFonte fonte, TZUZePosTipoFonte tipo, bool
   if (fonte.contains(ftExpandido)) n |= 1 << 5;
   if (italic_bit > 0 && fonte.contains(ftItalico)) n |= 1 << italic_bit;
   if (fonte.contains(ftSublinhado)) n |= 1 << 7;
-  return std::string("\x1B\x21", 2) + static_cast<char>(n);
+  std::string result = std::string("\x1B\x21", 2) + static_cast<char>(n);
+  if (fonte.contains(ftInvertido)) result += Cmd.LigaInvertido;
+  if (italic_bit == 0 && fonte.contains(ftItalico)) result += Cmd.LigaItalico;
+  return result;
 }
 
 std::string TZUZeEscPosEpson::ComandoFonte(TZUZePosTipoFonte tipo, bool ligar) {
@@ -71,17 +76,7 @@ std::string TZUZeEscPosEpson::ComandoFonte(TZUZePosTipoFonte tipo, bool ligar) {
     case ftExpandido:
     case ftNegrito:
     case ftSublinhado:
-    case ftAlturaDupla: {
-      TZUZePosFonte after = PosPrinter.FonteStatus;
-      if (ligar)
-        after.insert(tipo);
-      else
-        after.erase(tipo);
-      std::string result = ComandoFonteEscPos(PosPrinter.FonteStatus, tipo, ligar, 0, false);
-      if (after.contains(ftInvertido)) result += Cmd.LigaInvertido;
-      if (after.contains(ftItalico)) result += Cmd.LigaItalico;
-      return result;
-    }
+    case ftAlturaDupla: return ComandoFonteUnico(tipo, ligar, 0, false);
     default: return TZUZePosPrinterClass::ComandoFonte(tipo, ligar);
   }
 }

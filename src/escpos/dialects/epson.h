@@ -39,13 +39,13 @@ class TZUZeEscPosEpson : public TZUZePosPrinterClass {
   int NumeroLogoLegado() const;
 
  protected:
+  /// One ESC ! command with the whole font state after the change, then white on black while that is on. Italics
+  /// take `italic_bit` when there is one, else the record's command; `fonte_b` makes font B condensed.
+  std::string ComandoFonteUnico(TZUZePosTipoFonte tipo, bool ligar, int italic_bit, bool fonte_b) const;
   /// The station for cheques, waiting up to `segundos` seconds for one.
   static std::string SelecionarEstacaoCheque(int segundos);
   void LerStatusEpson(TZUZePosPrinterStatus& status);
   std::string ComandoLogoLegado() const;
 };
-
-/// The byte of one flag set of ESC !, by the font state after the change.
-std::string ComandoFonteEscPos(TZUZePosFonte fonte, TZUZePosTipoFonte tipo, bool ligar, int italic_bit, bool fonte_b);
 
 }  // namespace zarvo::escpos

@@ -431,23 +431,8 @@ TZUZeEscCustomPos::TZUZeEscCustomPos(TZUZePosPrinter& printer) : TZUZeEscPosEpso
 }
 
 std::string TZUZeEscCustomPos::ComandoFonte(TZUZePosTipoFonte tipo, bool ligar) {
-  switch (tipo) {
-    case ftCondensado:
-    case ftExpandido:
-    case ftNegrito:
-    case ftSublinhado:
-    case ftItalico:
-    case ftAlturaDupla: {
-      TZUZePosFonte after = PosPrinter.FonteStatus;
-      if (ligar)
-        after.insert(tipo);
-      else
-        after.erase(tipo);
-      return ComandoFonteEscPos(PosPrinter.FonteStatus, tipo, ligar, 6, false) +
-             (after.contains(ftInvertido) ? Cmd.LigaInvertido : std::string());
-    }
-    default: return TZUZeEscPosEpson::ComandoFonte(tipo, ligar);
-  }
+  if (tipo == ftInvertido || tipo == ftFonteB || tipo == ftNormal) return TZUZeEscPosEpson::ComandoFonte(tipo, ligar);
+  return ComandoFonteUnico(tipo, ligar, 6, false);
 }
 
 std::string TZUZeEscCustomPos::ComandoQrCode(const std::string& codigo) {
@@ -603,24 +588,8 @@ TZUZeEscSunmi::TZUZeEscSunmi(TZUZePosPrinter& printer) : TZUZeEscPosEpson(printe
 }
 
 std::string TZUZeEscSunmi::ComandoFonte(TZUZePosTipoFonte tipo, bool ligar) {
-  switch (tipo) {
-    case ftCondensado:
-    case ftExpandido:
-    case ftNegrito:
-    case ftSublinhado:
-    case ftItalico:
-    case ftAlturaDupla:
-    case ftFonteB: {
-      TZUZePosFonte after = PosPrinter.FonteStatus;
-      if (ligar)
-        after.insert(tipo);
-      else
-        after.erase(tipo);
-      return ComandoFonteEscPos(PosPrinter.FonteStatus, tipo, ligar, 6, true) +
-             (after.contains(ftInvertido) ? Cmd.LigaInvertido : std::string());
-    }
-    default: return TZUZeEscPosEpson::ComandoFonte(tipo, ligar);
-  }
+  if (tipo == ftInvertido || tipo == ftNormal) return TZUZeEscPosEpson::ComandoFonte(tipo, ligar);
+  return ComandoFonteUnico(tipo, ligar, 6, true);
 }
 
 std::string TZUZeEscSunmi::ComandoPaginaCodigo(TZUZePosPaginaCodigo pagina) {

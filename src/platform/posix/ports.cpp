@@ -125,16 +125,7 @@ std::unique_ptr<Channel> OpenSerial(const ChannelRequest& request) {
 }
 
 std::unique_ptr<Channel> OpenTcp(const ChannelRequest& request) {
-  // "TCP:host:port"; the host may itself hold colons when it is written in brackets.
-  std::string address = Trim(request.port).substr(4);
-  const std::size_t colon = address.rfind(':');
-  if (colon == address.npos || !StrIsNumber(address.substr(colon + 1))) {
-    throw EPortError("Porta " + request.port + " inválida: use TCP:endereço:porta");
-  }
-  std::string host = address.substr(0, colon);
-  const std::string service = address.substr(colon + 1);
-  if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
-
+  const auto [host, service] = TcpAddressOf(request.port);
   addrinfo hints{};
   hints.ai_socktype = SOCK_STREAM;
   addrinfo* found = nullptr;
@@ -186,11 +177,7 @@ std::unique_ptr<Channel> OpenChannel(const ChannelRequest& request) {
     case dtSerial:
     case dtBlueTooth: return OpenSerial(request);
     case dtTCP: return OpenTcp(request);
-    case dtRawPrinter: {
-      const std::string queue = Trim(Trim(request.port).substr(4));
-      if (queue.empty() || queue.starts_with('-')) throw EPortError("Porta " + request.port + " inválida");
-      return std::make_unique<RawQueue>(queue);
-    }
+    case dtRawPrinter: return std::make_unique<RawQueue>(RawQueueOf(request.port));
     case dtParallel:
     case dtUSB: {
       const std::string path = SystemPath(request);

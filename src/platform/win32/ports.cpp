@@ -137,17 +137,11 @@ std::unique_ptr<Channel> OpenTcp(const ChannelRequest& request) {
     WSADATA data;
     WSAStartup(MAKEWORD(2, 2), &data);
   });
-  const std::string address = Trim(request.port).substr(4);
-  const std::size_t colon = address.rfind(':');
-  if (colon == address.npos || !StrIsNumber(address.substr(colon + 1))) {
-    throw EPortError("Porta " + request.port + " inválida: use TCP:endereço:porta");
-  }
-  std::string host = address.substr(0, colon);
-  if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+  const auto [host, service] = TcpAddressOf(request.port);
   addrinfo hints{};
   hints.ai_socktype = SOCK_STREAM;
   addrinfo* found = nullptr;
-  if (getaddrinfo(host.c_str(), address.substr(colon + 1).c_str(), &hints, &found) != 0) {
+  if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0) {
     throw EPortError("Erro ao abrir a porta " + request.port + ": " + Reason(WSAGetLastError()));
   }
   std::string reason = "sem endereço";
@@ -211,11 +205,7 @@ std::unique_ptr<Channel> OpenChannel(const ChannelRequest& request) {
     case dtSerial:
     case dtBlueTooth: return OpenSerial(request);
     case dtTCP: return OpenTcp(request);
-    case dtRawPrinter: {
-      const std::string queue = Trim(Trim(request.port).substr(4));
-      if (queue.empty()) throw EPortError("Porta " + request.port + " inválida");
-      return std::make_unique<RawQueue>(queue);
-    }
+    case dtRawPrinter: return std::make_unique<RawQueue>(RawQueueOf(request.port));
     case dtParallel: {
       const HANDLE handle = OpenHandle("\\\\.\\" + Trim(request.port), request.port, GENERIC_WRITE, OPEN_EXISTING);
       return std::make_unique<Handle>(handle, request.port, false);
