@@ -85,6 +85,9 @@ TEST(Cheques, AreFilledInAtTheBanksPositions) {
   EXPECT_THAT(sent, HasSubstr("\x1B\x21\x08Obs\x1B\x21\x00\n"s));
   EXPECT_TRUE(sent.ends_with("\x1B\x0C\x1B\x53\x0C")) << Hex(sent);
 
+  // The waiting time is one byte of tenths of a second: longer waits get the longest.
+  EXPECT_THAT(cheque.printer.PosPrinter().ComandoCarregaCheque(false, 30), HasSubstr("\x1B\x66\x00\xFF"s));
+
   cheque.printer.ImprimirCheque(999, 1_cur, DateTime(2025, 1, 1), "", "", "");
   EXPECT_THAT(cheque.log, HasSubstr("   Banco 999 nao encontrado, usando Banco: 341"));
 }

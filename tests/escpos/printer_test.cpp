@@ -4,7 +4,9 @@
 
 #include "base/text.h"
 #include "escpos/fake_port.h"
+#include "platform/files.h"
 #include "support/fake_clock.h"
+#include "support/temp_folder.h"
 
 namespace zarvo::escpos {
 namespace {
@@ -247,6 +249,24 @@ TEST(PosPrinter, PrintsPicturesInTheDialectsForm) {
 
   EXPECT_THAT([&] { fixture.Sent("<bmp>/não/existe.bmp</bmp>"); },
               ThrowsMessage<EPosPrinterException>("Arquivo: /não/existe.bmp não encontrado"));
+}
+
+/// A monochrome bitmap of one row of eight dots, the first four black.
+std::string EightDots() {
+  std::string bmp = "BM"s + LE32(62 + 4) + LE32(0) + LE32(62);
+  bmp += LE32(40) + LE32(8) + LE32(1) + LE16(1) + LE16(1) + LE32(0) + LE32(4) + LE32(2835) + LE32(2835) + LE32(2) +
+         LE32(0);
+  bmp += "\0\0\0\0\xFF\xFF\xFF\0"s;
+  return bmp + "\x0F\0\0\0"s;
+}
+
+TEST(PosPrinter, OpensAPicturesPathAsTheCallerWroteIt) {
+  const test::TempFolder folder;
+  const std::string path = folder.Write("logo ção.bmp", EightDots());
+  EXPECT_TRUE(TZUZePosPrinter::ValidaLogoBmp(path));
+  Fixture fixture;
+  EXPECT_EQ(Hex(fixture.Sent("ç<bmp>" + path + "</bmp>")),
+            "87 1D 28 4C 0B 00 30 70 30 01 01 31 08 00 01 00 F0 1D 28 4C 02 00 30 32");
 }
 
 TEST(PosPrinter, ReadsStatusAndIdentificationFromPortsThatAnswer) {
