@@ -29,7 +29,8 @@ Raster RasterOfImage(std::string_view bytes) {
       const int luminosity =
           (image->pixels[at] * 299 + image->pixels[at + 1] * 587 + image->pixels[at + 2] * 114) / 1000;
       if (luminosity < 127) {
-        char& byte = raster.bytes[static_cast<std::size_t>(y * row_bytes + x / 8)];
+        char& byte = raster.bytes[static_cast<std::size_t>(y) * static_cast<std::size_t>(row_bytes) +
+                                  static_cast<std::size_t>(x / 8)];
         byte = static_cast<char>(byte | (0x80 >> (x % 8)));
       }
     }

@@ -211,9 +211,11 @@ std::string TZUZeEscPosEpson::ComandoGravarLogoLegado(const Raster& raster) cons
   std::string data(static_cast<std::size_t>(column_bytes) * 8 * static_cast<std::size_t>(raster.width), '\0');
   for (int x = 0; x < raster.width; ++x) {
     for (int y = 0; y < raster.height; ++y) {
-      const std::size_t at = static_cast<std::size_t>(y * row_bytes + x / 8);
+      const std::size_t at =
+          static_cast<std::size_t>(y) * static_cast<std::size_t>(row_bytes) + static_cast<std::size_t>(x / 8);
       if (at < raster.bytes.size() && Bit(raster.bytes[at], 7 - x % 8)) {
-        char& byte = data[static_cast<std::size_t>(x * column_bytes + y / 8)];
+        char& byte = data[static_cast<std::size_t>(x) * static_cast<std::size_t>(column_bytes) +
+                          static_cast<std::size_t>(y / 8)];
         byte = static_cast<char>(byte | (0x80 >> (y % 8)));
       }
     }
@@ -243,7 +245,8 @@ std::string TZUZeEscPosEpson::ComandoImprimirImagemColunas(const Raster& raster,
   const int row_bytes = (raster.width + 7) / 8;
   const auto dark = [&](int x, int y) {
     if (y >= raster.height) return false;
-    const std::size_t at = static_cast<std::size_t>(y * row_bytes + x / 8);
+    const std::size_t at =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(row_bytes) + static_cast<std::size_t>(x / 8);
     return at < raster.bytes.size() && Bit(raster.bytes[at], 7 - x % 8);
   };
   std::string result = ComandoEspacoEntreLinhas(16);
