@@ -297,6 +297,31 @@ TEST(PosPrinter, ReadsStatusAndIdentificationFromPortsThatAnswer) {
               ThrowsMessage<EPosPrinterException>("Leitura de Informações não disponível na porta: dtParallel"));
 }
 
+TEST(PosPrinter, ReadsTheStatusOfEachFamily) {
+  struct Case {
+    TZUZePosPrinterModelo modelo;
+    std::vector<std::string> answers;
+    std::string command;
+    TZUZePosPrinterStatus status;
+  };
+  const Case cases[] = {
+      // Byte 1 offline; byte 2 little paper, the drawer's bit clear (open) and the cover's set (closed).
+      {ppEscBematech, {"\x08\x82\x00\x00\x00"s}, "\x1D\xF8\x31", {stOffLine, stPoucoPapel, stGavetaAberta}},
+      {ppEscBematech, {"\x08"}, "\x1D\xF8\x31", {stErroLeitura}},
+      // Online, out of paper, cover closed.
+      {ppEscVox, {"\x0B"}, "\x05", {stSemPapel}},
+      {ppEscDaruma, {"\x10", "\x81"}, "\x05\x1D\x05", {stPoucoPapel, stTampaAberta, stGavetaAberta}},
+      {ppEscPosStar, {"\x02", "\x01"}, "\x1D\x72\x01\x1D\x72\x02", {stPoucoPapel, stGavetaAberta}},
+  };
+  for (const Case& c : cases) {
+    Fixture fixture(c.modelo, "TCP:127.0.0.1:9100");
+    fixture.port.written.clear();
+    fixture.port.answers.assign(c.answers.begin(), c.answers.end());
+    EXPECT_EQ(fixture.printer.LerStatusImpressora(), c.status) << fixture.printer.PosPrinter().ModeloStr;
+    EXPECT_EQ(fixture.port.written, c.command) << fixture.printer.PosPrinter().ModeloStr;
+  }
+}
+
 TEST(PosPrinter, RefusesToPrintOnAPrinterInTrouble) {
   Fixture fixture(ppEscPosEpson, "TCP:127.0.0.1:9100");
   fixture.printer.VerificarImpressora = true;

@@ -4,7 +4,9 @@
 
 #include "base/text.h"
 #include "escpos/fake_port.h"
+#include "nfe/ZUZeNFe.h"
 #include "nfe/exception.h"
+#include "nfe/sample_events.h"
 #include "nfe/sample_notes.h"
 #include "support/fake_clock.h"
 
@@ -116,6 +118,28 @@ TEST(EscPosReceipt, PutsTheQrCodeBesideTheIdentificationWhereThePrinterCan) {
   daruma.receipt.ImprimeQRCodeLateral = true;
   daruma.receipt.ImprimirDANFE(&note);
   EXPECT_THAT(daruma.port.written, HasSubstr("\x1B\x81"));
+}
+
+TEST(EscPosReceipt, PrintsTheEventOfANote) {
+  Fixture fixture;
+  nfe::TZUZeNFe component;
+  fixture.receipt.SetZUZeNFe(&component);
+  auto& event = component.EventoNFe.Evento.emplace_back();
+  event.InfEvento = test::SampleEvent(dfe::teCancelamento);
+  event.InfEvento.detEvento.xJust = "Cliente <desistiu> da compra";
+  event.RetInfEvento.xMotivo = "Evento registrado e vinculado a NF-e";
+  event.RetInfEvento.nProt = "135260000000001";
+  const nfe::TNFe note = Note();
+  fixture.receipt.Cancelada = true;
+  fixture.receipt.ImprimirDANFE(&note);
+  const std::string& sent = fixture.port.written;
+  EXPECT_THAT(sent, HasSubstr("EVENTO"));
+  EXPECT_THAT(sent, HasSubstr("Evento:    110111\n"));
+  EXPECT_THAT(sent, HasSubstr("Status:    Evento registrado e vinculado a NF-e\n"));
+  EXPECT_THAT(sent, HasSubstr("Protocolo: 135260000000001\n"));
+  EXPECT_THAT(sent, HasSubstr("JUSTIFICATIVA"));
+  EXPECT_THAT(sent, HasSubstr("Cliente <desistiu> da compra"));
+  EXPECT_THAT(sent, HasSubstr("Consulta via leitor de QR Code"));
 }
 
 TEST(EscPosReceipt, PrintsVoidedRangesAndReports) {
