@@ -331,6 +331,21 @@ TEST(PosPrinter, RefusesToPrintOnAPrinterInTrouble) {
   EXPECT_TRUE(fixture.printer.Buffer().empty());
 }
 
+TEST(PosPrinter, ListsItsTagsAndKeepsALog) {
+  const test::TempFolder folder;
+  Fixture fixture;
+  fixture.printer.ArqLOG = folder.Path("pos.log");
+  fixture.printer.ImprimirTags();
+  const std::string& sent = fixture.port.written;
+  EXPECT_THAT(sent, HasSubstr("\n<e> - Liga Expandido\n"));
+  EXPECT_THAT(sent, HasSubstr("\n<ce> - Bloco - Texto Centralizado\n"));
+  EXPECT_THAT(sent, HasSubstr("\n<qrcode> - Bloco - Imprime QRCode de acordo com \"ConfigQRCode\"\n"));
+  EXPECT_TRUE(sent.ends_with("\n\x1D\x56\x00"s));
+  const std::string log = folder.Read("pos.log");
+  EXPECT_THAT(log, HasSubstr("-- 10/03 14:30:00:000 - Imprimir, Copias:1, DecodificarTags:SIM, TraduzirTags:SIM\r\n"));
+  EXPECT_THAT(log, HasSubstr("TraduzirTag(</corte_total>) -> [GS]V[NUL]"));
+}
+
 TEST(PosPrinter, MeasuresTextAndQrCodes) {
   TZUZePosPrinter printer;
   EXPECT_EQ(printer.CalcularAlturaTexto(3), 186);
