@@ -91,6 +91,32 @@ TEST(PosPrinter, EachDialectSpeaksItsOwnBytes) {
   }
 }
 
+TEST(PosPrinter, ConfiguresADarumaThatCanAnswer) {
+  const std::string configure = "\x1B\xC6" + std::string(30, 'X') + "1" + std::string(9, 'X');
+  // A parallel port cannot answer: every initialisation carries the configuration.
+  Fixture parallel(ppEscDaruma, "LPT1");
+  parallel.printer.Imprimir("a");
+  EXPECT_EQ(parallel.port.written, configure +
+                                       "\x1B\x32"
+                                       "a");
+
+  // On a network, the model and columns that the printer tells are taken, and it is configured once.
+  test::FakeClock clock;
+  test::FakePort port;
+  port.answers = {"1.0\r", "21000\r", std::string(11, ' ') + "1\r"};
+  TZUZePosPrinter printer;
+  printer.SetModelo(ppEscDaruma);
+  printer.SetPorta("TCP:127.0.0.1:9100");
+  printer.Ativar();
+  EXPECT_EQ(printer.ColunasFonteNormal, 52);
+  EXPECT_TRUE(port.written.ends_with("\x1B\xC6" + std::string(30, 'X') + "0" + std::string(9, 'X')));
+  port.written.clear();
+  printer.Imprimir("a");
+  EXPECT_EQ(port.written,
+            "\x1B\x32"
+            "a");
+}
+
 TEST(PosPrinter, ConvertsTextToTheCodePageBeforeTheTags) {
   const std::pair<TZUZePosPaginaCodigo, std::string> cases[] = {{pc850, "87 C6 6F"},        {pc437, "87 3F 6F"},
                                                                 {pc860, "87 84 6F"},        {pc1252, "E7 E3 6F"},
