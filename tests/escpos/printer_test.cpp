@@ -334,6 +334,7 @@ TEST(PosPrinter, ReadsTheStatusOfEachFamily) {
       // Byte 1 offline; byte 2 little paper, the drawer's bit clear (open) and the cover's set (closed).
       {ppEscBematech, {"\x08\x82\x00\x00\x00"s}, "\x1D\xF8\x31", {stOffLine, stPoucoPapel, stGavetaAberta}},
       {ppEscBematech, {"\x08"}, "\x1D\xF8\x31", {stErroLeitura}},
+      {ppEscBematech, {"\x00\x80"s}, "\x1D\xF8\x31", {stGavetaAberta}},
       // Online, out of paper, cover closed.
       {ppEscVox, {"\x0B"}, "\x05", {stSemPapel}},
       {ppEscDaruma, {"\x10", "\x81"}, "\x05\x1D\x05", {stPoucoPapel, stTampaAberta, stGavetaAberta}},

@@ -155,7 +155,8 @@ std::string TZUZeEscBematech::ComandoInicializa() {
 void TZUZeEscBematech::LerStatus(TZUZePosPrinterStatus& status) {
   std::string answer;
   try {
-    answer = PosPrinter.TxRx("\x1D\xF8\x31", 5, 0, false);
+    // Up to five bytes, of which the first two are enough: whatever arrives within the time-out counts.
+    answer = PosPrinter.TxRx("\x1D\xF8\x31", 0, 0, false).substr(0, 5);
   } catch (const std::exception&) {
     status.insert(stErroLeitura);
     return;
@@ -180,7 +181,7 @@ std::string TZUZeEscBematech::LerInfo() {
   AdicionarInfo("Modelo", Ask(PosPrinter, Bytes({0x1D, 0xF9, 0x27, 0x00}), 10, false));
   AdicionarInfo("Serial", Ask(PosPrinter, Bytes({0x1D, 0xF9, 0x27, 0x01}), 0, false));
   AdicionarInfo("Firmware", Ask(PosPrinter, Bytes({0x1D, 0xF9, 0x27, 0x03}), 3, false));
-  const std::string state = Ask(PosPrinter, "\x1D\xF8\x31", 5, false);
+  const std::string state = Ask(PosPrinter, "\x1D\xF8\x31", 0, false);
   if (state.size() >= 3) AdicionarInfo("Guilhotina", !Bit(state[2], 2));
   return InfoComoTexto();
 }
