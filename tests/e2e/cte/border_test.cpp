@@ -8,16 +8,27 @@
 #include <gmock/gmock.h>
 
 #include "e2e/cte/cte_host.h"
+#include "e2e/host/message_windows.h"
 
 namespace zarvo::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::Eq;
 using testing::Matcher;
 using testing::StartsWith;
 
 const std::string kNoComponent = "Componente CT-e não inicializado. Chame CTe_Init.";
 const std::string kNoCTe = "Nenhum CT-e ativo. Chame CTe_NovoCTe.";
+/// CTe_Init without a state leaves none.
+const std::string kNoState = "UF não pode ser vazia";
+
+/// CTe_Cancelar, which also shows its failure in a message window.
+std::string CancelShowing(const std::function<std::string()>& cancel, const std::string& failure) {
+  std::string answer;
+  EXPECT_THAT(MessagesShownBy([&] { answer = cancel(); }), ElementsAre("Ocorre esse erro no componente " + failure));
+  return answer;
+}
 
 struct Case {
   std::string name;
@@ -88,7 +99,7 @@ TEST_F(CTeBorder, BeforeTheSetUpEveryExportAnswersByItsFailureLayout) {
       {"CTe_Enviar", [&] { return Call<CTe_Enviar>(); }, refused},
       {"CTe_Consultar", [&] { return Call<CTe_Consultar>(); }, refused},
       {"CTe_InutilizarNumeracao", [&] { return Call<CTe_InutilizarNumeracao>(); }, Eq("ER|" + kNoComponent + "||")},
-      {"CTe_Cancelar", [&] { return Call<CTe_Cancelar>(); }, refused},
+      {"CTe_Cancelar", [&] { return CancelShowing([&] { return Call<CTe_Cancelar>(); }, kNoComponent); }, refused},
       {"CTe_CrtCorrecao", [&] { return Call<CTe_CrtCorrecao>(); }, refused},
       {"CTe_CrtCorrecaoItem", [&] { return Call<CTe_CrtCorrecaoItem>(); }, refused},
       {"CTe_CrtCorrecaoEnviar", [&] { return Call<CTe_CrtCorrecaoEnviar>(); }, refused},
@@ -176,11 +187,11 @@ TEST_F(CTeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead
       {"CTe_Consultar", [&] { return Call<CTe_Consultar>(); }, StartsWith("Chave \"0099")},
       {"CTe_InutilizarNumeracao", [&] { return Call<CTe_InutilizarNumeracao>(); },
        Eq("ER|'' is not a valid integer value||")},
-      {"CTe_Cancelar", [&] { return Call<CTe_Cancelar>(); }, Eq("UF não pode ser vazia")},
+      {"CTe_Cancelar", [&] { return CancelShowing([&] { return Call<CTe_Cancelar>(); }, kNoState); }, Eq(kNoState)},
       // A letter whose date cannot be read keeps its place, so that its corrections join no other.
       {"CTe_CrtCorrecao", [&] { return Call<CTe_CrtCorrecao>(); }, unreadable},
       {"CTe_CrtCorrecaoItem", [&] { return Call<CTe_CrtCorrecaoItem>(); }, ok},
-      {"CTe_CrtCorrecaoEnviar", [&] { return Call<CTe_CrtCorrecaoEnviar>(); }, Eq("UF não pode ser vazia")},
+      {"CTe_CrtCorrecaoEnviar", [&] { return Call<CTe_CrtCorrecaoEnviar>(); }, Eq(kNoState)},
       {"CTe_Limpar", [&] { return Call<CTe_Limpar>(); }, ok},
       {"CTe_Ide", [&] { return Call<CTe_Ide>(); }, no_cte},
       {"CTe_GetXML", [&] { return Call<CTe_GetXML>(); }, no_cte},
