@@ -103,8 +103,9 @@ TEST_F(Events, ACancellationKeepsTheMessageOfAFailureThatHadNoAnswer) {
 }
 
 TEST_F(Events, EveryTypeIsRegistered) {
-  const TdfeTpEvento types[] = {teCCe, teMultiModal, tePrestDesacordo, teGTV, teComprEntrega, teInsucessoEntregaCTe,
-                                teEPEC};
+  const TdfeTpEvento types[] = {
+      teCCe,          teMultiModal,       tePrestDesacordo,      teCancPrestDesacordo,      teGTV,
+      teComprEntrega, teCancComprEntrega, teInsucessoEntregaCTe, teCancInsucessoEntregaCTe, teEPEC};
   const Conhecimento& document = Authorise();
   for (const TdfeTpEvento type : types) {
     SCOPED_TRACE(TpEventoToStr(type));
@@ -113,6 +114,19 @@ TEST_F(Events, EveryTypeIsRegistered) {
     EXPECT_NO_THROW(component_.EnviarEvento(1));
     EXPECT_EQ(LastRequest().service, "cte.event");
     EXPECT_THAT(events_[0].RetInfEvento.cStat, AnyOf(135, 136)) << events_[0].RetInfEvento.xMotivo;
+  }
+}
+
+TEST_F(Events, TheTimesOfADeliveryTakeTheOffsetOfItsState) {
+  const Conhecimento& document = Authorise();
+  settings_.WebServices.TimeZoneConf.SetModoDeteccao(tzEstado);
+  for (const auto& [type, element] :
+       {std::pair(teComprEntrega, "dhEntrega"), {teInsucessoEntregaCTe, "dhTentativaEntrega"}}) {
+    SCOPED_TRACE(element);
+    events_.clear();
+    AddEvent(type, document).detEvento.UF = "AM";
+    component_.EnviarEvento(1);
+    EXPECT_THAT(LastRequest().message, HasSubstr(std::string("-04:00</") + element + ">"));
   }
 }
 
