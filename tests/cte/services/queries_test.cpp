@@ -201,6 +201,7 @@ TEST_F(Queries, TheGenericSenderUsesItsOwnActionAndFindsTheBodyByItsName) {
   generic.URLEnvio = authority_.EchoUrl();
   generic.SoapActionEnvio = "urn:echo";
   EXPECT_TRUE(generic.Executar());
+  EXPECT_EQ(LastRequest().headers.at("soapaction"), R"("urn:echo")");
   EXPECT_THAT(generic.RetWS, HasSubstr(R"(<cteDadosMsg xmlns="urn:echo"><pergunta versao="9.87"/></cteDadosMsg>)"));
 
   const char* answers[] = {

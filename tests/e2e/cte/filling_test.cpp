@@ -100,13 +100,23 @@ TEST_F(CTeFilling, AFailedCancellationOrLetterIsNotSentAgainWithTheNext) {
   EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), Not(StartsWith("135|")));
   EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), StartsWith("135|"));
 
+  // Two letters at once are both sent, each alone; the answer is the first one's.
+  const std::size_t before = authority_.Requests().size();
   ASSERT_EQ(Call<CTe_CrtCorrecao>(key, cnpj_, "10/03/2026 16:00:00", 2, 2), "OK");
   ASSERT_EQ(Call<CTe_CrtCorrecaoItem>("compl", "xObs", "Segunda", 0), "OK");
-  EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), StartsWith("135|"));
+  ASSERT_EQ(Call<CTe_CrtCorrecao>(key, cnpj_, "10/03/2026 16:05:00", 3, 2), "OK");
+  ASSERT_EQ(Call<CTe_CrtCorrecaoItem>("compl", "xObs", "Terceira", 0), "OK");
+  const std::vector<std::string> answer = FieldsOf(Call<CTe_CrtCorrecaoEnviar>());
+  ASSERT_THAT(answer, SizeIs(6)) << answer[0];
+  EXPECT_THAT(answer[5], AllOf(HasSubstr("Segunda"), HasSubstr("<nSeqEvento>2</nSeqEvento>")));
 
   const std::vector<Authority::Request> requests = authority_.Requests();
-  EXPECT_THAT(requests.back().message, AllOf(HasSubstr("Segunda"), Not(HasSubstr("Primeira"))));
-  EXPECT_THAT(requests[requests.size() - 2].message, AllOf(HasSubstr("Primeira"), Not(HasSubstr("<xJust>"))));
+  ASSERT_THAT(requests, SizeIs(before + 2));
+  EXPECT_THAT(requests[before].message,
+              AllOf(HasSubstr("Segunda"), Not(HasSubstr("Primeira")), Not(HasSubstr("<xJust>"))));
+  EXPECT_THAT(requests[before + 1].message, AllOf(HasSubstr("Terceira"), Not(HasSubstr("Segunda"))));
+  // Registered letters leave the list: nothing is left to send.
+  EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), HasSubstr("Nenhum Evento adicionado ao Lote"));
 }
 
 }  // namespace
