@@ -4,7 +4,6 @@
 
 #include "cte/events/ZUZeCTe.EnvEvento.h"
 #include "cte/sample_events.h"
-#include "dfe/validation/access_key.h"
 #include "support/event_text.h"
 #include "support/published.h"
 

@@ -5,7 +5,6 @@
 namespace zarvo::cte {
 namespace {
 
-using test::Raises;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;

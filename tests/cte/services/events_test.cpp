@@ -1,22 +1,16 @@
 #include "cte/component_fixture.h"
 #include "cte/sample_events.h"
-#include "dfe/validation/access_key.h"
 #include "platform/files.h"
-#include "support/event_text.h"
-#include "support/process.h"
 #include "support/published.h"
 
 namespace zarvo::cte {
 namespace {
 
 using test::Raises;
-using testing::AllOf;
 using testing::AnyOf;
-using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 using testing::StartsWith;
 
 class Events : public test::CTeComponentTest {
@@ -31,9 +25,7 @@ class Events : public test::CTeComponentTest {
   }
 
   void ExpectSoundProof(const std::string& proof) const {
-    const auto verdict = test::RunProcess(
-        {"xmlsec1", "--verify", "--trusted-pem", authority_.CaFile(), "--id-attr:Id", "infEvento", "-"}, proof);
-    EXPECT_EQ(verdict.status, 0) << verdict.errors;
+    EXPECT_THAT(authority_.SignatureError(proof, "infEvento"), IsEmpty());
     if (test::RequirePublishedFiles()) {
       EXPECT_TRUE(test::ValidateWithXmllint(proof, "CTe/procEventoCTe_v4.00.xsd"));
     }

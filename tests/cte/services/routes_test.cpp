@@ -14,8 +14,6 @@ namespace zarvo::cte {
 namespace {
 
 using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Not;
 using testing::StartsWith;
 
 /// The rows of a published list of the CT-e, each by its column names.

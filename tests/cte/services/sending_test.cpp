@@ -1,20 +1,15 @@
-#include "base/gzip.h"
 #include "cte/ZUZeCTeDACTEClass.h"
 #include "cte/component_fixture.h"
-#include "support/process.h"
 #include "support/published.h"
 
 namespace zarvo::cte {
 namespace {
 
 using test::Raises;
-using testing::AllOf;
 using testing::Contains;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-using testing::StartsWith;
 
 /// A printer that always fails.
 struct BrokenPrinter : TZUZeCTeDACTEClass {
@@ -25,9 +20,7 @@ class Sending : public test::CTeComponentTest {
  protected:
   void ExpectSoundRecord(const std::string& xml, const std::string& schema) const {
     EXPECT_THAT(xml, HasSubstr("<cStat>100</cStat>"));
-    const auto verdict = test::RunProcess(
-        {"xmlsec1", "--verify", "--trusted-pem", authority_.CaFile(), "--id-attr:Id", "infCte", "-"}, xml);
-    EXPECT_EQ(verdict.status, 0) << verdict.errors;
+    EXPECT_THAT(authority_.SignatureError(xml, "infCte"), IsEmpty());
     if (test::RequirePublishedFiles()) {
       EXPECT_TRUE(test::ValidateWithXmllint(xml, schema));
     }
