@@ -138,6 +138,21 @@ TEST_F(Sending, AProtocolWithMarkupCharactersIsSavedAsReceived) {
 
 TEST_F(Sending, WhatCannotBeAuthorisedIsNotSent) {
   EXPECT_THAT([&] { component_.Enviar(7, false); }, Raises("ERRO: Nenhum CT-e adicionado ao Lote"));
+  // The reception itself takes one document of each form at a time, and names the form.
+  const std::pair<TCTe, const char*> forms[] = {
+      {test::MinimalCTe(), "CT-e transmitidos (máximo de 1 CT-e) excedido. Quantidade atual: 2"},
+      {test::MinimalCTeOS(), "CT-e OS transmitidos (máximo de 1 CT-e OS) excedido. Quantidade atual: 2"},
+      {test::MinimalGTVe(), "GTV-e transmitidos (máximo de 1 GTV-e) excedido. Quantidade atual: 2"},
+      {test::MinimalCTeSimp(),
+       "CT-e Simplificado transmitidos (máximo de 1 CT-e Simplificado) excedido. Quantidade atual: 2"}};
+  for (const auto& [form, message] : forms) {
+    documents_.Clear();
+    AddCTe(form, 1);
+    AddCTe(form, 2);
+    documents_.Assinar();
+    EXPECT_THAT([&] { services_.Envia("7", /*ASincrono=*/true); }, Raises(std::string("ERRO: Conjunto de ") + message));
+  }
+  documents_.Clear();
   TCTe road = test::MinimalCTe();
   road.infCTeNorm.rodo.RNTRC = "ABC";
   AddCTe(road, 5);
