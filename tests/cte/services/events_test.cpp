@@ -1,6 +1,8 @@
+#include "cte/ZUZeCTeDACTEClass.h"
 #include "cte/component_fixture.h"
 #include "cte/sample_events.h"
 #include "platform/files.h"
+#include "platform/mail.h"
 #include "support/published.h"
 
 namespace zarvo::cte {
@@ -120,6 +122,38 @@ TEST_F(Events, TheTimesOfADeliveryTakeTheOffsetOfItsState) {
     component_.EnviarEvento(1);
     EXPECT_THAT(LastRequest().message, HasSubstr(std::string("-04:00</") + element + ">"));
   }
+}
+
+TEST_F(Events, TheMailCarriesTheProcessedEventInUtf8) {
+  struct Outbox : platform::TZUZeMail {
+    void Send(const platform::MailMessage& message) override { attachments = message.attachments; }
+    std::vector<platform::MailAttachment> attachments;
+  };
+  struct PdfPrinter : TZUZeCTeDACTEClass {
+    void ImprimirEVENTOPDF(const TCTe* /*ACTe*/) override {
+      pdf_file_ = PathPDF() + "evento.pdf";
+      platform::WriteFile(pdf_file_, "%PDF");
+    }
+  };
+  const Conhecimento& document = Authorise();
+  settings_.Geral.RetirarAcentos = false;
+  AddEvent(teCCe, document).detEvento.infCorrecao = {{"compl", "xObs", "Doca três & portão"}};
+  ASSERT_TRUE(component_.EnviarEvento(1));
+  const TRetInfEvento& result = events_[0].RetInfEvento;
+
+  const auto outbox = std::make_shared<Outbox>();
+  component_.MAIL = outbox;
+  PdfPrinter printer;
+  printer.SetPathPDF(folder_.Path());
+  component_.SetDACTE(&printer);
+  component_.EnviarEmailEvento({.sPara = "fiscal@example.com"});
+  component_.SetDACTE(nullptr);
+
+  ASSERT_EQ(outbox->attachments.size(), 2U);
+  const platform::MailAttachment& xml = outbox->attachments[0];
+  EXPECT_EQ(xml.name, OnlyNumber(events_[0].InfEvento.Id) + "-procEventoCTe.xml");
+  EXPECT_EQ(xml.bytes, result.XML);
+  EXPECT_THAT(xml.bytes, HasSubstr("Doca três &amp; portão"));
 }
 
 }  // namespace
