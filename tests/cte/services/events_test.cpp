@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "cte/ZUZeCTeDACTEClass.h"
 #include "cte/component_fixture.h"
 #include "cte/sample_events.h"
@@ -109,6 +110,22 @@ TEST_F(Events, EveryTypeIsRegistered) {
     EXPECT_EQ(LastRequest().service, "cte.event");
     EXPECT_THAT(events_[0].RetInfEvento.cStat, AnyOf(135, 136)) << events_[0].RetInfEvento.xMotivo;
   }
+}
+
+TEST_F(Events, AnEpecGoesToTheAddressThatTheStateGivesForIt) {
+  std::string table;
+  for (const std::string& line : SplitLines(authority_.ServiceTable("CTe"))) {
+    table += (line.starts_with("RecepcaoEventoAN_") ? ReplaceAll(line, "/UF/", "/AN/") : line) + "\n";
+  }
+  settings_.Arquivos.SetIniServicos(folder_.Write("tabela.ini", table));
+  const Conhecimento& document = Authorise();
+  AddEvent(teEPEC, document);
+  EXPECT_TRUE(component_.EnviarEvento(1));
+  EXPECT_THAT(LastRequest().path, HasSubstr("/AN/H/cte.event"));
+  events_.clear();
+  AddEvent(teCCe, document);
+  EXPECT_TRUE(component_.EnviarEvento(2));
+  EXPECT_THAT(LastRequest().path, HasSubstr("/UF/H/cte.event"));
 }
 
 TEST_F(Events, TheTimesOfADeliveryTakeTheOffsetOfItsState) {
