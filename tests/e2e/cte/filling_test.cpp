@@ -78,9 +78,13 @@ TEST_F(CTeFilling, AVoidingLeavesTheLayoutOfTheNextCTe) {
   EXPECT_THAT(Call<CTe_InutilizarNumeracao>(cnpj_, "ano", "1", "57", "40", "42", "Numeracao pulada por falha"),
               StartsWith("ER|'ano' is not a valid integer value||"));
 
-  const std::vector<std::string> protocol = Authorise(Form::kRoad, 43);
-  EXPECT_THAT(protocol[5], HasSubstr(R"(<infCte Id="CTe)"));
-  EXPECT_THAT(Record(), HasSubstr(R"(versao="4.00")"));
+  // The next CT-e, without a new set-up, is of layout 4.00 again.
+  ASSERT_EQ(Call<CTe_NovoCTe>(), "OK");
+  Fill(Form::kRoad, 43);
+  const std::vector<std::string> protocol = FieldsOf(Call<CTe_Enviar>(43));
+  ASSERT_THAT(protocol, SizeIs(6)) << protocol[0];
+  EXPECT_EQ(protocol[0], "100");
+  EXPECT_THAT(protocol[5], HasSubstr(R"(<infCte Id="CTe)" + protocol[4] + R"(" versao="4.00">)"));
 }
 
 TEST_F(CTeFilling, AFailedCancellationOrLetterIsNotSentAgainWithTheNext) {
