@@ -94,5 +94,21 @@ TEST_F(OlderLayout, TheLotIsTextAndNamesNoOtherFolder) {
   EXPECT_THAT(folder_.Files(), Contains(StartsWith("12x-")));
 }
 
+TEST_F(OlderLayout, AReceiptNamesNoOtherFolderAndItsResultMustBeThere) {
+  const test::FakeClock clock(platform::Now());
+  settings_.Geral.Salvar = true;
+  AddCTe(test::MinimalCTe(ve300), 1);
+  authority_.Script({.kind = "path-traversal", .service = "cte.batch"});
+  // The authority cannot read its own receipt back; what was saved meanwhile stays in the folder.
+  EXPECT_THAT([&] { component_.Enviar("7", false, false); }, Raises("nRec"));
+  EXPECT_THAT(folder_.Files(), Contains(testing::EndsWith("-ped-rec.xml")));
+  for (const std::string& file : folder_.Files()) EXPECT_THAT(file, Not(HasSubstr("/"))) << file;
+
+  documents_.Clear();
+  AddCTe(test::MinimalCTe(ve300), 2);
+  authority_.Script({.kind = "html", .service = "cte.receipt"});
+  EXPECT_THAT([&] { component_.Enviar("8", false, false); }, Raises("Erro ao obter resposta do webservice."));
+}
+
 }  // namespace
 }  // namespace zarvo::cte
