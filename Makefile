@@ -2,11 +2,16 @@
 
 export JOBS ?= $(shell nproc)
 
-.PHONY: test test-windows sanitize lint build-linux build-windows linux-packages
+.PHONY: demo test test-windows sanitize lint build-linux build-windows linux-packages
 .NOTPARALLEL:
 
 build = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) -j $(JOBS)
 check = ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error
+
+# The example hosts, and only what they need, then the demo itself.
+demo: linux-packages
+	cmake --preset linux --log-level=WARNING && cmake --build build/linux -j $(JOBS) --target examples
+	scripts/demo build/linux
 
 test: build-linux
 	$(call check,linux)

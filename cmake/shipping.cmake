@@ -23,7 +23,12 @@ function(zarvo_shipped_library name file)
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${file} DEFINE_SYMBOL ZARVO_EXPORTING
     LIBRARY_OUTPUT_DIRECTORY "${ZARVO_DIST}" RUNTIME_OUTPUT_DIRECTORY "${ZARVO_DIST}" SKIP_BUILD_RPATH ON)
   if(WIN32)
-    target_link_options(${name} PRIVATE LINKER:--kill-at $<$<CONFIG:Release>:-s>)
+    set(def "${CMAKE_CURRENT_BINARY_DIR}/${file}.def")
+    target_link_options(${name} PRIVATE LINKER:--kill-at "LINKER:--output-def,${def}" $<$<CONFIG:Release>:-s>)
+    # The linker's own import library has lost the decorations, which a C host's compiler asks for.
+    add_custom_command(TARGET ${name} POST_BUILD VERBATIM
+      COMMAND "${CMAKE_COMMAND}" "-DDEF=${def}" "-DDLL=${file}.dll" "-DLIBRARY=$<TARGET_LINKER_FILE:${name}>"
+        "-DDLLTOOL=${CMAKE_DLLTOOL}" -P "${PROJECT_SOURCE_DIR}/cmake/import_library.cmake")
   else()
     set(map "${PROJECT_SOURCE_DIR}/cmake/exports.map")
     target_link_options(${name} PRIVATE LINKER:--no-undefined,--exclude-libs=ALL "LINKER:--version-script=${map}")

@@ -1,7 +1,7 @@
 /* Zarvo.NFe: issues, sends, queries, cancels and prints the NF-e (model 55) and the NFC-e (model 65).
  *
  * The library keeps one current note. A host calls Inicializar, fills the note group by group, then calls Enviar and
- * reads GetRetorno; examples/nfe_host.c does just that. zarvo/types.h has the rules for texts and results.
+ * reads GetRetorno; examples/nfe/nfe_host.c does just that. zarvo/types.h has the rules for texts and results.
  *
  * Functions that give a ZarvoFlag give 1, or 0 with the reason in GetUltimoErro. Functions that give a text join its
  * fields with "|"; `<field>` below stands for a value. An answer's XML may hold that character too.

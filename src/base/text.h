@@ -26,6 +26,11 @@ std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 bool IsBlank(std::string_view text);
+/// Whether any of the texts is not blank.
+template <typename... Texts>
+bool AnyFilled(const Texts&... texts) {
+  return (!IsBlank(texts) || ...);
+}
 
 /// The text between the first `opening` and the next `closing`; empty when either is missing.
 std::string RetornarConteudoEntre(std::string_view text, std::string_view opening, std::string_view closing);

@@ -91,6 +91,12 @@ std::string TextOf(const Page& page) {
   return lines;
 }
 
+std::size_t PdfCount(std::string_view stream) {
+  std::size_t count = 0;
+  for (std::size_t at = stream.find("%PDF-"); at != stream.npos; at = stream.find("%PDF-", at + 1)) ++count;
+  return count;
+}
+
 std::string TextOf(const std::vector<Page>& pages) {
   std::string lines;
   for (const Page& page : pages) lines += TextOf(page);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reports/engine/printing.h"
@@ -16,6 +17,9 @@ std::vector<std::string> LayoutFaults(const std::vector<reports::Page>& pages, d
 /// The texts in the order they were drawn, a line each.
 std::string TextOf(const reports::Page& page);
 std::string TextOf(const std::vector<reports::Page>& pages);
+
+/// How many PDF files a stream holds, one after the other.
+std::size_t PdfCount(std::string_view stream);
 
 /// The first line on the page that contains `part`; throws when there is none.
 const reports::TextShape& FindText(const reports::Page& page, std::string_view part);

@@ -111,7 +111,13 @@ bool Reception::ReadProtocol() {
   if (processed && !document) RaiseForeignAnswer(protocol.chDFe);
   if (protocol.cStat > 0) cStat = protocol.cStat;
   if (!protocol.xMotivo.empty()) Msg = xMotivo = protocol.xMotivo;
-  if (!processed) return false;
+  if (!processed) {
+    // The host reads a rejection's code from its document, as after a result query; an authorisation stays.
+    if (document && protocol.cStat > 0 && !document->Confirmado()) {
+      document->Record(protocol, protocol.XML_prot, VersaoServico);
+    }
+    return false;
+  }
 
   Protocolo = protocol.nProt;
   if (const auto mismatch = document->DigestMismatch(protocol.digVal)) Traits().Raise(*mismatch);

@@ -58,10 +58,6 @@ Block DocumentGroup(DocumentRecords records, std::size_t side, const ListTitles&
 
 }  // namespace
 
-Block Section(std::string heading, Blocks rows) {
-  return Column({kForm.Heading(std::move(heading)).Filled(kLightGrey), Column(std::move(rows))});
-}
-
 Block Remarks(const std::vector<std::string>& lines, std::string_view line_break) {
   return Memo(WithLineBreaks(Join(lines, "\n"), line_break), kListForm.value);
 }

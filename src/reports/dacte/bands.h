@@ -15,8 +15,6 @@ inline constexpr RuledForm kForm;
 /// For lists and running text.
 inline constexpr RuledForm kListForm{.value = Arial(8.5)};
 
-/// A shaded heading over its rows.
-Block Section(std::string heading, Blocks rows);
 /// The free text of a CT-e, broken where its markers and `line_break` ask.
 Block Remarks(const std::vector<std::string>& lines, std::string_view line_break);
 

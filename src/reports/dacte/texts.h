@@ -21,14 +21,6 @@ inline const char* YesOrNo(bool yes) { return yes ? "SIM" : "NÃO"; }
 /// Empty for no date.
 std::string OptionalDateText(DateTime date);
 
-/// A row for each item.
-std::vector<TableRow> RowsOf(const auto& items, const auto& row_of) {
-  std::vector<TableRow> rows;
-  rows.reserve(items.size());
-  for (const auto& item : items) rows.push_back(row_of(item));
-  return rows;
-}
-
 // Parties
 
 /// Points into a CT-e; null for a party that it does not have.

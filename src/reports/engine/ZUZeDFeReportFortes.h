@@ -27,6 +27,8 @@ struct TDFeReportFortes {
 
   /// `ALogo` is a file's name or an image's bytes. Null when it is neither; a file that is no image raises.
   static std::shared_ptr<const Image> CarregarLogo(std::string_view ALogo);
+  /// An image's bytes, also after they were taken for Windows-1252 text; null when they are none.
+  static std::shared_ptr<const Image> DecodificarLogo(std::string_view ABytes);
   /// An expanded logo, filling the area that it is given unless the settings place it there themselves.
   static Block AjustarLogo(std::shared_ptr<const Image> ALogoImage,
                            const TExpandeLogoMarcaConfig& APropExpandeLogoMarca);

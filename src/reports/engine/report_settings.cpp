@@ -54,8 +54,12 @@ std::string TDFeReportFortes::AjustarFiltroPDF(std::string_view AFile) {
 std::shared_ptr<const Image> TDFeReportFortes::CarregarLogo(std::string_view ALogo) {
   if (IsBlank(ALogo)) return nullptr;
   if (platform::FileExists(ALogo)) return platform::LoadImageFile(ALogo);
+  return DecodificarLogo(ALogo);
+}
+
+std::shared_ptr<const Image> TDFeReportFortes::DecodificarLogo(std::string_view ABytes) {
   // Bytes that came in as a text argument were taken for Windows-1252 on the way.
-  for (const std::string& bytes : {std::string(ALogo), ToWindows1252(ALogo)}) {
+  for (const std::string& bytes : {std::string(ABytes), ToWindows1252(ABytes)}) {
     try {
       return DecodeImage(bytes);
     } catch (const EImageError&) {

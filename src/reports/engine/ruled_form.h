@@ -21,6 +21,14 @@ struct TableColumn {
 /// A text for each column.
 using TableRow = std::vector<std::string>;
 
+/// A row for each item.
+std::vector<TableRow> RowsOf(const auto& items, const auto& row_of) {
+  std::vector<TableRow> rows;
+  rows.reserve(items.size());
+  for (const auto& item : items) rows.push_back(row_of(item));
+  return rows;
+}
+
 /// A form's fonts, and its parts in them.
 struct RuledForm {
   Font caption = Arial(7);

@@ -23,9 +23,14 @@ Block WatermarkFile(std::string_view path) {
   return platform::FileExists(path) ? Watermark(platform::LoadImageFile(path)) : Block();
 }
 
-Block Notice(std::string text) {
+Block Notice(std::string text, const Font& font) {
   if (text.empty()) return {};
-  return Label(std::move(text), Times(24).Bold().Colored(kGrey), kCenter).Middle().Padded(4, 1);
+  return Label(std::move(text), font, kCenter).Middle().Padded(4, 1);
+}
+
+Block Section(std::string heading, Blocks rows) {
+  constexpr RuledForm kForm;
+  return Column({kForm.Heading(std::move(heading)).Filled(kLightGrey), Column(std::move(rows))});
 }
 
 Block SystemLine(std::string left, std::string right) {

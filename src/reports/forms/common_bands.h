@@ -16,8 +16,12 @@ Block IssuerBlock(const TZUZeDFeReport& settings, std::string name, const std::v
 /// The image in that file, for the back of `Layers`; hidden when there is no such file.
 Block WatermarkFile(std::string_view path);
 
+inline constexpr Font kNoticeFont = Times(24).Bold().Colored(kGrey);
 /// A warning in large grey letters, such as that the document is cancelled; hidden when empty.
-Block Notice(std::string text);
+Block Notice(std::string text, const Font& font = kNoticeFont);
+
+/// A shaded heading over its rows.
+Block Section(std::string heading, Blocks rows);
 
 /// The small print under a form.
 Block SystemLine(std::string left, std::string right);

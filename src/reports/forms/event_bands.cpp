@@ -54,7 +54,9 @@ Block EventBand(std::string heading, const EventHead& event, std::string descrip
                 std::string protocol_caption) {
   constexpr double kFirstColumn = 70;
   constexpr double kLastColumn = 240;
-  const std::string protocol = answer.nProt + ' ' + MomentText(answer.dhRegEvento);
+  // An event that the authority has not registered yet has no such moment.
+  const std::string registered = answer.dhRegEvento.IsZero() ? "" : MomentText(answer.dhRegEvento);
+  const std::string protocol = answer.nProt + ' ' + registered;
   return EventSection(
       std::move(heading),
       {Row({kForm.Cell("ORGÃO", std::to_string(event.Orgao())).Width(kFirstColumn),

@@ -54,8 +54,6 @@ class DactePrinter : public testing::Test {
   TZUZeCTeDACTeRL printer_;
 };
 
-std::size_t PdfCount(const std::string& stream) { return stream.size() - ReplaceAll(stream, "%PDF-", "%PDF").size(); }
-
 TEST_F(DactePrinter, DoesNothingWithoutDocumentsAndRaisesWithoutAComponent) {
   std::string stream;
   printer_.ImprimirDACTe();
@@ -161,7 +159,7 @@ TEST_F(DactePrinter, EachTypeOfEventHasItsTitleAndDetails) {
            {teInsucessoEntregaCTe, "INSUCESSO NA ENTREGA", "Motivo   : Recusa\n"},
            {teCancInsucessoEntregaCTe, "CANCELAMENTO DO INSUCESSO NA ENTREGA", "Evento de Cancelamento: 135\n"},
            {teManifDestCiencia, "CIENCIA DA OPERACAO", "ORGÃO\n35\n"},
-           {teNaoMapeado, "EVENTO", "STATUS\n0 -\nN° PROTOCOLO\n30/12/1899 00:00:00\nDATA E HORA DA IMPRESSÃO"}}) {
+           {teNaoMapeado, "EVENTO", "STATUS\n0 -\nN° PROTOCOLO\nDATA E HORA DA IMPRESSÃO"}}) {
     event.tpEvento = c.type;
     printer_.ImprimirEVENTO();
     EXPECT_THAT(TextOf(LastPages()), AllOf(StartsWith(c.title + '\n'), HasSubstr(c.details)));

@@ -1,0 +1,23 @@
+// Texts that every DAMDFE computes from its manifest in the same way.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "mdfe/ZUZeMDFe.Classes.h"
+
+namespace zarvo::reports {
+
+/// The authorisation line: `printer_protocol` when set, else the manifest's protocol, else why there is none.
+std::string ManifestProtocolText(const mdfe::TMDFe& manifest, std::string_view printer_protocol);
+
+/// "PESO TOTAL (Ton)" for tonnes, "PESO TOTAL (Kg)" for every other unit.
+std::string WeightCaption(dfe::TUnidMed unit);
+
+/// Capitals without accents: other letters beyond ASCII become blanks, marks other than the hyphen disappear.
+std::string CollateBr(std::string_view text);
+
+/// A document on paper, as lists of documents show it: its issuer's number, its series and its number.
+std::string PaperDocumentText(std::string_view CNPJCPF, int serie, std::string_view number);
+
+}  // namespace zarvo::reports

@@ -1,0 +1,166 @@
+// What a host asks and tells the authority once a note is out: queries, events, voided numbers and downloads.
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "e2e/nfe/nfe_host.h"
+#include "platform/files.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr const char* kProtocol = "[0-9]{15}";
+constexpr const char* kLocalTime = "[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}";
+
+class AfterSending : public NFeHost {
+ protected:
+  /// The fields of an answer that holds XML, which may have a "|" of its own: those before it, the XML, those after.
+  static std::vector<std::string> Fields(const std::string& answer) {
+    const std::size_t xml = answer.find("|<");
+    if (xml == std::string::npos) return Split(answer, '|');
+    const std::size_t end = answer.rfind('>') + 1;
+    std::vector<std::string> fields = Split(answer.substr(0, xml), '|');
+    fields.push_back(answer.substr(xml + 1, end - xml - 1));
+    if (end < answer.size()) {
+      for (const std::string& field : Split(answer.substr(end + 1), '|')) fields.push_back(field);
+    }
+    return fields;
+  }
+
+  void ExpectSoundProof(const std::string& xml) const {
+    EXPECT_EQ(Flaws(xml, "NFe/procEventoNFe_v1.00.xsd", "infEvento"), "");
+  }
+};
+
+TEST_F(AfterSending, TheStatusOfTheService) {
+  Start();
+  EXPECT_THAT(Split(Call<StatusServico>(), '|'), ElementsAre("107", "Serviço em Operação", testing::_));
+}
+
+TEST_F(AfterSending, AQueryGivesTheProtocolAndTheHeldNotesRecord) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::vector<std::string> sent = Retorno();
+  const std::string record = RecordOf(key);
+
+  const std::vector<std::string> held = Split(Call<ConsultarNFe>(key), '|');
+  ASSERT_EQ(held.size(), 4U) << held[0];
+  EXPECT_EQ(held[0], "100");
+  EXPECT_EQ(held[1], sent[2]);
+  EXPECT_THAT(held[2], MatchesPattern(kLocalTime));
+  EXPECT_THAT(held[3], HasSubstr("<nProt>" + sent[2] + "</nProt>"));
+  EXPECT_EQ(RecordOf(key), record);
+
+  // A host that has started a new note holds that one no more; one that gives the XML gets it back.
+  Start();
+  EXPECT_THAT(Call<ConsultarNFe>(key), MatchesPattern("100\\|" + sent[2] + "\\|.*\\|"));
+  const std::string by_xml = Call<ConsultarXMLNFe>(record);
+  EXPECT_THAT(by_xml, StartsWith("100*|*" + sent[2] + "*|*"));
+  EXPECT_THAT(by_xml, HasSubstr("<protNFe"));
+
+  EXPECT_THAT(Call<ConsultarNFe>("3526"), StartsWith("0|"));
+}
+
+TEST_F(AfterSending, ACancellationIsRegisteredAndTheQuerySaysSo) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string protocol = Retorno()[2];
+
+  const std::vector<std::string> answer =
+      Fields(Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", protocol, 0));
+  ASSERT_EQ(answer.size(), 7U) << answer[1];
+  EXPECT_THAT(answer, ElementsAre("OK", "128", testing::_, "135", testing::_, MatchesPattern(kProtocol), testing::_));
+  ExpectSoundProof(answer[6]);
+  EXPECT_THAT(answer[6], HasSubstr("<tpEvento>110111</tpEvento>"));
+  EXPECT_THAT(Call<ConsultarNFe>(key), StartsWith("101|"));
+
+  // The library holds no note now, and says so.
+  EXPECT_EQ(Call<Gerar>(), 1);
+  EXPECT_EQ(Call<Emitente>(), 0);
+  EXPECT_EQ(Call<GetUltimoErro>(), "Nenhuma NF ativa.");
+  EXPECT_THAT(Call<GetRetorno>(), StartsWith("-1|Nenhuma NF ativa||||"));
+
+  // A second cancellation is the authority's rejection, and still an answer.
+  const std::vector<std::string> again =
+      Fields(Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", protocol, 0));
+  ASSERT_GE(again.size(), 5U);
+  EXPECT_EQ(again[0], "OK");
+  EXPECT_NE(again[3], "135");
+  EXPECT_THAT(again[4], Not(IsEmpty()));
+}
+
+TEST_F(AfterSending, ACorrectionAndAManifestAreRegistered) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string record = RecordOf(key);
+
+  const std::vector<std::string> correction =
+      Fields(Call<CartaCorrecao>(record, key, cnpj_, "1", Now(), "Endereco de entrega: Rua das Flores, 200"));
+  ASSERT_EQ(correction.size(), 6U) << correction[1];
+  EXPECT_THAT(correction, ElementsAre("OK", "128", testing::_, "135", testing::_, testing::_));
+  EXPECT_THAT(correction[5], HasSubstr("<tpEvento>110110</tpEvento>"));
+  ExpectSoundProof(correction[5]);
+
+  const std::vector<std::string> manifest =
+      Fields(Call<EventoNFe>(key, cnpj_, Now(), "", "", "teManifDestCiencia", "91"));
+  ASSERT_EQ(manifest.size(), 7U) << manifest[1];
+  EXPECT_THAT(manifest, ElementsAre("OK", "128", testing::_, "135", testing::_, MatchesPattern(kProtocol), testing::_));
+  EXPECT_THAT(manifest[6], HasSubstr("<tpEvento>210210</tpEvento>"));
+  ExpectSoundProof(manifest[6]);
+  EXPECT_THAT(authority_.Requests().back().path, HasSubstr("/AN/"));
+
+  // A letter for a note other than the one given is refused before it travels, as is a type of no name.
+  const std::size_t requests = authority_.Requests().size();
+  EXPECT_THAT(Call<CartaCorrecao>(record, std::string(key).replace(30, 1, key[30] == '9' ? "8" : "9"), cnpj_, "2",
+                                  Now(), "Endereco de entrega: Rua das Flores, 200"),
+              StartsWith("ER|Não existe NFe com a chave ["));
+  EXPECT_THAT(Call<EventoNFe>(key, cnpj_, Now(), "", "", "teManifestacao", "91"),
+              testing::AllOf(StartsWith("ER|"), HasSubstr("teManifestacao")));
+  EXPECT_EQ(authority_.Requests().size(), requests);
+}
+
+TEST_F(AfterSending, VoidedNumbersHaveTheirProof) {
+  Start();
+  const std::string year = Now().substr(8, 2);
+  const std::vector<std::string> answer =
+      Fields(Call<InutilizarNumeracao>(cnpj_, year, "1", "55", "50", "60", "Numeracao pulada por falha do sistema"));
+  ASSERT_EQ(answer.size(), 7U) << answer[1];
+  EXPECT_EQ(answer[0], "OK");
+  EXPECT_EQ(answer[1], "102");
+  EXPECT_THAT(answer[3], MatchesPattern(kProtocol));
+  EXPECT_THAT(answer[4], StartsWith("<"));
+  // The proof has been saved where the library says.
+  ASSERT_TRUE(platform::FileExists(answer[5])) << answer[5];
+  EXPECT_EQ(platform::ReadFile(answer[5]), answer[4]);
+  EXPECT_THAT(answer[5], StartsWith(Path("NFe/Inutilizados/")));
+  EXPECT_THAT(answer[6], MatchesPattern(kLocalTime));
+
+  // A rejection is an answer too; a bad argument is not, and no longer reports the voiding before it.
+  const std::vector<std::string> rejected =
+      Fields(Call<InutilizarNumeracao>(cnpj_, year, "1", "55", "55", "70", "Numeracao pulada por falha do sistema"));
+  EXPECT_THAT(rejected, testing::Contains("256").Times(1));
+  EXPECT_EQ(rejected.at(0), "OK");
+  EXPECT_THAT(Call<InutilizarNumeracao>(cnpj_, "ano", "1", "55", "1", "2", "Numeracao pulada por falha do sistema"),
+              MatchesPattern("ER\\|'ano' is not a valid integer value\\|\\|"));
+}
+
+TEST_F(AfterSending, TheDocumentsOfATaxpayerCanBeDownloaded) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::vector<std::string> answer = Split(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), '|');
+  ASSERT_EQ(answer.size(), 4U) << answer[0];
+  EXPECT_EQ(answer[0], "138");
+  const int count = std::stoi(answer[3]);
+  ASSERT_GE(count, 2);
+
+  std::vector<std::string> summaries;
+  for (int i = 0; i < count; ++i) summaries.push_back(Call<RetornarDadosDFe>(i));
+  EXPECT_THAT(summaries, testing::Contains(MatchesPattern(key + "\\|" + cnpj_ +
+                                                          "\\|EMPRESA DE TESTE LTDA\\|.*\\|1\\|[0-9]+\\|"
+                                                          "[0-9]{2}/[0-9]{2}/[0-9]{4}\\|100\\|1")));
+  EXPECT_THAT(Call<RetornarDadosDFe>(count), Not(StartsWith(key)));
+}
+
+}  // namespace
+}  // namespace zarvo::test

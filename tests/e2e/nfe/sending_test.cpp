@@ -1,0 +1,119 @@
+// Notes filled, signed and sent as a host does, and what it finds on disk afterwards.
+#include <gmock/gmock.h>
+
+#include "e2e/nfe/nfe_host.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class Sending : public NFeHost {
+ protected:
+  std::vector<std::string> Services() const {
+    std::vector<std::string> services;
+    for (const Authority::Request& request : authority_.Requests()) services.push_back(request.service);
+    return services;
+  }
+
+  void ExpectAuthorised(const std::string& key, Model model = Model::kNFe) const {
+    const std::vector<std::string> answer = Retorno();
+    EXPECT_EQ(answer[0], "100") << answer[1];
+    EXPECT_THAT(answer[2], MatchesPattern("[0-9]{15}"));
+    EXPECT_EQ(answer[4], key);
+    const std::string record = RecordOf(key, model);
+    EXPECT_THAT(record, StartsWith("<?xml"));
+    EXPECT_THAT(record, HasSubstr("<nProt>" + answer[2] + "</nProt>"));
+    EXPECT_EQ(Flaws(record, "NFe/procNFe_v4.00.xsd", "infNFe"), "");
+  }
+};
+
+TEST_F(Sending, AnAuthorisedNoteIsSavedHoweverItTravels) {
+  const struct {
+    const char* name;
+    ZarvoFlag asynchronous, zipped;
+    const char* fault;
+    std::vector<std::string> services;
+    Model model = Model::kNFe;
+    int emission = 1;
+    const char* authoriser = "/UF/";
+  } cases[] = {
+      {"at once", 0, 0, nullptr, {"nfe.authorisation"}},
+      {"zipped", 0, 1, nullptr, {"nfe.authorisation"}},
+      {"by receipt", 1, 0, "processing", {"nfe.authorisation", "nfe.receipt", "nfe.receipt"}},
+      {"at once, answered by receipt", 0, 0, "asynchronous", {"nfe.authorisation", "nfe.receipt"}},
+      {"zipped, by receipt", 1, 1, nullptr, {"nfe.authorisation", "nfe.receipt"}},
+      // A consumer's note always goes at once.
+      {"NFC-e, asked by receipt", 1, 0, nullptr, {"nfe.authorisation"}, Model::kNFCe},
+      {"in contingency", 1, 0, nullptr, {"nfe.authorisation", "nfe.receipt"}, Model::kNFe, 6, "/SVC-AN/"},
+      {"in contingency of RS", 0, 0, nullptr, {"nfe.authorisation"}, Model::kNFe, 7, "/SVC-RS/"},
+  };
+  for (int number = 1; const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    authority_.Reset();
+    Start();
+    Fill(c.model, number, c.emission);
+    if (c.fault) authority_.Script({.kind = c.fault});
+    ASSERT_EQ(Call<Enviar>(number++, c.asynchronous, c.zipped), 1) << Call<GetUltimoErro>();
+    EXPECT_THAT(Services(), ElementsAreArray(c.services));
+    const Authority::Request reception = authority_.Requests().front();
+    EXPECT_THAT(reception.path, HasSubstr(c.authoriser));
+    EXPECT_EQ(reception.body.find("nfeDadosMsgZip") != std::string::npos, c.zipped != 0);
+    // The remark's "&" travelled escaped, and the compression kept the signed bytes, or the signature would fail.
+    ExpectAuthorised(Retorno()[4], c.model);
+  }
+}
+
+TEST_F(Sending, ARejectionReachesTheHostWithTheAuthoritysWords) {
+  for (const ZarvoFlag asynchronous : {0, 1}) {
+    SCOPED_TRACE(asynchronous ? "by receipt" : "at once");
+    Start();
+    Fill(Model::kNFe, 1 + asynchronous);
+    authority_.Script({.kind = "verdict", .cStat = 778, .xMotivo = "Informado NCM inexistente"});
+    EXPECT_EQ(Call<Enviar>(1, asynchronous, 0), 0);
+    EXPECT_THAT(Call<GetUltimoErro>(), HasSubstr("Informado NCM inexistente"));
+    EXPECT_THAT(Retorno(), ElementsAre("778", "Informado NCM inexistente", "", testing::_, testing::_, testing::_));
+    // A rejected note leaves no record of an authorisation behind.
+    for (const std::string& file : Files("NFe/Autorizados")) EXPECT_THAT(Read(file), Not(HasSubstr("<protNFe")));
+  }
+}
+
+TEST_F(Sending, SendingANoteAgainLeavesItsRecord) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string record = RecordOf(key);
+  ASSERT_THAT(record, HasSubstr("<protNFe"));
+
+  // The same note once more, from the same library and from one started afresh.
+  EXPECT_EQ(Call<Enviar>(2, 0, 0), 0);
+  EXPECT_THAT(Call<GetUltimoErro>(), HasSubstr("Duplicidade"));
+  EXPECT_EQ(Retorno()[0], "100") << "the rejection took the note's authorisation";
+  EXPECT_EQ(RecordOf(key), record);
+  Restart();
+  Start();
+  Fill(Model::kNFe, 1);
+  EXPECT_EQ(Call<Enviar>(3, 0, 0), 0);
+  EXPECT_EQ(Retorno()[4], key);
+  EXPECT_EQ(RecordOf(key), record);
+}
+
+TEST_F(Sending, AQueryRecoversANoteWhoseAnswerWasLost) {
+  for (const ZarvoFlag asynchronous : {0, 1}) {
+    SCOPED_TRACE(asynchronous ? "by receipt" : "at once");
+    Start();
+    Fill(Model::kNFe, 1 + asynchronous);
+    authority_.Script({.kind = "drop-before-answer", .service = asynchronous ? "nfe.receipt" : "nfe.authorisation"});
+    EXPECT_EQ(Call<Enviar>(1, asynchronous, 0), 0);
+    const std::string key = Retorno()[4];
+    EXPECT_THAT(RecordOf(key), Not(HasSubstr("<protNFe")));
+
+    EXPECT_EQ(Call<ConsultarProcNFe>(), -1) << Call<GetUltimoErro>();
+    ExpectAuthorised(key);
+  }
+}
+
+}  // namespace
+}  // namespace zarvo::test
