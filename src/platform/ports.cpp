@@ -66,6 +66,12 @@ std::string TZUZeDevice::DeviceToString() const {
          "|HardFlow:" + (Serial.HardFlow ? "1" : "0") + "|SoftFlow:" + (Serial.SoftFlow ? "1" : "0");
 }
 
+std::string TZUZeDevice::DeviceIdUSB() const {
+  if (DeviceType() != dtUSB) return {};
+  const DeviceIdReader* reader = ScopedDeviceIdReader::Current();
+  return reader ? (*reader)(Porta) : native::ReadDeviceId(Porta);
+}
+
 void TZUZeDevice::Ativar() {
   if (active_) return;
   const TZUZeDeviceType type = DeviceType();

@@ -79,9 +79,16 @@ struct ChannelRequest {
 using ChannelOpener = std::function<std::unique_ptr<Channel>(const ChannelRequest&)>;
 using ScopedChannelOpener = Replacement<ChannelOpener>;
 
+/// Reads the IEEE 1284 device ID that the printer of a USB port gives of itself ("MFG:EPSON;CMD:ESC/POS;MDL:TM-T20;"),
+/// without its length; empty when it cannot be read. Of the system, and replaced in tests.
+using DeviceIdReader = std::function<std::string(const std::string& port)>;
+struct DeviceIdTag {};
+using ScopedDeviceIdReader = Replacement<DeviceIdReader, DeviceIdTag>;
+
 namespace native {
 std::unique_ptr<Channel> OpenChannel(const ChannelRequest& request);
-}
+std::string ReadDeviceId(const std::string& port);
+}  // namespace native
 
 /// A port by name. Maker-library ports ("DLL") are served by the four hook handlers instead of the system.
 class TZUZeDevice {
@@ -104,6 +111,8 @@ class TZUZeDevice {
   TZUZeDeviceType DeviceType() const { return DeviceTypeOf(Porta); }
   bool IsSerialPort() const;
   bool IsTCPPort() const { return DeviceType() == dtTCP; }
+  /// The device ID of a USB port's printer; empty for other ports, and when the printer does not give it.
+  std::string DeviceIdUSB() const;
   /// The serial settings as "Baud:9600|Data:8|Parity:N|Stop:1|HardFlow:0|SoftFlow:0".
   std::string DeviceToString() const;
 

@@ -1,10 +1,12 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -171,6 +173,29 @@ class RawQueue final : public Channel {
 };
 
 }  // namespace
+
+std::string ReadDeviceId(const std::string& port) {
+  std::string path;
+  try {
+    path = SystemPath({port, dtUSB, {}, {}});
+  } catch (const EPortError&) {
+    return {};  // opening the port says what is wrong with its name
+  }
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {};
+  // The printer driver's request for the device ID: a length of two bytes, big-endian and counting themselves, then
+  // the text.
+  std::string answer(1024, '\0');
+  const unsigned long request = _IOC(_IOC_READ, 'P', 1, answer.size());  // NOLINT(hicpp-signed-bitwise)
+  const int got = ::ioctl(fd, request, answer.data());
+  ::close(fd);
+  if (got < 0) return {};
+  const std::size_t length =
+      static_cast<std::size_t>(static_cast<unsigned char>(answer[0])) << 8U | static_cast<unsigned char>(answer[1]);
+  if (length <= 2) return {};
+  answer = answer.substr(2, std::min(length, answer.size()) - 2);
+  return answer.substr(0, answer.find('\0'));
+}
 
 std::unique_ptr<Channel> OpenChannel(const ChannelRequest& request) {
   switch (request.type) {
