@@ -43,6 +43,11 @@ TZUZeDeviceType DeviceTypeOf(std::string_view port);
 
 /// The host and the port of "TCP:host:port"; a host in brackets loses them. Raises EPortError for another shape.
 std::pair<std::string, std::string> TcpAddressOf(std::string_view port);
+/// The ordinal of "USB:n", 0 for "USB". Raises EPortError for another shape.
+int UsbOrdinalOf(std::string_view port);
+/// The text of a device ID as a printer answers it: a big-endian length of two bytes that counts itself, then the text.
+/// Empty when the answer is too short for its length.
+std::string DeviceIdText(std::string_view answer);
 /// The queue of "RAW:name". Raises EPortError when there is none.
 std::string RawQueueOf(std::string_view port);
 

@@ -6,7 +6,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -92,11 +91,7 @@ std::string SystemPath(const ChannelRequest& request) {
     return "/dev/ttyS" + std::to_string(StrToInt(name.substr(3)) - 1);
   if (request.type == dtParallel && name.starts_with("LPT"))
     return "/dev/lp" + std::to_string(StrToInt(name.substr(3)) - 1);
-  if (request.type == dtUSB) {
-    const std::string number = name.size() > 4 && name[3] == ':' ? Trim(name.substr(4)) : "0";
-    if (!StrIsNumber(number)) throw EPortError("Porta " + request.port + " inválida");
-    return "/dev/usb/lp" + number;
-  }
+  if (request.type == dtUSB) return "/dev/usb/lp" + std::to_string(UsbOrdinalOf(request.port));
   return Trim(request.port);
 }
 
@@ -183,18 +178,12 @@ std::string ReadDeviceId(const std::string& port) {
   }
   const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return {};
-  // The printer driver's request for the device ID: a length of two bytes, big-endian and counting themselves, then
-  // the text.
+  // The USB printer driver's request for the device ID (LPIOC_GET_DEVICE_ID, which no system header declares).
   std::string answer(1024, '\0');
   const unsigned long request = _IOC(_IOC_READ, 'P', 1, answer.size());  // NOLINT(hicpp-signed-bitwise)
   const int got = ::ioctl(fd, request, answer.data());
   ::close(fd);
-  if (got < 0) return {};
-  const std::size_t length =
-      static_cast<std::size_t>(static_cast<unsigned char>(answer[0])) << 8U | static_cast<unsigned char>(answer[1]);
-  if (length <= 2) return {};
-  answer = answer.substr(2, std::min(length, answer.size()) - 2);
-  return answer.substr(0, answer.find('\0'));
+  return got < 0 ? std::string() : DeviceIdText(answer);
 }
 
 std::unique_ptr<Channel> OpenChannel(const ChannelRequest& request) {
