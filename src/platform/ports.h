@@ -5,7 +5,8 @@
 //   "LPT1", "/dev/lp0", "/dev/usb/lp0"                    a parallel or USB printer port, written only
 //   "TCP:192.168.0.10:9100"                               a network printer, by host and port
 //   "RAW:name"                                            the system spooler's queue `name`, sent unfiltered
-//   "USB", "USB:n"                                        the n-th USB printer port (0 when absent)
+//   "USB", "USB:n"                                        the n-th USB printer (0 when absent), which names itself
+//                                                         by its IEEE 1284 device ID
 //   "DLL", "DLL:EPSON", "DLL:ELGIN"                       the maker's library, through the four hook handlers
 //   anything else                                         a file, created or added to
 //
