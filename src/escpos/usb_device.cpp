@@ -1,6 +1,7 @@
 #include "escpos/usb_device.h"
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <utility>
