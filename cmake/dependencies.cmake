@@ -35,7 +35,7 @@ if(WIN32)
     COMMAND "${CMAKE_DLLTOOL}" --kill-at --input-def "${CMAKE_CURRENT_LIST_DIR}/cryptui.def" --output-lib libcryptui.a)
   link_directories("${PROJECT_BINARY_DIR}")
   # Beside CMake's usual ones (user32, gdi32, winspool, comdlg32, shell32, advapi32...). Only those in use are imported.
-  foreach(library IN ITEMS bcrypt comctl32 crypt32 cryptui ncrypt version winhttp wininet ws2_32)
+  foreach(library IN ITEMS bcrypt comctl32 crypt32 cryptui ncrypt setupapi version winhttp wininet ws2_32)
     string(APPEND CMAKE_CXX_STANDARD_LIBRARIES " -l${library}")
   endforeach()
 endif()

@@ -662,8 +662,9 @@ ZARVO_API const void* ZARVO_CALL SalvarDANFE(
  * Prints the receipt on a receipt printer and closes its port. Success is the 8-bit text "OK"; a failure is a ZarvoText
  * of "ER|" and the message. The printer is kept between calls: only what differs from the last call is set again.
  * Ports: a file's path; "COM1" or "/dev/ttyS0" (a Bluetooth printer through its serial port); "LPT1";
- * "TCP:host:port"; "RAW:queue" of the spooler; "USB" or "USB:n" on Linux; "DLL", "DLL:EPSON" or "DLL:ELGIN" for the
- * maker's library beside the host program.
+ * "TCP:host:port"; "RAW:queue" of the spooler; "USB" or "USB:n", the n-th USB printer counted from 0, which is refused
+ * when it names itself a label printer or fiscal equipment, and whose maker, when known, chooses the model; "DLL",
+ * "DLL:EPSON" or "DLL:ELGIN" for the maker's library beside the host program.
  */
 ZARVO_API const void* ZARVO_CALL ImprimirNFCeESCPOS(
     const char* modelo,        /**< "ppTexto", "ppEscPosEpson", "ppEscBematech", "ppEscDaruma", "ppEscElgin" or

@@ -8,6 +8,7 @@
 #include "base/run_then.h"
 #include "base/text.h"
 #include "escpos/tags/vocabulary.h"
+#include "escpos/usb_device.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 
@@ -178,6 +179,12 @@ void TZUZePosPrinter::Ativar() {
   GravarLog(bloco + kTracos + "\r\n", false, false);
 
   ConfigurarHook();
+  if (type == platform::dtUSB) {
+    const TZUZeDispositivoUSB usb = DetectarTipoEProtocoloDispositivoUSB(Device.DeviceIdUSB());
+    if (usb.Tipo == tdEtiqueta || usb.Tipo == tdFiscal)
+      throw EPosPrinterException("Porta: " + Device.Porta + " não está conectada a uma Impressora");
+    if (usb.Protocolo != ppTexto) SetModelo(usb.Protocolo);
+  }
   Device.Ativar();
   active_ = true;
   Inicializada = false;

@@ -1,6 +1,7 @@
 #include "platform/ports.h"
 
 #include <array>
+#include <optional>
 #include <thread>
 
 #include "base/text.h"
@@ -41,6 +42,24 @@ std::pair<std::string, std::string> TcpAddressOf(std::string_view port) {
   return {host, address.substr(colon + 1)};
 }
 
+int UsbOrdinalOf(std::string_view port) {
+  const std::string name = Trim(port);
+  const std::string number = name.size() > 3 ? Trim(name.substr(name[3] == ':' ? 4 : 3)) : "";
+  const std::optional<int> ordinal = number.empty() ? 0 : ParseInt(number);
+  if (!ordinal || (!number.empty() && !StrIsNumber(number)))
+    throw EPortError("Porta " + std::string(port) + " inválida");
+  return *ordinal;
+}
+
+std::string DeviceIdText(std::string_view answer) {
+  if (answer.size() < 2) return {};
+  const std::size_t length =
+      static_cast<std::size_t>(static_cast<unsigned char>(answer[0])) << 8U | static_cast<unsigned char>(answer[1]);
+  if (length <= 2 || length > answer.size()) return {};
+  const std::string_view text = answer.substr(2, length - 2);
+  return std::string(text.substr(0, text.find('\0')));
+}
+
 std::string RawQueueOf(std::string_view port) {
   const std::string queue = Trim(Trim(port).substr(4));
   // A queue's name is never taken for an option of the spooler's commands.
@@ -64,6 +83,12 @@ std::string TZUZeDevice::DeviceToString() const {
   return "Baud:" + std::to_string(Serial.Baud) + "|Data:" + std::to_string(Serial.DataBits) +
          "|Parity:" + Serial.Parity + "|Stop:" + std::to_string(Serial.StopBits) +
          "|HardFlow:" + (Serial.HardFlow ? "1" : "0") + "|SoftFlow:" + (Serial.SoftFlow ? "1" : "0");
+}
+
+std::string TZUZeDevice::DeviceIdUSB() const {
+  if (DeviceType() != dtUSB) return {};
+  const DeviceIdReader* reader = ScopedDeviceIdReader::Current();
+  return reader ? (*reader)(Porta) : native::ReadDeviceId(Porta);
 }
 
 void TZUZeDevice::Ativar() {

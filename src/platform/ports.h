@@ -5,7 +5,8 @@
 //   "LPT1", "/dev/lp0", "/dev/usb/lp0"                    a parallel or USB printer port, written only
 //   "TCP:192.168.0.10:9100"                               a network printer, by host and port
 //   "RAW:name"                                            the system spooler's queue `name`, sent unfiltered
-//   "USB", "USB:n"                                        the n-th USB printer port (0 when absent)
+//   "USB", "USB:n"                                        the n-th USB printer (0 when absent), which names itself
+//                                                         by its IEEE 1284 device ID
 //   "DLL", "DLL:EPSON", "DLL:ELGIN"                       the maker's library, through the four hook handlers
 //   anything else                                         a file, created or added to
 //
@@ -43,6 +44,11 @@ TZUZeDeviceType DeviceTypeOf(std::string_view port);
 
 /// The host and the port of "TCP:host:port"; a host in brackets loses them. Raises EPortError for another shape.
 std::pair<std::string, std::string> TcpAddressOf(std::string_view port);
+/// The ordinal of "USB:n", 0 for "USB". Raises EPortError for another shape.
+int UsbOrdinalOf(std::string_view port);
+/// The text of a device ID as a printer answers it: a big-endian length of two bytes that counts itself, then the text.
+/// Empty when the answer is too short for its length.
+std::string DeviceIdText(std::string_view answer);
 /// The queue of "RAW:name". Raises EPortError when there is none.
 std::string RawQueueOf(std::string_view port);
 
@@ -79,9 +85,16 @@ struct ChannelRequest {
 using ChannelOpener = std::function<std::unique_ptr<Channel>(const ChannelRequest&)>;
 using ScopedChannelOpener = Replacement<ChannelOpener>;
 
+/// Reads the IEEE 1284 device ID that the printer of a USB port gives of itself ("MFG:EPSON;CMD:ESC/POS;MDL:TM-T20;"),
+/// without its length; empty when it cannot be read. Of the system, and replaced in tests.
+using DeviceIdReader = std::function<std::string(const std::string& port)>;
+struct DeviceIdTag {};
+using ScopedDeviceIdReader = Replacement<DeviceIdReader, DeviceIdTag>;
+
 namespace native {
 std::unique_ptr<Channel> OpenChannel(const ChannelRequest& request);
-}
+std::string ReadDeviceId(const std::string& port);
+}  // namespace native
 
 /// A port by name. Maker-library ports ("DLL") are served by the four hook handlers instead of the system.
 class TZUZeDevice {
@@ -104,6 +117,8 @@ class TZUZeDevice {
   TZUZeDeviceType DeviceType() const { return DeviceTypeOf(Porta); }
   bool IsSerialPort() const;
   bool IsTCPPort() const { return DeviceType() == dtTCP; }
+  /// The device ID of a USB port's printer; empty for other ports, and when the printer does not give it.
+  std::string DeviceIdUSB() const;
   /// The serial settings as "Baud:9600|Data:8|Parity:N|Stop:1|HardFlow:0|SoftFlow:0".
   std::string DeviceToString() const;
 

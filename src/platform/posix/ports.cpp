@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
@@ -90,11 +91,7 @@ std::string SystemPath(const ChannelRequest& request) {
     return "/dev/ttyS" + std::to_string(StrToInt(name.substr(3)) - 1);
   if (request.type == dtParallel && name.starts_with("LPT"))
     return "/dev/lp" + std::to_string(StrToInt(name.substr(3)) - 1);
-  if (request.type == dtUSB) {
-    const std::string number = name.size() > 4 && name[3] == ':' ? Trim(name.substr(4)) : "0";
-    if (!StrIsNumber(number)) throw EPortError("Porta " + request.port + " inválida");
-    return "/dev/usb/lp" + number;
-  }
+  if (request.type == dtUSB) return "/dev/usb/lp" + std::to_string(UsbOrdinalOf(request.port));
   return Trim(request.port);
 }
 
@@ -171,6 +168,23 @@ class RawQueue final : public Channel {
 };
 
 }  // namespace
+
+std::string ReadDeviceId(const std::string& port) {
+  std::string path;
+  try {
+    path = SystemPath({port, dtUSB, {}, {}});
+  } catch (const EPortError&) {
+    return {};  // opening the port says what is wrong with its name
+  }
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {};
+  // The USB printer driver's request for the device ID (LPIOC_GET_DEVICE_ID, which no system header declares).
+  std::string answer(1024, '\0');
+  const unsigned long request = _IOC(_IOC_READ, 'P', 1, answer.size());  // NOLINT(hicpp-signed-bitwise)
+  const int got = ::ioctl(fd, request, answer.data());
+  ::close(fd);
+  return got < 0 ? std::string() : DeviceIdText(answer);
+}
 
 std::unique_ptr<Channel> OpenChannel(const ChannelRequest& request) {
   switch (request.type) {

@@ -2,8 +2,15 @@
 #include <winsock2.h>
 #include <winspool.h>
 #include <ws2tcpip.h>
+// The USB printers' interface class is defined here, for its GUID is in no import library.
+#include <initguid.h>
+#include <setupapi.h>
+#include <usbprint.h>
+#include <winioctl.h>
 
+#include <memory>
 #include <mutex>
+#include <vector>
 
 #include "base/text.h"
 #include "platform/ports.h"
@@ -66,9 +73,9 @@ class Handle final : public Channel {
   bool readable_;
 };
 
-HANDLE OpenHandle(const std::string& path, const std::string& port, DWORD access, DWORD creation) {
-  const HANDLE handle =
-      CreateFileW(ToWide(path).c_str(), access, FILE_SHARE_READ, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+HANDLE OpenHandle(const std::string& path, const std::string& port, DWORD access, DWORD creation,
+                  DWORD flags = FILE_ATTRIBUTE_NORMAL) {
+  const HANDLE handle = CreateFileW(ToWide(path).c_str(), access, FILE_SHARE_READ, nullptr, creation, flags, nullptr);
   if (handle == INVALID_HANDLE_VALUE) throw EPortError("Erro ao abrir a porta " + port + ": " + Reason());
   return handle;
 }
@@ -198,7 +205,125 @@ class RawQueue final : public Channel {
   std::string queue_;
 };
 
+/// The device path of the n-th USB printer present, counted from 0; empty when there are fewer.
+std::string UsbPrinterPath(int ordinal) {
+  const HDEVINFO devices =
+      SetupDiGetClassDevsW(&GUID_DEVINTERFACE_USBPRINT, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
+  if (devices == INVALID_HANDLE_VALUE) return {};
+  const std::unique_ptr<void, decltype(&SetupDiDestroyDeviceInfoList)> owner(devices, SetupDiDestroyDeviceInfoList);
+  SP_DEVICE_INTERFACE_DATA device{};
+  device.cbSize = sizeof device;
+  if (!SetupDiEnumDeviceInterfaces(devices, nullptr, &GUID_DEVINTERFACE_USBPRINT, static_cast<DWORD>(ordinal),
+                                   &device)) {
+    return {};
+  }
+  DWORD size = 0;
+  SetupDiGetDeviceInterfaceDetailW(devices, &device, nullptr, 0, &size, nullptr);
+  if (size < sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_W)) return {};
+  std::vector<DWORD> buffer(size / sizeof(DWORD) + 1);
+  auto* detail = reinterpret_cast<SP_DEVICE_INTERFACE_DETAIL_DATA_W*>(buffer.data());
+  detail->cbSize = sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_W);
+  if (!SetupDiGetDeviceInterfaceDetailW(devices, &device, detail, size, nullptr, nullptr)) return {};
+  return FromWide(detail->DevicePath);
+}
+
+/// A USB printer through its device interface. Transfers are overlapped, so that a printer that is off or out of paper
+/// holds the caller no longer than the time-out.
+class UsbPrinter final : public Channel {
+ public:
+  UsbPrinter(HANDLE handle, std::string port, std::chrono::milliseconds timeout)
+      : handle_(handle),
+        port_(std::move(port)),
+        timeout_(timeout),
+        event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    if (event_ == nullptr) {
+      CloseHandle(handle_);
+      throw EPortError("Erro ao abrir a porta " + port_ + ": " + Reason());
+    }
+  }
+  UsbPrinter(const UsbPrinter&) = delete;
+  UsbPrinter& operator=(const UsbPrinter&) = delete;
+  ~UsbPrinter() override {
+    CloseHandle(event_);
+    CloseHandle(handle_);
+  }
+
+  void Write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      OVERLAPPED overlapped = Overlapped();
+      const BOOL started = WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), nullptr, &overlapped);
+      DWORD written = 0;
+      if (!started && GetLastError() != ERROR_IO_PENDING) {
+        throw EPortError("Erro ao enviar dados para a porta " + port_ + ": " + Reason());
+      }
+      if (!Finish(overlapped, timeout_, written) || written == 0) {
+        throw EPortError("Tempo esgotado ao enviar dados para a porta " + port_);
+      }
+      bytes.remove_prefix(written);
+    }
+  }
+
+  std::string ReadSome(std::size_t most, std::chrono::milliseconds timeout) override {
+    if (most == 0) return {};
+    std::string buffer(most, '\0');
+    OVERLAPPED overlapped = Overlapped();
+    DWORD got = 0;
+    if (!ReadFile(handle_, buffer.data(), static_cast<DWORD>(most), nullptr, &overlapped) &&
+        GetLastError() != ERROR_IO_PENDING) {
+      return {};
+    }
+    if (!Finish(overlapped, timeout, got)) return {};
+    buffer.resize(got);
+    return buffer;
+  }
+
+ private:
+  OVERLAPPED Overlapped() const {
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = event_;
+    ResetEvent(event_);
+    return overlapped;
+  }
+
+  /// Whether the transfer ended well within `timeout`; one that did not is cancelled and waited for, since the system
+  /// still writes into `overlapped` until it ends.
+  bool Finish(OVERLAPPED& overlapped, std::chrono::milliseconds timeout, DWORD& done) {
+    const auto wait = static_cast<DWORD>(std::max<std::int64_t>(timeout.count(), 0));
+    if (WaitForSingleObject(event_, wait) != WAIT_OBJECT_0) {
+      CancelIo(handle_);
+      GetOverlappedResult(handle_, &overlapped, &done, TRUE);
+      return false;
+    }
+    return GetOverlappedResult(handle_, &overlapped, &done, FALSE) != 0;
+  }
+
+  HANDLE handle_;
+  std::string port_;
+  std::chrono::milliseconds timeout_;
+  HANDLE event_;
+};
+
 }  // namespace
+
+std::string ReadDeviceId(const std::string& port) {
+  std::string path;
+  try {
+    path = UsbPrinterPath(UsbOrdinalOf(port));
+  } catch (const EPortError&) {
+    return {};  // opening the port says what is wrong with its name
+  }
+  if (path.empty()) return {};
+  const HANDLE handle =
+      CreateFileW(ToWide(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return {};
+  std::string answer(1024, '\0');
+  DWORD got = 0;
+  const BOOL asked = DeviceIoControl(handle, IOCTL_USBPRINT_GET_1284_ID, nullptr, 0, answer.data(),
+                                     static_cast<DWORD>(answer.size()), &got, nullptr);
+  CloseHandle(handle);
+  return asked ? DeviceIdText(answer.substr(0, got)) : std::string();
+}
 
 std::unique_ptr<Channel> OpenChannel(const ChannelRequest& request) {
   switch (request.type) {
@@ -214,9 +339,14 @@ std::unique_ptr<Channel> OpenChannel(const ChannelRequest& request) {
       const HANDLE handle = OpenHandle(Trim(request.port), request.port, FILE_APPEND_DATA, OPEN_ALWAYS);
       return std::make_unique<Handle>(handle, request.port, false);
     }
-    default:
-      // USB printers are reached through the spooler's queue ("RAW:name") or the maker's library ("DLL").
-      throw EPortError("Porta " + request.port + " sem dispositivo do sistema: use RAW:nome da impressora");
+    case dtUSB: {
+      const std::string path = UsbPrinterPath(UsbOrdinalOf(request.port));
+      if (path.empty()) throw EPortError("Erro ao abrir a porta " + request.port + ": impressora USB não encontrada");
+      const HANDLE handle =
+          OpenHandle(path, request.port, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, FILE_FLAG_OVERLAPPED);
+      return std::make_unique<UsbPrinter>(handle, request.port, request.timeout);
+    }
+    default: throw EPortError("Porta " + request.port + " sem dispositivo do sistema");
   }
 }
 

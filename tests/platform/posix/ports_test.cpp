@@ -150,5 +150,16 @@ TEST(Ports, APseudoTerminalIsASerialPort) {
   ::close(master);
 }
 
+TEST(Ports, AMissingUsbPrinterGivesNoIdAndFailsToOpen) {
+  EXPECT_EQ(native::ReadDeviceId("USB:97"), "");
+  EXPECT_EQ(native::ReadDeviceId("USB:x"), "");
+  TZUZeDevice device;
+  device.Porta = "USB:97";
+  EXPECT_THAT([&] { device.Ativar(); }, ThrowsMessage<EPortError>(HasSubstr("Erro ao abrir a porta USB:97: ")));
+  device.Porta = "USB:x";
+  EXPECT_THAT([&] { device.Ativar(); }, ThrowsMessage<EPortError>("Porta USB:x inválida"));
+  EXPECT_FALSE(device.Ativo());
+}
+
 }  // namespace
 }  // namespace zarvo::platform
