@@ -549,6 +549,20 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_InutilizarNumeracao(const char* CNPJ, const c
                                                        const char* Modelo, const char* NumeroInicial,
                                                        const char* NumeroFinal, const char* Justificativa);
 
+/** Discards the current CT-e, and shows the DACTE of a CT-e in a preview, from which it is printed. On Linux the
+ *  preview is the desktop's viewer; without a screen that is a failure.
+ *  @param xml        the CT-e, with or without its protocol
+ *  @param cancelada  1 prints it as cancelled */
+ZARVO_API ZarvoText ZARVO_CALL CTe_Imprimir(const char* xml, ZarvoFlag cancelada);
+
+/** Discards the current CT-e, and writes the DACTE of a CT-e as <key>-cte.pdf. The prints after CTe_Enviar and
+ *  CTe_CrtCorrecaoEnviar then also go to that folder, without a preview.
+ *  @param xml        the CT-e, with or without its protocol
+ *  @param path       the folder, which is created if need be; empty keeps the one of the last call. A name with an
+ *                    extension names the file too
+ *  @param cancelada  1 prints it as cancelled */
+ZARVO_API ZarvoText ZARVO_CALL CTe_ImprimirPdf(const char* xml, const char* path, ZarvoFlag cancelada);
+
 /* ---- CT-e: events ---- */
 
 /** Discards the current CT-e and any unsent letter, and cancels a CT-e. Answers:
