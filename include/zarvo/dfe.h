@@ -8,7 +8,8 @@
  * stands for the first one listed.
  *
  * Beside the host program the library reads Schemas/CTe and Schemas/MDFe, and writes below CTe/ and MDFe/: the
- * documents in Autorizados/<CNPJ>/<year and month>, every request and answer in Docs.
+ * documents in Autorizados/<CNPJ>/<year and month>, every request and answer in Docs. MDFe_ImprimirPdf lays out its
+ * DAMDFE by the template Report/DAMDFe_Retrato.fr3 beside the host program, read anew for every PDF.
  */
 #pragma once
 
@@ -897,6 +898,25 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_Consulta(const char* xChave);
  *  in the code page of text arguments: the answer message of the authority, or the message of a failure.
  *  @param CNPJ  the issuer's CNPJ or CPF */
 ZARVO_API const char* ZARVO_CALL MDFe_NaoEncerrados(const char* CNPJ);
+
+/** Prints the DAMDFE of the current MDF-e, or shows it in a preview, on the library's own form. On Linux the printer
+ *  is that of lp and the preview the desktop's viewer; without them that is a failure.
+ *  @param cancelada  1 prints it as cancelled */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_Imprimir(ZarvoFlag cancelada);
+
+/** Discards the current MDF-e, makes the first of the given ones current in its place, and prints its DAMDFE as
+ *  MDFe_Imprimir does.
+ *  @param XML        one or more MDF-e, with or without their protocols
+ *  @param cancelada  1 prints it as cancelled */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_ImprimirXML(const char* XML, ZarvoFlag cancelada);
+
+/** Discards the current MDF-e, makes the first of the given ones current in its place, and writes its DAMDFE as
+ *  <key>-mdfe.pdf, laid out by the template Report/DAMDFe_Retrato.fr3 beside the host program. Without that file the
+ *  answer is: Caminho do arquivo de impressão do DAMDFe "<its path>" inválido.
+ *  @param path  the folder, which is created if need be; empty keeps the one of the last call. A name with an
+ *               extension names the file too
+ *  @param XML   one or more MDF-e, with or without their protocols */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_ImprimirPdf(const char* path, const char* XML);
 
 /* ---- MDF-e: events ---- */
 
