@@ -5,6 +5,7 @@
 
 #include "base/run_then.h"
 #include "dfe/xml/element_text.h"
+#include "dfe/xml/xml_text.h"
 #include "dfe_api/cte/state.h"
 #include "platform/locale.h"
 
@@ -43,9 +44,10 @@ std::string Query(const std::string& key) {
   SituationQuery& query = component.WebServices.Consulta;
   query.Ask(key.empty() ? KeyOf(component.Conhecimentos[0]) : key);
 
+  // The justification is a field value: the host gets the text that the issuer wrote, not its markup.
   const std::optional<ElementText> justification = FindElement(query.RetornoWS, "xJust", NameCase::kIgnored);
   return Fields({std::to_string(query.cStat), query.xMotivo, query.Protocolo, DateTimeToStr(query.DhRecbto),
-                 query.Chave(), "", std::string(justification ? justification->content : "")});
+                 query.Chave(), "", justification ? UnescapeXml(justification->content) : ""});
 }
 
 /// Layout 3.00 where the table has an address for its voiding; else the configured one, which then refuses.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cte/events/ZUZeCTe.EnvEvento.h"
+#include "cte/sample_events.h"
 #include "dfe/validation/access_key.h"
 #include "support/event_text.h"
 #include "support/published.h"
@@ -35,63 +36,6 @@ constexpr Kind kKinds[] = {{teCCe, "evCCeCTe"},
                            {teInsucessoEntregaCTe, "evIECTe", false},
                            {teCancInsucessoEntregaCTe, "evCancIECTe", false}};
 
-std::string Key(int model = 57) { return GerarChaveAcesso(35, {2026, 3, 5}, kCnpj, 1, 1, 1, 73519264, model); }
-
-/// Has every field of every type, so that a body that writes too much fails its schema.
-TInfEvento Event(TdfeTpEvento type) {
-  TInfEvento event{{.chDFe = Key(), .dhEvento = {2026, 3, 5, 14, 7, 9}, .tpEvento = type, .nSeqEvento = 1}};
-  event.detEvento = {
-      .nProt = "135260000000001",
-      .xJust = "Emissão em duplicidade & erro",
-      .UF = "AM",
-      .nDoc = "123456",
-      .latitude = -23.55052,
-      .longitude = -46.633308,
-      .infEntrega = {{Key(55)}, {Key(65)}},
-      .infCorrecao = {{"ide", "cfop", "6353"}, {"infQ", "qCarga", "10", 3}},
-      .vICMS = 12.5_cur,
-      .vICMSST = 1,
-      .vTPrest = 100,
-      .vCarga = 2000,
-      .toma = tmOutros,
-      .CNPJCPF = kCnpj,
-      .IE = " ISENTO ",
-      .modal = mdAereo,
-      .UFIni = "SP",
-      .UFFim = "RJ",
-      .tpCTe = tcComplemento,
-      .dhEmi = {2026, 3, 5, 8},
-      .xRegistro = "Carga transferida para a balsa",
-      .xOBS = "Valor do frete diverge",
-      .infGTV = {{"12345678901234567890",
-                  "09876543210987654321",
-                  "001",
-                  "002",
-                  {2026, 3, 4},
-                  7,
-                  1.5_cur,
-                  {{teCheque, 30}, {teMoeda, 0}},
-                  {kCnpj, "110.042.490.114", "SP", "Banco"},
-                  {"52998224725", "", "RJ", "Maria"},
-                  "ABC1D23",
-                  "SP",
-                  "12345678"}},
-      .dhEntrega = {2026, 3, 6, 9},
-      .xNome = "Maria",
-      .hashEntrega = std::string(test::kHash),
-      .dhHashEntrega = {2026, 3, 6, 10},
-      .nProtCE = "135260000000002",
-      .dhTentativaEntrega = {2026, 3, 7, 9},
-      .nTentativa = 2,
-      .tpMotivo = tmOutro,
-      .xJustMotivo = "Estrada interditada pela chuva",
-      .hashTentativaEntrega = std::string(test::kHash),
-      .dhHashTentativaEntrega = {2026, 3, 7, 10},
-      .nProtIE = "135260000000003",
-  };
-  return event;
-}
-
 class CTeEvents : public testing::Test {
  protected:
   CTeEvents() {
@@ -101,7 +45,7 @@ class CTeEvents : public testing::Test {
 
   std::string Alone(TInfEvento event) { return batch_.GerarXmlEvento(event); }
   std::string Request(const TInfEvento& event) {
-    batch_.Evento = {{.InfEvento = event, .signature = test::FormalSignature()}, {Event(teNaoMapeado)}};
+    batch_.Evento = {{.InfEvento = event, .signature = test::FormalSignature()}, {test::SampleEvent(teNaoMapeado)}};
     batch_.GerarXml();
     return batch_.XmlEnvio;
   }
@@ -116,7 +60,7 @@ TEST_F(CTeEvents, AreValidByTheirPublishedSchemas) {
     batch_.Versao = version;
     for (const Kind& kind : kKinds) {
       if (batch_.VersaoDF() == ve300 && !kind.in_300) continue;
-      const std::string request = Request(Event(kind.type));
+      const std::string request = Request(test::SampleEvent(kind.type));
       EXPECT_THAT(batch_.ListaDeAlertas, IsEmpty()) << kind.schema;
       EXPECT_TRUE(test::ValidateWithXmllint(request, fmt::format("CTe/eventoCTe_v{}.xsd", version)));
       std::string body = DetailOf(request);
@@ -130,7 +74,7 @@ TEST_F(CTeEvents, AreWrittenAgainAsTheyWereRead) {
   for (const char* version : {"2.00", "4.00"}) {
     batch_.Versao = version;
     for (const Kind& kind : kKinds) {
-      const std::string request = Request(Event(kind.type));
+      const std::string request = Request(test::SampleEvent(kind.type));
       batch_.Evento.clear();
       ASSERT_TRUE(batch_.LerXMLFromString(request));
       batch_.GerarXml();
@@ -140,27 +84,28 @@ TEST_F(CTeEvents, AreWrittenAgainAsTheyWereRead) {
 }
 
 TEST_F(CTeEvents, EpecFollowsTheLayoutAndTheTakersState) {
-  TInfEvento event = Event(teEPEC);
+  TInfEvento event = test::SampleEvent(teEPEC);
   EXPECT_THAT(batch_.GerarXmlEvento(event),
               testing::AllOf(HasSubstr("14:07:09-03:00</dhEvento>"), HasSubstr("<IE>ISENTO</IE></toma4>"),
                              HasSubstr("<dhEmi>2026-03-05T08:00:00-04:00</dhEmi>")));
-  EXPECT_EQ(event.Id, "ID110113" + Key() + "001");
+  EXPECT_EQ(event.Id, "ID110113" + test::SampleEventKey() + "001");
 
   batch_.Versao = "2.00";
   event.detEvento.IE = "1.2";
   event.detEvento.UFFim = "XX";
   EXPECT_THAT(batch_.GerarXmlEvento(event),
               HasSubstr("<IE>12</IE></toma04><modal>02</modal><UFIni>SP</UFIni><UFFim>XX</UFFim></evEPECCTe>"));
-  EXPECT_EQ(event.Id, "ID110113" + Key() + "01");
+  EXPECT_EQ(event.Id, "ID110113" + test::SampleEventKey() + "01");
   EXPECT_THAT(batch_.ListaDeAlertas, ElementsAre("EP13 IE Conteúdo inválido", "EP16 UFFim Conteúdo inválido"));
 }
 
 TEST_F(CTeEvents, LeaveOutWhatDoesNotApply) {
-  TInfEvento failed = Event(teInsucessoEntregaCTe);
+  TInfEvento failed = test::SampleEvent(teInsucessoEntregaCTe);
   failed.detEvento.tpMotivo = tmRecusa;
   failed.detEvento.dhHashTentativaEntrega = {};
   EXPECT_THAT(Alone(failed), Not(testing::AnyOf(HasSubstr("xJustMotivo"), HasSubstr("dhHash"))));
-  EXPECT_THAT(Alone(Event(teRegistroPassagemMDFe)), HasSubstr(R"(<detEvento versaoEvento="4.00"></detEvento>)"));
+  EXPECT_THAT(Alone(test::SampleEvent(teRegistroPassagemMDFe)),
+              HasSubstr(R"(<detEvento versaoEvento="4.00"></detEvento>)"));
   EXPECT_THROW(batch_.GerarXml(), EventoException);
 }
 
@@ -188,13 +133,13 @@ TEST_F(CTeEvents, IniGivesEveryBody) {
       "[infEspecie001001]|tpEspecie=2|vEspecie=30|[infEspecie001002]|tpEspecie=3|"
       "[rem001]|CNPJCPF={1}|IE=110042490114|UF=SP|xNome=Banco|[dest001]|CNPJCPF=52998224725|UF=RJ|xNome=Maria|"
       "[infEntrega0001]|chNFe={2}|[infEntrega0002]|chNFe={3}|[infEntrega0003]|chNFe=FIM",
-      test::kHash, kCnpj, Key(55), Key(65));
+      test::kHash, kCnpj, test::SampleEventKey(55), test::SampleEventKey(65));
   for (const Kind& kind : kKinds) {
-    batch_.LerFromIni(ReplaceAll(fmt::format("[EVENTO001]|chCTe={}|dhEvento=05/03/2026 14:07:09|tpEvento={}|{}", Key(),
-                                             TpEventoToStr(kind.type), sections),
+    batch_.LerFromIni(ReplaceAll(fmt::format("[EVENTO001]|chCTe={}|dhEvento=05/03/2026 14:07:09|tpEvento={}|{}",
+                                             test::SampleEventKey(), TpEventoToStr(kind.type), sections),
                                  "|", "\n"));
     ASSERT_EQ(batch_.Evento.size(), 1U);
-    TInfEvento expected = Event(kind.type);
+    TInfEvento expected = test::SampleEvent(kind.type);
     if (kind.type == teInsucessoEntregaCTe) expected.detEvento.UF.clear();  // Its INI has no state.
     EXPECT_EQ(Alone(batch_.Evento[0].InfEvento), Alone(expected));
   }

@@ -1,0 +1,52 @@
+// A carrier's program on Zarvo.DFe: it sets the CT-e up, fills documents through the exports and reads the answers.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "e2e/host/host.h"
+#include "zarvo/dfe.h"
+
+namespace zarvo::test {
+
+/// The NF-e that a road CT-e carries, issued by its sender.
+inline constexpr std::string_view kCarriedNFe = "35260334028316000103550010000001231739102840";
+inline constexpr std::string_view kSender = "34028316000103";
+/// The addressee of a road CT-e, and the taker of a CT-e OS.
+inline constexpr std::string_view kCustomer = "11444777000161";
+
+/// A text of `count` decimal digits; GoogleTest's regular expressions differ between the platforms.
+MATCHER_P(IsDigits, count, std::string(negation ? "is not " : "is ") + std::to_string(count) + " digits") {
+  const std::string text(arg);
+  return text.size() == static_cast<std::size_t>(count) && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+enum class Form { kRoad = 57, kOS = 67 };
+
+class CTeHost : public HostTest {
+ protected:
+  CTeHost() : HostTest("Zarvo.DFe", Home::kProgramFolder) {}
+
+  /// CTe_Init for the taxpayer in São Paulo, in homologation, and CTe_NovoCTe.
+  void Start() const;
+  /// Fills the current CT-e through the exports, which each answer "OK": a road CT-e from São Paulo to Curitiba that
+  /// carries an NF-e, or a CT-e OS for the charter of a bus. `modal` is the road modal's RNTRC or charter number.
+  void Fill(Form form, int number, std::string_view modal = "12345678") const;
+  /// Start, Fill and CTe_Enviar, which must be authorised; gives the fields of its answer.
+  std::vector<std::string> Authorise(Form form, int number) const;
+
+  /// The one file below CTe/Autorizados/, which must be in the folder of its issuer and month.
+  std::string Record() const;
+  /// Empty when the XML is valid by the schema and its signature of `element` is sound.
+  std::string Flaws(std::string_view xml, std::string_view schema, std::string_view element) const;
+
+  const std::string cnpj_ = taxpayer_.tax_id;
+};
+
+/// The fields of an answer, between its "|".
+std::vector<std::string> FieldsOf(std::string_view answer);
+
+}  // namespace zarvo::test

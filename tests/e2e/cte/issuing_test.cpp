@@ -1,0 +1,108 @@
+// A CT-e's life through the built library: it is sent, saved with its protocol, queried, corrected and cancelled.
+
+#include <gmock/gmock.h>
+
+#include "e2e/cte/cte_host.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+using testing::StartsWith;
+
+using CTeIssuing = CTeHost;
+
+/// The data message of the one request to `service`, as it travelled.
+std::string SentBody(const Authority& authority, std::string_view service) {
+  std::string body;
+  for (const Authority::Request& request : authority.Requests()) {
+    if (request.service == service) body = request.body;
+  }
+  return body;
+}
+
+TEST_F(CTeIssuing, ARoadCTeGoesOutPackedAndIsSavedWithItsProtocol) {
+  const std::vector<std::string> protocol = Authorise(Form::kRoad, 11);
+  const std::string& key = protocol[4];
+  EXPECT_THAT(protocol, ElementsAre("100", HasSubstr("Autorizado"), IsDigits(15), Not(IsEmpty()), IsDigits(44),
+                                    HasSubstr("<cteProc ")));
+  EXPECT_THAT(SentBody(authority_, "cte.authorisation"), HasSubstr(">H4sI"));
+
+  const std::string record = Record();
+  EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
+  EXPECT_THAT(record, AllOf(StartsWith("<?xml"), HasSubstr("<cteProc "), HasSubstr("<chCTe>" + key + "</chCTe>"),
+                            HasSubstr("<nProt>" + protocol[2] + "</nProt>"), HasSubstr("Transportes Sao Joao Ltda"),
+                            HasSubstr("doca 3 &amp; avisar"), HasSubstr("<chave>" + std::string(kCarriedNFe))));
+  EXPECT_EQ(protocol[5], record);
+}
+
+TEST_F(CTeIssuing, ACTeOSIsSavedInItsOwnWrapper) {
+  const std::vector<std::string> protocol = Authorise(Form::kOS, 12);
+  EXPECT_THAT(SentBody(authority_, "cte.os"), HasSubstr(">H4sI"));
+  const std::string record = Record();
+  EXPECT_EQ(protocol[5], record);
+  EXPECT_THAT(Flaws(record, "CTe/procCTeOS_v4.00.xsd", "infCte"), IsEmpty());
+  EXPECT_THAT(record, AllOf(HasSubstr("<cteOSProc "), HasSubstr("<nProt>" + protocol[2] + "</nProt>"),
+                            HasSubstr("<TAF>123456789012</TAF>"), HasSubstr("Fretamento de onibus")));
+}
+
+TEST_F(CTeIssuing, ARepeatIsRefusedAndLeavesTheRecordByteForByte) {
+  Authorise(Form::kRoad, 13);
+  const std::string record = Record();
+
+  Restart();
+  Start();
+  Fill(Form::kRoad, 13);
+  EXPECT_THAT(Call<CTe_Enviar>(13), AllOf(HasSubstr("Duplicidade"), Not(HasSubstr("|"))));
+  EXPECT_EQ(Record(), record);
+}
+
+TEST_F(CTeIssuing, IsQueriedCorrectedAndCancelled) {
+  const std::vector<std::string> protocol = Authorise(Form::kRoad, 14);
+  const std::string& key = protocol[4];
+
+  // While it is the current CT-e, a query with no key asks for its own.
+  EXPECT_THAT(FieldsOf(Call<CTe_Consultar>("")),
+              ElementsAre("100", HasSubstr("Autorizado"), protocol[2], Not(IsEmpty()), key, "", ""));
+
+  ASSERT_EQ(Call<CTe_CrtCorrecao>(key, cnpj_, "10/03/2026 15:00:00", 1, 2), "OK");
+  ASSERT_EQ(Call<CTe_CrtCorrecaoItem>("compl", "xObs", "Entregar na doca 4 & avisar", 0), "OK");
+  const std::string letter = Call<CTe_CrtCorrecaoEnviar>();
+  const std::vector<std::string> registered = FieldsOf(letter);
+  ASSERT_THAT(registered, SizeIs(6)) << letter;
+  EXPECT_THAT(registered, ElementsAre("135", HasSubstr("Evento registrado"), IsDigits(15), Not(IsEmpty()), key,
+                                      HasSubstr("<valorAlterado>Entregar na doca 4 &amp; avisar</valorAlterado>")));
+  EXPECT_THAT(Flaws(registered[5], "CTe/procEventoCTe_v4.00.xsd", "infEvento"), IsEmpty());
+
+  const std::string justification = "Carga extraviada & devolvida ao remetente";
+  const std::string cancellation = Call<CTe_Cancelar>("  " + justification + "  ", key, protocol[2], cnpj_);
+  const std::vector<std::string> fields = FieldsOf(cancellation);
+  ASSERT_THAT(fields, SizeIs(6)) << cancellation;
+  EXPECT_THAT(fields, ElementsAre("135", HasSubstr("Evento registrado"), IsDigits(15), Not(IsEmpty()), key,
+                                  HasSubstr("<xJust>Carga extraviada &amp; devolvida ao remetente</xJust>")));
+  EXPECT_THAT(Flaws(fields[5], "CTe/procEventoCTe_v4.00.xsd", "infEvento"), IsEmpty());
+
+  // After the cancellation there is no current CT-e; the query by key tells of the cancellation and its reason.
+  EXPECT_THAT(Call<CTe_GetXML>(), HasSubstr("Nenhum CT-e ativo"));
+  EXPECT_THAT(FieldsOf(Call<CTe_Consultar>(key)),
+              ElementsAre("101", HasSubstr("Cancelamento"), fields[2], Not(IsEmpty()), key, "", justification));
+
+  // A letter that follows the cancellation is itself sent, and refused: the cancellation does not go out again.
+  const int events_before = static_cast<int>(authority_.Requests().size());
+  ASSERT_EQ(Call<CTe_CrtCorrecao>(key, cnpj_, "10/03/2026 16:00:00", 2, 2), "OK");
+  ASSERT_EQ(Call<CTe_CrtCorrecaoItem>("compl", "xObs", "Outra observação", 0), "OK");
+  const std::string late = Call<CTe_CrtCorrecaoEnviar>();
+  const std::vector<Authority::Request> requests = authority_.Requests();
+  ASSERT_THAT(requests, SizeIs(events_before + 1));
+  EXPECT_THAT(requests.back().message, AllOf(HasSubstr("<descEvento>Carta de Correcao</descEvento>"),
+                                             HasSubstr("<nSeqEvento>2</nSeqEvento>"), Not(HasSubstr("<xJust>"))));
+  EXPECT_THAT(late, Not(StartsWith("135|")));
+}
+
+}  // namespace
+}  // namespace zarvo::test

@@ -1,0 +1,53 @@
+// What the host gets when a CT-e cannot be authorised, and what then stays on disk.
+
+#include <gmock/gmock.h>
+
+#include "e2e/cte/cte_host.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+class CTeRefusals : public CTeHost {
+ protected:
+  /// Signing saves the CT-e, which without its protocol is no record.
+  void ExpectNoProtocolSaved() const {
+    for (const std::string& file : Files("CTe/Autorizados"))
+      EXPECT_THAT(Read(file), Not(HasSubstr("<protCTe"))) << file;
+  }
+};
+
+TEST_F(CTeRefusals, AProtocolOfAnotherDigestFailsWithItsMessageAndSavesNoProtocol) {
+  authority_.Script({.kind = "wrong-digest", .service = "cte.authorisation"});
+  Start();
+  Fill(Form::kRoad, 21);
+  EXPECT_THAT(Call<CTe_Enviar>(21), AllOf(StartsWith("DigestValue do documento "), HasSubstr(" não confere.")));
+  ExpectNoProtocolSaved();
+}
+
+TEST_F(CTeRefusals, AnInvalidModalFailsBeforeAnyTraffic) {
+  for (const Form form : {Form::kRoad, Form::kOS}) {
+    SCOPED_TRACE(static_cast<int>(form));
+    Start();
+    Fill(form, 22, "ABC");
+    EXPECT_THAT(Call<CTe_Enviar>(22),
+                AllOf(StartsWith("Falha na validação do Modal do Conhecimento: 22"), Not(HasSubstr("|"))));
+  }
+  EXPECT_THAT(authority_.Requests(), IsEmpty());
+}
+
+TEST_F(CTeRefusals, ARejectionIsTheMessageWithoutSeparators) {
+  authority_.Script({.kind = "verdict", .service = "cte.authorisation", .cStat = 539, .xMotivo = "Rejeicao: a|b"});
+  Start();
+  Fill(Form::kRoad, 23);
+  EXPECT_THAT(Call<CTe_Enviar>(23), AllOf(HasSubstr("Rejeicao: a-b"), Not(HasSubstr("|"))));
+  ExpectNoProtocolSaved();
+}
+
+}  // namespace
+}  // namespace zarvo::test
