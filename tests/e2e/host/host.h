@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/host/library.h"
+#include "e2e/host/previews.h"
 #include "support/authority.h"
 
 namespace zarvo::test {
@@ -39,6 +40,8 @@ class HostTest : public testing::Test {
   std::vector<std::string> Files(std::string_view folder) const;
 
   const Authority authority_;
+  /// Closes what the library previews, as a user would.
+  const Previews previews_;
   const Authority::Certificate taxpayer_ = authority_.Taxpayer();
   std::optional<Library> library_;
 

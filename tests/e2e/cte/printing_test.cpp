@@ -1,0 +1,88 @@
+// The DACTE through the built library: as a PDF of an authorised CT-e, in a preview, and after a send or a letter.
+
+#include <gmock/gmock.h>
+
+#include "e2e/cte/cte_host.h"
+#include "platform/files.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// As the forms print a key: in groups of four digits.
+std::string Grouped(std::string_view key) {
+  std::string grouped;
+  for (std::size_t start = 0; start < key.size(); start += 4) {
+    grouped += (start == 0 ? "" : " ") + std::string(key.substr(start, 4));
+  }
+  return grouped;
+}
+
+using CTePrinting = CTeHost;
+
+TEST_F(CTePrinting, WritesThePdfOfAnAuthorisedCTeAndDiscardsIt) {
+  const std::vector<std::string> protocol = Authorise(Form::kRoad, 1);
+  const std::string& key = protocol[4];
+  const std::string record = Record();
+
+  EXPECT_EQ(Call<CTe_ImprimirPdf>(record, Path("pdf"), ZarvoFlag{0}), "OK");
+  EXPECT_THAT(Files("pdf"), ElementsAre("pdf/" + key + "-cte.pdf"));
+  const std::string text = authority_.PdfText(Read("pdf/" + key + "-cte.pdf"));
+  EXPECT_THAT(text, AllOf(HasSubstr(Grouped(key)), HasSubstr(protocol[2]), HasSubstr("Transportes Sao Joao Ltda"),
+                          HasSubstr("CNPJ/CPF 11.444.777/0001-61"), HasSubstr("VALOR A RECEBER\n 1.500,00"),
+                          HasSubstr("CT-e SEM VALOR FISCAL - AMBIENTE DE HOMOLOGAÇÃO"),
+                          HasSubstr("DATA / HORA DA IMPRESSÃO")));
+  EXPECT_THAT(authority_.PdfBarcodes(Read("pdf/" + key + "-cte.pdf")), testing::Contains(key));
+
+  // The CT-e that was printed is not the current one: there is none.
+  EXPECT_THAT(Call<CTe_Compl>("", "", "", "Outra"), HasSubstr("Nenhum CT-e ativo"));
+  EXPECT_EQ(Call<CTe_ImprimirPdf>("<semCTe/>", Path("pdf"), ZarvoFlag{0}), "List index out of bounds (0)");
+
+  platform::AppendToFile(Path("blocked"), "not a folder");
+  EXPECT_THAT(Call<CTe_ImprimirPdf>(record, Path("blocked/pdf"), ZarvoFlag{0}),
+              AllOf(StartsWith("Erro ao gerar PDF"), HasSubstr("não pode ser criado")));
+}
+
+// After a PDF export the printer prints without a preview, and here there is no printer: the send and the letter
+// answer as they would have without printing.
+TEST_F(CTePrinting, AFailingPrintAfterTheAuthorisationLeavesItsAnswer) {
+  const std::vector<std::string> first = Authorise(Form::kRoad, 2);
+  EXPECT_EQ(Call<CTe_ImprimirPdf>(Record(), Path("pdf"), ZarvoFlag{0}), "OK");
+  const std::size_t previews = previews_.Closed().size();
+
+  const std::vector<std::string> second = Authorise(Form::kRoad, 3);
+  EXPECT_THAT(second[2], IsDigits(15));
+  EXPECT_THAT(second[5], HasSubstr("<nProt>" + second[2] + "</nProt>"));
+  EXPECT_THAT(Files("CTe/Autorizados"), testing::SizeIs(2));
+
+  ASSERT_EQ(Call<CTe_CrtCorrecao>(second[4], cnpj_, "10/03/2026 15:00:00", 1, 2), "OK");
+  ASSERT_EQ(Call<CTe_CrtCorrecaoItem>("compl", "xObs", "Entregar na doca 4", 0), "OK");
+  const std::vector<std::string> letter = FieldsOf(Call<CTe_CrtCorrecaoEnviar>());
+  ASSERT_EQ(letter.size(), 6U);
+  EXPECT_EQ(letter[0], "135") << letter[1];
+
+  EXPECT_THAT(Files("pdf"), ElementsAre("pdf/" + first[4] + "-cte.pdf"));
+  EXPECT_EQ(previews_.Closed().size(), previews);
+}
+
+TEST_F(CTePrinting, PrintsThroughThePreview) {
+  Authorise(Form::kRoad, 6);
+  const std::string answer = Call<CTe_Imprimir>(Record(), ZarvoFlag{1});
+  if (platform::kPathDelimiter == '/') {
+    EXPECT_EQ(answer, "Erro ao visualizar. Não há ambiente gráfico (DISPLAY)");
+  } else {
+    EXPECT_EQ(answer, "OK");
+    EXPECT_THAT(previews_.Closed(), ElementsAre(HasSubstr("CT-e")));
+  }
+  EXPECT_THAT(Call<CTe_Compl>("", "", "", "Outra"), HasSubstr("Nenhum CT-e ativo"));
+  EXPECT_EQ(Call<CTe_Imprimir>("", ZarvoFlag{0}), "List index out of bounds (0)");
+}
+
+}  // namespace
+}  // namespace zarvo::test
