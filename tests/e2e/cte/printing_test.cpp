@@ -15,15 +15,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-/// As the forms print a key: in groups of four digits.
-std::string Grouped(std::string_view key) {
-  std::string grouped;
-  for (std::size_t start = 0; start < key.size(); start += 4) {
-    grouped += (start == 0 ? "" : " ") + std::string(key.substr(start, 4));
-  }
-  return grouped;
-}
-
 using CTePrinting = CTeHost;
 
 TEST_F(CTePrinting, WritesThePdfOfAnAuthorisedCTeAndDiscardsIt) {
@@ -34,10 +25,10 @@ TEST_F(CTePrinting, WritesThePdfOfAnAuthorisedCTeAndDiscardsIt) {
   EXPECT_EQ(Call<CTe_ImprimirPdf>(record, Path("pdf"), ZarvoFlag{0}), "OK");
   EXPECT_THAT(Files("pdf"), ElementsAre("pdf/" + key + "-cte.pdf"));
   const std::string text = authority_.PdfText(Read("pdf/" + key + "-cte.pdf"));
-  EXPECT_THAT(text, AllOf(HasSubstr(Grouped(key)), HasSubstr(protocol[2]), HasSubstr("Transportes Sao Joao Ltda"),
-                          HasSubstr("CNPJ/CPF 11.444.777/0001-61"), HasSubstr("VALOR A RECEBER\n 1.500,00"),
-                          HasSubstr("CT-e SEM VALOR FISCAL - AMBIENTE DE HOMOLOGAÇÃO"),
-                          HasSubstr("DATA / HORA DA IMPRESSÃO")));
+  EXPECT_THAT(
+      text, AllOf(HasSubstr(InGroupsOfFour(key)), HasSubstr(protocol[2]), HasSubstr("Transportes Sao Joao Ltda"),
+                  HasSubstr("CNPJ/CPF 11.444.777/0001-61"), HasSubstr("VALOR A RECEBER\n 1.500,00"),
+                  HasSubstr("CT-e SEM VALOR FISCAL - AMBIENTE DE HOMOLOGAÇÃO"), HasSubstr("DATA / HORA DA IMPRESSÃO")));
   EXPECT_THAT(authority_.PdfBarcodes(Read("pdf/" + key + "-cte.pdf")), testing::Contains(key));
 
   // The CT-e that was printed is not the current one: there is none.

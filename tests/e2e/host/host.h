@@ -50,4 +50,7 @@ class HostTest : public testing::Test {
   std::string home_;
 };
 
+/// As the printed forms show an access key: in groups of four digits, with a blank between them.
+std::string InGroupsOfFour(std::string_view key);
+
 }  // namespace zarvo::test
