@@ -69,7 +69,8 @@ TEST_F(CTePrinting, PrintsThroughThePreview) {
     EXPECT_EQ(answer, "Erro ao visualizar. Não há ambiente gráfico (DISPLAY)");
   } else {
     EXPECT_EQ(answer, "OK");
-    EXPECT_THAT(previews_.Closed(), ElementsAre(HasSubstr("CT-e")));
+    // That of the send, and that of the export.
+    EXPECT_THAT(previews_.Closed(), ElementsAre("CT-e: 000.000.006", "CT-e: 000.000.006"));
   }
   EXPECT_THAT(Call<CTe_Compl>("", "", "", "Outra"), HasSubstr("Nenhum CT-e ativo"));
   EXPECT_EQ(Call<CTe_Imprimir>("", ZarvoFlag{0}), "List index out of bounds (0)");
