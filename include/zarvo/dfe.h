@@ -519,8 +519,9 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_DocAntIdDocAntElet(const char* xChaveAcesso);
 
 /* ---- CT-e: actions ---- */
 
-/** Signs, validates and sends the current CT-e, saves it with its protocol and prints it. A failure to print or save
- *  an authorised CT-e does not change the answer:
+/** Signs, validates and sends the current CT-e, saves it with its protocol and prints its DACTE: in a preview until
+ *  CTe_ImprimirPdf is called, straight to the printer afterwards. A failure to print or save an authorised CT-e does
+ *  not change the answer:
  *  cStat|xMotivo|nProt|dhRecbto|key|XML
  *  A failure, a rejection too, is answered with its message, in which every "|" is a "-".
  *  @param nLote  the lot number, which names the saved request and answer */
@@ -598,7 +599,7 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecao(const char* xChaveCte, const char
 ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecaoItem(const char* xGrupoAlterado, const char* xCampoAlterado,
                                                    const char* xNovaInformacao, int32_t vNumeroItemAlterado);
 
-/** Sends the waiting letters in turn, at most 20, and prints them. Answers as CTe_Cancelar does, for the first one.
+/** Sends the waiting letters in turn, at most 20, and prints them as CTe_Enviar prints a CT-e. Answers as CTe_Cancelar does, for the first one.
  *  The first failure ends it and is the answer; calling again sends the letters that were not yet registered. */
 ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecaoEnviar(void);
 
