@@ -599,8 +599,9 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecao(const char* xChaveCte, const char
 ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecaoItem(const char* xGrupoAlterado, const char* xCampoAlterado,
                                                    const char* xNovaInformacao, int32_t vNumeroItemAlterado);
 
-/** Sends the waiting letters in turn, at most 20, and prints them as CTe_Enviar prints a CT-e. Answers as CTe_Cancelar does, for the first one.
- *  The first failure ends it and is the answer; calling again sends the letters that were not yet registered. */
+/** Sends the waiting letters in turn, at most 20, and prints them as CTe_Enviar prints a CT-e. Answers as
+ *  CTe_Cancelar does, for the first one. The first failure ends it and is the answer; calling again sends the letters
+ *  that were not yet registered. A failure to print registered letters does not change the answer. */
 ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecaoEnviar(void);
 
 /* ---- MDF-e: set-up ---- */
