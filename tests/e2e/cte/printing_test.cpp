@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "e2e/cte/cte_host.h"
+#include "e2e/host/message_windows.h"
 #include "platform/files.h"
 
 namespace zarvo::test {
@@ -62,13 +63,21 @@ TEST_F(CTePrinting, AFailingPrintAfterTheAuthorisationLeavesItsAnswer) {
   EXPECT_EQ(previews_.Closed().size(), previews);
 }
 
+// Windows shows the preview, whose print button finds no printer here; Linux has no screen for it.
 TEST_F(CTePrinting, PrintsThroughThePreview) {
   Authorise(Form::kRoad, 6);
-  const std::string answer = Call<CTe_Imprimir>(Record(), ZarvoFlag{1});
+  const std::string record = Record();
+  previews_.PrintFirst();
+  std::string answer;
+  const std::vector<std::string> shown = MessagesShownBy([&] { answer = Call<CTe_Imprimir>(record, ZarvoFlag{1}); });
   if (platform::kPathDelimiter == '/') {
     EXPECT_EQ(answer, "Erro ao visualizar. Não há ambiente gráfico (DISPLAY)");
+    EXPECT_THAT(shown, IsEmpty());
   } else {
     EXPECT_EQ(answer, "OK");
+    // The system says that there is no printer, and the user gives up.
+    EXPECT_THAT(previews_.Notices(), ElementsAre(HasSubstr("install a printer")));
+    EXPECT_THAT(shown, IsEmpty());
     // That of the send, and that of the export.
     EXPECT_THAT(previews_.Closed(), ElementsAre("CT-e: 000.000.006", "CT-e: 000.000.006"));
   }

@@ -41,7 +41,7 @@ class HostTest : public testing::Test {
 
   const Authority authority_;
   /// Closes what the library previews, as a user would.
-  const Previews previews_;
+  Previews previews_;
   const Authority::Certificate taxpayer_ = authority_.Taxpayer();
   std::optional<Library> library_;
 

@@ -1,4 +1,5 @@
-// The DAMDFE through the built library: as a PDF laid out by the template beside the program, and in a preview.
+// The DAMDFE through the built library: as a PDF laid out by the template beside the program, and in a preview, which
+// Windows shows and from which no printer is found here. Linux has no screen for it.
 
 #include <gmock/gmock.h>
 
@@ -71,10 +72,13 @@ TEST_F(MDFePrinting, PrintsTheCurrentOrTheGivenManifestThroughThePreview) {
   const std::string record = Record();
   const std::string expected =
       platform::kPathDelimiter == '/' ? "Erro ao visualizar. Não há ambiente gráfico (DISPLAY)" : "OK";
+  previews_.PrintFirst();
   EXPECT_EQ(Call<MDFe_Imprimir>(ZarvoFlag{0}), expected);
   EXPECT_EQ(Call<MDFe_ImprimirXML>(record, ZarvoFlag{1}), expected);
   if (expected == "OK") {
     EXPECT_THAT(previews_.Closed(), ElementsAre(StartsWith("Manifesto"), StartsWith("Manifesto")));
+    // The system says each time that there is no printer, and the user gives up.
+    EXPECT_THAT(previews_.Notices(), ElementsAre(HasSubstr("install a printer"), HasSubstr("install a printer")));
   }
   EXPECT_THAT(Call<MDFe_DadosRetorno>(), StartsWith("100|"));
 
