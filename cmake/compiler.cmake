@@ -24,6 +24,3 @@ endif()
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 # GCC 12 sees overlapping copies in `"text" + std::string` where there are none (GCC bug 105329).
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
-# GCC 12 at -O2 takes a member whose address a derived writer hands to its base's constructor, which only keeps it, for
-# a read before the member is made.
-add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)

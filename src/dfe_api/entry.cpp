@@ -1,7 +1,7 @@
 #include "dfe_api/entry.h"
 
-#include <algorithm>
-#include <ranges>
+#include <cstddef>
+#include <exception>
 
 #include "base/list_index.h"
 #include "base/text.h"
@@ -35,15 +35,17 @@ std::string EventFields(const TRetInfEvento& result) {
 
 TRetInfEvento RegisterEvents(Component& component, std::int64_t lot) {
   const EventSource& events = component.Events();
-  const auto registered = [&](std::size_t index) {
-    return component.Traits().events.registered.Has(events.At(index).result.cStat);
+  const auto all_registered = [&] {
+    for (std::size_t i = 0; i < events.Count(); ++i) {
+      if (!component.Traits().events.registered.Has(events.At(i).result.cStat)) return false;
+    }
+    return events.Count() > 0;
   };
   try {
     component.EnviarEvento(lot);
   } catch (const std::exception&) {
-    const bool all_registered =
-        events.Count() > 0 && std::ranges::all_of(std::views::iota(std::size_t{0}, events.Count()), registered);
-    if (!all_registered) throw;
+    // When a file cannot be saved, the answer is all that the host has of a registered event.
+    if (!all_registered()) throw;
   }
   return ItemAt(component.Services().EnvEvento.EventoRetorno.retEvento, 0);
 }

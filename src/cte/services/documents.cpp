@@ -4,6 +4,8 @@
 
 #include "cte/ZUZeCTe.h"
 #include "cte/ZUZeCTeDACTEClass.h"
+#include "cte/ini/ZUZeCTe.IniReader.h"
+#include "cte/ini/ZUZeCTe.IniWriter.h"
 #include "cte/xml/ZUZeCTe.XmlReader.h"
 #include "cte/xml/ZUZeCTe.XmlWriter.h"
 #include "cte/xml/proc_wrapper.h"
@@ -84,6 +86,16 @@ void Conhecimento::Read(const std::string& xml) {
   reader.Arquivo = xml;
   reader.LerXml();
 }
+
+bool Conhecimento::LerArqIni(std::string_view text_or_path) {
+  TConfiguracoesCTe& settings = owner_.Configuracoes;
+  ReadIni(TCTeIniReader(CTe), settings.Geral.VersaoDF, text_or_path);
+  if (OneOf(CTe.ide.modelo, 57, 64, 67)) settings.Geral.ModeloDF = FormOf(CTe);
+  GerarXML();
+  return true;
+}
+
+std::string Conhecimento::GerarIni() { return WriteIni(TCTeIniWriter(CTe)); }
 
 bool Conhecimento::AddSupplement() {
   CTe.infCTeSupl.qrCodCTe = owner_.GetURLQRCode(CTe);

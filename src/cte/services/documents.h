@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cte/ZUZeCTe.Classes.h"
 #include "dfe/services/collection.h"
@@ -23,6 +24,12 @@ class Conhecimento : public Document {
   DocumentSummary Summary() const override;
   using Document::Protocol;
   TProcDFe& Protocol() override { return CTe.procCTe; }
+
+  /// Reads an INI text or file into the document, takes the configured model from it, and generates its XML.
+  bool LerArqIni(std::string_view text_or_path);
+  /// Raises for a document that has no access key yet.
+  std::string GerarIni();
+  std::string GerarCTeIni() { return GerarIni(); }
 
   /// A few of the authority's rejections, found before sending; their lines are left in `ErroRegrasdeNegocios`.
   bool ValidarRegrasdeNegocios();

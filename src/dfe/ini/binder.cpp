@@ -157,4 +157,9 @@ std::optional<std::size_t> Binder::Walk::NextWritten() {
   return std::nullopt;
 }
 
+void BindStrictInteger(Binder& x, const Names& key, int& member) {
+  if (x.Writing()) return x.Key(key, member);
+  member = StrToInt(x.Text(key));
+}
+
 }  // namespace zarvo::dfe::ini

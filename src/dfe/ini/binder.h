@@ -261,4 +261,7 @@ class Binder::Each {
   typename Items::pointer item_ = nullptr;
 };
 
+/// An integer without a default: reading raises EConvertError for a text that is none.
+void BindStrictInteger(Binder& x, const Names& key, int& member);
+
 }  // namespace zarvo::dfe::ini

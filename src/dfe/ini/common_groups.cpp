@@ -1,6 +1,15 @@
 #include "dfe/ini/common_groups.h"
 
+#include "base/text.h"
+
 namespace zarvo::dfe::ini {
+
+void BindDownloaders(Binder& x, std::vector<TautXMLCollectionItem>& downloaders) {
+  for (auto& downloader : x.List("autXML", downloaders, HasDigit("CNPJCPF"), {.width = 2})) {
+    x.Key("CNPJCPF", downloader.CNPJCPF);
+    if (x.Reading()) downloader.CNPJCPF = OnlyNumber(downloader.CNPJCPF);
+  }
+}
 
 void Bind(Binder& x, TinfRespTec& responsible) {
   x.Key("CNPJ", responsible.CNPJ);
@@ -17,9 +26,9 @@ void Bind(Binder& x, SphereReliefs& reliefs) {
   x.Key("pAliqEfet", reliefs.gRed.pAliqEfet);
 }
 
-void Bind(Binder& x, TgTribRegular& regular) {
-  x.Key("CSTReg", regular.CSTReg, StrToCSTIBSCBS);
-  x.Key("cClassTribReg", regular.cClassTribReg);
+void Bind(Binder& x, TgTribRegular& regular, std::string_view cst_fallback, std::string_view class_fallback) {
+  x.Key("CSTReg", regular.CSTReg, StrToCSTIBSCBS, cst_fallback);
+  x.Key("cClassTribReg", regular.cClassTribReg, class_fallback);
   x.Key("pAliqEfetRegIBSUF", regular.pAliqEfetRegIBSUF);
   x.Key("vTribRegIBSUF", regular.vTribRegIBSUF);
   x.Key("pAliqEfetRegIBSMun", regular.pAliqEfetRegIBSMun);

@@ -39,8 +39,6 @@ void BindPayments(ini::Binder& x, TpagCollection& payments);
 /// From the intermediary to the protocol.
 void BindClosingGroups(ini::Binder& x, TNFe& note);
 
-/// An integer without a default: reading raises EConvertError for a text that is none.
-void BindStrictInteger(ini::Binder& x, const ini::Names& key, int& member);
 /// Either of the two keys is filled.
 ini::Presence EitherFilled(ini::Names first, ini::Names second);
 

@@ -12,6 +12,8 @@ namespace zarvo::test {
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -65,7 +67,7 @@ TEST_F(MDFeFilling, NamesOfValuesIgnoreLetterCaseAndAnUnknownOneIsTheFirst) {
     ASSERT_EQ(Call<MDFe_Ide>(each.tpAmb, each.tpEmit, "58", each.modal, "05/03/2026 08:30:00", each.tpEmis,
                              each.procEmi, "Zarvo 1.0", "SP", "RJ", each.tpTransp, kSaoPauloState, 1, 1, 73519264),
               "OK");
-    EXPECT_THAT(Generated(), testing::ContainsRegex(each.expected));
+    EXPECT_THAT(Generated(), ContainsRegex(each.expected));
   }
   // A carrier's kind that is none of the four is "none", which the layout leaves out.
   EXPECT_THAT(Generated(), Not(HasSubstr("<tpTransp>")));
@@ -96,8 +98,8 @@ TEST_F(MDFeFilling, VouchersStartAnewKeepTheirCategoryAndKeepWhatWasWrittenBefor
             "'12.5' is not a valid floating point value");
   xml = Generated();
   EXPECT_THAT(Each(xml, "valePed"),
-              testing::ElementsAre(AllOf(HasSubstr("<nCompra>555</nCompra>"), HasSubstr("<vValePed>0.00</vValePed>"),
-                                         HasSubstr("<categCombVeic>07</categCombVeic>"))));
+              ElementsAre(AllOf(HasSubstr("<nCompra>555</nCompra>"), HasSubstr("<vValePed>0.00</vValePed>"),
+                                HasSubstr("<categCombVeic>07</categCombVeic>"))));
   EXPECT_THAT(xml, Not(HasSubstr("<tpValePed>")));
 }
 
