@@ -4,9 +4,9 @@
 
 #include "cte/events/ZUZeCTe.EnvEvento.h"
 #include "cte/sample_events.h"
-#include "dfe/validation/access_key.h"
 #include "support/event_text.h"
 #include "support/published.h"
+#include "support/temp_folder.h"
 
 namespace zarvo::cte {
 namespace {
@@ -180,6 +180,18 @@ TEST_F(CTeEvents, ThoseOfTheAuthorityAreLoadedWhole) {
   const TDetEvento& passage = batch_.Evento[1].InfEvento.detEvento;
   EXPECT_EQ(std::tie(passage.cUFTransito, passage.dhPass, passage.latitude, passage.xFunc),
             std::make_tuple(41, DateTime(2026, 3, 5, 8), -25.5, "João"));
+}
+
+TEST_F(CTeEvents, AFileIsReadByItsDeclarationAndAsUtf8WithoutOne) {
+  const test::TempFolder folder;
+  const std::string body = R"(<infEvento><tpEvento>110111</tpEvento><detEvento><evCancCTe><xJust>)";
+  const std::string tail = "</xJust></evCancCTe></detEvento></infEvento></eventoCTe>";
+  ASSERT_TRUE(batch_.LerXML(folder.Write("utf8.xml", "<eventoCTe>" + body + "Emissão" + tail)));
+  ASSERT_TRUE(batch_.LerXML(folder.Write(
+      "latin1.xml", R"(<?xml version="1.0" encoding="ISO-8859-1"?><eventoCTe>)" + body + "Emiss\xE3o" + tail)));
+  ASSERT_EQ(batch_.Evento.size(), 2U);
+  EXPECT_EQ(batch_.Evento[0].InfEvento.detEvento.xJust, "Emissão");
+  EXPECT_EQ(batch_.Evento[1].InfEvento.detEvento.xJust, "Emissão");
 }
 
 TEST_F(CTeEvents, APublishedLetterKeepsItsIdAndItsFixedText) {

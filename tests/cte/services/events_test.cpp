@@ -1,22 +1,19 @@
+#include "base/text.h"
+#include "cte/ZUZeCTeDACTEClass.h"
 #include "cte/component_fixture.h"
 #include "cte/sample_events.h"
-#include "dfe/validation/access_key.h"
 #include "platform/files.h"
-#include "support/event_text.h"
-#include "support/process.h"
+#include "platform/mail.h"
 #include "support/published.h"
 
 namespace zarvo::cte {
 namespace {
 
 using test::Raises;
-using testing::AllOf;
 using testing::AnyOf;
-using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 using testing::StartsWith;
 
 class Events : public test::CTeComponentTest {
@@ -31,9 +28,7 @@ class Events : public test::CTeComponentTest {
   }
 
   void ExpectSoundProof(const std::string& proof) const {
-    const auto verdict = test::RunProcess(
-        {"xmlsec1", "--verify", "--trusted-pem", authority_.CaFile(), "--id-attr:Id", "infEvento", "-"}, proof);
-    EXPECT_EQ(verdict.status, 0) << verdict.errors;
+    EXPECT_THAT(authority_.SignatureError(proof, "infEvento"), IsEmpty());
     if (test::RequirePublishedFiles()) {
       EXPECT_TRUE(test::ValidateWithXmllint(proof, "CTe/procEventoCTe_v4.00.xsd"));
     }
@@ -103,8 +98,9 @@ TEST_F(Events, ACancellationKeepsTheMessageOfAFailureThatHadNoAnswer) {
 }
 
 TEST_F(Events, EveryTypeIsRegistered) {
-  const TdfeTpEvento types[] = {teCCe, teMultiModal, tePrestDesacordo, teGTV, teComprEntrega, teInsucessoEntregaCTe,
-                                teEPEC};
+  const TdfeTpEvento types[] = {
+      teCCe,          teMultiModal,       tePrestDesacordo,      teCancPrestDesacordo,      teGTV,
+      teComprEntrega, teCancComprEntrega, teInsucessoEntregaCTe, teCancInsucessoEntregaCTe, teEPEC};
   const Conhecimento& document = Authorise();
   for (const TdfeTpEvento type : types) {
     SCOPED_TRACE(TpEventoToStr(type));
@@ -114,6 +110,67 @@ TEST_F(Events, EveryTypeIsRegistered) {
     EXPECT_EQ(LastRequest().service, "cte.event");
     EXPECT_THAT(events_[0].RetInfEvento.cStat, AnyOf(135, 136)) << events_[0].RetInfEvento.xMotivo;
   }
+}
+
+TEST_F(Events, AnEpecGoesToTheAddressThatTheStateGivesForIt) {
+  std::string table;
+  for (const std::string& line : SplitLines(authority_.ServiceTable("CTe"))) {
+    table += (line.starts_with("RecepcaoEventoAN_") ? ReplaceAll(line, "/UF/", "/AN/") : line) + "\n";
+  }
+  settings_.Arquivos.SetIniServicos(folder_.Write("tabela.ini", table));
+  const Conhecimento& document = Authorise();
+  AddEvent(teEPEC, document);
+  EXPECT_TRUE(component_.EnviarEvento(1));
+  EXPECT_THAT(LastRequest().path, HasSubstr("/AN/H/cte.event"));
+  events_.clear();
+  AddEvent(teCCe, document);
+  EXPECT_TRUE(component_.EnviarEvento(2));
+  EXPECT_THAT(LastRequest().path, HasSubstr("/UF/H/cte.event"));
+}
+
+TEST_F(Events, TheTimesOfADeliveryTakeTheOffsetOfItsState) {
+  const Conhecimento& document = Authorise();
+  settings_.WebServices.TimeZoneConf.SetModoDeteccao(tzEstado);
+  for (const auto& [type, element] :
+       {std::pair(teComprEntrega, "dhEntrega"), {teInsucessoEntregaCTe, "dhTentativaEntrega"}}) {
+    SCOPED_TRACE(element);
+    events_.clear();
+    AddEvent(type, document).detEvento.UF = "AM";
+    component_.EnviarEvento(1);
+    EXPECT_THAT(LastRequest().message, HasSubstr(std::string("-04:00</") + element + ">"));
+  }
+}
+
+TEST_F(Events, TheMailCarriesTheProcessedEventInUtf8) {
+  struct Outbox : platform::TZUZeMail {
+    void Send(const platform::MailMessage& message) override { attachments = message.attachments; }
+    std::vector<platform::MailAttachment> attachments;
+  };
+  struct PdfPrinter : TZUZeCTeDACTEClass {
+    void ImprimirEVENTOPDF(const TCTe* /*ACTe*/) override {
+      pdf_file_ = PathPDF() + "evento.pdf";
+      platform::WriteFile(pdf_file_, "%PDF");
+    }
+  };
+  const Conhecimento& document = Authorise();
+  settings_.Geral.RetirarAcentos = false;
+  AddEvent(teCCe, document).detEvento.infCorrecao = {{"compl", "xObs", "Doca três & portão"}};
+  ASSERT_TRUE(component_.EnviarEvento(1));
+  const TRetInfEvento& result = events_[0].RetInfEvento;
+
+  const auto outbox = std::make_shared<Outbox>();
+  component_.MAIL = outbox;
+  PdfPrinter printer;
+  printer.SetPathPDF(folder_.Path());
+  component_.SetDACTE(&printer);
+  component_.EnviarEmailEvento({.sPara = "fiscal@example.com"});
+  component_.SetDACTE(nullptr);
+
+  ASSERT_EQ(outbox->attachments.size(), 2U);
+  const platform::MailAttachment& xml = outbox->attachments[0];
+  EXPECT_EQ(xml.name, OnlyNumber(events_[0].InfEvento.Id) + "-procEventoCTe.xml");
+  EXPECT_EQ(xml.bytes, result.XML);
+  EXPECT_THAT(xml.bytes, HasSubstr("Doca três &amp; portão"));
 }
 
 }  // namespace

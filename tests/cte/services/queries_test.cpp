@@ -2,22 +2,17 @@
 #include "cte/sample_events.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "support/process.h"
 
 namespace zarvo::cte {
 namespace {
 
 using test::Raises;
 using testing::AllOf;
-using testing::Contains;
-using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
-using testing::UnorderedElementsAre;
 
 class Queries : public test::CTeComponentTest {
  protected:
@@ -124,9 +119,7 @@ TEST_F(Queries, EveryFormIsJoinedWithItsEventsAndTheEventsAreSavedOnce) {
                              HasSubstr(R"(<procEventoCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="4.00">)"),
                              testing::AnyOf(HasSubstr("<ds:Signature"), HasSubstr("<Signature"))));
     EXPECT_EQ(proof.find("<procEventoCTe"), proof.rfind("<procEventoCTe"));
-    const auto verdict = test::RunProcess(
-        {"xmlsec1", "--verify", "--trusted-pem", authority_.CaFile(), "--id-attr:Id", "infEvento", "-"}, proof);
-    EXPECT_EQ(verdict.status, 0) << verdict.errors;
+    EXPECT_THAT(authority_.SignatureError(proof, "infEvento"), IsEmpty());
   }
 }
 
@@ -201,6 +194,7 @@ TEST_F(Queries, TheGenericSenderUsesItsOwnActionAndFindsTheBodyByItsName) {
   generic.URLEnvio = authority_.EchoUrl();
   generic.SoapActionEnvio = "urn:echo";
   EXPECT_TRUE(generic.Executar());
+  EXPECT_EQ(LastRequest().headers.at("soapaction"), R"("urn:echo")");
   EXPECT_THAT(generic.RetWS, HasSubstr(R"(<cteDadosMsg xmlns="urn:echo"><pergunta versao="9.87"/></cteDadosMsg>)"));
 
   const char* answers[] = {

@@ -1,20 +1,15 @@
-#include "base/gzip.h"
 #include "cte/ZUZeCTeDACTEClass.h"
 #include "cte/component_fixture.h"
-#include "support/process.h"
 #include "support/published.h"
 
 namespace zarvo::cte {
 namespace {
 
 using test::Raises;
-using testing::AllOf;
 using testing::Contains;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-using testing::StartsWith;
 
 /// A printer that always fails.
 struct BrokenPrinter : TZUZeCTeDACTEClass {
@@ -25,9 +20,7 @@ class Sending : public test::CTeComponentTest {
  protected:
   void ExpectSoundRecord(const std::string& xml, const std::string& schema) const {
     EXPECT_THAT(xml, HasSubstr("<cStat>100</cStat>"));
-    const auto verdict = test::RunProcess(
-        {"xmlsec1", "--verify", "--trusted-pem", authority_.CaFile(), "--id-attr:Id", "infCte", "-"}, xml);
-    EXPECT_EQ(verdict.status, 0) << verdict.errors;
+    EXPECT_THAT(authority_.SignatureError(xml, "infCte"), IsEmpty());
     if (test::RequirePublishedFiles()) {
       EXPECT_TRUE(test::ValidateWithXmllint(xml, schema));
     }
@@ -145,6 +138,21 @@ TEST_F(Sending, AProtocolWithMarkupCharactersIsSavedAsReceived) {
 
 TEST_F(Sending, WhatCannotBeAuthorisedIsNotSent) {
   EXPECT_THAT([&] { component_.Enviar(7, false); }, Raises("ERRO: Nenhum CT-e adicionado ao Lote"));
+  // The reception itself takes one document of each form at a time, and names the form.
+  const std::pair<TCTe, const char*> forms[] = {
+      {test::MinimalCTe(), "CT-e transmitidos (máximo de 1 CT-e) excedido. Quantidade atual: 2"},
+      {test::MinimalCTeOS(), "CT-e OS transmitidos (máximo de 1 CT-e OS) excedido. Quantidade atual: 2"},
+      {test::MinimalGTVe(), "GTV-e transmitidos (máximo de 1 GTV-e) excedido. Quantidade atual: 2"},
+      {test::MinimalCTeSimp(),
+       "CT-e Simplificado transmitidos (máximo de 1 CT-e Simplificado) excedido. Quantidade atual: 2"}};
+  for (const auto& [form, message] : forms) {
+    documents_.Clear();
+    AddCTe(form, 1);
+    AddCTe(form, 2);
+    documents_.Assinar();
+    EXPECT_THAT([&] { services_.Envia("7", /*ASincrono=*/true); }, Raises(std::string("ERRO: Conjunto de ") + message));
+  }
+  documents_.Clear();
   TCTe road = test::MinimalCTe();
   road.infCTeNorm.rodo.RNTRC = "ABC";
   AddCTe(road, 5);

@@ -25,7 +25,7 @@ void CTeHost::Start() const {
   ASSERT_EQ(Call<CTe_NovoCTe>(), "OK");
 }
 
-void CTeHost::Fill(Form form, int number, std::string_view modal) const {
+void CTeHost::Fill(Form form, int number, std::string_view modal, bool paper) const {
   const std::string customer(kCustomer);
   const std::string sender(kSender);
   const std::string registration = "110042490114";
@@ -56,9 +56,28 @@ void CTeHost::Fill(Form form, int number, std::string_view modal) const {
                            "Brasil", customer, "ISENTO", "4133334444", "", kCuritiba, kBrazil, 80020000),
             Call<CTe_infCarga>("Peças automotivas", "Caixas", Reais(25000)),
             Call<CTe_infCargaInfQ>("uKG", "PESO BRUTO", Reais(1250)),
-            Call<CTe_InfNFe>(kCarriedNFe, ""),
             Call<CTe_Rodo>(mark, "", "ltNao", ""),
         });
+    if (paper) {
+      // Each unit joins the last invoice, and each seal the last unit. An invoice has either kind of unit.
+      const auto invoice = [&](const char* number) {
+        return Call<CTe_InfNF>("", "", "1", number, "05/03/2026", "", "moNF011AAvulsa", 1000.0, 120.0, 0.0, 0.0, 1000.0,
+                               1000.0, 250.5, 5102);
+      };
+      answers.insert(answers.end(),
+                     {
+                         invoice("101"),
+                         Call<CTe_infUnidTransp>("ABC1D23", "utRodoTracao", ZarvoCurrency{10'000}),
+                         Call<CTe_infUnidTranspLacre>("L-1"),
+                         Call<CTe_infUnidTranspUnidadeCarga>("CONT1", "ucContainer", ZarvoCurrency{10'000}),
+                         Call<CTe_infUnidTranspUnidadeCargaLacre>("L-2"),
+                         invoice("102"),
+                         Call<CTe_infUnidCarga>("PAL1", "ucPallet", ZarvoCurrency{5'000}),
+                         Call<CTe_infUnidCargaLacre>("L-3"),
+                     });
+    } else {
+      answers.push_back(Call<CTe_InfNFe>(kCarriedNFe, ""));
+    }
   } else {
     answers.insert(answers.end(), {
                                       Call<CTe_Toma04>(registration, customer, "Tomador do Serviço Ltda", "Tomador",

@@ -33,8 +33,9 @@ class CTeHost : public HostTest {
   /// CTe_Init for the taxpayer in São Paulo, in homologation, and CTe_NovoCTe.
   void Start() const;
   /// Fills the current CT-e through the exports, which each answer "OK": a road CT-e from São Paulo to Curitiba that
-  /// carries an NF-e, or a CT-e OS for the charter of a bus. `modal` is the road modal's RNTRC or charter number.
-  void Fill(Form form, int number, std::string_view modal = "12345678") const;
+  /// carries an NF-e (or paper invoices, with their units and seals), or a CT-e OS for the charter of a bus. `modal` is
+  /// the road modal's RNTRC or charter number.
+  void Fill(Form form, int number, std::string_view modal = "12345678", bool paper = false) const;
   /// Start, Fill and CTe_Enviar, which must be authorised; gives the fields of its answer.
   std::vector<std::string> Authorise(Form form, int number) const;
 

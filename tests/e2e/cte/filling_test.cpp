@@ -1,0 +1,127 @@
+// What the exports put in a CT-e, and what the actions leave behind for the next call.
+
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+
+#include "e2e/cte/cte_host.h"
+#include "e2e/host/message_windows.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+using testing::StartsWith;
+
+using CTeFilling = CTeHost;
+
+/// The content of the first `name` element of the text.
+std::string ElementOf(const std::string& xml, const std::string& name) {
+  const std::size_t start = xml.find("<" + name + ">");
+  const std::size_t end = xml.find("</" + name + ">");
+  if (start == std::string::npos || end == std::string::npos) return "(none)";
+  return xml.substr(start + name.size() + 2, end - start - name.size() - 2);
+}
+
+TEST_F(CTeFilling, WhetherTheReceiverCollectsIsTakenByNameOrCode) {
+  Start();
+  const auto retira = [&](const char* given) {
+    Call<CTe_Ide>(35, 40718293, 6353, 1, 1, 3550308, 3550308, 4106902, 2, 57, "Frete", "fpPago", "10/03/2026 14:30:00",
+                  "tiRetrato", "teNormal", "tcNormal", "São Paulo", "SP", "mdRodoviario", "São Paulo", "SP", "Curitiba",
+                  "PR", given, "inContribuinte", "tsNormal");
+    return ElementOf(Call<CTe_GetXML>(), "retira");
+  };
+  // A new CT-e says that the receiver collects; any other text changes nothing.
+  EXPECT_EQ(retira("outro"), "0");
+  const std::pair<const char*, const char*> cases[] = {{"rtNao", "1"}, {"x", "1"}, {"RTSIM", "0"},
+                                                       {"1", "1"},     {"", "1"},  {"0", "0"}};
+  for (const auto& [given, written] : cases) EXPECT_EQ(retira(given), written) << given;
+}
+
+TEST_F(CTeFilling, UnitsAndSealsJoinTheLastInvoiceAndTheCTeIsAuthorised) {
+  Start();
+  Fill(Form::kRoad, 31, "12345678", /*paper=*/true);
+  const std::vector<std::string> fields = FieldsOf(Call<CTe_Enviar>(31));
+  ASSERT_THAT(fields, SizeIs(6)) << fields[0];
+  EXPECT_EQ(fields[0], "100") << fields[1];
+
+  const std::string record = Record();
+  EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
+  EXPECT_THAT(ElementOf(record, "infDoc"),
+              AllOf(HasSubstr("<nDoc>101</nDoc><dEmi>2026-03-05</dEmi>"),
+                    HasSubstr("<infUnidTransp><tpUnidTransp>1</tpUnidTransp><idUnidTransp>ABC1D23</idUnidTransp>"
+                              "<lacUnidTransp><nLacre>L-1</nLacre></lacUnidTransp><infUnidCarga><tpUnidCarga>1"
+                              "</tpUnidCarga><idUnidCarga>CONT1</idUnidCarga><lacUnidCarga><nLacre>L-2</nLacre>"),
+                    HasSubstr("<nDoc>102</nDoc>"),
+                    HasSubstr("<infUnidCarga><tpUnidCarga>3</tpUnidCarga><idUnidCarga>PAL1</idUnidCarga>"
+                              "<lacUnidCarga><nLacre>L-3</nLacre></lacUnidCarga><qtdRat>0.500</qtdRat></infUnidCarga>"
+                              "</infNF>")));
+}
+
+TEST_F(CTeFilling, AVoidingLeavesTheLayoutOfTheNextCTe) {
+  Start();
+  const std::vector<std::string> voided = FieldsOf(
+      Call<CTe_InutilizarNumeracao>(cnpj_, "2026", "1", "57", "40", "42", "Numeracao pulada por falha do sistema"));
+  ASSERT_THAT(voided, SizeIs(7)) << voided[0];
+  EXPECT_THAT(voided, ElementsAre("OK", "102", HasSubstr("homologado"), IsDigits(15), HasSubstr("<ProcInutCTe"),
+                                  HasSubstr("Inutilizados"), Not(IsEmpty())));
+  EXPECT_EQ(Read(voided[5].substr(Path().size())), voided[4]);
+
+  // The authority answered the repeat: its rejection has the same layout.
+  EXPECT_THAT(Call<CTe_InutilizarNumeracao>(cnpj_, "2026", "1", "57", "40", "42", "Numeracao pulada por falha"),
+              StartsWith("OK|682|"));
+  EXPECT_THAT(Call<CTe_InutilizarNumeracao>(cnpj_, "ano", "1", "57", "40", "42", "Numeracao pulada por falha"),
+              StartsWith("ER|'ano' is not a valid integer value||"));
+
+  // The next CT-e, without a new set-up, is of layout 4.00 again.
+  ASSERT_EQ(Call<CTe_NovoCTe>(), "OK");
+  Fill(Form::kRoad, 43);
+  const std::vector<std::string> protocol = FieldsOf(Call<CTe_Enviar>(43));
+  ASSERT_THAT(protocol, SizeIs(6)) << protocol[0];
+  EXPECT_EQ(protocol[0], "100");
+  EXPECT_THAT(protocol[5], HasSubstr(R"(<infCte Id="CTe)" + protocol[4] + R"(" versao="4.00">)"));
+}
+
+TEST_F(CTeFilling, AFailedCancellationOrLetterIsNotSentAgainWithTheNext) {
+  const std::vector<std::string> protocol = Authorise(Form::kRoad, 44);
+  const std::string& key = protocol[4];
+
+  // Refused for its protocol, the cancellation leaves the list.
+  std::string refused;
+  EXPECT_THAT(MessagesShownBy([&] { refused = Call<CTe_Cancelar>("Carga extraviada na estrada", key, "1", cnpj_); }),
+              SizeIs(1));
+  EXPECT_THAT(refused, Not(StartsWith("135|")));
+
+  // A letter whose sending fails is sent again by itself, and the next letter goes without it.
+  authority_.Script({.kind = "drop-before-processing", .service = "cte.event"});
+  ASSERT_EQ(Call<CTe_CrtCorrecao>(key, cnpj_, "10/03/2026 15:00:00", 1, 2), "OK");
+  ASSERT_EQ(Call<CTe_CrtCorrecaoItem>("compl", "xObs", "Primeira", 0), "OK");
+  EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), Not(StartsWith("135|")));
+  EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), StartsWith("135|"));
+
+  // Two letters at once are both sent, each alone; the answer is the first one's.
+  const std::size_t before = authority_.Requests().size();
+  ASSERT_EQ(Call<CTe_CrtCorrecao>(key, cnpj_, "10/03/2026 16:00:00", 2, 2), "OK");
+  ASSERT_EQ(Call<CTe_CrtCorrecaoItem>("compl", "xObs", "Segunda", 0), "OK");
+  ASSERT_EQ(Call<CTe_CrtCorrecao>(key, cnpj_, "10/03/2026 16:05:00", 3, 2), "OK");
+  ASSERT_EQ(Call<CTe_CrtCorrecaoItem>("compl", "xObs", "Terceira", 0), "OK");
+  const std::vector<std::string> answer = FieldsOf(Call<CTe_CrtCorrecaoEnviar>());
+  ASSERT_THAT(answer, SizeIs(6)) << answer[0];
+  EXPECT_THAT(answer[5], AllOf(HasSubstr("Segunda"), HasSubstr("<nSeqEvento>2</nSeqEvento>")));
+
+  const std::vector<Authority::Request> requests = authority_.Requests();
+  ASSERT_THAT(requests, SizeIs(before + 2));
+  EXPECT_THAT(requests[before].message,
+              AllOf(HasSubstr("Segunda"), Not(HasSubstr("Primeira")), Not(HasSubstr("<xJust>"))));
+  EXPECT_THAT(requests[before + 1].message, AllOf(HasSubstr("Terceira"), Not(HasSubstr("Segunda"))));
+  // Registered letters leave the list: nothing is left to send.
+  EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), HasSubstr("Nenhum Evento adicionado ao Lote"));
+}
+
+}  // namespace
+}  // namespace zarvo::test
