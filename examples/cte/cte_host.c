@@ -3,8 +3,9 @@
  *   cte-host SERIAL CNPJ
  *
  * SERIAL is the serial number of the carrier's certificate and CNPJ the carrier's own. The library works beside the
- * program: it reads Schemas/CTe/ there and writes the authorised CT-e below CTe/Autorizados/. Every call answers with
- * a text, "OK" when it worked; copy the checks along with the calls, and ../utf8.h with this file.
+ * program: it reads Schemas/CTe/ there and writes the authorised CT-e below CTe/Autorizados/; the DACTE goes to DACTE/.
+ * Every call answers with a text, "OK" when it worked; copy the checks along with the calls, and ../utf8.h with this
+ * file.
  */
 #include <stdio.h>
 #include <string.h>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   char now[32];
   time_t brasilia;
   const char* answer;
+  const char* xml;
 
   if (argc != 3) {
     fprintf(stderr, "Usage: %s SERIAL CNPJ\n", argv[0]);
@@ -84,6 +86,10 @@ int main(int argc, char** argv) {
     fprintf(stderr, "CTe_Enviar: %s\n", answer);
     return 1;
   }
-  printf("%.*s\n", (int)(strstr(answer, "|<") != NULL ? strstr(answer, "|<") - answer : (long)strlen(answer)), answer);
-  return 0;
+  xml = strstr(answer, "|<");
+  printf("%.*s\n", (int)(xml != NULL ? xml - answer : (long)strlen(answer)), answer);
+  if (xml == NULL) return 1;
+
+  /* The DACTE of the authorised CT-e, whose XML ends the answer, as DACTE/<key>-cte.pdf. */
+  return Check(CTe_ImprimirPdf(xml + 1, "DACTE", 0), "CTe_ImprimirPdf") ? 0 : 1;
 }

@@ -3,8 +3,9 @@
  *   mdfe-host SERIAL CNPJ
  *
  * SERIAL is the serial number of the carrier's certificate and CNPJ the carrier's own. The library works beside the
- * program: it reads Schemas/MDFe/ there and writes the authorised MDF-e below MDFe/Autorizados/. Every call answers
- * with a text, "OK" when it worked; copy the checks along with the calls, and ../utf8.h with this file.
+ * program: it reads Schemas/MDFe/ there and writes the authorised MDF-e below MDFe/Autorizados/; the DAMDFE goes to
+ * DAMDFE/. Every call answers with a text, "OK" when it worked; copy the checks along with the calls, and ../utf8.h
+ * with this file.
  */
 #include <stdio.h>
 #include <string.h>
@@ -92,6 +93,9 @@ int main(int argc, char** argv) {
   printf("%s\n", answer);
   Field(answer, 2, protocol, sizeof protocol);
   Field(answer, 4, key, sizeof key);
+
+  /* Its DAMDFE, laid out by Report/DAMDFe_Retrato.fr3 beside the program, as DAMDFE/<key>-mdfe.pdf. */
+  if (!Check(MDFe_ImprimirPdf("DAMDFE", Utf8(MDFe_RetornarXML())), "MDFe_ImprimirPdf")) return 1;
 
   /* The trip has ended in Rio de Janeiro (state 33): "<cStat>|<xMotivo>|<nProt>|<dhRegEvento>||", or the reason. */
   answer = Utf8(MDFe_Encerramento(key, argv[2], protocol, 33, 3304557));

@@ -8,7 +8,8 @@
  * stands for the first one listed.
  *
  * Beside the host program the library reads Schemas/CTe and Schemas/MDFe, and writes below CTe/ and MDFe/: the
- * documents in Autorizados/<CNPJ>/<year and month>, every request and answer in Docs.
+ * documents in Autorizados/<CNPJ>/<year and month>, every request and answer in Docs. MDFe_ImprimirPdf lays out its
+ * DAMDFE by the template Report/DAMDFe_Retrato.fr3 beside the host program, read anew for every PDF.
  */
 #pragma once
 
@@ -518,8 +519,9 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_DocAntIdDocAntElet(const char* xChaveAcesso);
 
 /* ---- CT-e: actions ---- */
 
-/** Signs, validates and sends the current CT-e, saves it with its protocol and prints it. A failure to print or save
- *  an authorised CT-e does not change the answer:
+/** Signs, validates and sends the current CT-e, saves it with its protocol and prints its DACTE: in a preview until
+ *  CTe_ImprimirPdf is called, straight to the printer afterwards. A failure to print or save an authorised CT-e does
+ *  not change the answer:
  *  cStat|xMotivo|nProt|dhRecbto|key|XML
  *  A failure, a rejection too, is answered with its message, in which every "|" is a "-".
  *  @param nLote  the lot number, which names the saved request and answer */
@@ -548,6 +550,20 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_Consultar(const char* chaveAcesso);
 ZARVO_API ZarvoText ZARVO_CALL CTe_InutilizarNumeracao(const char* CNPJ, const char* Ano, const char* Serie,
                                                        const char* Modelo, const char* NumeroInicial,
                                                        const char* NumeroFinal, const char* Justificativa);
+
+/** Discards the current CT-e, and shows the DACTE of a CT-e in a preview, from which it is printed. On Linux the
+ *  preview is the desktop's viewer; without a screen that is a failure.
+ *  @param xml        the CT-e, with or without its protocol
+ *  @param cancelada  1 prints it as cancelled */
+ZARVO_API ZarvoText ZARVO_CALL CTe_Imprimir(const char* xml, ZarvoFlag cancelada);
+
+/** Discards the current CT-e, and writes the DACTE of a CT-e as <key>-cte.pdf. The prints after CTe_Enviar and
+ *  CTe_CrtCorrecaoEnviar then also go to that folder, without a preview.
+ *  @param xml        the CT-e, with or without its protocol
+ *  @param path       the folder, which is created if need be; empty keeps the one of the last call. A name with an
+ *                    extension names the file too
+ *  @param cancelada  1 prints it as cancelled */
+ZARVO_API ZarvoText ZARVO_CALL CTe_ImprimirPdf(const char* xml, const char* path, ZarvoFlag cancelada);
 
 /* ---- CT-e: events ---- */
 
@@ -583,8 +599,9 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecao(const char* xChaveCte, const char
 ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecaoItem(const char* xGrupoAlterado, const char* xCampoAlterado,
                                                    const char* xNovaInformacao, int32_t vNumeroItemAlterado);
 
-/** Sends the waiting letters in turn, at most 20, and prints them. Answers as CTe_Cancelar does, for the first one.
- *  The first failure ends it and is the answer; calling again sends the letters that were not yet registered. */
+/** Sends the waiting letters in turn, at most 20, and prints them as CTe_Enviar prints a CT-e. Answers as
+ *  CTe_Cancelar does, for the first one. The first failure ends it and is the answer; calling again sends the letters
+ *  that were not yet registered. A failure to print registered letters does not change the answer. */
 ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecaoEnviar(void);
 
 /* ---- MDF-e: set-up ---- */
@@ -883,6 +900,25 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_Consulta(const char* xChave);
  *  in the code page of text arguments: the answer message of the authority, or the message of a failure.
  *  @param CNPJ  the issuer's CNPJ or CPF */
 ZARVO_API const char* ZARVO_CALL MDFe_NaoEncerrados(const char* CNPJ);
+
+/** Prints the DAMDFE of the current MDF-e, or shows it in a preview, on the library's own form. On Linux the printer
+ *  is that of lp and the preview the desktop's viewer; without them that is a failure.
+ *  @param cancelada  1 prints it as cancelled */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_Imprimir(ZarvoFlag cancelada);
+
+/** Discards the current MDF-e, makes the first of the given ones current in its place, and prints its DAMDFE as
+ *  MDFe_Imprimir does.
+ *  @param XML        one or more MDF-e, with or without their protocols
+ *  @param cancelada  1 prints it as cancelled */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_ImprimirXML(const char* XML, ZarvoFlag cancelada);
+
+/** Discards the current MDF-e, makes the first of the given ones current in its place, and writes its DAMDFE as
+ *  <key>-mdfe.pdf, laid out by the template Report/DAMDFe_Retrato.fr3 beside the host program. Without that file the
+ *  answer is: Caminho do arquivo de impressão do DAMDFe "<its path>" inválido.
+ *  @param path  the folder, which is created if need be; empty keeps the one of the last call. A name with an
+ *               extension names the file too
+ *  @param XML   one or more MDF-e, with or without their protocols */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_ImprimirPdf(const char* path, const char* XML);
 
 /* ---- MDF-e: events ---- */
 

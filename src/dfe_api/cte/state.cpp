@@ -24,15 +24,18 @@ using namespace zarvo::dfe_api;
 ZarvoText ZARVO_CALL CTe_Init(const char* Certificado, const char* UF, const char* /*Biblioteca*/,
                               const char* /*xTVersaoCTe*/, int32_t TipoAmbiente) {
   return Perform([&] {
-    std::optional<cte::TZUZeCTe>& component = TheCTeState().component;
+    CTeState& state = TheCTeState();
+    std::optional<cte::TZUZeCTe>& component = state.component;
     if (component) {
       component->Conhecimentos.Clear();
       component->Conhecimentos.Add();
     } else {
       component.emplace();
+      state.printer.emplace();
     }
     SetUp(component->Configuracoes, Certificado, UF, TipoAmbiente);
     component->Configuracoes.Geral.VersaoDF = cte::ve400;
+    component->SetDACTE(&*state.printer);
   });
 }
 

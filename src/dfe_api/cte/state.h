@@ -5,12 +5,15 @@
 
 #include "cte/ZUZeCTe.h"
 #include "dfe_api/entry.h"
+#include "reports/dacte/ZUZeCTeDACTeRLClass.h"
 
 namespace zarvo::dfe_api {
 
 struct CTeState {
   /// Made by the first `CTe_Init`, and never replaced.
   std::optional<cte::TZUZeCTe> component;
+  /// Made with the component, and linked to it by every `CTe_Init`.
+  std::optional<reports::TZUZeCTeDACTeRL> printer;
   /// The letters in the event list are there for a retry only: a new letter takes their place.
   bool letters_failed = false;
 };

@@ -1,6 +1,7 @@
 #include "dfe_api/mdfe/state.h"
 
 #include "dfe_api/set_up.h"
+#include "platform/files.h"
 
 namespace zarvo::dfe_api {
 
@@ -24,11 +25,15 @@ using namespace zarvo::dfe_api;
 ZarvoText ZARVO_CALL MDFe_Init(const char* Certificado, const char* UF, const char* /*Biblioteca*/,
                                int32_t TipoAmbiente) {
   return Perform([&] {
-    std::optional<mdfe::TZUZeMDFe>& component = TheMDFeState().component;
+    MDFeState& state = TheMDFeState();
+    std::optional<mdfe::TZUZeMDFe>& component = state.component;
     if (component) {
       component->Manifestos.Clear();
     } else {
       component.emplace();
+      state.printer.emplace().FastFile =
+          platform::ProgramFolder() + platform::WithNativeDelimiters(R"(Report\DAMDFe_Retrato.fr3)");
+      state.banded_printer.emplace();
     }
     // The reception answers at once: there is no batch result to wait for.
     dfe::TWebServicesConf& services = component->Configuracoes.WebServices;
@@ -38,6 +43,7 @@ ZarvoText ZARVO_CALL MDFe_Init(const char* Certificado, const char* UF, const ch
     services.SetTentativas(5);
     SetUp(component->Configuracoes, Certificado, UF, TipoAmbiente);
     component->Configuracoes.Geral.VersaoDF = mdfe::ve300;
+    component->SetDAMDFE(&*state.printer);
     // Made after the settings, so that it takes their environment, emission type and layout.
     component->Manifestos.Add();
   });

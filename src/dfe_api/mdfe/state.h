@@ -5,12 +5,19 @@
 
 #include "dfe_api/entry.h"
 #include "mdfe/ZUZeMDFe.h"
+#include "reports/damdfe/ZUZeMDFeDAMDFeRLClass.h"
+#include "reports/damdfe_template/ZUZeMDFeDAMDFEFR.h"
 
 namespace zarvo::dfe_api {
 
 struct MDFeState {
   /// Made by the first `MDFe_Init`, and never replaced.
   std::optional<mdfe::TZUZeMDFe> component;
+  /// Made with the component, and linked to it by every `MDFe_Init`; it writes the PDF from the template beside the
+  /// host program.
+  std::optional<reports::TZUZeMDFeDAMDFEFR> printer;
+  /// Made with the component, and never linked to it: it prints the manifest that it is handed.
+  std::optional<reports::TZUZeMDFeDAMDFeRL> banded_printer;
 };
 
 inline MDFeState& TheMDFeState() { return abi::Lasting<MDFeState>(); }

@@ -103,6 +103,8 @@ TEST_F(CTeBorder, BeforeTheSetUpEveryExportAnswersByItsFailureLayout) {
       {"CTe_CrtCorrecao", [&] { return Call<CTe_CrtCorrecao>(); }, refused},
       {"CTe_CrtCorrecaoItem", [&] { return Call<CTe_CrtCorrecaoItem>(); }, refused},
       {"CTe_CrtCorrecaoEnviar", [&] { return Call<CTe_CrtCorrecaoEnviar>(); }, refused},
+      {"CTe_Imprimir", [&] { return Call<CTe_Imprimir>(); }, refused},
+      {"CTe_ImprimirPdf", [&] { return Call<CTe_ImprimirPdf>(); }, refused},
   });
 }
 
@@ -197,6 +199,9 @@ TEST_F(CTeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead
       {"CTe_GetXML", [&] { return Call<CTe_GetXML>(); }, no_cte},
       {"CTe_Consultar", [&] { return Call<CTe_Consultar>(); }, Eq("List index out of bounds (0)")},
       {"CTe_Enviar", [&] { return Call<CTe_Enviar>(); }, Eq("ERRO: Nenhum CT-e adicionado ao Lote")},
+      // An empty text holds no CT-e to print.
+      {"CTe_Imprimir", [&] { return Call<CTe_Imprimir>(); }, Eq("List index out of bounds (0)")},
+      {"CTe_ImprimirPdf", [&] { return Call<CTe_ImprimirPdf>(); }, Eq("List index out of bounds (0)")},
   });
 }
 

@@ -90,4 +90,13 @@ std::vector<std::string> HostTest::Files(std::string_view folder) const {
   return names;
 }
 
+std::string InGroupsOfFour(std::string_view key) {
+  std::string grouped;
+  for (std::size_t start = 0; start < key.size(); start += 4) {
+    if (start > 0) grouped += ' ';
+    grouped += key.substr(start, 4);
+  }
+  return grouped;
+}
+
 }  // namespace zarvo::test

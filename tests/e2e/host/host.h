@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/host/library.h"
+#include "e2e/host/previews.h"
 #include "support/authority.h"
 
 namespace zarvo::test {
@@ -39,6 +40,8 @@ class HostTest : public testing::Test {
   std::vector<std::string> Files(std::string_view folder) const;
 
   const Authority authority_;
+  /// Closes what the library previews, as a user would.
+  Previews previews_;
   const Authority::Certificate taxpayer_ = authority_.Taxpayer();
   std::optional<Library> library_;
 
@@ -46,5 +49,8 @@ class HostTest : public testing::Test {
   std::string library_name_;
   std::string home_;
 };
+
+/// As the printed forms show an access key: in groups of four digits, with a blank between them.
+std::string InGroupsOfFour(std::string_view key);
 
 }  // namespace zarvo::test

@@ -77,6 +77,9 @@ TEST_F(MDFeBorder, BeforeTheSetUpEveryExportAnswersByItsFailureLayout) {
       {"MDFe_Enviar", [&] { return Call<MDFe_Enviar>(); }, refused},
       {"MDFe_Consulta", [&] { return Call<MDFe_Consulta>(); }, refused},
       {"MDFe_RetornarXML", [&] { return Call<MDFe_RetornarXML>(); }, refused},
+      {"MDFe_Imprimir", [&] { return Call<MDFe_Imprimir>(); }, refused},
+      {"MDFe_ImprimirXML", [&] { return Call<MDFe_ImprimirXML>(); }, refused},
+      {"MDFe_ImprimirPdf", [&] { return Call<MDFe_ImprimirPdf>(); }, refused},
       {"MDFe_DadosRetorno", [&] { return Call<MDFe_DadosRetorno>(); }, Eq("-1|Nenhum MDF-e ativo.||||")},
       {"MDFe_NaoEncerrados", [&] { return Call<MDFe_NaoEncerrados>(); }, refused},
       {"MDFe_Cancelar", [&] { return Call<MDFe_Cancelar>(); }, refused},
@@ -134,6 +137,10 @@ TEST_F(MDFeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRea
       {"MDFe_DadosRetorno", [&] { return Call<MDFe_DadosRetorno>(); }, Eq("-1|Nenhum MDF-e ativo.||||")},
       {"MDFe_RetornarXML", [&] { return Call<MDFe_RetornarXML>(); }, Eq(kNoItem)},
       {"MDFe_Ide", [&] { return Call<MDFe_Ide>(); }, Eq(kNoManifest)},
+      {"MDFe_Imprimir", [&] { return Call<MDFe_Imprimir>(); }, Eq(kNoManifest)},
+      // An empty text holds no manifest to print.
+      {"MDFe_ImprimirXML", [&] { return Call<MDFe_ImprimirXML>(); }, Eq("List index out of bounds (0)")},
+      {"MDFe_ImprimirPdf", [&] { return Call<MDFe_ImprimirPdf>(); }, Eq("List index out of bounds (0)")},
       {"MDFe_Consulta", [&] { return Call<MDFe_Consulta>(); }, Eq("|ERRO: Nenhum MDF-e ou Chave Informada!0")},
       {"MDFe_Enviar", [&] { return Call<MDFe_Enviar>(); }, Eq("ERRO: Nenhum MDF-e adicionado ao Lote0")},
   });

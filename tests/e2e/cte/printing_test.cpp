@@ -1,0 +1,89 @@
+// The DACTE through the built library: as a PDF of an authorised CT-e, in a preview, and after a send or a letter.
+
+#include <gmock/gmock.h>
+
+#include "e2e/cte/cte_host.h"
+#include "e2e/host/message_windows.h"
+#include "platform/files.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+using CTePrinting = CTeHost;
+
+TEST_F(CTePrinting, WritesThePdfOfAnAuthorisedCTeAndDiscardsIt) {
+  const std::vector<std::string> protocol = Authorise(Form::kRoad, 1);
+  const std::string& key = protocol[4];
+  const std::string record = Record();
+
+  EXPECT_EQ(Call<CTe_ImprimirPdf>(record, Path("pdf"), ZarvoFlag{0}), "OK");
+  EXPECT_THAT(Files("pdf"), ElementsAre("pdf/" + key + "-cte.pdf"));
+  const std::string text = authority_.PdfText(Read("pdf/" + key + "-cte.pdf"));
+  EXPECT_THAT(
+      text, AllOf(HasSubstr(InGroupsOfFour(key)), HasSubstr(protocol[2]), HasSubstr("Transportes Sao Joao Ltda"),
+                  HasSubstr("CNPJ/CPF 11.444.777/0001-61"), HasSubstr("VALOR A RECEBER\n 1.500,00"),
+                  HasSubstr("CT-e SEM VALOR FISCAL - AMBIENTE DE HOMOLOGAÇÃO"), HasSubstr("DATA / HORA DA IMPRESSÃO")));
+  EXPECT_THAT(authority_.PdfBarcodes(Read("pdf/" + key + "-cte.pdf")), testing::Contains(key));
+
+  // The CT-e that was printed is not the current one: there is none.
+  EXPECT_THAT(Call<CTe_Compl>("", "", "", "Outra"), HasSubstr("Nenhum CT-e ativo"));
+  EXPECT_EQ(Call<CTe_ImprimirPdf>("<semCTe/>", Path("pdf"), ZarvoFlag{0}), "List index out of bounds (0)");
+
+  platform::AppendToFile(Path("blocked"), "not a folder");
+  EXPECT_THAT(Call<CTe_ImprimirPdf>(record, Path("blocked/pdf"), ZarvoFlag{0}),
+              AllOf(StartsWith("Erro ao gerar PDF"), HasSubstr("não pode ser criado")));
+}
+
+// After a PDF export the printer prints without a preview, and here there is no printer: the send and the letter
+// answer as they would have without printing.
+TEST_F(CTePrinting, AFailingPrintAfterTheAuthorisationLeavesItsAnswer) {
+  const std::vector<std::string> first = Authorise(Form::kRoad, 2);
+  EXPECT_EQ(Call<CTe_ImprimirPdf>(Record(), Path("pdf"), ZarvoFlag{0}), "OK");
+  const std::size_t previews = previews_.Closed().size();
+
+  const std::vector<std::string> second = Authorise(Form::kRoad, 3);
+  EXPECT_THAT(second[2], IsDigits(15));
+  EXPECT_THAT(second[5], HasSubstr("<nProt>" + second[2] + "</nProt>"));
+  EXPECT_THAT(Files("CTe/Autorizados"), testing::SizeIs(2));
+
+  ASSERT_EQ(Call<CTe_CrtCorrecao>(second[4], cnpj_, "10/03/2026 15:00:00", 1, 2), "OK");
+  ASSERT_EQ(Call<CTe_CrtCorrecaoItem>("compl", "xObs", "Entregar na doca 4", 0), "OK");
+  const std::vector<std::string> letter = FieldsOf(Call<CTe_CrtCorrecaoEnviar>());
+  ASSERT_EQ(letter.size(), 6U);
+  EXPECT_EQ(letter[0], "135") << letter[1];
+
+  EXPECT_THAT(Files("pdf"), ElementsAre("pdf/" + first[4] + "-cte.pdf"));
+  EXPECT_EQ(previews_.Closed().size(), previews);
+}
+
+// Windows shows the preview, whose print button finds no printer here; Linux has no screen for it.
+TEST_F(CTePrinting, PrintsThroughThePreview) {
+  Authorise(Form::kRoad, 6);
+  const std::string record = Record();
+  previews_.PrintFirst();
+  std::string answer;
+  const std::vector<std::string> shown = MessagesShownBy([&] { answer = Call<CTe_Imprimir>(record, ZarvoFlag{1}); });
+  if (platform::kPathDelimiter == '/') {
+    EXPECT_EQ(answer, "Erro ao visualizar. Não há ambiente gráfico (DISPLAY)");
+    EXPECT_THAT(shown, IsEmpty());
+  } else {
+    EXPECT_EQ(answer, "OK");
+    // The system says that there is no printer, and the user gives up.
+    EXPECT_THAT(previews_.Notices(), ElementsAre(HasSubstr("install a printer")));
+    EXPECT_THAT(shown, IsEmpty());
+    // That of the send, and that of the export.
+    EXPECT_THAT(previews_.Closed(), ElementsAre("CT-e: 000.000.006", "CT-e: 000.000.006"));
+  }
+  EXPECT_THAT(Call<CTe_Compl>("", "", "", "Outra"), HasSubstr("Nenhum CT-e ativo"));
+  EXPECT_EQ(Call<CTe_Imprimir>("", ZarvoFlag{0}), "List index out of bounds (0)");
+}
+
+}  // namespace
+}  // namespace zarvo::test

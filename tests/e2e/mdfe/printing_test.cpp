@@ -1,0 +1,90 @@
+// The DAMDFE through the built library: as a PDF laid out by the template beside the program, and in a preview, which
+// Windows shows and from which no printer is found here. Linux has no screen for it.
+
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "e2e/mdfe/mdfe_host.h"
+#include "platform/files.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr std::string_view kTemplate = "Report/DAMDFe_Retrato.fr3";
+constexpr std::string_view kHeading = "DAMDFE - Documento Auxiliar de Manifesto Eletrônico de Documentos Fiscais";
+
+class MDFePrinting : public MDFeHost {
+ protected:
+  /// MDFe_ImprimirPdf into pdf/, which must write the manifest's file and nothing else; gives its text.
+  std::string PdfOf(const std::string& xml, const std::string& key) const {
+    EXPECT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), xml), "OK");
+    EXPECT_THAT(Files("pdf"), ElementsAre("pdf/" + key + "-mdfe.pdf"));
+    return authority_.PdfText(Read("pdf/" + key + "-mdfe.pdf"));
+  }
+};
+
+TEST_F(MDFePrinting, WritesThePdfOfAnAuthorisedManifestAndMakesItCurrent) {
+  const std::vector<std::string> protocol = Authorise(1);
+  const std::string& key = protocol[4];
+  const std::string record = Record();
+
+  Start();
+  const std::string text = PdfOf(record, key);
+  EXPECT_THAT(text, AllOf(HasSubstr(kHeading), HasSubstr(InGroupsOfFour(key)), HasSubstr(protocol[2]),
+                          HasSubstr("Transportes Sao Joao Ltda"), HasSubstr("ABC-1D23 / SP"),
+                          HasSubstr("AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL")));
+  EXPECT_THAT(authority_.PdfBarcodes(Read("pdf/" + key + "-mdfe.pdf")), Contains(HasSubstr(key)));
+
+  // The manifest that was printed is the current one now.
+  EXPECT_THAT(FieldsOf(Call<MDFe_DadosRetorno>()), ElementsAre("100", protocol[1], protocol[2], protocol[3], key, ""));
+  EXPECT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), "<semMDFe/>"), "List index out of bounds (0)");
+  EXPECT_EQ(Call<MDFe_DadosRetorno>(), "-1|Nenhum MDF-e ativo.||||");
+}
+
+TEST_F(MDFePrinting, FollowsTheTemplateBesideTheProgramAndNamesItWhenItIsMissing) {
+  const std::vector<std::string> protocol = Authorise(2);
+  const std::string record = Record();
+
+  // Read anew for every PDF, so an edit shows at the next one.
+  std::string layout = Read(kTemplate);
+  ASSERT_THAT(layout, HasSubstr(kHeading));
+  layout = ReplaceAll(layout, kHeading, "MANIFESTO DA FILIAL CURITIBA");
+  platform::RemoveFile(Path(kTemplate));
+  platform::AppendToFile(Path(kTemplate), layout);
+  EXPECT_THAT(PdfOf(record, protocol[4]),
+              AllOf(HasSubstr("MANIFESTO DA FILIAL CURITIBA"), Not(HasSubstr(kHeading)), HasSubstr(protocol[2])));
+
+  platform::RemoveFile(Path(kTemplate));
+  EXPECT_EQ(Call<MDFe_ImprimirPdf>(Path("other"), record),
+            "Caminho do arquivo de impressão do DAMDFe \"" + Path(kTemplate) + "\" inválido.");
+  EXPECT_THAT(Files("other"), testing::IsEmpty());
+}
+
+TEST_F(MDFePrinting, PrintsTheCurrentOrTheGivenManifestThroughThePreview) {
+  Authorise(3);
+  const std::string record = Record();
+  const std::string expected =
+      platform::kPathDelimiter == '/' ? "Erro ao visualizar. Não há ambiente gráfico (DISPLAY)" : "OK";
+  previews_.PrintFirst();
+  EXPECT_EQ(Call<MDFe_Imprimir>(ZarvoFlag{0}), expected);
+  EXPECT_EQ(Call<MDFe_ImprimirXML>(record, ZarvoFlag{1}), expected);
+  if (expected == "OK") {
+    EXPECT_THAT(previews_.Closed(), ElementsAre(StartsWith("Manifesto"), StartsWith("Manifesto")));
+    // The system says each time that there is no printer, and the user gives up.
+    EXPECT_THAT(previews_.Notices(), ElementsAre(HasSubstr("install a printer"), HasSubstr("install a printer")));
+  }
+  EXPECT_THAT(Call<MDFe_DadosRetorno>(), StartsWith("100|"));
+
+  EXPECT_EQ(Call<MDFe_ImprimirXML>("", ZarvoFlag{0}), "List index out of bounds (0)");
+  EXPECT_THAT(Call<MDFe_Imprimir>(ZarvoFlag{0}), HasSubstr("Nenhum MDF-e ativo"));
+}
+
+}  // namespace
+}  // namespace zarvo::test
