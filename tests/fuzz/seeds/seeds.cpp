@@ -42,14 +42,19 @@ std::string ManifestXml(mdfe::TMDFe manifest) {
 
 void AddDocuments(const Corpus& corpus) {
   for (test::SampleNote& sample : test::SampleNotes()) {
-    corpus.Add("documents", "nfe-" + sample.name + ".xml", test::XmlOf(sample.note));
-    corpus.Add("ini", "nfe-" + sample.name + ".ini", nfe::TNFeIniWriter(sample.note).GravarIni());
+    const std::string xml = test::XmlOf(sample.note);
+    corpus.Add("documents", "nfe-" + sample.name + ".xml", xml);
+    // Read back, the note has the access key that its INI text needs.
+    nfe::TNFe written = test::NoteOf(xml);
+    corpus.Add("ini", "nfe-" + sample.name + ".ini", nfe::TNFeIniWriter(written).GravarIni());
   }
   for (const cte::TVersaoCTe versao : {cte::ve300, cte::ve400}) {
     for (test::SampleCTe& sample : test::EverySampleCTe(versao)) {
       const std::string name = fmt::format("cte{}-{}", static_cast<int>(versao), sample.name);
-      corpus.Add("documents", name + ".xml", test::WriteCTe(sample.document));
-      corpus.Add("ini", name + ".ini", cte::TCTeIniWriter(sample.document).GravarIni());
+      const std::string xml = test::WriteCTe(sample.document);
+      corpus.Add("documents", name + ".xml", xml);
+      cte::TCTe written = test::ReadCTe(xml);
+      corpus.Add("ini", name + ".ini", cte::TCTeIniWriter(written).GravarIni());
     }
   }
   corpus.Add("documents", "mdfe-minimal.xml", ManifestXml(test::MinimalMDFe()));
