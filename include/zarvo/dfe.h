@@ -587,7 +587,325 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecaoItem(const char* xGrupoAlterado, c
  *  The first failure ends it and is the answer; calling again sends the letters that were not yet registered. */
 ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecaoEnviar(void);
 
-/* ---- MDF-e ---- */
+/* ---- MDF-e: set-up ---- */
+
+/** Sets the library up for the MDF-e, at layout 3.00, and starts an MDF-e in the place of any other.
+ *  @param Certificado   the serial number of the taxpayer's certificate
+ *  @param UF            the issuer's state in capitals, such as "SP"; any other text leaves the state as it was
+ *  @param Biblioteca    not used
+ *  @param TipoAmbiente  2 for homologation; any other number is production */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_Init(const char* Certificado, const char* UF, const char* Biblioteca,
+                                         int32_t TipoAmbiente);
+
+/** Discards the current MDF-e. Only MDFe_Init starts another. */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_LimparMDFe(void);
+
+/* ---- MDF-e: identification, route and issuer ---- */
+
+/** Identifies the MDF-e.
+ *  @param xtpAmb     "taProducao", "taHomologacao"
+ *  @param xtpEmit    "teTransportadora" (a carrier), "teTranspCargaPropria" (one that carries its own goods)
+ *  @param xmodelo    the model, "58"
+ *  @param xModal     "moRodoviario", "moAereo", "moAquaviario", "moFerroviario"
+ *  @param xdhEmi     date and time of issue
+ *  @param xtpEmis    "teNormal", "teContingencia", "teSCAN", "teDPEC", "teFSDA", "teSVCAN", "teSVCRS", "teOffline"
+ *  @param xprocEmi   "peAplicativoContribuinte", "peAvulsaFisco", "peAvulsaContribuinte",
+ *                    "peContribuinteAplicativoFisco"
+ *  @param xverProc   the version of the host program
+ *  @param xUFIni     state where the loading begins
+ *  @param xUFFim     state where the unloading ends
+ *  @param xtpTransp  the kind of carrier: "ttNenhum", "ttETC", "ttTAC", "ttCTC"
+ *  @param xcUF       the issuing state's IBGE code
+ *  @param xserie     series
+ *  @param xnMDF      number
+ *  @param xcMDF      the key's numeric code; 0 has one drawn */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_Ide(const char* xtpAmb, const char* xtpEmit, const char* xmodelo,
+                                        const char* xModal, const char* xdhEmi, const char* xtpEmis,
+                                        const char* xprocEmi, const char* xverProc, const char* xUFIni,
+                                        const char* xUFFim, const char* xtpTransp, int32_t xcUF, int32_t xserie,
+                                        int32_t xnMDF, int32_t xcMDF);
+
+/** Adds a municipality where cargo is loaded.
+ *  @param xcMunCarrega  its IBGE code
+ *  @param xxMunCarrega  its name */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_infMunCarrega(int32_t xcMunCarrega, const char* xxMunCarrega);
+
+/** Adds a state that the route crosses.
+ *  @param xUFPer  the state */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_infPercurso(const char* xUFPer);
+
+/** The issuer.
+ *  @param xCNPJ     CNPJ or CPF
+ *  @param xIE       state registration
+ *  @param xxNome    name
+ *  @param xxFant    trade name
+ *  @param xxLgr     street
+ *  @param xnro      house number
+ *  @param xxCpl     complement of the address
+ *  @param xxBairro  district
+ *  @param xxMun     name of the municipality
+ *  @param xUF       state
+ *  @param xfone     telephone
+ *  @param xemail    e-mail address
+ *  @param xcMun     the municipality's IBGE code
+ *  @param xCEP      postal code */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_Emit(const char* xCNPJ, const char* xIE, const char* xxNome, const char* xxFant,
+                                         const char* xxLgr, const char* xnro, const char* xxCpl, const char* xxBairro,
+                                         const char* xxMun, const char* xUF, const char* xfone, const char* xemail,
+                                         int32_t xcMun, int32_t xCEP);
+
+/** Additional information.
+ *  @param xinfAdFisco  for the tax authority
+ *  @param xinfCpl      for the taxpayer's own use */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_infAdic(const char* xinfAdFisco, const char* xinfCpl);
+
+/* ---- MDF-e: the road modal ---- */
+
+/** The carrier's registrations.
+ *  @param xRNTRC  the carrier's RNTRC
+ *  @param xCIOT   the transport operation's CIOT, which layout 3.00 takes from MDFe_CIOT instead */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_rodo(const char* xRNTRC, const char* xCIOT);
+
+/** Adds a CIOT.
+ *  @param xCIOT     the code of the transport operation
+ *  @param xCNPJCPF  CNPJ or CPF of whoever answers for it */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_CIOT(const char* xCIOT, const char* xCNPJCPF);
+
+/** Adds a party that hires the transport.
+ *  @param xCNPJ_CPF  its CNPJ or CPF */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_infContratante(const char* xCNPJ_CPF);
+
+/** The traction vehicle.
+ *  @param xcInt     the carrier's own code for it
+ *  @param xplaca    plate
+ *  @param xRENAVAM  RENAVAM number
+ *  @param xtpRod    "trNaoAplicavel", "trTruck", "trToco", "trCavaloMecanico", "trVAN", "trUtilitario", "trOutros"
+ *  @param xtpCar    "tcNaoAplicavel", "tcAberta", "tcFechada", "tcGraneleira", "tcPortaContainer", "tcSider"
+ *  @param xUF       state of the licence
+ *  @param xtara     tare in kilograms
+ *  @param xcapKG    capacity in kilograms
+ *  @param xcapM3    capacity in cubic metres */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_veicTracao(const char* xcInt, const char* xplaca, const char* xRENAVAM,
+                                               const char* xtpRod, const char* xtpCar, const char* xUF, int32_t xtara,
+                                               int32_t xcapKG, int32_t xcapM3);
+
+/** The owner of the traction vehicle, when it is not the issuer.
+ *  @param xCNPJ    CNPJ or CPF
+ *  @param xIE      state registration
+ *  @param xRNTRC   RNTRC
+ *  @param xtpProp  "tpTACAgregado", "tpTACIndependente", "tpOutros"
+ *  @param xUF      state
+ *  @param xNome    name */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_veicTracaoProp(const char* xCNPJ, const char* xIE, const char* xRNTRC,
+                                                   const char* xtpProp, const char* xUF, const char* xNome);
+
+/** Adds a driver of the traction vehicle.
+ *  @param xxNome  name
+ *  @param xCPF    CPF */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_condutor(const char* xxNome, const char* xCPF);
+
+/** Adds a trailer. A failure is also shown in a message window (on Linux, on standard error).
+ *  @param xcInt     the carrier's own code for it
+ *  @param xplaca    plate
+ *  @param xRENAVAM  RENAVAM number
+ *  @param xtpCar    "tcNaoAplicavel", "tcAberta", "tcFechada", "tcGraneleira", "tcPortaContainer", "tcSider"
+ *  @param xUF       state of the licence
+ *  @param xtara     tare in kilograms
+ *  @param xcapKG    capacity in kilograms
+ *  @param xcapM3    capacity in cubic metres */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_veicReboque(const char* xcInt, const char* xplaca, const char* xRENAVAM,
+                                                const char* xtpCar, const char* xUF, int32_t xtara, int32_t xcapKG,
+                                                int32_t xcapM3);
+
+/** The owner of the last trailer, when it is not the issuer. Fails when there is no trailer.
+ *  @param xCNPJ    CNPJ or CPF
+ *  @param xIE      state registration
+ *  @param xRNTRC   RNTRC
+ *  @param xtpProp  "tpTACAgregado", "tpTACIndependente", "tpOutros"
+ *  @param xUF      state
+ *  @param xNome    name */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_reboqueProp(const char* xCNPJ, const char* xIE, const char* xRNTRC,
+                                                const char* xtpProp, const char* xUF, const char* xNome);
+
+/* ---- MDF-e: toll vouchers and the payment of the freight ---- */
+
+/** Starts the toll vouchers and the payments anew, discarding those given before: call it before MDFe_Disp and
+ *  MDFe_InfPag.
+ *  @param xcategCombVeic  the layout's code of the vehicle's category for the toll, such as "02"; empty keeps the
+ *                         category given before */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_ValePed(const char* xcategCombVeic);
+
+/** Adds a toll voucher.
+ *  @param xcNPJForn   CNPJ of the voucher's supplier
+ *  @param xcNPJPg     CNPJ or CPF of whoever pays for it, when that is not the issuer
+ *  @param xnCompra    number of the purchase
+ *  @param xtpValePed  the layout's code of the voucher's kind, such as "01"; may be empty
+ *  @param xvValePed   its amount, such as "12,50"; it must be given */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_Disp(const char* xcNPJForn, const char* xcNPJPg, const char* xnCompra,
+                                         const char* xtpValePed, const char* xvValePed);
+
+/** Adds a payment of the freight. Amounts are texts, such as "1500,00", and must be given.
+ *  @param xxNome          name of whoever is paid
+ *  @param xCNPJCPF        their CNPJ or CPF
+ *  @param xidEstrangeiro  their identification abroad, in place of a CNPJ or CPF
+ *  @param xvContrato      the amount of the contract
+ *  @param xindAltoDesemp  "1" for a high-performance operation; any other text is not one
+ *  @param xindPag         "0" paid at once, "1" in instalments
+ *  @param xvAdiant        the amount paid in advance */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_InfPag(const char* xxNome, const char* xCNPJCPF, const char* xidEstrangeiro,
+                                           const char* xvContrato, const char* xindAltoDesemp, const char* xindPag,
+                                           const char* xvAdiant);
+
+/** How the last payment is made: by PIX, else through a payment institution, else to a bank account. Fails when
+ *  there is no payment, as do the two that follow.
+ *  @param xCNPJIPEF    CNPJ of the payment institution
+ *  @param xPIX         the PIX key
+ *  @param xcodBanco    the bank's code
+ *  @param xcodAgencia  the branch */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_InfBanc(const char* xCNPJIPEF, const char* xPIX, const char* xcodBanco,
+                                            const char* xcodAgencia);
+
+/** Adds a component to the last payment.
+ *  @param xtpComp  the layout's code of its kind: "01" toll voucher, "02" taxes, "03" expenses,
+ *                  "04" freight, "99" other
+ *  @param xvComp   its amount, such as "100,00"
+ *  @param xxComp   its description */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_Comp(const char* xtpComp, const char* xvComp, const char* xxComp);
+
+/** Adds an instalment to the last payment.
+ *  @param xnParcela  its number, such as "1"
+ *  @param xdVenc     the date when it is due
+ *  @param xvParcela  its amount, such as "750,00" */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_InfPrazo(const char* xnParcela, const char* xdVenc, const char* xvParcela);
+
+/* ---- MDF-e: the documents carried ---- */
+
+/** Adds a municipality where cargo is unloaded. The four that follow add to the last one, and fail without it.
+ *  @param xcMunDescarga  its IBGE code
+ *  @param xxMunDescarga  its name */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_infMunDescarga(int32_t xcMunDescarga, const char* xxMunDescarga);
+
+/** Adds a CT-e.
+ *  @param xchCTe         its access key
+ *  @param xSegCodBarra   the second bar code of a CT-e issued in contingency
+ *  @param xindReentrega  "1" when it is delivered again */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_infCTe(const char* xchCTe, const char* xSegCodBarra, const char* xindReentrega);
+
+/** Adds an NF-e.
+ *  @param xchNFe         its access key
+ *  @param xSegCodBarra   the second bar code of an NF-e issued in contingency
+ *  @param xindReentrega  "1" when it is delivered again */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_infNFe(const char* xchNFe, const char* xSegCodBarra, const char* xindReentrega);
+
+/** Adds a transport document on paper, which layout 3.00 does not allow.
+ *  @param xnCT     number
+ *  @param xdEmi    date of issue
+ *  @param xserie   series
+ *  @param xsubser  subseries
+ *  @param xvCarga  value of its cargo */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_infCT(const char* xnCT, const char* xdEmi, int32_t xserie, int32_t xsubser,
+                                          double xvCarga);
+
+/** Adds an invoice on paper, which layout 3.00 does not allow.
+ *  @param xCNPJ        the issuer's CNPJ
+ *  @param dataEmissao  date of issue
+ *  @param xNF          number, such as "123"
+ *  @param xPIN         SUFRAMA PIN, a number; "0" for none
+ *  @param xSerie       series, a number
+ *  @param xUF          the issuer's state
+ *  @param cVNF         total of the invoice */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_infNF(const char* xCNPJ, const char* dataEmissao, const char* xNF, const char* xPIN,
+                                          const char* xSerie, const char* xUF, ZarvoCurrency cVNF);
+
+/* ---- MDF-e: insurance, product and totals ---- */
+
+/** Adds an insurance of the cargo.
+ *  @param xrespSeg  who answers for it: "rsRemetente" (the issuer), "rsTomadorServico" (the taker of the service)
+ *  @param xxSeg     the insurer's name
+ *  @param xnApol    number of the policy
+ *  @param xCNPJCPF  CNPJ or CPF of the party responsible, which is also written as the insurer's CNPJ
+ *  @param xnAver    number of the endorsement; may be empty */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_infSeg(const char* xrespSeg, const char* xxSeg, const char* xnApol,
+                                           const char* xCNPJCPF, const char* xnAver);
+
+/** The predominant product.
+ *  @param xtpCarga             the layout's code of the kind of cargo, such as "05" for general cargo
+ *  @param xxProd               its description
+ *  @param xcEAN                its GTIN
+ *  @param xNCM                 its NCM code
+ *  @param xinfLocalCarrega     postal code of the place of loading, digits only; may be empty
+ *  @param xinfLocalDescarrega  postal code of the place of unloading, digits only; may be empty */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_ProdPred(const char* xtpCarga, const char* xxProd, const char* xcEAN,
+                                             const char* xNCM, const char* xinfLocalCarrega,
+                                             const char* xinfLocalDescarrega);
+
+/** The totals, which are not counted from the documents given.
+ *  @param xqCTe    the number of CT-e
+ *  @param xqCT     that of transport documents on paper
+ *  @param xqNFe    that of NF-e
+ *  @param xqNF     that of invoices on paper
+ *  @param xqMDFe   that of other manifests
+ *  @param xcUnid   the unit of the weight: "uM3", "uKG", "uTON", "uUNIDADE", "uLITROS", "uMMBTU"; the authority takes
+ *                  "uKG" and "uTON"
+ *  @param xvCarga  total value of the cargo
+ *  @param xqCarga  its gross weight */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_tot(int32_t xqCTe, int32_t xqCT, int32_t xqNFe, int32_t xqNF, int32_t xqMDFe,
+                                        const char* xcUnid, ZarvoCurrency xvCarga, ZarvoCurrency xqCarga);
+
+/* ---- MDF-e: actions ---- */
+
+/** Generates the XML of the MDF-e at layout 3.00, and answers with an empty text. */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_Gerar(void);
+
+/** Signs, validates and sends the current MDF-e, and saves it with its protocol. Answers "OK"; MDFe_DadosRetorno
+ *  then has the protocol. A failure, a rejection too, is answered with the protocol of the reception, the message,
+ *  and the reason, protocol and status of the result, in one text and in this order. */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_Enviar(void);
+
+/** Answers with the XML of the current MDF-e: as last generated, signed or authorised. */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_RetornarXML(void);
+
+/** The protocol of the current MDF-e, or -1|Nenhum MDF-e ativo.|||| without one:
+ *  cStat|xMotivo|nProt|dhRecbto|key|
+ *  Before it is sent, the status is 0 and the time is the zero date. */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_DadosRetorno(void);
+
+/** Asks for the situation of an MDF-e, and answers:
+ *  |XML|nProt|key|xMotivo|cStat|protocol XML|whole answer|answer message|OK
+ *  The XML is that of the current MDF-e as it was before the query, or empty without one. With a key, the current
+ *  MDF-e is discarded before the query; without one, the current MDF-e is queried and takes the protocol that the
+ *  authority shows. Of a cancelled or closed MDF-e, the protocol is that of the event. A failure is the text so far,
+ *  followed by what MDFe_Enviar reports for one.
+ *  @param xChave  the access key; empty for that of the current MDF-e */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_Consulta(const char* xChave);
+
+/** Lists the issuer's MDF-e that are authorised and not yet closed. Unlike all the others, its answer is 8-bit text
+ *  in the code page of text arguments: the answer message of the authority, or the message of a failure.
+ *  @param CNPJ  the issuer's CNPJ or CPF */
+ZARVO_API const char* ZARVO_CALL MDFe_NaoEncerrados(const char* CNPJ);
+
+/* ---- MDF-e: events ---- */
+
+/** Discards the current MDF-e, and cancels an MDF-e. Answers:
+ *  cStat|xMotivo|nProt|dhRegEvento|key|XML of the processed event
+ *  A rejection is answered with its message.
+ *  @param justificativa    at least 15 characters
+ *  @param chaveMDFe        the access key
+ *  @param numeroProtocolo  the protocol of its authorisation
+ *  @param cnpjEmitente     the issuer's CNPJ or CPF */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_Cancelar(const char* justificativa, const char* chaveMDFe,
+                                             const char* numeroProtocolo, const char* cnpjEmitente);
+
+/** Discards the current MDF-e, and closes an MDF-e today. Answers:
+ *  cStat|xMotivo|nProt|dhRegEvento||
+ *  A rejection is answered with its message.
+ *  @param ChaveAcesso   the access key
+ *  @param CNPJEmitente  the issuer's CNPJ or CPF
+ *  @param Protocolo     the protocol of its authorisation
+ *  @param CodigoUF      the IBGE code of the state where the trip ends
+ *  @param CodigoCidade  the IBGE code of the municipality where it ends */
+ZARVO_API ZarvoText ZARVO_CALL MDFe_Encerramento(const char* ChaveAcesso, const char* CNPJEmitente,
+                                                 const char* Protocolo, int32_t CodigoUF, int32_t CodigoCidade);
 
 #ifdef __cplusplus
 }

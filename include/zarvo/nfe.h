@@ -659,6 +659,20 @@ ZARVO_API const void* ZARVO_CALL SalvarDANFE(
     const char* pasta); /**< The folder, which is created if need be. */
 
 /**
+ * Prints the receipt on a receipt printer and closes its port. Success is the 8-bit text "OK"; a failure is a ZarvoText
+ * of "ER|" and the message. The printer is kept between calls: only what differs from the last call is set again.
+ * Ports: a file's path; "COM1" or "/dev/ttyS0" (a Bluetooth printer through its serial port); "LPT1";
+ * "TCP:host:port"; "RAW:queue" of the spooler; "USB" or "USB:n" on Linux; "DLL", "DLL:EPSON" or "DLL:ELGIN" for the
+ * maker's library beside the host program.
+ */
+ZARVO_API const void* ZARVO_CALL ImprimirNFCeESCPOS(
+    const char* modelo,        /**< "ppTexto", "ppEscPosEpson", "ppEscBematech", "ppEscDaruma", "ppEscElgin" or
+                                    "ppEscDiebold". */
+    const char* porta,         /**< The port, as above. */
+    const char* velocidade,    /**< The serial port's baud rate, in decimal. */
+    const char* paginaCodigo); /**< "pcNone", "pc437", "pc850", "pc852", "pc860", "pcUTF8", "pc1252"; empty keeps it. */
+
+/**
  * The text of a version-1 consultation of the authorised note, without its hash. It begins with the state's page for
  * MT and AM, and with "chNFe=" elsewhere. A failure is its message.
  */

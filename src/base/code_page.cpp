@@ -10,6 +10,17 @@ namespace {
 constexpr std::u32string_view kFrom0x80 = U"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
 static_assert(kFrom0x80.size() == 32);
 
+// The upper halves of the DOS code pages that receipt printers speak; the lower halves are ASCII.
+constexpr std::u32string_view kDos437 =
+    U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+constexpr std::u32string_view kDos850 =
+    U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜø£Ø×ƒáíóúñÑªº¿®¬½¼¡«»░▒▓│┤ÁÂÀ©╣║╗╝¢¥┐└┴┬├─┼ãÃ╚╔╩╦╠═╬¤ðÐÊËÈıÍÎÏ┘┌█▄¦Ì▀ÓßÔÒõÕµþÞÚÛÙýÝ¯´\u00AD±‗¾¶§÷¸°¨·¹³²■\u00A0";
+constexpr std::u32string_view kDos852 =
+    U"ÇüéâäůćçłëŐőîŹÄĆÉĹĺôöĽľŚśÖÜŤťŁ×čáíóúĄąŽžĘę¬źČş«»░▒▓│┤ÁÂĚŞ╣║╗╝Żż┐└┴┬├─┼Ăă╚╔╩╦╠═╬¤đĐĎËďŇÍÎě┘┌█▄ŢŮ▀ÓßÔŃńňŠšŔÚŕŰýÝţ´\u00AD˝˛ˇ˘§÷¸°¨˙űŘř■\u00A0";
+constexpr std::u32string_view kDos860 =
+    U"ÇüéâãàÁçêÊèÍÔìÃÂÉÀÈôõòÚùÌÕÜ¢£Ù₧ÓáíóúñÑªº¿Ò¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+static_assert(kDos437.size() == 128 && kDos850.size() == 128 && kDos852.size() == 128 && kDos860.size() == 128);
+
 constexpr char32_t kReplacement = 0xFFFD;
 
 constexpr bool IsSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
@@ -124,6 +135,28 @@ std::string ToWindows1252(std::string_view text) {
 std::string FromWindows1252(std::string_view bytes) {
   std::string result;
   for (const char byte : bytes) AppendUtf8(result, FromWindows1252(byte));
+  return result;
+}
+
+std::string ToCodePage(std::string_view text, int code_page) {
+  std::u32string_view upper_half;
+  switch (code_page) {
+    case 437: upper_half = kDos437; break;
+    case 850: upper_half = kDos850; break;
+    case 852: upper_half = kDos852; break;
+    case 860: upper_half = kDos860; break;
+    case 1252: return ToWindows1252(text);
+    case 65001: return FromUtf32(ToUtf32(text));
+    default: throw EConvertError("Página de código " + std::to_string(code_page) + " não suportada");
+  }
+  std::string result;
+  for (std::size_t position = 0; position < text.size();) {
+    const char32_t character = NextCharacter(text, position);
+    const std::size_t index = character < 0x80 ? std::u32string_view::npos : upper_half.find(character);
+    result += character < 0x80           ? static_cast<char>(character)
+              : index == upper_half.npos ? '?'
+                                         : static_cast<char>(0x80 + index);
+  }
   return result;
 }
 

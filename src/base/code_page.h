@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/exception.h"
+
 namespace zarvo::inline base {
 
 /// Decodes the character at `position` and steps over it. A byte that is not part of valid UTF-8 counts as one
@@ -23,6 +25,10 @@ std::string FromUtf16(std::u16string_view text);
 /// A character that the code page lacks becomes "?".
 std::string ToWindows1252(std::string_view text);
 std::string FromWindows1252(std::string_view bytes);
+
+/// The text in one of the DOS code pages 437, 850, 852 and 860, in Windows-1252 (1252) or in UTF-8 (65001). A character
+/// that the code page lacks becomes "?"; any other page number raises EConvertError.
+std::string ToCodePage(std::string_view text, int code_page);
 
 /// Bytes of unknown origin as text: UTF-8 (without its byte-order mark) when they are that, else Windows-1252.
 std::string DecodeText(std::string_view bytes);

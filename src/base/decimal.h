@@ -46,4 +46,9 @@ constexpr bool AnyPositive(Amounts... amounts) {
   return ((amounts > 0) || ...);
 }
 
+template <typename... Amounts>
+constexpr bool AnyNonZero(Amounts... amounts) {
+  return ((amounts != 0) || ...);
+}
+
 }  // namespace zarvo::inline base

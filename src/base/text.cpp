@@ -243,4 +243,37 @@ std::string ToHex(std::string_view bytes) {
   return result;
 }
 
+std::string WrapText(std::string_view text, std::size_t width) {
+  if (width == 0) return std::string(text);
+  std::vector<std::u32string> lines;
+  const std::u32string all = ToUtf32(ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\r", "\n"));
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = all.find(U'\n', start);
+    std::u32string_view line = std::u32string_view(all).substr(start, end == all.npos ? all.npos : end - start);
+    bool continued = false;
+    do {
+      if (continued) {
+        while (!line.empty() && line.front() == U' ') line.remove_prefix(1);
+        if (line.empty()) break;
+      }
+      std::size_t cut = line.size();
+      if (line.size() > width) {
+        const std::size_t blank = line.substr(0, width + 1).rfind(U' ');
+        cut = blank == line.npos || blank == 0 ? width : blank;
+      }
+      std::u32string_view piece = line.substr(0, cut);
+      while (continued && !piece.empty() && piece.back() == U' ') piece.remove_suffix(1);
+      lines.emplace_back(piece);
+      line.remove_prefix(cut);
+      continued = true;
+    } while (!line.empty());
+    if (end == all.npos) break;
+    start = end + 1;
+  }
+  std::string result;
+  for (std::size_t i = 0; i < lines.size(); ++i) result += (i == 0 ? "" : "\r\n") + FromUtf32(lines[i]);
+  return result;
+}
+
 }  // namespace zarvo::inline base

@@ -26,6 +26,11 @@ std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 bool IsBlank(std::string_view text);
+/// Whether any of the texts is not blank.
+template <typename... Texts>
+bool AnyFilled(const Texts&... texts) {
+  return (!IsBlank(texts) || ...);
+}
 
 /// The text between the first `opening` and the next `closing`; empty when either is missing.
 std::string RetornarConteudoEntre(std::string_view text, std::string_view opening, std::string_view closing);
@@ -44,6 +49,10 @@ std::string PadCenter(std::string_view text, std::size_t width, char fill = ' ')
 /// Spreads the fields that `separator` divides: the gaps are equal, the last ones one wider where that does not come
 /// out even. A single field is padded on the right.
 std::string PadSpace(std::string_view text, std::size_t width, char separator = '|', char fill = ' ');
+/// Re-flows a text to at most `width` characters a line: a line breaks after its last blank that fits, a longer word is
+/// cut, blanks that would start a continued line are dropped, and the text's own line breaks stay. Lines are joined by
+/// CR LF.
+std::string WrapText(std::string_view text, std::size_t width);
 std::string Poem_Zeros(std::int64_t number, std::size_t width);
 /// Unlike the others, keeps the rightmost digits of a longer number.
 std::string IntToStrZero(std::int64_t number, std::size_t width);

@@ -33,6 +33,13 @@ class TZUZeNFeDANFCEClass : public TZUZeDFeDANFeReport {
 
   virtual std::string ManterDescricaoPagamentos(const TpagCollectionItem& aPagto) const;
 
+  /// The linked component; raises "Componente ZUZeNFe não atribuído" when there is none.
+  TZUZeNFe& ComponenteNFe() const;
+  /// The note's own QR code text, or else what the component makes.
+  std::string TextoQRCode(const TNFe& note) const;
+  /// The note's own consultation address, or else the component's for its state and environment.
+  std::string URLConsulta(const TNFe& note) const;
+
  protected:
   using TZUZeDFeDANFeReport::TZUZeDFeDANFeReport;
 

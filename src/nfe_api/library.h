@@ -10,6 +10,8 @@
 #include "abi/arguments.h"
 #include "abi/guard.h"
 #include "abi/result.h"
+#include "escpos/ZUZeNFeDANFeESCPOS.h"
+#include "escpos/ZUZePosPrinter.h"
 #include "nfe/ZUZeDFeDANFeReport.h"
 #include "nfe/ZUZeNFe.h"
 #include "zarvo/nfe.h"
@@ -41,6 +43,9 @@ class Library {
   std::string last_log_line;
   /// That of the last `ImprimirDANFE` or `SalvarDANFE`.
   std::unique_ptr<TZUZeDFeDANFeReport> receipt_form;
+  /// The receipt printer and its renderer, made by the first `ImprimirNFCeESCPOS` and kept.
+  std::unique_ptr<escpos::TZUZePosPrinter> pos_printer;
+  std::unique_ptr<escpos::TZUZeNFeDANFeESCPOS> pos_receipt;
 
  private:
   std::unique_ptr<TZUZeNFe> component_;

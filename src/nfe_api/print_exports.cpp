@@ -27,6 +27,25 @@ std::string ConsultationPage(TZUZeNFe& component) {
   return page.substr(0, page.find('?')) + '?';
 }
 
+// The names are exact; another raises, naming it.
+constexpr auto kModeloNames =
+    Codes<escpos::TZUZePosPrinterModelo>("TZUZePosPrinterModelo", {{escpos::ppTexto, "ppTexto"},
+                                                                   {escpos::ppEscPosEpson, "ppEscPosEpson"},
+                                                                   {escpos::ppEscBematech, "ppEscBematech"},
+                                                                   {escpos::ppEscDaruma, "ppEscDaruma"},
+                                                                   {escpos::ppEscVox, "ppEscElgin"},
+                                                                   {escpos::ppEscDiebold, "ppEscDiebold"}});
+constexpr auto kModelos = Strict(kModeloNames);
+
+constexpr auto kPaginaNames = Codes<escpos::TZUZePosPaginaCodigo>("TZUZePosPaginaCodigo", {{escpos::pcNone, "pcNone"},
+                                                                                           {escpos::pc437, "pc437"},
+                                                                                           {escpos::pc850, "pc850"},
+                                                                                           {escpos::pc852, "pc852"},
+                                                                                           {escpos::pc860, "pc860"},
+                                                                                           {escpos::pcUTF8, "pcUTF8"},
+                                                                                           {escpos::pc1252, "pc1252"}});
+constexpr auto kPaginasCodigo = Strict(kPaginaNames);
+
 std::string RegionalAmount(Currency value) {
   return FormatFloat(",0.00;-,0.00", value, platform::CurrentRegionalFormat().numbers);
 }
@@ -53,6 +72,37 @@ const void* ZARVO_CALL SalvarDANFE(const char* pasta) {
     AttachReceiptForm(TheLibrary()).SetPathPDF(Text(pasta));
     note.ImprimirPDF();
   });
+}
+
+const void* ZARVO_CALL ImprimirNFCeESCPOS(const char* modelo, const char* porta, const char* velocidade,
+                                          const char* paginaCodigo) {
+  return PrintExport(
+      [&] {
+        Library& library = TheLibrary();
+        NotaFiscal& note = library.Note();
+        if (!library.pos_printer) library.pos_printer = std::make_unique<escpos::TZUZePosPrinter>();
+        escpos::TZUZePosPrinter& printer = *library.pos_printer;
+
+        const escpos::TZUZePosPrinterModelo model = kModelos(Text(modelo));
+        if (model != printer.Modelo()) printer.SetModelo(model);
+        const std::string port = Text(porta);
+        if (port != printer.Porta()) printer.SetPorta(port);
+        const int baud = StrToInt(Text(velocidade));
+        if (baud != printer.Device.Serial.Baud) printer.Device.Serial.Baud = baud;
+        if (const std::string page = Text(paginaCodigo); !page.empty()) {
+          const escpos::TZUZePosPaginaCodigo value = kPaginasCodigo(page);
+          if (value != printer.PaginaDeCodigo) printer.PaginaDeCodigo = value;
+        }
+
+        if (!library.pos_receipt) library.pos_receipt = std::make_unique<escpos::TZUZeNFeDANFeESCPOS>();
+        escpos::TZUZeNFeDANFeESCPOS& receipt = *library.pos_receipt;
+        receipt.SetZUZeNFe(&library.Component());
+        library.Component().SetDANFE(&receipt);
+        receipt.PosPrinter = &printer;
+        note.Imprimir();
+        printer.Desativar();
+      },
+      "ER|");
 }
 
 ZarvoText ZARVO_CALL GetURL(const char* cIdToken) {

@@ -47,10 +47,7 @@ void BindCTe(ini::Binder& x, TCTe& cte) {
 }
 
 void BindDownloadersAndSupplement(ini::Binder& x, TCTe& cte) {
-  for (auto& downloader : x.List("autXML", cte.autXML, ini::HasDigit("CNPJCPF"), {.width = 2})) {
-    x.Key("CNPJCPF", downloader.CNPJCPF);
-    if (x.Reading()) downloader.CNPJCPF = OnlyNumber(downloader.CNPJCPF);
-  }
+  ini::BindDownloaders(x, cte.autXML);
   if (const auto section = x.Section("infRespTec", true, ini::SectionExists)) ini::Bind(x, cte.infRespTec);
   if (const auto section = x.Section("infCTeSupl", true, ini::SectionExists)) {
     x.Key("qrCodCTe", cte.infCTeSupl.qrCodCTe);

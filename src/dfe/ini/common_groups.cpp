@@ -1,6 +1,15 @@
 #include "dfe/ini/common_groups.h"
 
+#include "base/text.h"
+
 namespace zarvo::dfe::ini {
+
+void BindDownloaders(Binder& x, std::vector<TautXMLCollectionItem>& downloaders) {
+  for (auto& downloader : x.List("autXML", downloaders, HasDigit("CNPJCPF"), {.width = 2})) {
+    x.Key("CNPJCPF", downloader.CNPJCPF);
+    if (x.Reading()) downloader.CNPJCPF = OnlyNumber(downloader.CNPJCPF);
+  }
+}
 
 void Bind(Binder& x, TinfRespTec& responsible) {
   x.Key("CNPJ", responsible.CNPJ);

@@ -44,18 +44,22 @@ std::string DecodeEscapes(std::string_view text) {
   return decoded;
 }
 
-bool CanBeFileName(std::string_view text) {
-  const std::string trimmed = Trim(text);
-  const bool is_xml = Contains(text, "<") && Contains(text, ">");
-  const bool is_json =
-      (trimmed.starts_with('{') && trimmed.ends_with('}')) || (trimmed.starts_with('[') && trimmed.ends_with(']'));
-  return !text.empty() && Length(text) <= kLongestFileName && !is_xml && !is_json;
-}
-
 }  // namespace
 
+bool IsIniText(std::string_view text) { return Contains(text, "[") && Contains(text, "]") && Contains(text, "="); }
+
+bool IsJsonText(std::string_view text) {
+  const std::string trimmed = Trim(text);
+  return (trimmed.starts_with('{') && trimmed.ends_with('}')) || (trimmed.starts_with('[') && trimmed.ends_with(']'));
+}
+
+bool CanBeFileName(std::string_view text) {
+  const bool is_xml = Contains(text, "<") && Contains(text, ">");
+  return !text.empty() && Length(text) <= kLongestFileName && !is_xml && !IsJsonText(text);
+}
+
 TMemIniFile LerIniArquivoOuString(std::string_view text_or_path) {
-  if (Contains(text_or_path, "[") && Contains(text_or_path, "]") && Contains(text_or_path, "=")) {
+  if (IsIniText(text_or_path)) {
     return TMemIniFile(DecodeEscapes(text_or_path));
   }
   if (!CanBeFileName(text_or_path)) throw EZUZeException("String INI informada não é válida.");

@@ -1,6 +1,5 @@
 // The exports that cancel a CT-e and that correct it by letter.
 
-#include <algorithm>
 #include <utility>
 
 #include "base/list_index.h"
@@ -16,34 +15,8 @@ using namespace zarvo::dfe_api;
 
 namespace {
 
-TInfEvento NewEvent(TdfeTpEvento type, const char* key, const char* author, int sequence) {
-  return {{.CNPJCPF = Text(author), .chDFe = Text(key), .tpEvento = type, .nSeqEvento = sequence}};
-}
-
 bool IsRegistered(const TInfEventoCollectionItem& event) {
   return CTeComponent().Traits().events.registered.Has(event.RetInfEvento.cStat);
-}
-
-/// Sends the events of the list, and gives the answer for the first.
-std::string Register(TZUZeCTe& component, std::int64_t lot) {
-  const auto& events = component.EventoCTe.Evento;
-  try {
-    component.EnviarEvento(lot);
-  } catch (const std::exception&) {
-    // When a file cannot be saved, the answer is all that the host has of a registered event.
-    if (events.empty() || !std::ranges::all_of(events, IsRegistered)) throw;
-  }
-  return EventFields(ItemAt(component.WebServices.EnvEvento.EventoRetorno.retEvento, 0));
-}
-
-std::string Cancel(TInfEvento cancellation) {
-  TZUZeCTe& component = CTeComponent();
-  component.Conhecimentos.Clear();
-  component.EventoCTe.Evento = {{std::move(cancellation)}};
-
-  std::string answer;
-  RunThen([&] { answer = Register(component, 1); }, [&] { component.EventoCTe.Evento.clear(); });
-  return answer;
 }
 
 /// Those that could not be sent, and those that could not even be filled.
@@ -70,7 +43,7 @@ std::string SendLetters() {
   std::string answer;
   RunThen(
       [&] {
-        answer = Register(component, lot);
+        answer = EventFields(RegisterEvents(component, lot));
         PrintLetters(component);
       },
       [&] {
@@ -86,11 +59,12 @@ ZarvoText ZARVO_CALL CTe_Cancelar(const char* justificativa, const char* chaveCt
                                   const char* cnpjEmitente, const char* /*xUF*/, const char* /*xml*/) {
   return Reply(
       [&] {
-        TInfEvento event = NewEvent(teCancelamento, chaveCte, cnpjEmitente, 1);
+        auto event = NewEvent<TInfEvento>(teCancelamento, chaveCte, cnpjEmitente, 1);
         event.dhEvento = platform::Now();
         event.detEvento.xJust = Trim(Text(justificativa));
         event.detEvento.nProt = Text(numeroProtocolo);
-        return Cancel(std::move(event));
+        TZUZeCTe& component = CTeComponent();
+        return EventFields(RegisterAlone(component, component.EventoCTe, std::move(event)));
       },
       [](const std::string& message) {
         platform::ShowMessage("Ocorre esse erro no componente " + message);
@@ -108,7 +82,7 @@ ZarvoText ZARVO_CALL CTe_CrtCorrecao(const char* xChaveCte, const char* xCnpjEmi
     // A letter whose date cannot be read still takes its items, lest they join the one before it.
     TInfEvento& letter = component.EventoCTe.Evento.emplace_back().InfEvento;
     const DateTime written = Moment(xDataHoraEvento);
-    letter = NewEvent(teCCe, xChaveCte, xCnpjEmitente, sequencialEvento);
+    letter = NewEvent<TInfEvento>(teCCe, xChaveCte, xCnpjEmitente, sequencialEvento);
     letter.cOrgao = ExtrairUFChaveAcesso(letter.chDFe);
     letter.tpAmb = Environment(TipoAmbiente);
     letter.dhEvento = written;

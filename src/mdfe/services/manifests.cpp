@@ -5,6 +5,8 @@
 #include "base/text.h"
 #include "mdfe/ZUZeMDFe.h"
 #include "mdfe/ZUZeMDFeDAMDFeClass.h"
+#include "mdfe/ini/ZUZeMDFe.IniReader.h"
+#include "mdfe/ini/ZUZeMDFe.IniWriter.h"
 #include "mdfe/services/business_rules.h"
 #include "mdfe/xml/ZUZeMDFe.XmlReader.h"
 #include "mdfe/xml/ZUZeMDFe.XmlWriter.h"
@@ -52,6 +54,14 @@ void TManifesto::Read(const std::string& xml) {
   reader.Arquivo = xml;
   reader.LerXml();
 }
+
+bool TManifesto::LerArqIni(std::string_view text_or_path) {
+  ReadIni(TMDFeIniReader(MDFe), owner_.Configuracoes.Geral.VersaoDF, text_or_path);
+  GerarXML();
+  return true;
+}
+
+std::string TManifesto::GerarIni() { return WriteIni(TMDFeIniWriter(MDFe)); }
 
 bool TManifesto::AddSupplement() {
   MDFe.infMDFeSupl.qrCodMDFe = owner_.GetURLQRCode(MDFe);

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "dfe/services/collection.h"
 #include "mdfe/ZUZeMDFe.Classes.h"
@@ -22,6 +23,12 @@ class TManifesto : public Document {
   DocumentSummary Summary() const override;
   using Document::Protocol;
   TProcDFe& Protocol() override { return MDFe.procMDFe; }
+
+  /// Reads an INI text or file into the document, and generates its XML.
+  bool LerArqIni(std::string_view text_or_path);
+  /// Raises for a document that has no access key yet.
+  std::string GerarIni();
+  std::string GerarMDFeIni() { return GerarIni(); }
 
   /// Leaves the rejections that the authority would give in `ErroRegrasdeNegocios`.
   bool ValidarRegrasdeNegocios();

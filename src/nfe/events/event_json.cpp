@@ -1,29 +1,26 @@
 // The JSON form of a batch, which is shaped like the request: {"envEvento": {"idLote": "1", "evento": [...]}}.
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "base/code_page.h"
 #include "base/decimal.h"
 #include "base/text.h"
+#include "dfe/json/loader.h"
 #include "nfe/events/ZUZeNFe.EnvEvento.h"
-#include "platform/files.h"
 
 namespace zarvo::nfe {
 namespace {
 
-using nlohmann::json;
+using dfe::json::Json;
 
 /// A view of a JSON object, which tests false when there is none. A missing key reads as empty, 0 or no date, and it
 /// does not matter whether a number is quoted.
 class Object {
  public:
-  explicit Object(const json* value) : object_(value && value->is_object() ? value : nullptr) {}
+  explicit Object(const Json* value) : object_(value && value->is_object() ? value : nullptr) {}
 
   explicit operator bool() const { return object_ != nullptr; }
 
   std::string Text(const char* key) const {
-    const json* value = Find(key);
+    const Json* value = Find(key);
     if (value && value->is_string()) return value->get<std::string>();
     return value && value->is_number() ? value->dump() : std::string();
   }
@@ -38,28 +35,17 @@ class Object {
   std::vector<Object> Items(const char* key) const {
     std::vector<Object> items;
     if (!HasArray(key)) return items;
-    for (const json& element : *Find(key)) {
+    for (const Json& element : *Find(key)) {
       if (element.is_object()) items.emplace_back(&element);
     }
     return items;
   }
 
  private:
-  const json* Find(const char* key) const { return object_ && object_->contains(key) ? &object_->at(key) : nullptr; }
+  const Json* Find(const char* key) const { return object_ && object_->contains(key) ? &object_->at(key) : nullptr; }
 
-  const json* object_;
+  const Json* object_;
 };
-
-json Parse(std::string_view text_or_path) {
-  const bool is_file = platform::FileExists(text_or_path);
-  const std::string text = Trim(DecodeText(is_file ? platform::ReadFile(text_or_path) : std::string(text_or_path)));
-  if (!(text.starts_with('{') && text.ends_with('}')) && !(text.starts_with('[') && text.ends_with(']'))) {
-    throw EZUZeException("String JSON informada não é válida");
-  }
-  json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!root.is_object()) throw EZUZeException("Objeto JSON incorreto ou inválido");
-  return root;
-}
 
 void ReadApplication(const Object& o, TDetEvento& det) {
   det.cOrgaoAutor = o.Integer("cOrgaoAutor");
@@ -206,7 +192,7 @@ void ReadEvent(const Object& o, TInfEvento& event) {
 }  // namespace
 
 void TEventoNFe::LerFromJSON(std::string_view text_or_path) {
-  const json root = Parse(text_or_path);
+  const Json root = dfe::json::ParseJsonArgument(text_or_path);
   const Object request = Object(&root).Child("envEvento");
   if (!request) throw EZUZeException(R"(Objeto JSON incorreto. Chave "envEvento" não encontrada)");
   if (!request.HasArray("evento")) throw EZUZeException(R"(Objeto JSON incorreto. Chave "evento" não encontrada)");

@@ -7,6 +7,7 @@
 #include "base/number_mask.h"
 #include "base/text.h"
 #include "dfe/validation/formatting.h"
+#include "nfe/ZUZeNFe.h"
 #include "nfe/ZUZeNFeDANFCEClass.h"
 
 namespace zarvo::nfe {
@@ -163,6 +164,20 @@ std::string TZUZeNFeDANFCEClass::ManterDescricaoPagamentos(const TpagCollectionI
   if (DescricaoPagamentos.contains(icaBandeira)) text += brand + ' ';
   if (DescricaoPagamentos.contains(icaAutorizacao) && !aPagto.cAut.empty()) text += "- Aut: " + aPagto.cAut;
   return text;
+}
+
+TZUZeNFe& TZUZeNFeDANFCEClass::ComponenteNFe() const {
+  if (!ZUZeNFe()) throw EZUZeNFeException("Componente ZUZeNFe não atribuído");
+  return *ZUZeNFe();
+}
+
+std::string TZUZeNFeDANFCEClass::TextoQRCode(const TNFe& note) const {
+  return IsBlank(note.infNFeSupl.qrCode) ? ComponenteNFe().GetURLQRCode(note) : note.infNFeSupl.qrCode;
+}
+
+std::string TZUZeNFeDANFCEClass::URLConsulta(const TNFe& note) const {
+  if (!note.infNFeSupl.urlChave.empty()) return note.infNFeSupl.urlChave;
+  return ComponenteNFe().GetURLConsultaNFCe(note.Ide.cUF, note.Ide.tpAmb, note.infNFe.Versao);
 }
 
 }  // namespace zarvo::nfe

@@ -122,11 +122,6 @@ Currency Minus(Currency a, Currency b);
 
 // Texts and codes
 
-/// Any of the texts, trimmed, is filled.
-template <typename... Texts>
-bool AnyFilled(const Texts&... texts) {
-  return (!IsBlank(texts) || ...);
-}
 /// The first two characters of the decimal text, as a number; 0 when they are none.
 int FirstTwoDigits(int number);
 

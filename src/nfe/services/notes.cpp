@@ -6,6 +6,8 @@
 #include "nfe/ZUZeNFe.h"
 #include "nfe/ini/ZUZeNFe.IniReader.h"
 #include "nfe/ini/ZUZeNFe.IniWriter.h"
+#include "nfe/json/ZUZeNFe.JSONReader.h"
+#include "nfe/json/ZUZeNFe.JSONWriter.h"
 #include "nfe/rules/ZUZeNFe.ValidarRegrasdeNegocio.h"
 #include "nfe/xml/ZUZeNFe.XmlReader.h"
 #include "nfe/xml/ZUZeNFe.XmlWriter.h"
@@ -81,6 +83,14 @@ bool NotaFiscal::LerArqIni(std::string_view text_or_path) {
 
 std::string NotaFiscal::GerarIni() { return WriteIni(TNFeIniWriter(NFe)); }
 
+bool NotaFiscal::LerJSON(std::string_view text_or_path) {
+  TNFeJSONReader(NFe).LerJSON(text_or_path);
+  GerarXML();
+  return true;
+}
+
+std::string NotaFiscal::GerarJSON() { return TNFeJSONWriter(NFe).GerarJSON(); }
+
 bool NotaFiscal::AddSupplement() {
   if (StrToModeloDF(std::to_string(NFe.Ide.modelo)) != moNFCe) return false;
   NFe.infNFeSupl.qrCode = owner_.GetURLQRCode(NFe);
@@ -112,6 +122,13 @@ void NotaFiscal::ImprimirPDF(std::string& stream) {
 }
 
 TNotasFiscais::TNotasFiscais(TZUZeNFe& owner) : Collection(owner) {}
+
+bool TNotasFiscais::LoadFromJSON(std::string_view text_or_path) {
+  AddFilled([&](NotaFiscal& note) { note.LerJSON(text_or_path); });
+  return true;
+}
+
+std::string TNotasFiscais::GerarJSON() const { return Empty() ? std::string() : (*this)[0].GerarJSON(); }
 
 void TNotasFiscais::Imprimir() { Owner().RequireDANFE().ImprimirDANFE(); }
 void TNotasFiscais::ImprimirCancelado() { Owner().RequireDANFE().ImprimirDANFECancelado(); }

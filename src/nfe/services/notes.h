@@ -37,6 +37,10 @@ class NotaFiscal : public Document {
   std::string GerarIni();
   std::string GerarNFeIni() { return GerarIni(); }
 
+  /// Reads a JSON text or file into the note, and generates its XML.
+  bool LerJSON(std::string_view text_or_path);
+  std::string GerarJSON();
+
   /// There is no text export: writes nothing, and gives false.
   static bool GravarTXT(std::string_view /*NomeArquivo*/ = {}, std::string_view /*PathArquivo*/ = {}) { return false; }
 
@@ -62,6 +66,11 @@ class TNotasFiscais : public Collection<NotaFiscal, TZUZeNFe> {
   explicit TNotasFiscais(TZUZeNFe& owner);
 
   void GerarNFe() { GerarXML(); }
+
+  /// Adds the note of a JSON text or file, with its XML generated. One that cannot be read raises and is not added.
+  bool LoadFromJSON(std::string_view text_or_path);
+  /// Of the first note; empty when there is none.
+  std::string GerarJSON() const;
   /// There is no text export: writes nothing, and gives false.
   static bool GravarTXT(std::string_view /*PathNomeArquivo*/ = {}) { return false; }
 

@@ -45,8 +45,7 @@ void BindRemark(NoteBinder& x, TobsItem& remark, std::string_view name_id, std::
 }
 
 void BindInfAdic(NoteBinder& x, TInfAdic& info) {
-  const bool has_entries = !info.obsCont.empty() || !info.obsFisco.empty() || !info.procRef.empty();
-  const auto group = x.Group("infAdic", has_entries || AnyFilled(info.infAdFisco, info.infCpl));
+  const auto group = x.Group("infAdic", IsPresent(info));
   if (!group) return;
   x.Field("Z02", "infAdFisco", info.infAdFisco, tcStr, {1, 2000}, kOptional,
           "Informações adicionais de interesse do Fisco");
@@ -83,7 +82,7 @@ void BindExporta(NoteBinder& x, TExporta& exporta) {
 }
 
 void BindCompra(NoteBinder& x, TCompra& compra) {
-  const auto group = x.Group("compra", AnyFilled(compra.xNEmp, compra.xPed, compra.xCont));
+  const auto group = x.Group("compra", IsPresent(compra));
   if (!group) return;
   x.Field("ZB02", "xNEmp", compra.xNEmp, tcStr, {1, 22}, kOptional, "Nota de Empenho");
   x.Field("ZB03", "xPed", compra.xPed, tcStr, {1, 60}, kOptional, "Pedido");
@@ -91,7 +90,7 @@ void BindCompra(NoteBinder& x, TCompra& compra) {
 }
 
 void BindCana(NoteBinder& x, Tcana& cana) {
-  const auto group = x.Group("cana", AnyFilled(cana.safra, cana.ref) || !cana.fordia.empty() || !cana.deduc.empty());
+  const auto group = x.Group("cana", IsPresent(cana));
   if (!group) return;
   x.Field("ZC02", "safra", cana.safra, tcStr, {4, 9}, kOptional, "Identificação da safra");
   x.Field("ZC03", "ref", cana.ref, tcStr, {4, 9}, kOptional, "Mês e ano de referência");

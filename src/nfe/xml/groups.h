@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "dfe/xml/common_groups.h"
+#include "nfe/model/group_rules.h"
 #include "nfe/xml/note_binder.h"
 
 namespace zarvo::nfe {

@@ -74,9 +74,4 @@ bool NeedsFourDecimals(Number rate) {
   return !FormatDecimal(rate, 4).ends_with("00");
 }
 
-template <typename... Texts>
-bool AnyFilled(const Texts&... texts) {
-  return (!IsBlank(texts) || ...);
-}
-
 }  // namespace zarvo::nfe

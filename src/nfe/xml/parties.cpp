@@ -199,8 +199,7 @@ void BindPlaces(NoteBinder& x, TRetirada& pick_up, TEntrega& delivery) {
 }
 
 void BindTransporta(NoteBinder& x, TTransporta& carrier) {
-  const auto group = x.Group(
-      "transporta", AnyFilled(carrier.CNPJCPF, carrier.xNome, carrier.IE, carrier.xEnder, carrier.xMun, carrier.UF));
+  const auto group = x.Group("transporta", IsPresent(carrier));
   if (!group) return;
   if (x.When(!IsBlank(carrier.CNPJCPF))) x.CNPJCPF("X04", "X05", carrier.CNPJCPF);
   x.Field("X06", "xNome", carrier.xNome, tcStr, {1, 60}, kOptional, kName);

@@ -80,8 +80,7 @@ void BindPag(NoteBinder& x, TpagCollection& payments) {
 }
 
 void BindInfIntermed(NoteBinder& x, TinfIntermed& intermediary) {
-  const auto group =
-      x.Group("infIntermed", x.From(kLayout400) && AnyFilled(intermediary.CNPJ, intermediary.idCadIntTran));
+  const auto group = x.Group("infIntermed", x.From(kLayout400) && IsPresent(intermediary));
   if (!group) return;
   x.Field("YB02", "CNPJ", intermediary.CNPJ, tcStr, {14, 14}, kRequired, "CNPJ do Intermediador da Transação");
   x.Field("YB03", "idCadIntTran", intermediary.idCadIntTran, tcStr, {2, 60}, kRequired,

@@ -6,8 +6,7 @@ namespace zarvo::nfe {
 namespace {
 
 void BindWithheldICMS(NoteBinder& x, TretTransp& tax) {
-  const auto group = x.Group(
-      "retTransp", AnyPositive(tax.vServ, tax.vBCRet, tax.pICMSRet, tax.vICMSRet, tax.cMunFG) || !IsBlank(tax.CFOP));
+  const auto group = x.Group("retTransp", IsPresent(tax));
   if (!group) return;
   x.Amount("X12", "vServ", tax.vServ, kRequired,
            "Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço");
@@ -53,7 +52,7 @@ void BindTransp(NoteBinder& x, TTransp& transp) {
   BindTransporta(x, transp.Transporta);
   BindWithheldICMS(x, transp.retTransp);
   TveicTransp& truck = transp.veicTransp;
-  if (const auto vehicle = x.Group("veicTransp", AnyFilled(truck.placa, truck.UF, truck.RNTC))) {
+  if (const auto vehicle = x.Group("veicTransp", IsPresent(truck))) {
     BindVehicle(x, truck, {"X19", "X20", "X21"});
   }
   constexpr xml::ListRule kTrailers{.id = "X22", .most = 5, .description = "Reboque", .alert_first = true};

@@ -47,14 +47,9 @@ std::string Receipt::ConsumerAddress() const {
   return JoinFilled({place.xLgr, place.nro, place.xCpl, place.xBairro, place.xMun}, " ");
 }
 
-std::string Receipt::QrText() const {
-  return IsBlank(note.infNFeSupl.qrCode) ? ComponentOf(printer).GetURLQRCode(note) : note.infNFeSupl.qrCode;
-}
+std::string Receipt::QrText() const { return printer.TextoQRCode(note); }
 
-std::string Receipt::ConsultationAddress() const {
-  if (!note.infNFeSupl.urlChave.empty()) return note.infNFeSupl.urlChave;
-  return ComponentOf(printer).GetURLConsultaNFCe(note.Ide.cUF, note.Ide.tpAmb, note.infNFe.Versao);
-}
+std::string Receipt::ConsultationAddress() const { return printer.URLConsulta(note); }
 
 std::string Receipt::WithLineBreaks(std::string_view text) const {
   return ReplaceAll(text, printer.CaractereQuebraDeLinha(), "\r");
@@ -71,10 +66,7 @@ Block Receipt::CreditLine(std::size_t indent) const {
   return Label(text, kSmall.Bold().Italic(), kRight);
 }
 
-nfe::TZUZeNFe& ComponentOf(const TZUZeNFeDANFCeFortes& printer) {
-  if (!printer.ZUZeNFe()) throw nfe::EZUZeNFeException("Componente ZUZeNFe não atribuído");
-  return *printer.ZUZeNFe();
-}
+nfe::TZUZeNFe& ComponentOf(const TZUZeNFeDANFCeFortes& printer) { return printer.ComponenteNFe(); }
 
 std::string Timestamp(DateTime time) { return FormatDateTime("dd/mm/yyyy hh:nn:ss", time); }
 

@@ -1,0 +1,60 @@
+// The exports for the documents whose cargo an MDF-e carries. Each joins the last municipality of unloading.
+
+#include "base/list_index.h"
+#include "dfe_api/mdfe/state.h"
+#include "platform/locale.h"
+
+using namespace zarvo;
+using namespace zarvo::mdfe;
+using namespace zarvo::dfe_api;
+
+namespace {
+
+TinfMunDescargaCollectionItem& LastUnloading(TMDFe& mdfe) { return LastOf(mdfe.infDoc.infMunDescarga); }
+
+}  // namespace
+
+ZarvoText ZARVO_CALL MDFe_infMunDescarga(int32_t xcMunDescarga, const char* xxMunDescarga) {
+  return FillMDFe([&](TMDFe& mdfe) {
+    mdfe.infDoc.infMunDescarga.push_back({.cMunDescarga = xcMunDescarga, .xMunDescarga = Text(xxMunDescarga)});
+  });
+}
+
+ZarvoText ZARVO_CALL MDFe_infCTe(const char* xchCTe, const char* xSegCodBarra, const char* xindReentrega) {
+  return FillMDFe([&](TMDFe& mdfe) {
+    LastUnloading(mdfe).infCTe.push_back(
+        {.chCTe = Text(xchCTe), .SegCodBarra = Text(xSegCodBarra), .indReentrega = Text(xindReentrega)});
+  });
+}
+
+ZarvoText ZARVO_CALL MDFe_infNFe(const char* xchNFe, const char* xSegCodBarra, const char* xindReentrega) {
+  return FillMDFe([&](TMDFe& mdfe) {
+    LastUnloading(mdfe).infNFe.push_back(
+        {.chNFe = Text(xchNFe), .SegCodBarra = Text(xSegCodBarra), .indReentrega = Text(xindReentrega)});
+  });
+}
+
+ZarvoText ZARVO_CALL MDFe_infCT(const char* xnCT, const char* xdEmi, int32_t xserie, int32_t xsubser, double xvCarga) {
+  return FillMDFe([&](TMDFe& mdfe) {
+    TinfCTCollectionItem& paper = LastUnloading(mdfe).infCT.emplace_back();
+    paper.nCT = Text(xnCT);
+    paper.dEmi = platform::StrToDate(Text(xdEmi));
+    paper.serie = xserie;
+    paper.subser = xsubser;
+    paper.vCarga = abi::Finite(xvCarga);
+  });
+}
+
+ZarvoText ZARVO_CALL MDFe_infNF(const char* xCNPJ, const char* dataEmissao, const char* xNF, const char* xPIN,
+                                const char* xSerie, const char* xUF, ZarvoCurrency cVNF) {
+  return FillMDFe([&](TMDFe& mdfe) {
+    TinfNFCollectionItem& paper = LastUnloading(mdfe).infNF.emplace_back();
+    paper.CNPJ = Text(xCNPJ);
+    paper.dEmi = Moment(dataEmissao);
+    paper.nNF = Number(xNF);
+    paper.PIN = Number(xPIN);
+    paper.serie = Number(xSerie);
+    paper.UF = Text(xUF);
+    paper.vNF = Money(cVNF).ToDouble();
+  });
+}

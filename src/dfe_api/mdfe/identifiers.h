@@ -1,0 +1,35 @@
+// The names by which hosts pass the enumerated values of an MDF-e; see dfe_api/identifiers.h.
+#pragma once
+
+#include "dfe_api/identifiers.h"
+#include "mdfe/model/mdfeConversaoMDFe.h"
+
+namespace zarvo::mdfe {
+
+inline constexpr auto kTpEmitNames = Codes<TTpEmitenteMDFe>(
+    "TTpEmitenteMDFe", {{teTransportadora, "teTransportadora"}, {teTranspCargaPropria, "teTranspCargaPropria"}});
+inline constexpr auto ZStrToTpEmit = Lenient(kTpEmitNames);
+
+inline constexpr auto kModalNames = Codes<TModalMDFe>("TModalMDFe", {{moRodoviario, "moRodoviario"},
+                                                                     {moAereo, "moAereo"},
+                                                                     {moAquaviario, "moAquaviario"},
+                                                                     {moFerroviario, "moFerroviario"}});
+inline constexpr auto ZStrToModal = Lenient(kModalNames);
+
+inline constexpr auto kProcEmiNames = Codes<TZUZeProcessoEmissao>(
+    "TZUZeProcessoEmissao", {{peAplicativoContribuinte, "peAplicativoContribuinte"},
+                             {peAvulsaFisco, "peAvulsaFisco"},
+                             {peAvulsaContribuinte, "peAvulsaContribuinte"},
+                             {peContribuinteAplicativoFisco, "peContribuinteAplicativoFisco"}});
+inline constexpr auto ZStrToProcEmi = Lenient(kProcEmiNames);
+
+inline constexpr auto kTpTranspNames = Codes<TTransportadorMDFe>(
+    "TTransportadorMDFe", {{ttNenhum, "ttNenhum"}, {ttETC, "ttETC"}, {ttTAC, "ttTAC"}, {ttCTC, "ttCTC"}});
+inline constexpr auto ZStrToTpTransp = Lenient(kTpTranspNames);
+
+/// The issuer is named as the CT-e's sender is.
+inline constexpr auto kTpRspSeguroMDFeNames =
+    Codes<TRspSegMDFe>("TRspSegMDFe", {{rsEmitente, "rsRemetente"}, {rsTomadorServico, "rsTomadorServico"}});
+inline constexpr auto ZStrToTpRspSeguroMDFe = Lenient(kTpRspSeguroMDFeNames);
+
+}  // namespace zarvo::mdfe

@@ -1,0 +1,81 @@
+// The exports for the toll vouchers of an MDF-e and the payment of its freight.
+
+#include "base/list_index.h"
+#include "dfe_api/mdfe/state.h"
+#include "platform/locale.h"
+
+using namespace zarvo;
+using namespace zarvo::mdfe;
+using namespace zarvo::dfe_api;
+
+namespace {
+
+/// An amount that comes as text, in the regional format.
+double Amount(const char* argument) { return platform::StrToCurr(Text(argument)).ToDouble(); }
+
+TinfPagCollectionItem& LastPayment(TMDFe& mdfe) { return LastOf(mdfe.rodo.infANTT.infPag); }
+
+}  // namespace
+
+ZarvoText ZARVO_CALL MDFe_ValePed(const char* xcategCombVeic) {
+  return FillMDFe([&](TMDFe& mdfe) {
+    TinfANTT& antt = mdfe.rodo.infANTT;
+    antt.valePed.disp.clear();
+    antt.infPag.clear();
+    if (Given(xcategCombVeic)) antt.valePed.categCombVeic = StrTocategCombVeic(Text(xcategCombVeic));
+  });
+}
+
+ZarvoText ZARVO_CALL MDFe_Disp(const char* xcNPJForn, const char* xcNPJPg, const char* xnCompra, const char* xtpValePed,
+                               const char* xvValePed) {
+  return FillMDFe([&](TMDFe& mdfe) {
+    TdispCollectionItem& voucher = mdfe.rodo.infANTT.valePed.disp.emplace_back();
+    voucher.CNPJForn = Text(xcNPJForn);
+    voucher.CNPJPg = Text(xcNPJPg);
+    voucher.nCompra = Text(xnCompra);
+    voucher.vValePed = Amount(xvValePed);
+    if (Given(xtpValePed)) voucher.tpValePed = StrTotpValePed(Text(xtpValePed));
+  });
+}
+
+ZarvoText ZARVO_CALL MDFe_InfPag(const char* xxNome, const char* xCNPJCPF, const char* xidEstrangeiro,
+                                 const char* xvContrato, const char* xindAltoDesemp, const char* xindPag,
+                                 const char* xvAdiant) {
+  return FillMDFe([&](TMDFe& mdfe) {
+    TinfPagCollectionItem& payment = mdfe.rodo.infANTT.infPag.emplace_back();
+    payment.xNome = Text(xxNome);
+    payment.CNPJCPF = Text(xCNPJCPF);
+    payment.idEstrangeiro = Text(xidEstrangeiro);
+    payment.vContrato = Amount(xvContrato);
+    // Only a plain "1" declares high performance: a slip must not declare it.
+    payment.indAltoDesemp = Text(xindAltoDesemp) == "1" ? tiSim : tiNao;
+    payment.indPag = StrToTIndPag(Text(xindPag));
+    payment.vAdiant = Amount(xvAdiant);
+  });
+}
+
+ZarvoText ZARVO_CALL MDFe_InfBanc(const char* xCNPJIPEF, const char* xPIX, const char* xcodBanco,
+                                  const char* xcodAgencia) {
+  return FillMDFe([&](TMDFe& mdfe) {
+    LastPayment(mdfe).infBanc = {
+        .codBanco = Text(xcodBanco), .codAgencia = Text(xcodAgencia), .CNPJIPEF = Text(xCNPJIPEF), .PIX = Text(xPIX)};
+  });
+}
+
+ZarvoText ZARVO_CALL MDFe_Comp(const char* xtpComp, const char* xvComp, const char* xxComp) {
+  return FillMDFe([&](TMDFe& mdfe) {
+    TCompCollectionItem& component = LastPayment(mdfe).Comp.emplace_back();
+    component.tpComp = StrToTComp(Text(xtpComp));
+    component.vComp = Amount(xvComp);
+    component.xComp = Text(xxComp);
+  });
+}
+
+ZarvoText ZARVO_CALL MDFe_InfPrazo(const char* xnParcela, const char* xdVenc, const char* xvParcela) {
+  return FillMDFe([&](TMDFe& mdfe) {
+    TInfPrazoCollectionItem& instalment = LastPayment(mdfe).infPrazo.emplace_back();
+    instalment.nParcela = Number(xnParcela);
+    instalment.dVenc = platform::StrToDate(Text(xdVenc));
+    instalment.vParcela = Amount(xvParcela);
+  });
+}

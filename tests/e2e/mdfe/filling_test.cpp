@@ -1,0 +1,149 @@
+// The field exports, as the XML that the library generates from what they wrote shows them.
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "e2e/mdfe/mdfe_host.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class MDFeFilling : public MDFeHost {
+ protected:
+  MDFeFilling() {
+    Start();
+    Fill(1);
+  }
+
+  /// MDFe_Gerar, which must succeed, and the XML.
+  std::string Generated() const {
+    EXPECT_EQ(Call<MDFe_Gerar>(), "");
+    return Call<MDFe_RetornarXML>();
+  }
+};
+
+/// The contents of each `element` of the XML, in order.
+std::vector<std::string> Each(std::string_view xml, std::string_view element) {
+  std::vector<std::string> found;
+  const std::string opening = "<" + std::string(element) + ">";
+  const std::string closing = "</" + std::string(element) + ">";
+  for (std::size_t at = xml.find(opening); at != xml.npos; at = xml.find(opening, at + 1)) {
+    const std::size_t start = at + opening.size();
+    found.emplace_back(xml.substr(start, xml.find(closing, start) - start));
+  }
+  return found;
+}
+
+TEST_F(MDFeFilling, NamesOfValuesIgnoreLetterCaseAndAnUnknownOneIsTheFirst) {
+  struct Case {
+    const char* tpAmb;
+    const char* tpEmit;
+    const char* modal;
+    const char* tpEmis;
+    const char* procEmi;
+    const char* tpTransp;
+    const char* expected;
+  };
+  for (const Case& each : {
+           Case{"taHomologacao", "teTranspCargaPropria", "moRodoviario", "teContingencia", "peAvulsaFisco", "ttTAC",
+                "<tpAmb>2</tpAmb><tpEmit>2</tpEmit><tpTransp>2</tpTransp>.*<modal>1</modal>.*<tpEmis>2</tpEmis>"
+                "<procEmi>1</procEmi>"},
+           Case{"TAHOMOLOGACAO", "TETRANSPORTADORA", "moaereo", "teNormal", "PECONTRIBUINTEAPLICATIVOFISCO", "ttctc",
+                "<tpAmb>2</tpAmb><tpEmit>1</tpEmit><tpTransp>3</tpTransp>.*<modal>2</modal>.*<tpEmis>1</tpEmis>"
+                "<procEmi>3</procEmi>"},
+           Case{" taHomologacao", "teTranspCTeGlobalizado", "Rodoviario", "teSVCSP", "", "ETC",
+                "<tpAmb>1</tpAmb><tpEmit>1</tpEmit>.*<modal>1</modal>.*<tpEmis>1</tpEmis><procEmi>0</procEmi>"},
+       }) {
+    SCOPED_TRACE(each.expected);
+    ASSERT_EQ(Call<MDFe_Ide>(each.tpAmb, each.tpEmit, "58", each.modal, "05/03/2026 08:30:00", each.tpEmis,
+                             each.procEmi, "Zarvo 1.0", "SP", "RJ", each.tpTransp, kSaoPauloState, 1, 1, 73519264),
+              "OK");
+    EXPECT_THAT(Generated(), ContainsRegex(each.expected));
+  }
+  // A carrier's kind that is none of the four is "none", which the layout leaves out.
+  EXPECT_THAT(Generated(), Not(HasSubstr("<tpTransp>")));
+}
+
+TEST_F(MDFeFilling, OnlyAPlainOneDeclaresAPaymentOfHighPerformance) {
+  ASSERT_EQ(Call<MDFe_ValePed>(""), "OK");
+  const std::vector<std::string> flags = {"1", "0", "", "S", "tiSim", " 1"};
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    const std::string name = "Parte " + std::to_string(i);
+    EXPECT_EQ(Call<MDFe_InfPag>(name, std::string(kPartner), "", "10,00", flags[i], "0", "0,00"), "OK");
+    EXPECT_EQ(Call<MDFe_Comp>("02", "10,00", ""), "OK");
+  }
+  const std::vector<std::string> payments = Each(Generated(), "infPag");
+  ASSERT_EQ(payments.size(), flags.size());
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    EXPECT_EQ(Contains(payments[i], "<indAltoDesemp>1</indAltoDesemp>"), i == 0) << '"' << flags[i] << '"';
+    EXPECT_THAT(payments[i], HasSubstr("<xNome>Parte " + std::to_string(i) + "</xNome>"));
+  }
+}
+
+TEST_F(MDFeFilling, VouchersStartAnewKeepTheirCategoryAndKeepWhatWasWrittenBeforeAnUnreadableAmount) {
+  ASSERT_EQ(Call<MDFe_ValePed>(""), "OK");
+  std::string xml = Generated();
+  EXPECT_THAT(xml, AllOf(Not(HasSubstr("<valePed>")), Not(HasSubstr("<infPag>"))));
+
+  EXPECT_EQ(Call<MDFe_Disp>(std::string(kPartner), "", "555", "", "12.5"),
+            "'12.5' is not a valid floating point value");
+  xml = Generated();
+  EXPECT_THAT(Each(xml, "valePed"),
+              ElementsAre(AllOf(HasSubstr("<nCompra>555</nCompra>"), HasSubstr("<vValePed>0.00</vValePed>"),
+                                HasSubstr("<categCombVeic>07</categCombVeic>"))));
+  EXPECT_THAT(xml, Not(HasSubstr("<tpValePed>")));
+}
+
+TEST_F(MDFeFilling, DocumentsJoinTheLastMunicipalityOfUnloading) {
+  const std::string other_cte = "35260311222333000181570010000000021735192646";
+  const std::string nfe = "35260311222333000181550010000000031735192647";
+  ASSERT_EQ(Call<MDFe_infMunDescarga>(3303302, "Niterói"), "OK");
+  ASSERT_EQ(Call<MDFe_infCTe>(other_cte, "", "1"), "OK");
+  ASSERT_EQ(Call<MDFe_infNFe>(nfe, "", ""), "OK");
+
+  std::vector<std::string> towns = Each(Generated(), "infMunDescarga");
+  ASSERT_EQ(towns.size(), 2U);
+  EXPECT_THAT(towns[0], HasSubstr("<chCTe>" + std::string(kCarriedCTe) + "</chCTe>"));
+  EXPECT_THAT(towns[1], AllOf(HasSubstr("<xMunDescarga>Niteroi</xMunDescarga>"),
+                              HasSubstr("<chCTe>" + other_cte + "</chCTe><indReentrega>1</indReentrega>")));
+
+  // A carrier of its own goods declares their NF-e instead.
+  ASSERT_EQ(Call<MDFe_Ide>("taHomologacao", "teTranspCargaPropria", "58", "moRodoviario", "05/03/2026 08:30:00",
+                           "teNormal", "", "Zarvo 1.0", "SP", "RJ", "", kSaoPauloState, 1, 1, 73519264),
+            "OK");
+  towns = Each(Generated(), "infMunDescarga");
+  ASSERT_EQ(towns.size(), 2U);
+  EXPECT_THAT(towns[0], Not(HasSubstr("<infNFe>")));
+  EXPECT_THAT(towns[1], HasSubstr("<infNFe><chNFe>" + nfe + "</chNFe></infNFe>"));
+}
+
+TEST_F(MDFeFilling, InsuranceProductAndTotals) {
+  EXPECT_EQ(Call<MDFe_infSeg>("rsremetente", "Outra Seguradora", "AP-1", "52998224725", ""), "OK");
+  EXPECT_EQ(Call<MDFe_ProdPred>("01", "Soja em grãos", "", "12019000", "abc", "20010000"),
+            "'abc' is not a valid integer value");
+  EXPECT_EQ(Call<MDFe_tot>(1, 0, 0, 0, 0, "ukg", ZarvoCurrency{150'000}, ZarvoCurrency{1}), "OK");
+
+  const std::string xml = Generated();
+  const std::vector<std::string> insurances = Each(xml, "seg");
+  ASSERT_EQ(insurances.size(), 2U);
+  // The one number is the insurer's too.
+  EXPECT_THAT(insurances[1], AllOf(HasSubstr("<respSeg>1</respSeg></infResp><infSeg><xSeg>Outra Seguradora</xSeg>"
+                                             "<CPF>52998224725</CPF></infSeg><nApol>AP-1</nApol>"),
+                                   Not(HasSubstr("<nAver>"))));
+  // The product was written as far as its unreadable postal code, and keeps its earlier places.
+  EXPECT_THAT(xml, HasSubstr("<tpCarga>01</tpCarga><xProd>Soja em graos</xProd><NCM>12019000</NCM>"
+                             "<infLotacao><infLocalCarrega><CEP>01001000</CEP>"));
+  EXPECT_THAT(xml, HasSubstr("<vCarga>15.00</vCarga><cUnid>01</cUnid><qCarga>0.0001</qCarga>"));
+}
+
+}  // namespace
+}  // namespace zarvo::test

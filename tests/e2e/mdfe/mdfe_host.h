@@ -1,0 +1,49 @@
+// A carrier's program on Zarvo.DFe: it sets the MDF-e up, fills manifests through the exports and reads the answers.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "e2e/host/host.h"
+#include "zarvo/dfe.h"
+
+namespace zarvo::test {
+
+/// The CT-e that every manifest carries, issued by the same carrier.
+inline constexpr std::string_view kCarriedCTe = "35260311222333000181570010000000011735192640";
+/// The hirer, the owner of the trailer and the insurer.
+inline constexpr std::string_view kPartner = "11444777000161";
+inline constexpr int kSaoPauloState = 35;
+inline constexpr int kRioDeJaneiroState = 33;
+inline constexpr int kRioDeJaneiro = 3304557;
+
+class MDFeHost : public HostTest {
+ protected:
+  MDFeHost() : HostTest("Zarvo.DFe", Home::kProgramFolder) {}
+
+  /// MDFe_Init for the taxpayer in São Paulo, in homologation.
+  void Start() const;
+  /// Fills the current MDF-e: a road manifest from São Paulo to Rio de Janeiro with every group of the exports, which
+  /// each answer "OK".
+  void Fill(int number) const;
+  /// Start, Fill and MDFe_Enviar, which must succeed; gives the fields of MDFe_DadosRetorno.
+  std::vector<std::string> Authorise(int number) const;
+
+  /// The one file below MDFe/Autorizados/, which must be in the folder of its issuer and month.
+  std::string Record() const;
+  /// Empty when the XML is valid by the schema and its signature of `element` is sound.
+  std::string Flaws(std::string_view xml, std::string_view schema, std::string_view element) const;
+
+  const std::string cnpj_ = taxpayer_.tax_id;
+};
+
+/// The fields of an answer, between its "|".
+std::vector<std::string> FieldsOf(std::string_view answer);
+
+/// A text of `count` digits. (Google Test's regular expressions on Windows know no repetition count.)
+testing::Matcher<const std::string&> Digits(std::size_t count);
+
+}  // namespace zarvo::test

@@ -1,0 +1,55 @@
+// A port that keeps what the printer writes and answers with bytes that a test queues.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/ports.h"
+
+namespace zarvo::test {
+
+class FakePort {
+ public:
+  FakePort();
+
+  /// Every write, in order.
+  std::string written;
+  /// Answers, each handed out whole to the next read; a read with none waits in vain.
+  std::deque<std::string> answers;
+  int opened = 0;
+  int closed = 0;
+
+ private:
+  class Open;
+  platform::ScopedChannelOpener replacement_;
+};
+
+class FakePort::Open final : public platform::Channel {
+ public:
+  explicit Open(FakePort& port) : port_(port) {}
+  Open(const Open&) = delete;
+  Open& operator=(const Open&) = delete;
+  ~Open() override { ++port_.closed; }
+
+  void Write(std::string_view bytes) override { port_.written += bytes; }
+  std::string ReadSome(std::size_t most, std::chrono::milliseconds /*timeout*/) override {
+    if (port_.answers.empty()) return {};
+    std::string& next = port_.answers.front();
+    std::string piece = next.substr(0, most);
+    next.erase(0, piece.size());
+    if (next.empty()) port_.answers.pop_front();
+    return piece;
+  }
+
+ private:
+  FakePort& port_;
+};
+
+inline FakePort::FakePort()
+    : replacement_([this](const platform::ChannelRequest&) -> std::unique_ptr<platform::Channel> {
+        ++opened;
+        return std::make_unique<Open>(*this);
+      }) {}
+
+}  // namespace zarvo::test

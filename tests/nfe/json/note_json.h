@@ -1,0 +1,24 @@
+// Notes to JSON text and back, for the tests of this folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "nfe/json/ZUZeNFe.JSONReader.h"
+#include "nfe/json/ZUZeNFe.JSONWriter.h"
+
+namespace zarvo::nfe {
+
+inline std::string JsonOf(TNFe note) { return TNFeJSONWriter(note).GerarJSON(); }
+
+inline TNFe NoteOfJson(std::string_view text, TNFe note = {}) {
+  TNFeJSONReader(note).LerJSON(text);
+  return note;
+}
+
+inline TNFe ThroughJson(const TNFe& note) { return NoteOfJson(JsonOf(note)); }
+
+/// A whole document around the content of "infNFe".
+inline std::string Document(std::string_view info) { return R"({"NFe":{"infNFe":{)" + std::string(info) + "}}}"; }
+
+}  // namespace zarvo::nfe
