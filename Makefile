@@ -2,7 +2,7 @@
 
 export JOBS ?= $(shell nproc)
 
-.PHONY: demo test test-windows sanitize lint build-linux build-windows linux-packages
+.PHONY: demo test test-windows sanitize fuzz lint build-linux build-windows linux-packages
 .NOTPARALLEL:
 
 build = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) -j $(JOBS)
@@ -25,6 +25,13 @@ test-windows: build-windows
 sanitize: linux-packages
 	$(call build,sanitize)
 	UBSAN_OPTIONS=print_stacktrace=1 $(call check,sanitize)
+
+# Every fuzzing target for FUZZ_SECONDS each; `make fuzz FUZZ_TARGETS="documents ini"` runs only those.
+FUZZ_SECONDS ?= 60
+fuzz:
+	scripts/install-packages fuzz
+	cmake --preset fuzz --log-level=WARNING && cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	scripts/fuzz build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 lint:
 	scripts/install-packages lint

@@ -1,0 +1,139 @@
+// Reads a fuzzer's input as a sequence of calls into a library's exports: a byte picks the export, and the bytes
+// after it give each argument in turn. Texts may be null, empty, huge or of any bytes; numbers may be out of every
+// range, NaN or infinite. Every result is read whole, and a flag must be 0 or 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <limits>
+#include <string>
+#include <tuple>
+
+#include "zarvo/types.h"
+
+namespace zarvo::fuzz {
+
+class Calls {
+ public:
+  Calls(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+  bool Done() const { return size_ == 0; }
+
+  std::uint8_t Byte() {
+    if (size_ == 0) return 0;
+    --size_;
+    return *data_++;
+  }
+
+  /// One of the folders that a host may name, inside the working folder or not, writable or not.
+  const char* Folder() {
+    static constexpr std::array<const char*, 7> kFolders = {
+        "", "pdf", "a/b/c/", "../outside", "/proc/not-a-folder", "in-the-way/below", "with space/ç"};
+    return kFolders[Byte() % kFolders.size()];
+  }
+
+  template <typename Value>
+  Value Next() {
+    if constexpr (std::is_same_v<Value, const char*>) {
+      return NextText();
+    } else if constexpr (std::is_floating_point_v<Value>) {
+      static constexpr std::array<Value, 6> kEdges = {0,
+                                                      -1,
+                                                      std::numeric_limits<Value>::quiet_NaN(),
+                                                      std::numeric_limits<Value>::infinity(),
+                                                      std::numeric_limits<Value>::max(),
+                                                      std::numeric_limits<Value>::denorm_min()};
+      const std::uint8_t pick = Byte();
+      if (pick < kEdges.size()) return kEdges[pick];
+      if (pick < 0x80) return static_cast<Value>(pick) / 4;
+      return Raw<Value>();
+    } else if constexpr (sizeof(Value) == 1) {
+      return static_cast<Value>(Byte());
+    } else {
+      const std::uint8_t pick = Byte();
+      if (pick < 0xC0) return static_cast<Value>(static_cast<int>(pick) - 0x10);
+      return Raw<Value>();
+    }
+  }
+
+ private:
+  template <typename Value>
+  Value Raw() {
+    std::array<std::uint8_t, sizeof(Value)> bytes{};
+    for (std::uint8_t& byte : bytes) byte = Byte();
+    Value value;
+    std::memcpy(&value, bytes.data(), sizeof(Value));
+    return value;
+  }
+
+  const char* NextText() {
+    const std::uint8_t length = Byte();
+    if (length == 0xFF) return nullptr;
+    if (length == 0xFE) return texts_.emplace_back(100'000, static_cast<char>(Byte() | 1)).c_str();
+    std::string& text = texts_.emplace_back();
+    for (std::uint8_t i = 0; i < length && !Done(); ++i) {
+      const char byte = static_cast<char>(Byte());
+      if (byte != 0) text += byte;
+    }
+    return text.c_str();
+  }
+
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::deque<std::string> texts_;
+};
+
+inline void Check(ZarvoFlag flag) {
+  if (flag > 1) std::abort();
+}
+
+/// Reads a text result to its end, so that a result that does not last until the next call is found.
+inline void Check(ZarvoText text) {
+  std::size_t sum = 0;
+  for (; text != nullptr && *text != 0; ++text) sum += *text;
+  // Kept where the compiler cannot see it go unused, so that the reading stays.
+  asm volatile("" : : "r"(sum));
+}
+
+inline void Check(std::int32_t) {}
+
+/// A print's result: the 8-bit "OK", or a text.
+inline void Check(const void* result) {
+  if (result != nullptr && std::strcmp(static_cast<const char*>(result), "OK") != 0) {
+    Check(static_cast<ZarvoText>(result));
+  }
+}
+
+/// Calls `function` with arguments taken from `calls`, and checks its result.
+template <auto function, typename Result, typename... Parameters>
+void Call(Calls& calls, Result (*)(Parameters...)) {
+  // The braces take the arguments from the input in their order.
+  const std::tuple<Parameters...> arguments{calls.Next<Parameters>()...};
+  if constexpr (std::is_void_v<Result>) {
+    std::apply(function, arguments);
+  } else {
+    Check(std::apply(function, arguments));
+  }
+}
+
+template <auto function>
+void CallExport(Calls& calls) {
+  Call<function>(calls, function);
+}
+
+using Export = void (*)(Calls&);
+
+/// Runs the calls that the input names out of `exports` until it ends, at most 64; `after_each` reads what a host
+/// reads after a call.
+template <std::size_t count>
+void RunCalls(Calls& calls, const std::array<Export, count>& exports, void (*after_each)()) {
+  for (int i = 0; i < 64 && !calls.Done(); ++i) {
+    exports[calls.Byte() % count](calls);
+    after_each();
+  }
+}
+
+}  // namespace zarvo::fuzz
