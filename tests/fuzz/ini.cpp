@@ -1,10 +1,11 @@
-// The INI texts of a host: notes, CT-e and the events of the three families. Only texts that read as INI text are
-// given, so that no input names a file to open.
+// The INI texts of a host: notes, CT-e, manifests and the events of the three families. Only texts that read as INI
+// text are given, so that no input names a file to open.
 #include "base/text.h"
 #include "cte/events/ZUZeCTe.EnvEvento.h"
 #include "cte/ini/ZUZeCTe.IniReader.h"
 #include "fuzzing.h"
 #include "mdfe/events/ZUZeMDFe.EnvEvento.h"
+#include "mdfe/ini/ZUZeMDFe.IniReader.h"
 #include "nfe/events/ZUZeNFe.EnvEvento.h"
 #include "nfe/ini/ZUZeNFe.IniReader.h"
 
@@ -21,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       [](std::string_view ini) {
         cte::TCTe document;
         cte::TCTeIniReader(document).LerIni(ini);
+      },
+      [](std::string_view ini) {
+        mdfe::TMDFe manifest;
+        mdfe::TMDFeIniReader(manifest).LerIni(ini);
       },
       [](std::string_view ini) { nfe::TEventoNFe().LerFromIni(ini); },
       [](std::string_view ini) { nfe::TEventoNFe().LerFromIni(ini, /*CCe=*/true); },
