@@ -25,6 +25,7 @@
 #include "base/code_table.h"
 #include "base/currency.h"
 #include "base/date_time.h"
+#include "base/walked_items.h"
 
 namespace zarvo::dfe::json {
 
@@ -168,36 +169,12 @@ class Binder::Walk {
 
 /// The range behind List: the list's items on writing, a new item for each element on reading.
 template <typename Items>
-class Binder::Each {
+class Binder::Each : public WalkedItems<Binder::Walk, Items> {
  public:
-  struct Iterator {
-    typename Items::reference operator*() const { return *each->item_; }
-    void operator++() const { each->Advance(); }
-    bool operator==(std::default_sentinel_t) const { return each->item_ == nullptr; }
-
-    Each* each;
-  };
-
   Each(Binder& binder, std::string_view key, Items& items, const ListRule& rule)
-      : items_(items), walk_(binder, key, items.size(), rule) {
+      : WalkedItems<Walk, Items>(items, binder, key, items.size(), rule) {
     if (binder.Reading() && !rule.append) items.clear();
   }
-
-  Iterator begin() {
-    Advance();
-    return {this};
-  }
-  std::default_sentinel_t end() const { return {}; }
-
- private:
-  void Advance() {
-    item_ = nullptr;
-    if (const auto position = walk_.Next()) item_ = walk_.Reading() ? &items_.emplace_back() : &items_[*position];
-  }
-
-  Items& items_;
-  Walk walk_;
-  typename Items::pointer item_ = nullptr;
 };
 
 }  // namespace zarvo::dfe::json

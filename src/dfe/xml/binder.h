@@ -23,6 +23,7 @@
 #include <type_traits>
 
 #include "base/code_table.h"
+#include "base/walked_items.h"
 #include "dfe/xml/ZUZeXmlWriter.h"
 
 namespace zarvo::dfe::xml {
@@ -201,36 +202,12 @@ class Binder::Walk {
 
 /// The range behind List and Repeated: the list's items on writing, a new item for each element on reading.
 template <typename Items>
-class Binder::Each {
+class Binder::Each : public WalkedItems<Binder::Walk, Items> {
  public:
-  struct Iterator {
-    typename Items::reference operator*() const { return *each->item_; }
-    void operator++() const { each->Advance(); }
-    bool operator==(std::default_sentinel_t) const { return each->item_ == nullptr; }
-
-    Each* each;
-  };
-
   Each(Binder& binder, std::string_view tag, Items& items, const ListRule& rule, bool grouped)
-      : items_(items), walk_(binder, tag, items.size(), rule, grouped) {
+      : WalkedItems<Walk, Items>(items, binder, tag, items.size(), rule, grouped) {
     if (binder.Reading() && !rule.append) items.clear();
   }
-
-  Iterator begin() {
-    Advance();
-    return {this};
-  }
-  std::default_sentinel_t end() const { return {}; }
-
- private:
-  void Advance() {
-    item_ = nullptr;
-    if (const auto position = walk_.Next()) item_ = walk_.Reading() ? &items_.emplace_back() : &items_[*position];
-  }
-
-  Items& items_;
-  Walk walk_;
-  typename Items::pointer item_ = nullptr;
 };
 
 template <typename Enum>
