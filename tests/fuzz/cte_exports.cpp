@@ -1,10 +1,20 @@
 // Sequences of calls into the CT-e exports of the DF-e library with hostile arguments. The exports that reach the
-// authority are left out: nothing here leaves the machine.
+// authority or show a preview are left out: nothing here leaves the machine.
+#include <fstream>
+
 #include "exports.h"
 #include "zarvo/dfe.h"
 
 namespace zarvo::fuzz {
 namespace {
+
+/// The DACTE of the CT-e filled so far, or of the input's text, written to one of the folders a host may name.
+void PrintPdf(Calls& calls) {
+  const std::string filled = Argument(CTe_GetXML(), "OK|OK|OK|OK|OK|");
+  const char* xml = calls.Byte() % 2 == 0 ? filled.c_str() : calls.Next<const char*>();
+  const char* folder = calls.Folder();
+  Check(CTe_ImprimirPdf(xml, folder, calls.Next<ZarvoFlag>()));
+}
 
 constexpr auto kExports = std::to_array<Export>({
     &CallExport<&CTe_Init>,
@@ -59,10 +69,16 @@ constexpr auto kExports = std::to_array<Export>({
     &CallExport<&CTe_GetXML>,
     &CallExport<&CTe_CrtCorrecao>,
     &CallExport<&CTe_CrtCorrecaoItem>,
+    &PrintPdf,
 });
 
 }  // namespace
 }  // namespace zarvo::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::ofstream("in-the-way") << "a file where a folder is asked for";
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zarvo::fuzz;

@@ -10,8 +10,10 @@
 #include <deque>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <tuple>
 
+#include "base/code_page.h"
 #include "zarvo/types.h"
 
 namespace zarvo::fuzz {
@@ -99,6 +101,15 @@ inline void Check(ZarvoText text) {
 }
 
 inline void Check(std::int32_t) {}
+
+/// A text result as the 8-bit text that the next call may take, without a leading `prefix`.
+inline std::string Argument(ZarvoText text, std::string_view prefix = "") {
+  std::u16string_view result;
+  if (text != nullptr) result = reinterpret_cast<const char16_t*>(text);
+  std::string argument = FromUtf16(result);
+  if (argument.starts_with(prefix)) argument.erase(0, prefix.size());
+  return argument;
+}
 
 /// A print's result: the 8-bit "OK", or a text.
 inline void Check(const void* result) {
