@@ -91,6 +91,12 @@ class TZUZeNFe : public Component {
   /// Raises EConvertError when the note lacks a municipality code or has a document that is not digits.
   static std::string GerarChaveContingencia(const TNFe& NFe);
 
+  // The answers that confirm, that process and that cancel a note
+
+  bool CstatConfirmada(int cStat) const { return cStatConfirmado(cStat); }
+  bool CstatProcessado(int cStat) const { return cStatProcessado(cStat); }
+  bool CstatCancelada(int cStat) const { return cStatCancelado(cStat); }
+
   // Names, schemas and addresses (services/routes.cpp)
 
   std::string GetNomeModeloDFe() const override { return ModeloDFToPrefixo(Configuracoes.Geral.ModeloDF); }
