@@ -98,6 +98,25 @@ TEST_F(Routes, EpecGoesWhereTheStateSendsItAndOlderLayoutsGoNowhere) {
   }
 }
 
+TEST(CTeAuthority, TheEmissionFormChoosesTheContingencyAuthority) {
+  struct Case {
+    TZUZeTipoEmissao form;
+    const char* state;
+    const char* authority;
+  };
+  // An EPEC goes to the contingency authority that does not stand in for the state's own.
+  constexpr Case kCases[] = {{teNormal, "MG", "MG"},    {teFSDA, "PR", "PR"},      {teDPEC, "SP", "SVC-RS"},
+                             {teDPEC, "MT", "SVC-RS"},  {teDPEC, "PE", "SVC-RS"},  {teDPEC, "MS", "SVC-RS"},
+                             {teDPEC, "MG", "SVC-SP"},  {teDPEC, "RS", "SVC-SP"},  {teDPEC, "DF", "SVC-SP"},
+                             {teSVCAN, "SP", "SVC-AN"}, {teSVCRS, "SP", "SVC-RS"}, {teSVCSP, "RS", "SVC-SP"}};
+  for (const Case& row : kCases) {
+    TZUZeCTe component;
+    component.Configuracoes.Geral.FormaEmissao = row.form;
+    component.Configuracoes.WebServices.SetUF(row.state);
+    EXPECT_EQ(component.GetUFFormaEmissao(), row.authority) << TpEmisToStr(row.form) << " " << row.state;
+  }
+}
+
 TEST_F(Routes, TheQrCodeOfEveryStateOpensItsPublishedPage) {
   for (const auto& row : PublishedRows("pages.tsv")) {
     if (row.at("kind") != "qrcode") continue;
