@@ -1,7 +1,9 @@
-// The embedded table of addresses, judged by the addresses that the authorities publish.
+// Where each call of the CT-e goes and which schema judges it; the embedded table of addresses is judged by the
+// addresses that the authorities publish.
 
 #include <map>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/text.h"
@@ -115,6 +117,32 @@ TEST(CTeAuthority, TheEmissionFormChoosesTheContingencyAuthority) {
     component.Configuracoes.WebServices.SetUF(row.state);
     EXPECT_EQ(component.GetUFFormaEmissao(), row.authority) << TpEmisToStr(row.form) << " " << row.state;
   }
+}
+
+TEST(CTeSchemaNames, EachMessageAndModalIsJudgedByItsOwnSchema) {
+  const std::pair<std::string_view, std::string_view> modals[] = {
+      {"<rodo><RNTRC>1</RNTRC></rodo>", "cteModalRodoviario"},
+      {"<rodoOS><TAF>1</TAF></rodoOS>", "cteModalRodoviarioOS"},
+      {"<aereo/>", "cteModalAereo"},
+      {"<aquav/>", "cteModalAquaviario"},
+      {"<duto/>", "cteModalDutoviario"},
+      {"<ferrov/>", "cteModalFerroviario"},
+      {"<multimodal/>", "cteMultiModal"},
+      {"<outro/>", "Erro"}};
+  for (const auto& [modal, schema] : modals) {
+    const std::string text = fmt::format(R"(<infModal versaoModal="4.00">{}</infModal>)", modal);
+    EXPECT_EQ(SchemaCTeToStr(TZUZeCTe::IdentificaSchemaModal(text)), schema) << modal;
+  }
+
+  TZUZeCTe component;
+  component.Configuracoes.Geral.ModeloDF = moCTeOS;
+  EXPECT_EQ(component.IdentificaSchema(R"(<CTeOS><infCte Id="CTe1">)"), schCTeOS);
+  EXPECT_EQ(component.IdentificaSchema("<inutCTe><infInut>"), schInutCTe);
+  EXPECT_EQ(component.IdentificaSchema("<infEvento><tpEvento>110111</tpEvento>"), schEventoCTe);
+  EXPECT_EQ(component.IdentificaSchema("<infEvento><tpEvento>110190</tpEvento>"), schErro);
+  EXPECT_EQ(component.NomeServicoToNomeSchema("CTeRecepcaoSinc"), "CTe");
+  EXPECT_EQ(component.NomeServicoToNomeSchema("NFeAutorizacao"), "");
+  EXPECT_EQ(component.GerarNomeArqSchemaModal("<infModal><rodo/></infModal>", LayoutVersion()), "");
 }
 
 TEST_F(Routes, TheQrCodeOfEveryStateOpensItsPublishedPage) {
