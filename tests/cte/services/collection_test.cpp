@@ -54,6 +54,29 @@ TEST_F(Collection, SeveralDocumentsAreEachSavedUnderTheirOwnName) {
   EXPECT_EQ(documents_[0].NomeArq, single);
 }
 
+TEST_F(Collection, TheRejectionsFoundBeforeSendingAreListedInTheAuthoritysOrder) {
+  Conhecimento& document = AddCTe(test::MinimalCTe(), 5);
+  document.GerarXML();
+  EXPECT_TRUE(document.ValidarRegrasdeNegocios());
+  EXPECT_THAT(document.ErroRegrasdeNegocios, IsEmpty());
+
+  TIde& ide = document.CTe.ide;
+  ide.cCT = ide.nCT;
+  ide.tpAmb = ide.tpAmb == taProducao ? taHomologacao : taProducao;
+  ide.serie = 890;
+  document.CTe.emit.enderEmit.cMun = 4106902;
+  EXPECT_FALSE(document.ValidarRegrasdeNegocios());
+  EXPECT_EQ(document.ErroRegrasdeNegocios,
+            "Erro(s) nas Regras de negócios do Conhecimento: 5\r\n"
+            "502-Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos "
+            "correspondentes\r\n"
+            "897-Rejeição: Código numérico em formato inválido \r\n"
+            "252-Rejeição: Ambiente informado diverge do Ambiente de recebimento (Tipo do ambiente do CT-e difere do "
+            "ambiente do Web Service)\r\n"
+            "503-Rejeição: Série utilizada fora da faixa permitida no Web Service (0-889)\r\n"
+            "226-Rejeição: Código da UF do Emitente diverge da UF autorizadora\r\n");
+}
+
 TEST_F(Collection, AModelOrLayoutOutOfRangeLeavesTheSetting) {
   TMemIniFile ini;
   settings_.Geral.ModeloDF = moCTeOS;

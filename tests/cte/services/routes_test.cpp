@@ -1,7 +1,9 @@
-// The embedded table of addresses, judged by the addresses that the authorities publish.
+// Where each call of the CT-e goes and which schema judges it; the embedded table of addresses is judged by the
+// addresses that the authorities publish.
 
 #include <map>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/text.h"
@@ -96,6 +98,51 @@ TEST_F(Routes, EpecGoesWhereTheStateSendsItAndOlderLayoutsGoNowhere) {
   for (const char* contingency : {"SVC-RS", "SVC-SP"}) {
     EXPECT_THAT(Url("CTe", contingency, taProducao, "CTeRecepcaoSinc"), StartsWith("https://")) << contingency;
   }
+}
+
+TEST(CTeAuthority, TheEmissionFormChoosesTheContingencyAuthority) {
+  struct Case {
+    TZUZeTipoEmissao form;
+    const char* state;
+    const char* authority;
+  };
+  // An EPEC goes to the contingency authority that does not stand in for the state's own.
+  constexpr Case kCases[] = {{teNormal, "MG", "MG"},    {teFSDA, "PR", "PR"},      {teDPEC, "SP", "SVC-RS"},
+                             {teDPEC, "MT", "SVC-RS"},  {teDPEC, "PE", "SVC-RS"},  {teDPEC, "MS", "SVC-RS"},
+                             {teDPEC, "MG", "SVC-SP"},  {teDPEC, "RS", "SVC-SP"},  {teDPEC, "DF", "SVC-SP"},
+                             {teSVCAN, "SP", "SVC-AN"}, {teSVCRS, "SP", "SVC-RS"}, {teSVCSP, "RS", "SVC-SP"}};
+  for (const Case& row : kCases) {
+    TZUZeCTe component;
+    component.Configuracoes.Geral.FormaEmissao = row.form;
+    component.Configuracoes.WebServices.SetUF(row.state);
+    EXPECT_EQ(component.GetUFFormaEmissao(), row.authority) << TpEmisToStr(row.form) << " " << row.state;
+  }
+}
+
+TEST(CTeSchemaNames, EachMessageAndModalIsJudgedByItsOwnSchema) {
+  const std::pair<std::string_view, std::string_view> modals[] = {
+      {"<rodo><RNTRC>1</RNTRC></rodo>", "cteModalRodoviario"},
+      {"<rodoOS><TAF>1</TAF></rodoOS>", "cteModalRodoviarioOS"},
+      {"<aereo/>", "cteModalAereo"},
+      {"<aquav/>", "cteModalAquaviario"},
+      {"<duto/>", "cteModalDutoviario"},
+      {"<ferrov/>", "cteModalFerroviario"},
+      {"<multimodal/>", "cteMultiModal"},
+      {"<outro/>", "Erro"}};
+  for (const auto& [modal, schema] : modals) {
+    const std::string text = fmt::format(R"(<infModal versaoModal="4.00">{}</infModal>)", modal);
+    EXPECT_EQ(SchemaCTeToStr(TZUZeCTe::IdentificaSchemaModal(text)), schema) << modal;
+  }
+
+  TZUZeCTe component;
+  component.Configuracoes.Geral.ModeloDF = moCTeOS;
+  EXPECT_EQ(component.IdentificaSchema(R"(<CTeOS><infCte Id="CTe1">)"), schCTeOS);
+  EXPECT_EQ(component.IdentificaSchema("<inutCTe><infInut>"), schInutCTe);
+  EXPECT_EQ(component.IdentificaSchema("<infEvento><tpEvento>110111</tpEvento>"), schEventoCTe);
+  EXPECT_EQ(component.IdentificaSchema("<infEvento><tpEvento>110190</tpEvento>"), schErro);
+  EXPECT_EQ(component.NomeServicoToNomeSchema("CTeRecepcaoSinc"), "CTe");
+  EXPECT_EQ(component.NomeServicoToNomeSchema("NFeAutorizacao"), "");
+  EXPECT_EQ(component.GerarNomeArqSchemaModal("<infModal><rodo/></infModal>", LayoutVersion()), "");
 }
 
 TEST_F(Routes, TheQrCodeOfEveryStateOpensItsPublishedPage) {

@@ -1,0 +1,62 @@
+// The key that a DACTE printed on security paper carries in place of the access key.
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include <gmock/gmock.h>
+
+#include "cte/ZUZeCTe.h"
+#include "cte/sample_documents.h"
+
+namespace zarvo::cte {
+namespace {
+
+/// Taken by the sender, in São Paulo, on security paper.
+TCTe OnSecurityPaper() {
+  TCTe cte = test::MinimalCTe();
+  cte.ide.tpEmis = teFSDA;
+  cte.ide.dhEmi = DateTime(2026, 3, 7, 10, 0);
+  cte.ide.toma03.Toma = tmRemetente;
+  cte.ide.toma4 = {};
+  cte.rem.CNPJCPF = "11222333000181";
+  cte.rem.enderReme.UF = "SP";
+  cte.rem.enderReme.cMun = 3550308;
+  cte.vPrest.vTPrest = 1500;
+  cte.imp.ICMS.ICMS00.vICMS = 10;
+  cte.imp.ICMS.ICMSOutraUF.vICMSOutraUF = 0;
+  return cte;
+}
+
+TEST(CTeContingencyKey, SpellsTheTakerTheValueAndTheDay) {
+  // The taker's state and number, the emission form between them, the value in cents, whether there is ICMS of the
+  // issuer and of another state (1 yes, 2 no), the day, and the check digit.
+  const std::pair<std::function<void(TCTe&)>, const char*> cases[] = {
+      {[](TCTe&) {}, "355112223330001810000000015000012072"},
+      {[](TCTe& c) { c.rem.enderReme.UF = "EX"; }, "995000000000000000000000015000012078"},
+      // Nobody of the document takes the service: neither a state nor a number, and too short for a check digit.
+      {[](TCTe& c) { c.ide.toma03.Toma = tmOutros; }, "50000000015000012070"},
+      {[](TCTe& c) {
+         c.ide.tpEmis = teDPEC;
+         c.imp.ICMS.ICMS00.vICMS = 0;
+         c.imp.ICMS.ICMSOutraUF.vICMSOutraUF = 3;
+       },
+       "352112223330001810000000015000021077"},
+  };
+  for (const auto& [change, expected] : cases) {
+    TCTe cte = OnSecurityPaper();
+    change(cte);
+    EXPECT_EQ(TZUZeCTe::GerarChaveContingencia(cte), expected);
+  }
+}
+
+TEST(CTeContingencyKey, AnyOtherLengthThanThirtyFiveDigitsIsRefused) {
+  int digit = -1;
+  EXPECT_FALSE(TZUZeCTe::GerarDigito_Contingencia(digit, std::string(34, '1')));
+  EXPECT_EQ(digit, 0);
+  EXPECT_FALSE(TZUZeCTe::GerarDigito_Contingencia(digit, "355112223330001810000000015000012079"));
+  EXPECT_EQ(digit, 2);
+}
+
+}  // namespace
+}  // namespace zarvo::cte
