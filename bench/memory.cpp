@@ -1,0 +1,88 @@
+// The resident memory that issuing takes: at its highest for a note of 990 items, generated, signed, validated and
+// printed; and its growth over 10,000 documents issued one after another in one process, as a till or a host does.
+// Fails when either is over its limit.
+#include <fmt/core.h>
+
+#include <string>
+
+#include "cte/sample_documents.h"
+#include "mdfe/sample_manifests.h"
+#include "nfe/sample_notes.h"
+#include "reports/nfce/ZUZeNFeDANFCeFortes.h"
+#include "workbench.h"
+
+namespace zarvo::bench {
+namespace {
+
+constexpr long kMostKilobytes = 64 * 1024;
+constexpr long kMostGrowthKilobytes = 2 * 1024;
+constexpr int kDocuments = 10'000;
+/// Documents issued before the first figure, so that caches, schemas and the key are in place.
+constexpr int kWarmUp = 200;
+
+/// Issues the `number`th document: the families take turns, each document anew in an emptied collection.
+void IssueOne(Workbench& bench, int number) {
+  switch (number % 4) {
+    case 0: {
+      bench.nfe.NotasFiscais.Clear();
+      nfe::TNFe note = test::MinimalNFe();
+      note.Ide.nNF = number;
+      Issue(bench.AddNFe(std::move(note)));
+      break;
+    }
+    case 1: {
+      bench.nfce.NotasFiscais.Clear();
+      nfe::TNFe note = test::MinimalNFCe();
+      note.Ide.nNF = number;
+      Issue(bench.AddNFCe(std::move(note)));
+      break;
+    }
+    case 2: {
+      bench.cte.Conhecimentos.Clear();
+      cte::TCTe document = test::MinimalCTe();
+      document.ide.nCT = number;
+      Issue(bench.AddCTe(std::move(document)));
+      break;
+    }
+    default: {
+      bench.mdfe.Manifestos.Clear();
+      mdfe::TMDFe manifest = test::MinimalMDFe();
+      manifest.Ide.nMDF = number;
+      Issue(bench.AddMDFe(std::move(manifest)));
+    }
+  }
+}
+
+bool Report(std::string_view what, long kilobytes, long most) {
+  fmt::print("{:<52} {:>8.1f} MB {:>8.1f} MB{}\n", what, kilobytes / 1024.0, most / 1024.0,
+             kilobytes <= most ? "" : "  over");
+  return kilobytes <= most;
+}
+
+}  // namespace
+
+int Main() {
+  Workbench bench;
+  {
+    nfe::NotaFiscal& note = bench.AddNFe(NoteWithItems(990));
+    Issue(note);
+    std::string pdf;
+    reports::TZUZeNFeDANFCeFortes printer;
+    printer.ImprimirDANFEPDF(pdf, &note.NFe);
+    bench.nfe.NotasFiscais.Clear();
+  }
+  const long peak = PeakResidentKilobytes();
+
+  for (int number = 1; number <= kWarmUp; ++number) IssueOne(bench, number);
+  const long before = ResidentKilobytes();
+  for (int number = kWarmUp + 1; number <= kWarmUp + kDocuments; ++number) IssueOne(bench, number);
+  const long growth = ResidentKilobytes() - before;
+
+  fmt::print("{:<52} {:>11} {:>11}\n", "Resident memory", "Measured", "Limit");
+  const bool within = Report("at its highest, with a note of 990 items", peak, kMostKilobytes);
+  return within && Report(fmt::format("growth over {} documents", kDocuments), growth, kMostGrowthKilobytes) ? 0 : 1;
+}
+
+}  // namespace zarvo::bench
+
+int main() { return zarvo::bench::Main(); }
