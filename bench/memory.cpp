@@ -68,7 +68,9 @@ int Main() {
     Issue(note);
     std::string pdf;
     reports::TZUZeNFeDANFCeFortes printer;
+    bench.nfe.SetDANFE(&printer);
     printer.ImprimirDANFEPDF(pdf, &note.NFe);
+    bench.nfe.SetDANFE(nullptr);
     bench.nfe.NotasFiscais.Clear();
   }
   const long peak = PeakResidentKilobytes();
