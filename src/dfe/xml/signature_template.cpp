@@ -26,7 +26,14 @@ Algorithms AlgorithmsOf(TSSLDgst digest) {
 
 }  // namespace
 
-bool XmlEstaAssinado(std::string_view xml) { return Contains(LowerCase(xml), "<signature"); }
+bool XmlEstaAssinado(std::string_view xml) {
+  // Only the start of each tag is compared: lowering a whole note of many items would cost as much as signing it.
+  constexpr std::string_view kStart = "<signature";
+  for (std::size_t at = xml.find('<'); at != xml.npos; at = xml.find('<', at + 1)) {
+    if (SameText(xml.substr(at, kStart.size()), kStart)) return true;
+  }
+  return false;
+}
 
 std::string EncontrarURI(std::string_view xml, std::string_view element, std::string_view id_attribute) {
   const std::size_t start = element.empty() ? 0 : xml.find("<" + std::string(element));
