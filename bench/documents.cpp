@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,14 +24,20 @@
 namespace zarvo::bench {
 namespace {
 
-/// Keeps the time of each run, in milliseconds, for the table.
+/// The machine is shared: each work is timed several times, and the quickest time stands for it.
+constexpr int kRepetitions = 5;
+
+double Least(const std::vector<double>& times) { return *std::ranges::min_element(times); }
+
+/// Keeps the least time of each work, in milliseconds, for the table.
 class Reporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-        milliseconds[run.benchmark_name()] = run.real_accumulated_time * 1e3 / static_cast<double>(run.iterations);
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "least" && !run.error_occurred)
+        milliseconds[run.run_name.function_name] =
+            run.real_accumulated_time * 1e3 / static_cast<double>(run.iterations);
     }
   }
 
@@ -38,9 +45,14 @@ class Reporter : public benchmark::ConsoleReporter {
 };
 
 void Measure(const std::string& name, std::function<void()> work) {
-  benchmark::RegisterBenchmark(name.c_str(), [work = std::move(work)](benchmark::State& state) {
-    for (auto _ : state) work();
-  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(name.c_str(),
+                               [work = std::move(work)](benchmark::State& state) {
+                                 for (auto _ : state) work();
+                               })
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(kRepetitions)
+      ->ReportAggregatesOnly(true)
+      ->ComputeStatistics("least", Least);
 }
 
 /// Our issue of `document` and the floor of the bytes that it gives.
