@@ -1,5 +1,7 @@
 #include "dfe/xml/signature_template.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/text.h"
@@ -27,10 +29,11 @@ Algorithms AlgorithmsOf(TSSLDgst digest) {
 }  // namespace
 
 bool XmlEstaAssinado(std::string_view xml) {
-  // Only the start of each tag is compared: lowering a whole note of many items would cost as much as signing it.
+  // Only the start of each tag is compared, as ASCII: the name is ASCII, and a note of many items is long.
   constexpr std::string_view kStart = "<signature";
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   for (std::size_t at = xml.find('<'); at != xml.npos; at = xml.find('<', at + 1)) {
-    if (SameText(xml.substr(at, kStart.size()), kStart)) return true;
+    if (std::ranges::equal(xml.substr(at, kStart.size()), kStart, {}, lower)) return true;
   }
   return false;
 }
