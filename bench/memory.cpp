@@ -20,36 +20,37 @@ constexpr int kDocuments = 10'000;
 /// Documents issued before the first figure, so that caches, schemas and the key are in place.
 constexpr int kWarmUp = 200;
 
+nfe::TNFe Numbered(nfe::TNFe note, int number) {
+  note.Ide.nNF = number;
+  return note;
+}
+
+cte::TCTe Numbered(cte::TCTe document, int number) {
+  document.ide.nCT = number;
+  return document;
+}
+
+mdfe::TMDFe Numbered(mdfe::TMDFe manifest, int number) {
+  manifest.Ide.nMDF = number;
+  return manifest;
+}
+
 /// Issues the `number`th document: the families take turns, each document anew in an emptied collection.
 void IssueOne(Workbench& bench, int number) {
   switch (number % 4) {
-    case 0: {
+    case 0:
       bench.nfe.NotasFiscais.Clear();
-      nfe::TNFe note = test::MinimalNFe();
-      note.Ide.nNF = number;
-      Issue(bench.AddNFe(std::move(note)));
+      Issue(bench.AddNFe(Numbered(test::MinimalNFe(), number)));
       break;
-    }
-    case 1: {
+    case 1:
       bench.nfce.NotasFiscais.Clear();
-      nfe::TNFe note = test::MinimalNFCe();
-      note.Ide.nNF = number;
-      Issue(bench.AddNFCe(std::move(note)));
+      Issue(bench.AddNFCe(Numbered(test::MinimalNFCe(), number)));
       break;
-    }
-    case 2: {
+    case 2:
       bench.cte.Conhecimentos.Clear();
-      cte::TCTe document = test::MinimalCTe();
-      document.ide.nCT = number;
-      Issue(bench.AddCTe(std::move(document)));
+      Issue(bench.AddCTe(Numbered(test::MinimalCTe(), number)));
       break;
-    }
-    default: {
-      bench.mdfe.Manifestos.Clear();
-      mdfe::TMDFe manifest = test::MinimalMDFe();
-      manifest.Ide.nMDF = number;
-      Issue(bench.AddMDFe(std::move(manifest)));
-    }
+    default: bench.mdfe.Manifestos.Clear(); Issue(bench.AddMDFe(Numbered(test::MinimalMDFe(), number)));
   }
 }
 
