@@ -55,8 +55,7 @@ void IssueOne(Workbench& bench, int number) {
 }
 
 bool Report(std::string_view what, long kilobytes, long most) {
-  fmt::print("{:<52} {:>8.1f} MB {:>8.1f} MB{}\n", what, kilobytes / 1024.0, most / 1024.0,
-             kilobytes <= most ? "" : "  over");
+  fmt::print("{:<44} {:>9} kB {:>9} kB{}\n", what, kilobytes, most, kilobytes <= most ? "" : "  over");
   return kilobytes <= most;
 }
 
@@ -81,7 +80,7 @@ int Main() {
   for (int number = kWarmUp + 1; number <= kWarmUp + kDocuments; ++number) IssueOne(bench, number);
   const long growth = ResidentKilobytes() - before;
 
-  fmt::print("{:<52} {:>11} {:>11}\n", "Resident memory", "Measured", "Limit");
+  fmt::print("{:<44} {:>12} {:>12}\n", "Resident memory", "Measured", "Limit");
   const bool within = Report("at its highest, with a note of 990 items", peak, kMostKilobytes);
   return within && Report(fmt::format("growth over {} documents", kDocuments), growth, kMostGrowthKilobytes) ? 0 : 1;
 }
