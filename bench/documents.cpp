@@ -160,4 +160,6 @@ int Main(int argc, char** argv) {
 
 }  // namespace zarvo::bench
 
-int main(int argc, char** argv) { return zarvo::bench::Main(argc, argv); }
+int main(int argc, char** argv) {
+  return zarvo::bench::Reporting([&] { return zarvo::bench::Main(argc, argv); });
+}

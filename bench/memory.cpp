@@ -87,4 +87,4 @@ int Main() {
 
 }  // namespace zarvo::bench
 
-int main() { return zarvo::bench::Main(); }
+int main() { return zarvo::bench::Reporting(zarvo::bench::Main); }

@@ -1,8 +1,11 @@
 #include "workbench.h"
 
+#include <cstdio>
 #include <fstream>
+#include <stdexcept>
 
 #include "nfe/sample_notes.h"
+#include "platform/files.h"
 #include "support/published.h"
 
 namespace zarvo::bench {
@@ -51,6 +54,10 @@ nfe::TNFe NoteWithItems(int items) {
 }
 
 Workbench::Workbench() {
+  if (!platform::FolderExists(test::PublishedSchema())) {
+    throw std::runtime_error("The published schemas are not in " + test::PublishedSchema() +
+                             "; set ZARVO_SCHEMAS to their folder.");
+  }
   for (dfe::Component* component : std::initializer_list<dfe::Component*>{&nfe, &nfce, &cte, &mdfe}) {
     SetUp(*component, taxpayer);
   }
@@ -67,6 +74,15 @@ nfe::NotaFiscal& Workbench::AddNFe(nfe::TNFe note) { return Add(nfe.NotasFiscais
 nfe::NotaFiscal& Workbench::AddNFCe(nfe::TNFe note) { return Add(nfce.NotasFiscais, std::move(note)); }
 cte::Conhecimento& Workbench::AddCTe(cte::TCTe document) { return Add(cte.Conhecimentos, std::move(document)); }
 mdfe::TManifesto& Workbench::AddMDFe(mdfe::TMDFe manifest) { return Add(mdfe.Manifestos, std::move(manifest)); }
+
+int Reporting(const std::function<int()>& program) {
+  try {
+    return program();
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    return 2;
+  }
+}
 
 long ResidentKilobytes() { return StatusFigure("VmRSS"); }
 long PeakResidentKilobytes() { return StatusFigure("VmHWM"); }

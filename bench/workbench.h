@@ -2,6 +2,7 @@
 // the stand-in authority, the published schemas (`ZARVO_SCHEMAS`) and nothing saved to disk.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@ nfe::TNFe NoteWithItems(int items);
 /// One component of each family. Each keeps its compiled schemas and its loaded key from the first issue on.
 class Workbench {
  public:
+  /// Raises std::runtime_error when the published schemas are missing.
   Workbench();
 
   /// Each adds a document of this model to its component.
@@ -45,6 +47,9 @@ const std::string& Issue(Document& document) {
   document.Validar();
   return document.XMLOriginal();
 }
+
+/// The exit code of `program`; one that raises says why on standard error, and gives 2.
+int Reporting(const std::function<int()>& program);
 
 /// The resident memory of this process, in kB: now, and at its highest so far.
 long ResidentKilobytes();
