@@ -74,29 +74,29 @@ std::string Schema(std::string_view name) {
 
 struct Limit {
   std::string work;
-  std::string ours;   ///< A benchmark's name.
-  std::string floor;  ///< Another's.
+  std::string ours;     ///< A benchmark's name.
+  std::string against;  ///< Another's: the floor, mostly.
   double most;
   /// In place of the names, where a figure is computed from several.
   std::function<double(const std::map<std::string, double>&)> ours_of = {};
-  std::function<double(const std::map<std::string, double>&)> floor_of = {};
+  std::function<double(const std::map<std::string, double>&)> against_of = {};
 };
 
 /// The table; false when a work is over its limit.
 bool PrintTable(const std::map<std::string, double>& figures, const std::vector<Limit>& limits) {
   bool within = true;
-  fmt::print("\n{:<36} {:>10} {:>10} {:>7} {:>7}\n", "Work", "Ours (ms)", "Floor (ms)", "Ratio", "Limit");
+  fmt::print("\n{:<52} {:>10} {:>12} {:>7} {:>7}\n", "Work", "Ours (ms)", "Against (ms)", "Ratio", "Limit");
   for (const Limit& limit : limits) {
     const auto figure = [&](const std::string& name) {
       const auto found = figures.find(name);
       return found == figures.end() ? -1.0 : found->second;
     };
     const double ours = limit.ours_of ? limit.ours_of(figures) : figure(limit.ours);
-    const double floor = limit.floor_of ? limit.floor_of(figures) : figure(limit.floor);
-    if (ours < 0 || floor <= 0) continue;
-    const double ratio = ours / floor;
+    const double against = limit.against_of ? limit.against_of(figures) : figure(limit.against);
+    if (ours < 0 || against <= 0) continue;
+    const double ratio = ours / against;
     within = within && ratio <= limit.most;
-    fmt::print("{:<36} {:>10.3f} {:>10.3f} {:>7.2f} {:>7.1f}{}\n", limit.work, ours, floor, ratio, limit.most,
+    fmt::print("{:<52} {:>10.3f} {:>12.3f} {:>7.2f} {:>7.1f}{}\n", limit.work, ours, against, ratio, limit.most,
                ratio <= limit.most ? "" : "  over");
   }
   return within;
@@ -151,9 +151,9 @@ int Main(int argc, char** argv) {
        {NoteWork(1), NoteWork(100), NoteWork(990), std::string("NFC-e"), std::string("CT-e"), std::string("MDF-e")}) {
     limits.push_back({work, work + "/ours", work + "/floor", 2.5});
   }
-  limits.push_back({"an item of 990 against one of 100", "", "", 1.3, per_item(990), per_item(100)});
-  for (const char* work : {"NFC-e receipt as PDF", "DACTE as PDF", "DAMDFE as PDF"}) {
-    limits.push_back({work, work, one_item_floor, 25});
+  limits.push_back({"an item of 990, against one of 100", "", "", 1.3, per_item(990), per_item(100)});
+  for (const std::string work : {"NFC-e receipt as PDF", "DACTE as PDF", "DAMDFE as PDF"}) {
+    limits.push_back({work + ", against the floor of 1 item", work, one_item_floor, 25});
   }
   return PrintTable(reporter.milliseconds, limits) ? 0 : 1;
 }
