@@ -2,7 +2,7 @@
 
 export JOBS ?= $(shell nproc)
 
-.PHONY: demo test test-windows sanitize fuzz lint build-linux build-windows linux-packages
+.PHONY: demo test test-windows sanitize fuzz bench lint build-linux build-windows linux-packages
 .NOTPARALLEL:
 
 build = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) -j $(JOBS)
@@ -32,6 +32,13 @@ fuzz:
 	scripts/install-packages fuzz
 	cmake --preset fuzz --log-level=WARNING && cmake --build build/fuzz -j $(JOBS) --target fuzzers
 	scripts/fuzz build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# Our work's cost beside its floor, then resident memory; each fails when a limit is broken, and both run.
+# `make bench BENCH_ARGS=--benchmark_filter=CT-e` passes Google Benchmark's options on.
+bench:
+	scripts/install-packages bench
+	cmake --preset bench --log-level=WARNING && cmake --build build/bench -j $(JOBS) --target benchmarks
+	build/bench/bench/bench_documents $(BENCH_ARGS); timing=$$?; build/bench/bench/bench_memory && exit $$timing
 
 lint:
 	scripts/install-packages lint

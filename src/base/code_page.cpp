@@ -82,7 +82,12 @@ bool IsAscii(std::string_view bytes) {
 
 bool IsValidUtf8(std::string_view bytes) {
   for (std::size_t position = 0; position < bytes.size();) {
-    if (!DecodeUtf8(bytes, position)) return false;
+    // Whole documents come here, and most of their bytes are ASCII.
+    if ((bytes[position] & 0x80) == 0) {
+      ++position;
+    } else if (!DecodeUtf8(bytes, position)) {
+      return false;
+    }
   }
   return true;
 }

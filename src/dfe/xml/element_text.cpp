@@ -1,5 +1,7 @@
 #include "dfe/xml/element_text.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "base/text.h"
@@ -24,12 +26,20 @@ std::size_t Past(std::string_view xml, std::string_view marker, std::size_t from
   return found == kNone ? kNone : found + marker.size();
 }
 
-/// An attribute's value may hold a ">".
+/// An attribute's value may hold a ">". Byte by byte, since a search for any of several bytes searches for each of
+/// them at every byte, and this runs over whole documents.
 std::size_t EndOfTag(std::string_view xml, std::size_t begin) {
-  std::size_t at = xml.find_first_of("\"'>", begin);
-  while (at != kNone && xml[at] != '>') at = xml.find_first_of("\"'>", Past(xml, xml.substr(at, 1), at + 1));
-  return at == kNone ? kNone : at + 1;
+  for (std::size_t at = begin; at < xml.size(); ++at) {
+    if (xml[at] == '>') return at + 1;
+    if (xml[at] == '"' || xml[at] == '\'') {
+      at = xml.find(xml[at], at + 1);
+      if (at == kNone) break;
+    }
+  }
+  return kNone;
 }
+
+bool EndsName(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>'; }
 
 std::optional<Tag> NextTag(std::string_view xml, std::size_t from) {
   for (std::size_t begin = xml.find('<', from); begin != kNone; begin = xml.find('<', from)) {
@@ -42,8 +52,9 @@ std::optional<Tag> NextTag(std::string_view xml, std::size_t from) {
       from = Past(xml, "?>", begin);
     } else if (const std::size_t end = EndOfTag(xml, begin); end != kNone) {
       const bool closes = rest.starts_with("</");
-      const std::string_view inside = rest.substr(closes ? 2 : 1);
-      return Tag{begin, end, inside.substr(0, inside.find_first_of(" \t\r\n/>")), closes, xml[end - 2] == '/'};
+      const std::string_view inside = rest.substr(closes ? 2 : 1, end - begin);
+      const std::string_view name = inside.substr(0, std::ranges::find_if(inside, EndsName) - inside.begin());
+      return Tag{begin, end, name, closes, xml[end - 2] == '/'};
     } else {
       break;
     }

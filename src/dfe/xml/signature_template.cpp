@@ -1,5 +1,7 @@
 #include "dfe/xml/signature_template.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/text.h"
@@ -26,7 +28,15 @@ Algorithms AlgorithmsOf(TSSLDgst digest) {
 
 }  // namespace
 
-bool XmlEstaAssinado(std::string_view xml) { return Contains(LowerCase(xml), "<signature"); }
+bool XmlEstaAssinado(std::string_view xml) {
+  // Only the start of each tag is compared, as ASCII: the name is ASCII, and a note of many items is long.
+  constexpr std::string_view kStart = "<signature";
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t at = xml.find('<'); at != xml.npos; at = xml.find('<', at + 1)) {
+    if (std::ranges::equal(xml.substr(at, kStart.size()), kStart, {}, lower)) return true;
+  }
+  return false;
+}
 
 std::string EncontrarURI(std::string_view xml, std::string_view element, std::string_view id_attribute) {
   const std::size_t start = element.empty() ? 0 : xml.find("<" + std::string(element));

@@ -43,5 +43,17 @@ TEST(SignatureTemplate, TheReferenceIsTheIdOfTheNamedElement) {
   EXPECT_THROW(EncontrarURI(R"(<a Id="open)"), EZUZeDFeException);
 }
 
+TEST(SignatureTemplate, ASignatureIsAnElementWhoseNameBeginsWithIt) {
+  const std::pair<const char*, bool> cases[] = {
+      {"<NFe><infNFe/><Signature xmlns='x'/></NFe>", true},
+      {"<a>\xC3\xA7<SIGNATUREValue/></a>", true},
+      {"<a><<signature/></a>", true},
+      {"<a>Signature</a><b sig='<signatur'/>", false},
+      {"<ds:Signature/>", false},
+      {"<a/><signatur", false},
+  };
+  for (const auto& [xml, is_signed] : cases) EXPECT_EQ(XmlEstaAssinado(xml), is_signed) << xml;
+}
+
 }  // namespace
 }  // namespace zarvo::dfe

@@ -1,0 +1,165 @@
+// What issuing and printing a document costs us, beside the least that the same work can cost (floor.h). After Google
+// Benchmark's own lines comes a table of each work against its limit; the program fails when one is over.
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cte/sample_documents.h"
+#include "floor.h"
+#include "mdfe/sample_manifests.h"
+#include "nfe/sample_notes.h"
+#include "reports/dacte/ZUZeCTeDACTeRLClass.h"
+#include "reports/dacte/sample_dactes.h"
+#include "reports/damdfe/ZUZeMDFeDAMDFeRLClass.h"
+#include "reports/damdfe/sample_damdfes.h"
+#include "reports/nfce/ZUZeNFeDANFCeFortes.h"
+#include "reports/nfce/sample_sale.h"
+#include "workbench.h"
+
+namespace zarvo::bench {
+namespace {
+
+/// The machine is shared: each work is timed several times, and the quickest time stands for it.
+constexpr int kRepetitions = 5;
+
+double Least(const std::vector<double>& times) { return *std::ranges::min_element(times); }
+
+/// Keeps the least time of each work, in milliseconds, for the table.
+class Reporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "least" && !run.error_occurred)
+        milliseconds[run.run_name.function_name] =
+            run.real_accumulated_time * 1e3 / static_cast<double>(run.iterations);
+    }
+  }
+
+  std::map<std::string, double> milliseconds;
+};
+
+void Measure(const std::string& name, std::function<void()> work) {
+  benchmark::RegisterBenchmark(name.c_str(),
+                               [work = std::move(work)](benchmark::State& state) {
+                                 for (auto _ : state) work();
+                               })
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(kRepetitions)
+      ->ReportAggregatesOnly(true)
+      ->ComputeStatistics("least", Least);
+}
+
+/// Our issue of `document` and the floor of the bytes that it gives.
+template <typename Document>
+void MeasureIssue(const std::string& work, Document& document, Floor floor, std::string_view signed_element) {
+  const std::string xml = Issue(document);
+  Measure(work + "/ours", [&document] { benchmark::DoNotOptimize(Issue(document)); });
+  Measure(work + "/floor", [xml, signed_element, floor = std::make_shared<Floor>(std::move(floor))] {
+    floor->Run(xml, signed_element);
+  });
+}
+
+std::string NoteWork(int items) { return fmt::format("NF-e, {} item{}", items, items == 1 ? "" : "s"); }
+
+std::string Schema(std::string_view name) {
+  const std::string_view family = name.substr(0, name.find('/'));
+  return Workbench::SchemaFolder(family) + std::string(name.substr(family.size() + 1));
+}
+
+struct Limit {
+  std::string work;
+  std::string ours;     ///< A benchmark's name.
+  std::string against;  ///< Another's: the floor, mostly.
+  double most;
+  /// In place of the names, where a figure is computed from several.
+  std::function<double(const std::map<std::string, double>&)> ours_of = {};
+  std::function<double(const std::map<std::string, double>&)> against_of = {};
+};
+
+/// The table; false when a work is over its limit.
+bool PrintTable(const std::map<std::string, double>& figures, const std::vector<Limit>& limits) {
+  bool within = true;
+  fmt::print("\n{:<52} {:>10} {:>12} {:>7} {:>7}\n", "Work", "Ours (ms)", "Against (ms)", "Ratio", "Limit");
+  for (const Limit& limit : limits) {
+    const auto figure = [&](const std::string& name) {
+      const auto found = figures.find(name);
+      return found == figures.end() ? -1.0 : found->second;
+    };
+    const double ours = limit.ours_of ? limit.ours_of(figures) : figure(limit.ours);
+    const double against = limit.against_of ? limit.against_of(figures) : figure(limit.against);
+    if (ours < 0 || against <= 0) continue;
+    const double ratio = ours / against;
+    within = within && ratio <= limit.most;
+    fmt::print("{:<52} {:>10.3f} {:>12.3f} {:>7.2f} {:>7.1f}{}\n", limit.work, ours, against, ratio, limit.most,
+               ratio <= limit.most ? "" : "  over");
+  }
+  return within;
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+
+  Workbench bench;
+  const std::string& key = bench.taxpayer.key_file;
+  for (const int items : {1, 100, 990}) {
+    MeasureIssue(NoteWork(items), bench.AddNFe(NoteWithItems(items)), Floor(Schema("NFe/nfe_v4.00.xsd"), key),
+                 "infNFe");
+  }
+  MeasureIssue("NFC-e", bench.AddNFCe(test::MinimalNFCe()), Floor(Schema("NFe/nfe_v4.00.xsd"), key), "infNFe");
+  MeasureIssue("CT-e", bench.AddCTe(test::MinimalCTe()),
+               Floor(Schema("CTe/cte_v4.00.xsd"), key, Schema("CTe/cteModalRodoviario_v4.00.xsd")), "infCte");
+  MeasureIssue("MDF-e", bench.AddMDFe(test::MinimalMDFe()),
+               Floor(Schema("MDFe/mdfe_v3.00.xsd"), key, Schema("MDFe/mdfeModalRodoviario_v3.00.xsd")), "infMDFe");
+
+  reports::TZUZeNFeDANFCeFortes receipt;
+  reports::TZUZeCTeDACTeRL dacte;
+  reports::TZUZeMDFeDAMDFeRL damdfe;
+  const nfe::TNFe sale = test::AuthorisedSale();
+  const cte::TCTe carriage = test::Authorised(test::MinimalCTe());
+  const mdfe::TMDFe manifest = test::Authorised(test::MinimalMDFe());
+  std::string pdf;
+  Measure("NFC-e receipt as PDF", [&] { receipt.ImprimirDANFEPDF(pdf, &sale); });
+  Measure("DACTE as PDF", [&] { dacte.ImprimirDACTePDF(pdf, &carriage); });
+  Measure("DAMDFE as PDF", [&] { damdfe.ImprimirDAMDFePDF(pdf, &manifest); });
+
+  Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  // An item's cost is what it adds to a note of one item.
+  const auto per_item = [](int items) {
+    return [items](const std::map<std::string, double>& figures) {
+      const auto of = [&](int count) {
+        const auto found = figures.find(NoteWork(count) + "/ours");
+        return found == figures.end() ? -1.0 : found->second;
+      };
+      return of(items) < 0 || of(1) < 0 ? -1.0 : (of(items) - of(1)) / (items - 1);
+    };
+  };
+  const std::string one_item_floor = NoteWork(1) + "/floor";
+  std::vector<Limit> limits;
+  for (const std::string& work :
+       {NoteWork(1), NoteWork(100), NoteWork(990), std::string("NFC-e"), std::string("CT-e"), std::string("MDF-e")}) {
+    limits.push_back({work, work + "/ours", work + "/floor", 2.5});
+  }
+  limits.push_back({"an item of 990, against one of 100", "", "", 1.3, per_item(990), per_item(100)});
+  for (const std::string work : {"NFC-e receipt as PDF", "DACTE as PDF", "DAMDFE as PDF"}) {
+    limits.push_back({work + ", against the floor of 1 item", work, one_item_floor, 25});
+  }
+  return PrintTable(reporter.milliseconds, limits) ? 0 : 1;
+}
+
+}  // namespace zarvo::bench
+
+int main(int argc, char** argv) {
+  return zarvo::bench::Reporting([&] { return zarvo::bench::Main(argc, argv); });
+}
