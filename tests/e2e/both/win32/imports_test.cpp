@@ -13,9 +13,9 @@ namespace zarvo::test {
 namespace {
 
 constexpr std::string_view kWindowsLibraries[] = {
-    "advapi32.dll", "bcrypt.dll",   "comctl32.dll", "comdlg32.dll", "crypt32.dll",  "cryptui.dll",
-    "gdi32.dll",    "kernel32.dll", "msvcrt.dll",   "ncrypt.dll",   "ole32.dll",    "oleaut32.dll",
-    "shell32.dll",  "user32.dll",   "winhttp.dll",  "wininet.dll",  "winspool.drv", "ws2_32.dll"};
+    "advapi32.dll", "bcrypt.dll",  "comctl32.dll", "comdlg32.dll", "crypt32.dll",  "cryptui.dll",  "gdi32.dll",
+    "kernel32.dll", "msvcrt.dll",  "ncrypt.dll",   "ole32.dll",    "oleaut32.dll", "setupapi.dll", "shell32.dll",
+    "user32.dll",   "version.dll", "winhttp.dll",  "wininet.dll",  "winspool.drv", "ws2_32.dll"};
 
 bool IsWindowsLibrary(std::string name) {
   std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
