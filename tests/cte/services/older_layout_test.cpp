@@ -3,6 +3,7 @@
 #include "cte/component_fixture.h"
 #include "platform/files.h"
 #include "support/fake_clock.h"
+#include "support/published.h"
 
 namespace zarvo::cte {
 namespace {
@@ -85,6 +86,7 @@ TEST_F(OlderLayout, ADigestThatDiffersSkipsOnlyItsDocument) {
 }
 
 TEST_F(OlderLayout, TheLotIsTextAndNamesNoOtherFolder) {
+  if (!test::RequirePublishedFiles()) return;  // The authority refuses the lot by its published schema.
   AddCTe(test::MinimalCTe(ve300), 1);
   settings_.Geral.Salvar = true;
   // The authority takes only digits, but it can read what it refuses.
@@ -95,6 +97,7 @@ TEST_F(OlderLayout, TheLotIsTextAndNamesNoOtherFolder) {
 }
 
 TEST_F(OlderLayout, AReceiptNamesNoOtherFolderAndItsResultMustBeThere) {
+  if (!test::RequirePublishedFiles()) return;  // The authority refuses the query by its published schema.
   const test::FakeClock clock(platform::Now());
   settings_.Geral.Salvar = true;
   AddCTe(test::MinimalCTe(ve300), 1);

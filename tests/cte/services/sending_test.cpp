@@ -152,6 +152,8 @@ TEST_F(Sending, WhatCannotBeAuthorisedIsNotSent) {
     documents_.Assinar();
     EXPECT_THAT([&] { services_.Envia("7", /*ASincrono=*/true); }, Raises(std::string("ERRO: Conjunto de ") + message));
   }
+  // Only the published schema of the modal refuses its group.
+  if (!test::RequirePublishedFiles()) return;
   documents_.Clear();
   TCTe road = test::MinimalCTe();
   road.infCTeNorm.rodo.RNTRC = "ABC";

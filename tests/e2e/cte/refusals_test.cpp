@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "e2e/cte/cte_host.h"
+#include "support/published.h"
 
 namespace zarvo::test {
 namespace {
@@ -31,6 +32,8 @@ TEST_F(CTeRefusals, AProtocolOfAnotherDigestFailsWithItsMessageAndSavesNoProtoco
 }
 
 TEST_F(CTeRefusals, AnInvalidModalFailsBeforeAnyTraffic) {
+  // Only the published schema of the modal refuses its group.
+  if (!RequirePublishedFiles()) return;
   for (const Form form : {Form::kRoad, Form::kOS}) {
     SCOPED_TRACE(static_cast<int>(form));
     Start();

@@ -37,14 +37,16 @@ void Empty(const std::string& folder, const std::vector<fs::path>& kept) {
   for (const fs::path& path : doomed) fs::remove_all(path, still_loaded);
 }
 
-/// Once a program: the schemas are hundreds of files.
-void Install(const Authority& authority, const std::string& home) {
+/// Once a program: the schemas are hundreds of files. Both homes have them, as a host may load both libraries.
+void Install(const Authority& authority, const std::string& working_folder) {
   if (ToPath(ProgramFolder()).parent_path().parent_path().filename() != "e2e") {
     throw std::runtime_error("This program empties its folder: run it where it was built");
   }
   Empty(ProgramFolder(), {});
-  for (const std::string family : {"NFe", "CTe", "MDFe"}) {
-    CopyFiles(authority.SchemaFolder(family), JoinPath(JoinPath(home, "Schemas"), family));
+  for (const std::string& home : {ProgramFolder(), working_folder}) {
+    for (const std::string family : {"NFe", "CTe", "MDFe"}) {
+      CopyFiles(authority.SchemaFolder(family), JoinPath(JoinPath(home, "Schemas"), family));
+    }
   }
 }
 
@@ -53,7 +55,7 @@ void Install(const Authority& authority, const std::string& home) {
 HostTest::HostTest(std::string_view library, Home home) : library_name_(library) {
   const std::string working_folder = JoinPath(ProgramFolder(), "work");
   home_ = home == Home::kWorkingFolder ? working_folder : ProgramFolder();
-  [[maybe_unused]] static const bool kInstalled = (Install(authority_, home_), true);
+  [[maybe_unused]] static const bool kInstalled = (Install(authority_, working_folder), true);
 
   platform::CreateFolders(working_folder);
   fs::current_path(ToPath(working_folder));
