@@ -37,7 +37,7 @@ std::vector<Page> DactePages(const TCTe& cte, const TZUZeCTeDACTeRL& printer) {
 }
 
 Document Dacte(const TCTe& cte, std::vector<Page> pages) {
-  return {"CT-e: " + DocumentNumberText(cte.ide.nCT), InfoOf("DACTE", &cte), std::move(pages)};
+  return {"CT-e: " + DocumentNumberText(cte.ide.nCT), InfoOf("DACTE", &cte), std::move(pages), "DACT-e "};
 }
 
 Document EventReport(const TInfEventoCollectionItem& event, const TCTe* cte, const TZUZeCTeDACTeRL& printer,

@@ -100,6 +100,7 @@ struct Document {
   std::string name;  ///< Of the print job and the preview window.
   DocumentInfo info;
   std::vector<Page> pages;
+  std::string caption;  ///< Of the preview window, where the form names it otherwise than the job.
 
   /// Chains a further report, which keeps its own page numbers.
   void Append(std::vector<Page> more);

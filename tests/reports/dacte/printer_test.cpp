@@ -76,6 +76,7 @@ TEST_F(DactePrinter, TheCollectionIsOneJobOnTheChosenPaper) {
   ASSERT_THAT(prints_.jobs, SizeIs(1));
   EXPECT_TRUE(prints_.jobs[0].options.preview);
   EXPECT_EQ(prints_.jobs[0].document.name, "CT-e: 000.000.001");
+  EXPECT_EQ(prints_.jobs[0].document.caption, "DACT-e ");
   ASSERT_THAT(LastPages(), SizeIs(2));
   EXPECT_THAT(TextOf(LastPages()[1]), HasSubstr("000.000.002\nFOLHA\n01/01"));
   EXPECT_NEAR(LastPages()[1].height, Millimetres(148), 0.01);

@@ -107,7 +107,7 @@ class PreviewWindow {
     const int width = std::min<int>(desk.right - desk.left, 880);
     const int height = (desk.bottom - desk.top) * 9 / 10;
     frame_ =
-        CreateWindowExW(0, kWindowClass, ToWide(document_.name).c_str(),
+        CreateWindowExW(0, kWindowClass, ToWide(document_.caption.empty() ? document_.name : document_.caption).c_str(),
                         (WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX) | WS_CLIPCHILDREN, (desk.left + desk.right - width) / 2,
                         (desk.top + desk.bottom - height) / 2, width, height, owner_, nullptr, module_, nullptr);
     if (frame_ == nullptr) throw EReportError("Erro ao visualizar. Não foi possível abrir a janela");

@@ -94,5 +94,27 @@ TEST(Preview, ShowsEachPageAndCloses) {
   EXPECT_EQ(FindWindowW(L"ZarvoPreview", nullptr), nullptr);
 }
 
+bool captioned = false;
+
+/// Closes the preview that its form named.
+void CALLBACK CloseTheCaptioned(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND frame = FindWindowW(L"ZarvoPreview", L"DACT-e ");
+  if (frame == nullptr) frame = FindWindowW(L"ZarvoPreview", nullptr);
+  if (frame == nullptr) return;
+  KillTimer(nullptr, timer);
+  wchar_t caption[64] = {};
+  GetWindowTextW(frame, caption, 64);
+  captioned = std::wstring(caption) == L"DACT-e ";
+  PostMessageW(frame, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+TEST(Preview, TakesTheCaptionThatItsFormGives) {
+  Document document = TwoPages();
+  document.caption = "DACT-e ";
+  SetTimer(nullptr, 0, 500, &CloseTheCaptioned);
+  Print(document, {.preview = true});
+  EXPECT_TRUE(captioned);
+}
+
 }  // namespace
 }  // namespace zarvo::reports
