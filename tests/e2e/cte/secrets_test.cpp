@@ -5,7 +5,6 @@
 #include "e2e/host/secrets.h"
 #include "platform/files.h"
 #include "support/scoped_variable.h"
-#include "support/temp_folder.h"
 
 namespace zarvo::test {
 namespace {
@@ -17,8 +16,7 @@ constexpr std::string_view kWrongPassword = "senha-errada-do-teste";
 using CTeSecrets = CTeHost;
 
 TEST_F(CTeSecrets, AreNowhereAfterTheRun) {
-  const TempFolder temporary;
-  const ScopedVariable tmpdir("TMPDIR", temporary.Path()), tmp("TMP", temporary.Path()), temp("TEMP", temporary.Path());
+  const OwnTemporaryFolder temporary;
   std::vector<std::pair<std::string, std::string>> answers;
 
   const std::vector<std::string> protocol = Authorise(Form::kRoad, 41);

@@ -6,8 +6,17 @@
 #include <vector>
 
 #include "support/authority.h"
+#include "support/scoped_variable.h"
+#include "support/temp_folder.h"
 
 namespace zarvo::test {
+
+/// A temporary folder of the test's own, which the system gives as the temporary folder while it lives, so that what a
+/// library leaves there can be looked at.
+class OwnTemporaryFolder : public TempFolder {
+ private:
+  const ScopedVariable tmpdir_{"TMPDIR", Path()}, tmp_{"TMP", Path()}, temp_{"TEMP", Path()};
+};
 
 /// "path: secret" for each file in `folders` and below them that holds one of `secrets`, in its bytes or in the text
 /// of a PDF, whose pages are packed; and "service request: secret" for each request that reached the authority.

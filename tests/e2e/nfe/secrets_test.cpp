@@ -5,7 +5,6 @@
 #include "e2e/nfe/nfe_host.h"
 #include "platform/files.h"
 #include "support/scoped_variable.h"
-#include "support/temp_folder.h"
 
 namespace zarvo::test {
 namespace {
@@ -28,9 +27,8 @@ class Secrets : public NFeHost {
 };
 
 TEST_F(Secrets, AreNowhereAfterTheRun) {
-  const TempFolder temporary;
+  const OwnTemporaryFolder temporary;
   const ScopedVariable csrt("ZARVO_CSRT_HOMOLOGACAO", std::string(kCSRT));
-  const ScopedVariable tmpdir("TMPDIR", temporary.Path()), tmp("TMP", temporary.Path()), temp("TEMP", temporary.Path());
 
   Start();
   Keep("password", Call<InformarParametro>("SenhaCertificado", taxpayer_.password));

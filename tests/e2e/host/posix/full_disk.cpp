@@ -13,7 +13,11 @@ FullDisk::FullDisk(std::uintmax_t bytes) {
   }
   rlimit full = limit_;
   full.rlim_cur = bytes;
-  if (setrlimit(RLIMIT_FSIZE, &full) != 0) throw std::system_error(errno, std::generic_category(), "Cannot fill");
+  if (setrlimit(RLIMIT_FSIZE, &full) != 0) {
+    const int error = errno;
+    sigaction(SIGXFSZ, &signal_, nullptr);
+    throw std::system_error(error, std::generic_category(), "Cannot fill the disk");
+  }
 }
 
 FullDisk::~FullDisk() {
