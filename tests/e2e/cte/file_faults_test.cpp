@@ -24,7 +24,7 @@ TEST_F(CTeFileFaults, AnUnusableFolderStopsTheCTeBeforeItTravels) {
     Fill(Form::kRoad, number);
     {
       const BlockedFolder blocked(Path(folder));
-      EXPECT_THAT(Call<CTe_Enviar>(number), AllOf(HasSubstr(folder), Not(HasSubstr("|"))));
+      EXPECT_THAT(Call<CTe_Enviar>(number), AllOf(HasSubstr(Native(folder)), Not(HasSubstr("|"))));
       EXPECT_THAT(authority_.Requests(), IsEmpty());
     }
     EXPECT_THAT(Temporaries(Files("CTe")), IsEmpty());

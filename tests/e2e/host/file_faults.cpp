@@ -26,6 +26,12 @@ BlockedFolder::~BlockedFolder() {
   if (!aside_.empty()) fs::rename(ToPath(aside_), ToPath(path_));
 }
 
+std::string Native(std::string_view name) {
+  std::string native(name);
+  std::ranges::replace(native, '/', platform::kPathDelimiter);
+  return native;
+}
+
 std::vector<std::string> Temporaries(const std::vector<std::string>& files) {
   std::vector<std::string> temporaries;
   std::ranges::copy_if(files, std::back_inserter(temporaries), [](const std::string& file) {

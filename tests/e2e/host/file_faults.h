@@ -21,6 +21,9 @@ class BlockedFolder {
   std::string aside_;
 };
 
+/// A name such as "CTe/Docs" as the system writes it, to find it in a library's messages.
+std::string Native(std::string_view name);
+
 /// Those of `files` that a write left behind under a temporary name.
 std::vector<std::string> Temporaries(const std::vector<std::string>& files);
 

@@ -21,7 +21,7 @@ TEST_F(MDFeFileFaults, AnUnusableFolderStopsTheManifestBeforeItTravels) {
     Fill(number);
     {
       const BlockedFolder blocked(Path(folder));
-      EXPECT_THAT(Call<MDFe_Enviar>(), HasSubstr(folder));
+      EXPECT_THAT(Call<MDFe_Enviar>(), HasSubstr(Native(folder)));
       EXPECT_THAT(authority_.Requests(), IsEmpty());
     }
     EXPECT_THAT(Temporaries(Files("MDFe")), IsEmpty());
