@@ -61,7 +61,10 @@ class KilledHost : public Host {
         }
       }
       const std::map<std::string, std::string> documents = Documents(family);
-      for (const auto& [file, record] : authorised) EXPECT_EQ(documents.at(file), record) << file;
+      for (const auto& [file, record] : authorised) {
+        const auto kept = documents.find(file);
+        EXPECT_TRUE(kept != documents.end() && kept->second == record) << file << " is lost or changed";
+      }
       for (const auto& [file, document] : documents) {
         if (!authorised.contains(file)) {
           EXPECT_EQ(Flaws(family, document), "") << file;
