@@ -11,8 +11,6 @@ namespace {
 
 using testing::IsEmpty;
 
-constexpr std::string_view kWrongPassword = "senha-errada-do-teste";
-
 using CTeSecrets = CTeHost;
 
 TEST_F(CTeSecrets, AreNowhereAfterTheRun) {

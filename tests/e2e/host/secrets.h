@@ -11,6 +11,9 @@
 
 namespace zarvo::test {
 
+/// A password that opens no certificate, for a failure whose message must not repeat it.
+inline constexpr std::string_view kWrongPassword = "senha-errada-do-teste";
+
 /// A temporary folder of the test's own, which the system gives as the temporary folder while it lives, so that what a
 /// library leaves there can be looked at.
 class OwnTemporaryFolder : public TempFolder {

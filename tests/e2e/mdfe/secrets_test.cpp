@@ -11,8 +11,6 @@ namespace {
 
 using testing::IsEmpty;
 
-constexpr std::string_view kWrongPassword = "senha-errada-do-teste";
-
 using MDFeSecrets = MDFeHost;
 
 TEST_F(MDFeSecrets, AreNowhereAfterTheRun) {

@@ -12,7 +12,6 @@ namespace {
 using testing::IsEmpty;
 
 constexpr std::string_view kCSRT = "CSRTZARVO0123456789TESTE";
-constexpr std::string_view kWrongPassword = "senha-errada-do-teste";
 
 class Secrets : public NFeHost {
  protected:
