@@ -77,11 +77,12 @@ void VoidingService::KeepProof() {
                              family.name, VersaoServico, family.uri, DadosMsg, RemoverDeclaracaoXML(RetWS));
 
   TArquivosConf& files = Configuracoes().Arquivos;
-  NomeArquivo = platform::JoinPath(files.GetPathInu({files.SepararPorCNPJ ? CNPJ : ""}, ModelFolder()),
-                                   fmt::format("{}-procInut{}.xml", OnlyNumber(ID), family.name));
+  const std::string path = platform::JoinPath(files.GetPathInu({files.SepararPorCNPJ ? CNPJ : ""}, ModelFolder()),
+                                              fmt::format("{}-procInut{}.xml", OnlyNumber(ID), family.name));
   // The answer to a repetition must not take the place of the first proof.
-  if (files.Salvar && (cStat == kVoided || !platform::FileExists(NomeArquivo)))
-    Owner().Gravar(NomeArquivo, XML_ProcInut);
+  if (files.Salvar && (cStat == kVoided || !platform::FileExists(path))) Owner().Gravar(path, XML_ProcInut);
+  // The host is told where its proof is kept: a file that is there, or none when it could not be saved.
+  if (platform::FileExists(path)) NomeArquivo = path;
 }
 
 std::string VoidingService::GerarPrefixoArquivo() { return OnlyNumber(ID); }

@@ -1,0 +1,57 @@
+// A disk that will not take the library's files: each export fails clearly, and loses nothing that was authorised.
+#include <gmock/gmock.h>
+
+#include "e2e/cte/cte_host.h"
+#include "e2e/host/file_faults.h"
+#include "platform/files.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+using CTeFileFaults = CTeHost;
+
+TEST_F(CTeFileFaults, AnUnusableFolderStopsTheCTeBeforeItTravels) {
+  for (int number = 21; const char* folder : {"CTe/Autorizados", "CTe/Docs", "Schemas/CTe"}) {
+    SCOPED_TRACE(folder);
+    authority_.Reset();
+    Start();
+    Fill(Form::kRoad, number);
+    {
+      const BlockedFolder blocked(Path(folder));
+      EXPECT_THAT(Call<CTe_Enviar>(number), AllOf(HasSubstr(Native(folder)), Not(HasSubstr("|"))));
+      EXPECT_THAT(authority_.Requests(), IsEmpty());
+    }
+    EXPECT_THAT(Temporaries(Files("CTe")), IsEmpty());
+    // The same CT-e goes once the folder can be used again.
+    EXPECT_THAT(FieldsOf(Call<CTe_Enviar>(number++)), AllOf(SizeIs(6), testing::Contains("100")));
+  }
+}
+
+TEST_F(CTeFileFaults, AVoidingWhoseProofCannotBeSavedStillGivesTheProof) {
+  Start();
+  const auto voiding = [&](const char* first, const char* last) {
+    return FieldsOf(
+        Call<CTe_InutilizarNumeracao>(cnpj_, "26", "1", "57", first, last, "Numeracao pulada por falha do sistema"));
+  };
+  {
+    const BlockedFolder blocked(Path("CTe/Inutilizados"));
+    // The authority has voided the numbers: the host gets the proof, and no name of a file that is not there.
+    const std::vector<std::string> answer = voiding("50", "60");
+    ASSERT_THAT(answer, SizeIs(7)) << answer[1];
+    EXPECT_EQ(answer[1], "102");
+    EXPECT_THAT(answer[4], HasSubstr("<nProt>" + answer[3] + "</nProt>"));
+    EXPECT_EQ(answer[5], "");
+  }
+  const std::vector<std::string> answer = voiding("70", "80");
+  ASSERT_THAT(answer, SizeIs(7)) << answer[1];
+  EXPECT_EQ(platform::ReadFile(answer[5]), answer[4]);
+}
+
+}  // namespace
+}  // namespace zarvo::test

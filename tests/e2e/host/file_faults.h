@@ -1,0 +1,30 @@
+// A customer's disk at its worst, for the libraries to meet: a folder that cannot be made, a write cut short.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarvo::test {
+
+/// A regular file where a folder must be, for as long as this lives: nothing can be made in it or below it, not even
+/// by root, whom permissions do not stop. A folder that was there is put aside and given back afterwards.
+class BlockedFolder {
+ public:
+  explicit BlockedFolder(std::string path);
+  BlockedFolder(const BlockedFolder&) = delete;
+  BlockedFolder& operator=(const BlockedFolder&) = delete;
+  ~BlockedFolder();
+
+ private:
+  std::string path_;
+  std::string aside_;
+};
+
+/// A name such as "CTe/Docs" as the system writes it, to find it in a library's messages.
+std::string Native(std::string_view name);
+
+/// Those of `files` that a write left behind under a temporary name.
+std::vector<std::string> Temporaries(const std::vector<std::string>& files);
+
+}  // namespace zarvo::test
