@@ -90,6 +90,50 @@ std::vector<std::string> HostTest::Files(std::string_view folder) const {
   return names;
 }
 
+HostTest::Snapshot HostTest::TakeSnapshot() const {
+  const fs::path program = ToPath(ProgramFolder());
+  Snapshot files;
+  for (auto entry = fs::recursive_directory_iterator(program); entry != fs::recursive_directory_iterator(); ++entry) {
+    std::string name = platform::native::ToUtf8(entry->path().lexically_relative(program));
+    std::ranges::replace(name, platform::kPathDelimiter, '/');
+    if (entry->is_directory() && (name.ends_with("Schemas") || name == "libraries")) entry.disable_recursion_pending();
+    if (entry->is_regular_file() && entry->path() != platform::native::ProgramPath()) {
+      files[name] = platform::ReadFile(platform::native::ToUtf8(entry->path()));
+    }
+  }
+  return files;
+}
+
+std::vector<std::string> HostTest::Damage(const Snapshot& before, std::string_view folder) const {
+  const auto is_record = [](const std::string& name) {
+    return name.find("/Autorizados/") != std::string::npos || name.find("/Eventos/") != std::string::npos ||
+           name.find("/Inutilizados/") != std::string::npos;
+  };
+  const Snapshot after = TakeSnapshot();
+  std::string home = Path().substr(ProgramFolder().size());
+  std::ranges::replace(home, platform::kPathDelimiter, '/');
+  if (!home.empty() && !home.ends_with('/')) home += '/';
+  std::vector<std::string> damage;
+  for (const auto& [name, bytes] : before) {
+    const auto now = after.find(name);
+    if (is_record(name) && now == after.end()) damage.push_back(name + ": lost");
+    if (is_record(name) && now != after.end() && now->second != bytes) damage.push_back(name + ": changed");
+  }
+  for (const auto& [name, bytes] : after) {
+    const auto then = before.find(name);
+    if (then != before.end() && then->second == bytes) continue;
+    const std::string file_name = name.substr(name.rfind('/') + 1);
+    if (file_name.starts_with('~') || file_name.ends_with(".tmp")) damage.push_back(name + ": temporary");
+    if (!name.starts_with(home + std::string(folder) + "/"))
+      damage.push_back(name + ": outside " + std::string(folder));
+    const std::size_t last = bytes.find_last_not_of(" \t\r\n");
+    if (name.ends_with(".xml") && (last == std::string::npos || bytes[last] != '>')) {
+      damage.push_back(name + ": cut short");
+    }
+  }
+  return damage;
+}
+
 std::string InGroupsOfFour(std::string_view key) {
   std::string grouped;
   for (std::size_t start = 0; start < key.size(); start += 4) {

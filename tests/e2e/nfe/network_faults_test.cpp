@@ -1,0 +1,196 @@
+// What a shop's program meets when the network or the authority fails it: each call fails by its own layout and says
+// why, the records on disk stay as they were, and the next call works. A note that the authority authorised all the
+// same is recovered by the query.
+#include <functional>
+#include <initializer_list>
+
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "e2e/nfe/nfe_host.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Matcher;
+using testing::Not;
+using testing::StartsWith;
+
+// What the host reads of each fault.
+constexpr const char* kDropped = "A conexão com o servidor foi redefinida";
+constexpr const char* kTimeOut = "TimeOut de Requisição";
+constexpr const char* kNoAnswer = "Erro ao obter resposta do webservice.";
+constexpr const char* kForeign = "A resposta do webservice é de outro documento";
+/// The text of the stand-in's SOAP fault.
+constexpr const char* kFaultText = "Servidor em manutencao";
+
+struct Fault {
+  const char* kind;
+  /// What the failure says; null where the whole answer has arrived, and the call succeeds.
+  const char* message;
+};
+
+class NetworkFaults : public NFeHost {
+ protected:
+  void Strike(const Fault& fault, const char* service) const {
+    authority_.Script({.kind = fault.kind, .service = service, .xMotivo = kFaultText});
+  }
+
+  /// Every file below NFe/Docs lies in that folder or in the folder of its issuer, model and month.
+  void ExpectEveryFileInItsFolder() const {
+    for (const std::string& file : Files("NFe/Docs")) {
+      EXPECT_THAT(file, MatchesPattern("NFe/Docs/(" + cnpj_ + "/NFe/[0-9]{6}/)?[0-9A-Za-z-]+\\.xml"));
+    }
+  }
+};
+
+TEST_F(NetworkFaults, EachCallFailsByItsLayoutAndTheNextOneWorks) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string protocol = Retorno()[2];
+  const std::string year = Now().substr(8, 2);
+  // The library holds the note no more, so the queries save nothing.
+  Start();
+
+  struct Export {
+    const char* name;
+    const char* service;
+    std::function<std::string()> call;
+    /// The beginning of a failure; a success begins otherwise.
+    const char* failed;
+  };
+  const Export exports[] = {
+      {"StatusServico", "nfe.status", [&] { return Call<StatusServico>(); }, "0|"},
+      {"ConsultarNFe", "nfe.situation", [&] { return Call<ConsultarNFe>(key); }, "0|"},
+      {"EventoNFe", "nfe.event", [&] { return Call<EventoNFe>(key, cnpj_, Now(), "", "", "teManifDestCiencia", "91"); },
+       "ER|"},
+      {"InutilizarNumeracao", "nfe.voiding",
+       [&] {
+         return Call<InutilizarNumeracao>(cnpj_, year, "1", "55", "50", "60", "Numeracao pulada por falha do sistema");
+       },
+       "ER|"},
+      {"DistribuicaoDFe", "nfe.distribution", [&] { return Call<DistribuicaoDFe>("35", cnpj_, "0", ""); }, ""},
+      // Last, for it drops the note in the books of the authority too.
+      {"CancelarNFe", "nfe.event",
+       [&] { return Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", protocol, 0); }, "ER|"},
+  };
+  const auto succeeded = [](const Export& e, const std::string& answer) {
+    // A download's failure is its message alone.
+    return *e.failed ? !answer.starts_with(e.failed) : answer.starts_with("13");
+  };
+
+  for (const Export& e : exports) {
+    for (const Fault& fault : std::initializer_list<Fault>{{"drop-before-processing", kDropped},
+                                                           {"drop-before-answer", kDropped},
+                                                           {"drop-during-answer", kDropped},
+                                                           {"drop-after-answer", nullptr},
+                                                           {"soap-fault", kFaultText},
+                                                           {"html", kNoAnswer},
+                                                           {"encoded-bomb", kNoAnswer}}) {
+      SCOPED_TRACE(std::string(e.name) + ", " + fault.kind);
+      const Snapshot before = TakeSnapshot();
+      Strike(fault, e.service);
+      const std::string answer = e.call();
+      if (fault.message) {
+        EXPECT_FALSE(succeeded(e, answer)) << answer;
+        EXPECT_THAT(answer, StartsWith(std::string(e.failed)));
+        EXPECT_THAT(answer, HasSubstr(fault.message));
+      } else {
+        EXPECT_TRUE(succeeded(e, answer)) << answer;
+      }
+      EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
+      const std::string next = e.call();
+      EXPECT_TRUE(succeeded(e, next)) << next;
+    }
+  }
+}
+
+TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const Snapshot authorised = TakeSnapshot();
+
+  // The library holds the note, whose record the query would save again.
+  for (const char* kind : {"other-protocol", "path-traversal", "wrong-digest"}) {
+    SCOPED_TRACE(kind);
+    authority_.Script({.kind = kind, .service = "nfe.situation"});
+    EXPECT_THAT(Call<ConsultarNFe>(key), StartsWith("0|"));
+    authority_.Script({.kind = kind, .service = "nfe.situation"});
+    EXPECT_EQ(Call<ConsultarProcNFe>(), 0);
+    EXPECT_THAT(Call<GetUltimoErro>(), Not(IsEmpty()));
+    EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
+  }
+  EXPECT_THAT(Call<ConsultarNFe>(key), StartsWith("100|"));
+  EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
+
+  // Keys and receipts that climb out of their folder name no file.
+  for (const auto& [service, asynchronous] : {std::pair{"nfe.authorisation", 0}, {"nfe.receipt", 1}}) {
+    SCOPED_TRACE(service);
+    Start();
+    Fill(Model::kNFe, 2 + asynchronous);
+    const Snapshot before = TakeSnapshot();
+    authority_.Script({.kind = "path-traversal", .service = service});
+    Call<Enviar>(10 + asynchronous, asynchronous, 0);
+    EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
+  }
+  authority_.Script({.kind = "path-traversal", .service = "nfe.distribution"});
+  EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("138|"));
+  ExpectEveryFileInItsFolder();
+  EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
+
+  authority_.Script({.kind = "gzip-bomb", .service = "nfe.distribution"});
+  EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("Um documento da resposta não pôde ser lido."));
+  EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("138|"));
+  EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
+}
+
+TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSentAgain) {
+  const struct {
+    Fault fault;
+    /// Whether the authority has authorised the note all the same.
+    bool authorised;
+  } cases[] = {
+      {{"drop-before-processing", kDropped}, false},
+      {{"drop-before-answer", kDropped}, true},
+      {{"drop-during-answer", kDropped}, true},
+      {{"drop-after-answer", nullptr}, true},
+      {{"hang", kTimeOut}, false},
+      {{"soap-fault", kFaultText}, false},
+      {{"html", kNoAnswer}, false},
+      {{"encoded-bomb", kNoAnswer}, false},
+      {{"other-protocol", kForeign}, true},
+      {{"wrong-digest", "DigestValue do documento "}, true},
+  };
+  Authorise(Model::kNFe, 1);
+  for (int number = 10; const auto& c : cases) {
+    SCOPED_TRACE(c.fault.kind);
+    Start();
+    Fill(Model::kNFe, ++number);
+    const Snapshot before = TakeSnapshot();
+    Strike(c.fault, "nfe.authorisation");
+    const int sent = Call<Enviar>(number, 0, 0);
+    const std::string key = Retorno()[4];
+    if (c.fault.message) {
+      EXPECT_EQ(sent, 0);
+      EXPECT_THAT(Call<GetUltimoErro>(), HasSubstr(c.fault.message));
+      EXPECT_THAT(RecordOf(key), Not(HasSubstr("<protNFe")));
+    } else {
+      EXPECT_EQ(sent, 1) << Call<GetUltimoErro>();
+    }
+    EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
+
+    if (c.authorised) {
+      EXPECT_EQ(Call<ConsultarProcNFe>(), -1) << Call<GetUltimoErro>();
+    } else {
+      EXPECT_EQ(Call<Enviar>(number, 0, 0), 1) << Call<GetUltimoErro>();
+    }
+    EXPECT_EQ(Retorno()[0], "100");
+    const std::string record = RecordOf(key);
+    EXPECT_THAT(record, HasSubstr("<nProt>" + Retorno()[2] + "</nProt>"));
+    EXPECT_EQ(Flaws(record, "NFe/procNFe_v4.00.xsd", "infNFe"), "");
+    EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace zarvo::test
