@@ -127,7 +127,9 @@ std::vector<std::string> HostTest::Damage(const Snapshot& before, std::string_vi
     if (!name.starts_with(home + std::string(folder) + "/"))
       damage.push_back(name + ": outside " + std::string(folder));
     const std::size_t last = bytes.find_last_not_of(" \t\r\n");
-    if (name.ends_with(".xml") && (last == std::string::npos || bytes[last] != '>')) {
+    // Packed data messages are saved as they travelled, after a declaration, and are no markup.
+    const std::size_t declared = bytes.starts_with("<?xml") ? bytes.find("?>") + 2 : 0;
+    if (name.ends_with(".xml") && bytes.find('<', declared) == declared && bytes[last] != '>') {
       damage.push_back(name + ": cut short");
     }
   }
