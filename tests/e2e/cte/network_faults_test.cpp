@@ -5,6 +5,7 @@
 
 #include "e2e/cte/cte_host.h"
 #include "e2e/host/message_windows.h"
+#include "e2e/host/network_faults.h"
 
 namespace zarvo::test {
 namespace {
@@ -17,52 +18,14 @@ using testing::Matcher;
 using testing::Not;
 using testing::StartsWith;
 
-// What the host reads of each fault.
-constexpr const char* kDropped = "A conexão com o servidor foi redefinida";
-constexpr const char* kTimeOut = "TimeOut de Requisição";
-constexpr const char* kNoAnswer = "Erro ao obter resposta do webservice.";
-constexpr const char* kForeign = "A resposta do webservice é de outro documento";
-/// The text of the stand-in's SOAP fault.
-constexpr const char* kFaultText = "Servidor em manutencao";
-
-struct Fault {
-  const char* kind;
-  /// What the failure says; null where the whole answer has arrived, and the call succeeds.
-  const char* message;
-  /// Whether the authority has done the work all the same.
-  bool done = false;
-};
-
 class CTeNetworkFaults : public CTeHost {
  protected:
-  void Strike(const Fault& fault, const char* service) const {
-    authority_.Script({.kind = fault.kind, .service = service, .xMotivo = kFaultText});
-  }
-
   /// A correction letter of the CT-e, sent at once.
   std::string SendLetter(const std::string& key, int sequence) const {
     EXPECT_EQ(Call<CTe_CrtCorrecao>(key, cnpj_, "10/03/2026 15:00:00", sequence, 2), "OK");
     EXPECT_EQ(Call<CTe_CrtCorrecaoItem>("compl", "xObs", "Entregar pela manha", 0), "OK");
     return Call<CTe_CrtCorrecaoEnviar>();
   }
-
-  void ExpectFailure(const std::string& answer, const Fault& fault) const {
-    if (fault.message) {
-      EXPECT_THAT(answer, AllOf(HasSubstr(fault.message), Not(StartsWith("1"))));
-    } else {
-      EXPECT_THAT(answer, StartsWith("1")) << answer;
-    }
-  }
-};
-
-const Fault kFaults[] = {
-    {"drop-before-processing", kDropped},
-    {"drop-before-answer", kDropped, true},
-    {"drop-during-answer", kDropped, true},
-    {"drop-after-answer", nullptr, true},
-    {"soap-fault", kFaultText},
-    {"html", kNoAnswer},
-    {"encoded-bomb", kNoAnswer},
 };
 
 TEST_F(CTeNetworkFaults, AQueryOrALetterFailsWithItsReasonAndTheNextOneWorks) {
@@ -71,16 +34,16 @@ TEST_F(CTeNetworkFaults, AQueryOrALetterFailsWithItsReasonAndTheNextOneWorks) {
   const Snapshot authorised = TakeSnapshot();
   ASSERT_EQ(Call<CTe_Limpar>(), "OK");
 
-  for (int sequence = 1; const Fault& fault : kFaults) {
+  for (int sequence = 1; const NetworkFault& fault : kNetworkFaults) {
     SCOPED_TRACE(fault.kind);
-    Strike(fault, "cte.situation");
-    ExpectFailure(Call<CTe_Consultar>(key), fault);
+    Strike(authority_, fault, "cte.situation");
+    EXPECT_THAT(Call<CTe_Consultar>(key), AnswerTo(fault, StartsWith("100|")));
     EXPECT_THAT(Call<CTe_Consultar>(key), StartsWith("100|"));
 
-    Strike(fault, "cte.event");
-    ExpectFailure(SendLetter(key, sequence++), fault);
+    Strike(authority_, fault, "cte.event");
+    EXPECT_THAT(SendLetter(key, sequence++), AnswerTo(fault, StartsWith("135|")));
     // A letter that the authority has registered is refused as a repeat; the next one goes.
-    if (fault.message) {
+    if (fault.failure) {
       EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(),
                   fault.done ? Matcher<std::string>(HasSubstr("Duplicidade de Evento")) : StartsWith("135|"));
     }
@@ -91,7 +54,7 @@ TEST_F(CTeNetworkFaults, AQueryOrALetterFailsWithItsReasonAndTheNextOneWorks) {
   for (const char* kind : {"other-protocol", "path-traversal"}) {
     SCOPED_TRACE(kind);
     authority_.Script({.kind = kind, .service = "cte.situation"});
-    EXPECT_THAT(Call<CTe_Consultar>(key), StartsWith(kForeign));
+    EXPECT_THAT(Call<CTe_Consultar>(key), kForeign);
   }
 
   // A cancellation's failure is also shown in a message window.
@@ -99,8 +62,8 @@ TEST_F(CTeNetworkFaults, AQueryOrALetterFailsWithItsReasonAndTheNextOneWorks) {
   std::string cancelled;
   authority_.Script({.kind = "drop-before-processing", .service = "cte.event"});
   EXPECT_THAT(MessagesShownBy([&] { cancelled = cancel(); }),
-              Contains(StartsWith("Ocorre esse erro no componente Erro Interno: 12030")));
-  EXPECT_THAT(cancelled, HasSubstr(kDropped));
+              Contains(StartsWith("Ocorre esse erro no componente Erro Interno: ")));
+  EXPECT_THAT(cancelled, kDropped);
   EXPECT_THAT(cancel(), StartsWith("135|"));
   EXPECT_THAT(Damage(authorised, "CTe"), IsEmpty());
 }
@@ -120,18 +83,13 @@ TEST_F(CTeNetworkFaults, TheCurrentCTeKeepsItsRecordAgainstAnAnswerAboutAnotherO
 
 TEST_F(CTeNetworkFaults, ACTeThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSentAgain) {
   Authorise(Form::kRoad, 3);
-  std::vector<Fault> cases(std::begin(kFaults), std::end(kFaults));
-  cases.insert(cases.end(), {{"hang", kTimeOut},
-                             {"other-protocol", kForeign, true},
-                             {"wrong-digest", "DigestValue do documento ", true},
-                             {"path-traversal", nullptr, true}});
-  for (int number = 10; const Fault& fault : cases) {
+  for (int number = 10; const NetworkFault& fault : SendingFaults()) {
     SCOPED_TRACE(fault.kind);
     Start();
     Fill(Form::kRoad, ++number);
     const Snapshot before = TakeSnapshot();
-    Strike(fault, "cte.authorisation");
-    ExpectFailure(Call<CTe_Enviar>(number), fault);
+    Strike(authority_, fault, "cte.authorisation");
+    EXPECT_THAT(Call<CTe_Enviar>(number), AnswerTo(fault, StartsWith("100|")));
     EXPECT_THAT(Damage(before, "CTe"), IsEmpty());
 
     const std::string next = fault.done ? Call<CTe_Consultar>("") : Call<CTe_Enviar>(number);

@@ -3,6 +3,7 @@
 // authority authorised or closed all the same is recovered by the query.
 #include <gmock/gmock.h>
 
+#include "e2e/host/network_faults.h"
 #include "e2e/mdfe/mdfe_host.h"
 
 namespace zarvo::test {
@@ -16,46 +17,10 @@ using testing::Matcher;
 using testing::Not;
 using testing::StartsWith;
 
-// What the host reads of each fault.
-constexpr const char* kDropped = "A conexão com o servidor foi redefinida";
-constexpr const char* kTimeOut = "TimeOut de Requisição";
-constexpr const char* kNoAnswer = "Erro ao obter resposta do webservice.";
-constexpr const char* kForeign = "A resposta do webservice é de outro documento";
-/// The text of the stand-in's SOAP fault.
-constexpr const char* kFaultText = "Servidor em manutencao";
 /// How a query's answer ends when the authority has answered it.
 constexpr const char* kAnswered = "|OK";
 
-struct Fault {
-  const char* kind;
-  /// What the failure says; null where the whole answer has arrived, and the call succeeds.
-  const char* message;
-  /// Whether the authority has done the work all the same.
-  bool done = false;
-};
-
-const Fault kFaults[] = {
-    {"drop-before-processing", kDropped},
-    {"drop-before-answer", kDropped, true},
-    {"drop-during-answer", kDropped, true},
-    {"drop-after-answer", nullptr, true},
-    {"soap-fault", kFaultText},
-    {"html", kNoAnswer},
-    {"encoded-bomb", kNoAnswer},
-};
-
-class MDFeNetworkFaults : public MDFeHost {
- protected:
-  void Strike(const Fault& fault, const char* service) const {
-    authority_.Script({.kind = fault.kind, .service = service, .xMotivo = kFaultText});
-  }
-
-  /// `succeeded` for a call that succeeds under `fault`, else a failure that says what the fault is.
-  static Matcher<std::string> Answer(const Fault& fault, const Matcher<std::string>& succeeded) {
-    if (!fault.message) return succeeded;
-    return AllOf(HasSubstr(fault.message), Not(succeeded));
-  }
-};
+using MDFeNetworkFaults = MDFeHost;
 
 TEST_F(MDFeNetworkFaults, AQueryFailsWithItsReasonAndTheNextOneWorks) {
   const std::string key = Authorise(1)[4];
@@ -63,14 +28,14 @@ TEST_F(MDFeNetworkFaults, AQueryFailsWithItsReasonAndTheNextOneWorks) {
   ASSERT_EQ(Call<MDFe_LimparMDFe>(), "OK");
 
   const Matcher<std::string> listed = StartsWith("<retConsMDFeNaoEnc");
-  for (const Fault& fault : kFaults) {
+  for (const NetworkFault& fault : kNetworkFaults) {
     SCOPED_TRACE(fault.kind);
-    Strike(fault, "mdfe.situation");
-    EXPECT_THAT(Call<MDFe_Consulta>(key), Answer(fault, EndsWith(kAnswered)));
+    Strike(authority_, fault, "mdfe.situation");
+    EXPECT_THAT(Call<MDFe_Consulta>(key), AnswerTo(fault, EndsWith(kAnswered)));
     EXPECT_THAT(Call<MDFe_Consulta>(key), EndsWith(kAnswered));
 
-    Strike(fault, "mdfe.not-closed");
-    EXPECT_THAT(Call<MDFe_NaoEncerrados>(cnpj_), Answer(fault, listed));
+    Strike(authority_, fault, "mdfe.not-closed");
+    EXPECT_THAT(Call<MDFe_NaoEncerrados>(cnpj_), AnswerTo(fault, listed));
     EXPECT_THAT(Call<MDFe_NaoEncerrados>(cnpj_), listed);
     EXPECT_THAT(Damage(authorised, "MDFe"), IsEmpty());
   }
@@ -78,13 +43,13 @@ TEST_F(MDFeNetworkFaults, AQueryFailsWithItsReasonAndTheNextOneWorks) {
   for (const char* kind : {"other-protocol", "path-traversal"}) {
     SCOPED_TRACE(kind);
     authority_.Script({.kind = kind, .service = "mdfe.situation"});
-    EXPECT_THAT(Call<MDFe_Consulta>(key), AllOf(HasSubstr(kForeign), Not(EndsWith(kAnswered))));
+    EXPECT_THAT(Call<MDFe_Consulta>(key), AllOf(kForeign, Not(EndsWith(kAnswered))));
     EXPECT_THAT(Damage(authorised, "MDFe"), IsEmpty());
   }
 }
 
 TEST_F(MDFeNetworkFaults, AClosingThatTheAuthorityHasRegisteredIsRefusedAsARepeat) {
-  for (int number = 10; const Fault& fault : kFaults) {
+  for (int number = 10; const NetworkFault& fault : kNetworkFaults) {
     SCOPED_TRACE(fault.kind);
     const std::vector<std::string> protocol = Authorise(++number);
     const std::string& key = protocol[4];
@@ -92,9 +57,9 @@ TEST_F(MDFeNetworkFaults, AClosingThatTheAuthorityHasRegisteredIsRefusedAsARepea
     const auto close = [&] {
       return Call<MDFe_Encerramento>(key, cnpj_, protocol[2], kRioDeJaneiroState, kRioDeJaneiro);
     };
-    Strike(fault, "mdfe.event");
-    EXPECT_THAT(close(), Answer(fault, StartsWith("135|")));
-    if (fault.message) {
+    Strike(authority_, fault, "mdfe.event");
+    EXPECT_THAT(close(), AnswerTo(fault, StartsWith("135|")));
+    if (fault.failure) {
       EXPECT_THAT(close(), fault.done ? Matcher<std::string>(HasSubstr("Duplicidade de Evento")) : StartsWith("135|"));
     }
     EXPECT_EQ(FieldsOf(Call<MDFe_Consulta>(key)).at(5), "132");
@@ -107,7 +72,7 @@ TEST_F(MDFeNetworkFaults, AClosingThatTheAuthorityHasRegisteredIsRefusedAsARepea
     return Call<MDFe_Cancelar>("Viagem cancelada pelo embarcador", protocol[4], protocol[2], cnpj_);
   };
   authority_.Script({.kind = "drop-before-processing", .service = "mdfe.event"});
-  EXPECT_THAT(cancel(), HasSubstr(kDropped));
+  EXPECT_THAT(cancel(), kDropped);
   EXPECT_THAT(cancel(), StartsWith("135|"));
 }
 
@@ -127,18 +92,13 @@ TEST_F(MDFeNetworkFaults, TheCurrentManifestKeepsItsRecordAgainstAnAnswerAboutAn
 
 TEST_F(MDFeNetworkFaults, AManifestThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSentAgain) {
   Authorise(3);
-  std::vector<Fault> cases(std::begin(kFaults), std::end(kFaults));
-  cases.insert(cases.end(), {{"hang", kTimeOut},
-                             {"other-protocol", kForeign, true},
-                             {"wrong-digest", "DigestValue do documento ", true},
-                             {"path-traversal", nullptr, true}});
-  for (int number = 10; const Fault& fault : cases) {
+  for (int number = 10; const NetworkFault& fault : SendingFaults()) {
     SCOPED_TRACE(fault.kind);
     Start();
     Fill(++number);
     const Snapshot before = TakeSnapshot();
-    Strike(fault, "mdfe.authorisation");
-    EXPECT_THAT(Call<MDFe_Enviar>(), Answer(fault, "OK"));
+    Strike(authority_, fault, "mdfe.authorisation");
+    EXPECT_THAT(Call<MDFe_Enviar>(), AnswerTo(fault, "OK"));
     EXPECT_THAT(Damage(before, "MDFe"), IsEmpty());
 
     if (fault.done) {

@@ -2,11 +2,10 @@
 // why, the records on disk stay as they were, and the next call works. A note that the authority authorised all the
 // same is recovered by the query.
 #include <functional>
-#include <initializer_list>
 
 #include <gmock/gmock.h>
 
-#include "base/text.h"
+#include "e2e/host/network_faults.h"
 #include "e2e/nfe/nfe_host.h"
 
 namespace zarvo::test {
@@ -18,26 +17,8 @@ using testing::Matcher;
 using testing::Not;
 using testing::StartsWith;
 
-// What the host reads of each fault.
-constexpr const char* kDropped = "A conexão com o servidor foi redefinida";
-constexpr const char* kTimeOut = "TimeOut de Requisição";
-constexpr const char* kNoAnswer = "Erro ao obter resposta do webservice.";
-constexpr const char* kForeign = "A resposta do webservice é de outro documento";
-/// The text of the stand-in's SOAP fault.
-constexpr const char* kFaultText = "Servidor em manutencao";
-
-struct Fault {
-  const char* kind;
-  /// What the failure says; null where the whole answer has arrived, and the call succeeds.
-  const char* message;
-};
-
 class NetworkFaults : public NFeHost {
  protected:
-  void Strike(const Fault& fault, const char* service) const {
-    authority_.Script({.kind = fault.kind, .service = service, .xMotivo = kFaultText});
-  }
-
   /// Every file below NFe/Docs lies in that folder or in the folder of its issuer, model and month.
   void ExpectEveryFileInItsFolder() const {
     for (const std::string& file : Files("NFe/Docs")) {
@@ -57,51 +38,41 @@ TEST_F(NetworkFaults, EachCallFailsByItsLayoutAndTheNextOneWorks) {
     const char* name;
     const char* service;
     std::function<std::string()> call;
-    /// The beginning of a failure; a success begins otherwise.
+    Matcher<std::string> succeeded;
+    /// How a failure begins.
     const char* failed;
   };
   const Export exports[] = {
-      {"StatusServico", "nfe.status", [&] { return Call<StatusServico>(); }, "0|"},
-      {"ConsultarNFe", "nfe.situation", [&] { return Call<ConsultarNFe>(key); }, "0|"},
+      {"StatusServico", "nfe.status", [&] { return Call<StatusServico>(); }, StartsWith("107|"), "0|"},
+      {"ConsultarNFe", "nfe.situation", [&] { return Call<ConsultarNFe>(key); }, MatchesPattern("10[01]\\|.*"), "0|"},
       {"EventoNFe", "nfe.event", [&] { return Call<EventoNFe>(key, cnpj_, Now(), "", "", "teManifDestCiencia", "91"); },
-       "ER|"},
+       StartsWith("OK|"), "ER|"},
       {"InutilizarNumeracao", "nfe.voiding",
        [&] {
          return Call<InutilizarNumeracao>(cnpj_, year, "1", "55", "50", "60", "Numeracao pulada por falha do sistema");
        },
-       "ER|"},
-      {"DistribuicaoDFe", "nfe.distribution", [&] { return Call<DistribuicaoDFe>("35", cnpj_, "0", ""); }, ""},
-      // Last, for it drops the note in the books of the authority too.
+       StartsWith("OK|"), "ER|"},
+      // A download's failure is its message alone.
+      {"DistribuicaoDFe", "nfe.distribution", [&] { return Call<DistribuicaoDFe>("35", cnpj_, "0", ""); },
+       StartsWith("138|"), ""},
+      // Last, for it cancels the note in the authority's books.
       {"CancelarNFe", "nfe.event",
-       [&] { return Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", protocol, 0); }, "ER|"},
-  };
-  const auto succeeded = [](const Export& e, const std::string& answer) {
-    // A download's failure is its message alone.
-    return *e.failed ? !answer.starts_with(e.failed) : answer.starts_with("13");
+       [&] { return Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", protocol, 0); },
+       StartsWith("OK|"), "ER|"},
   };
 
   for (const Export& e : exports) {
-    for (const Fault& fault : std::initializer_list<Fault>{{"drop-before-processing", kDropped},
-                                                           {"drop-before-answer", kDropped},
-                                                           {"drop-during-answer", kDropped},
-                                                           {"drop-after-answer", nullptr},
-                                                           {"soap-fault", kFaultText},
-                                                           {"html", kNoAnswer},
-                                                           {"encoded-bomb", kNoAnswer}}) {
+    for (const NetworkFault& fault : kNetworkFaults) {
       SCOPED_TRACE(std::string(e.name) + ", " + fault.kind);
       const Snapshot before = TakeSnapshot();
-      Strike(fault, e.service);
+      Strike(authority_, fault, e.service);
       const std::string answer = e.call();
-      if (fault.message) {
-        EXPECT_FALSE(succeeded(e, answer)) << answer;
-        EXPECT_THAT(answer, StartsWith(std::string(e.failed)));
-        EXPECT_THAT(answer, HasSubstr(fault.message));
-      } else {
-        EXPECT_TRUE(succeeded(e, answer)) << answer;
+      EXPECT_THAT(answer, AnswerTo(fault, e.succeeded));
+      if (fault.failure) {
+        EXPECT_THAT(answer, StartsWith(e.failed));
       }
       EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
-      const std::string next = e.call();
-      EXPECT_TRUE(succeeded(e, next)) << next;
+      EXPECT_THAT(e.call(), e.succeeded);
     }
   }
 }
@@ -145,41 +116,25 @@ TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
 }
 
 TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSentAgain) {
-  const struct {
-    Fault fault;
-    /// Whether the authority has authorised the note all the same.
-    bool authorised;
-  } cases[] = {
-      {{"drop-before-processing", kDropped}, false},
-      {{"drop-before-answer", kDropped}, true},
-      {{"drop-during-answer", kDropped}, true},
-      {{"drop-after-answer", nullptr}, true},
-      {{"hang", kTimeOut}, false},
-      {{"soap-fault", kFaultText}, false},
-      {{"html", kNoAnswer}, false},
-      {{"encoded-bomb", kNoAnswer}, false},
-      {{"other-protocol", kForeign}, true},
-      {{"wrong-digest", "DigestValue do documento "}, true},
-  };
   Authorise(Model::kNFe, 1);
-  for (int number = 10; const auto& c : cases) {
-    SCOPED_TRACE(c.fault.kind);
+  for (int number = 10; const NetworkFault& fault : SendingFaults()) {
+    SCOPED_TRACE(fault.kind);
     Start();
     Fill(Model::kNFe, ++number);
     const Snapshot before = TakeSnapshot();
-    Strike(c.fault, "nfe.authorisation");
+    Strike(authority_, fault, "nfe.authorisation");
     const int sent = Call<Enviar>(number, 0, 0);
     const std::string key = Retorno()[4];
-    if (c.fault.message) {
+    if (fault.failure) {
       EXPECT_EQ(sent, 0);
-      EXPECT_THAT(Call<GetUltimoErro>(), HasSubstr(c.fault.message));
+      EXPECT_THAT(Call<GetUltimoErro>(), *fault.failure);
       EXPECT_THAT(RecordOf(key), Not(HasSubstr("<protNFe")));
     } else {
       EXPECT_EQ(sent, 1) << Call<GetUltimoErro>();
     }
     EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
 
-    if (c.authorised) {
+    if (fault.done) {
       EXPECT_EQ(Call<ConsultarProcNFe>(), -1) << Call<GetUltimoErro>();
     } else {
       EXPECT_EQ(Call<Enviar>(number, 0, 0), 1) << Call<GetUltimoErro>();
