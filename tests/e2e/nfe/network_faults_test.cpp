@@ -147,5 +147,33 @@ TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSen
   }
 }
 
+TEST_F(NetworkFaults, ANoteSentByReceiptIsRecoveredWhateverBefallsTheReceipt) {
+  std::vector<NetworkFault> faults = kNetworkFaults;
+  faults.insert(faults.end(), {{"other-protocol", kForeign}, {"wrong-digest", kOtherDigest}});
+  for (int number = 10; const NetworkFault& fault : faults) {
+    SCOPED_TRACE(fault.kind);
+    Start();
+    Fill(Model::kNFe, ++number);
+    const Snapshot before = TakeSnapshot();
+    Strike(authority_, fault, "nfe.receipt");
+    const int sent = Call<Enviar>(number, 1, 0);
+    const std::string key = Retorno()[4];
+    if (fault.failure) {
+      EXPECT_EQ(sent, 0);
+      EXPECT_THAT(Call<GetUltimoErro>(), *fault.failure);
+      EXPECT_THAT(RecordOf(key), Not(HasSubstr("<protNFe")));
+    } else {
+      EXPECT_EQ(sent, 1) << Call<GetUltimoErro>();
+    }
+    EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
+
+    // The batch was authorised when it was received.
+    EXPECT_EQ(Call<ConsultarProcNFe>(), -1) << Call<GetUltimoErro>();
+    EXPECT_EQ(Retorno()[0], "100");
+    EXPECT_THAT(RecordOf(key), HasSubstr("<nProt>" + Retorno()[2] + "</nProt>"));
+    EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace zarvo::test
