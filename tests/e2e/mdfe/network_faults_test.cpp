@@ -1,6 +1,8 @@
 // What a carrier's program meets when the network or the authority fails it while it manifests: each call answers
 // with a message that says why, the records on disk stay as they were, and the next call works. A manifest that the
 // authority authorised or closed all the same is recovered by the query.
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "e2e/host/network_faults.h"
@@ -79,10 +81,12 @@ TEST_F(MDFeNetworkFaults, AClosingThatTheAuthorityHasRegisteredIsRefusedAsARepea
 TEST_F(MDFeNetworkFaults, TheCurrentManifestKeepsItsRecordAgainstAnAnswerAboutAnotherOne) {
   const std::vector<std::string> protocol = Authorise(2);
   const Snapshot authorised = TakeSnapshot();
-  for (const char* kind : {"other-protocol", "path-traversal", "wrong-digest"}) {
+  const std::pair<const char*, Matcher<std::string>> refusals[] = {
+      {"other-protocol", kForeign}, {"path-traversal", kForeign}, {"wrong-digest", kOtherDigest}};
+  for (const auto& [kind, message] : refusals) {
     SCOPED_TRACE(kind);
     authority_.Script({.kind = kind, .service = "mdfe.situation"});
-    EXPECT_THAT(Call<MDFe_Consulta>(""), Not(EndsWith(kAnswered)));
+    EXPECT_THAT(Call<MDFe_Consulta>(""), AllOf(message, Not(EndsWith(kAnswered))));
     EXPECT_THAT(Damage(authorised, "MDFe"), IsEmpty());
   }
   EXPECT_THAT(Call<MDFe_Consulta>(""), EndsWith(kAnswered));

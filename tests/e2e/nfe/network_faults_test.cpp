@@ -2,6 +2,7 @@
 // why, the records on disk stay as they were, and the next call works. A note that the authority authorised all the
 // same is recovered by the query.
 #include <functional>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -11,6 +12,7 @@
 namespace zarvo::test {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Matcher;
@@ -82,28 +84,21 @@ TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
   const Snapshot authorised = TakeSnapshot();
 
   // The library holds the note, whose record the query would save again.
-  for (const char* kind : {"other-protocol", "path-traversal", "wrong-digest"}) {
+  const std::pair<const char*, Matcher<std::string>> refusals[] = {
+      {"other-protocol", kForeign}, {"path-traversal", kForeign}, {"wrong-digest", kOtherDigest}};
+  for (const auto& [kind, message] : refusals) {
     SCOPED_TRACE(kind);
     authority_.Script({.kind = kind, .service = "nfe.situation"});
-    EXPECT_THAT(Call<ConsultarNFe>(key), StartsWith("0|"));
+    EXPECT_THAT(Call<ConsultarNFe>(key), AllOf(StartsWith("0|"), message));
     authority_.Script({.kind = kind, .service = "nfe.situation"});
     EXPECT_EQ(Call<ConsultarProcNFe>(), 0);
-    EXPECT_THAT(Call<GetUltimoErro>(), Not(IsEmpty()));
+    EXPECT_THAT(Call<GetUltimoErro>(), message);
     EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
   }
   EXPECT_THAT(Call<ConsultarNFe>(key), StartsWith("100|"));
   EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
 
-  // Keys and receipts that climb out of their folder name no file.
-  for (const auto& [service, asynchronous] : {std::pair{"nfe.authorisation", 0}, {"nfe.receipt", 1}}) {
-    SCOPED_TRACE(service);
-    Start();
-    Fill(Model::kNFe, 2 + asynchronous);
-    const Snapshot before = TakeSnapshot();
-    authority_.Script({.kind = "path-traversal", .service = service});
-    Call<Enviar>(10 + asynchronous, asynchronous, 0);
-    EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
-  }
+  // Keys that climb out of their folder name no downloaded file.
   authority_.Script({.kind = "path-traversal", .service = "nfe.distribution"});
   EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("138|"));
   ExpectEveryFileInItsFolder();
@@ -149,7 +144,9 @@ TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSen
 
 TEST_F(NetworkFaults, ANoteSentByReceiptIsRecoveredWhateverBefallsTheReceipt) {
   std::vector<NetworkFault> faults = kNetworkFaults;
-  faults.insert(faults.end(), {{"other-protocol", kForeign}, {"wrong-digest", kOtherDigest}});
+  // A receipt that climbs out of its folder names no file.
+  faults.insert(faults.end(),
+                {{"other-protocol", kForeign}, {"wrong-digest", kOtherDigest}, {"path-traversal", std::nullopt}});
   for (int number = 10; const NetworkFault& fault : faults) {
     SCOPED_TRACE(fault.kind);
     Start();
