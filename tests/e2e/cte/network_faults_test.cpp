@@ -1,8 +1,6 @@
 // What a carrier's program meets when the network or the authority fails it: each call answers with a message that
 // says why, the records on disk stay as they were, and the next call works. A CT-e that the authority authorised all
 // the same is recovered by the query.
-#include <utility>
-
 #include <gmock/gmock.h>
 
 #include "e2e/cte/cte_host.h"
@@ -73,9 +71,7 @@ TEST_F(CTeNetworkFaults, AQueryOrALetterFailsWithItsReasonAndTheNextOneWorks) {
 TEST_F(CTeNetworkFaults, TheCurrentCTeKeepsItsRecordAgainstAnAnswerAboutAnotherOne) {
   const std::vector<std::string> protocol = Authorise(Form::kRoad, 2);
   const Snapshot authorised = TakeSnapshot();
-  const std::pair<const char*, Matcher<std::string>> refusals[] = {
-      {"other-protocol", kForeign}, {"path-traversal", kForeign}, {"wrong-digest", kOtherDigest}};
-  for (const auto& [kind, message] : refusals) {
+  for (const auto& [kind, message] : kForeignAnswers) {
     SCOPED_TRACE(kind);
     authority_.Script({.kind = kind, .service = "cte.situation"});
     EXPECT_THAT(Call<CTe_Consultar>(""), AllOf(message, Not(StartsWith("100|"))));

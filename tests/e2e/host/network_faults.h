@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -52,6 +53,11 @@ inline std::vector<NetworkFault> SendingFaults() {
                                {"path-traversal", std::nullopt, true}});
   return faults;
 }
+
+/// Answers to a query of a document that show another one's protocol, a key that climbs out of its folder, or the
+/// protocol of other bytes; with what the host reads of each.
+inline const std::vector<std::pair<const char*, testing::Matcher<std::string>>> kForeignAnswers = {
+    {"other-protocol", kForeign}, {"path-traversal", kForeign}, {"wrong-digest", kOtherDigest}};
 
 /// The next request to `service` meets the fault.
 inline void Strike(const Authority& authority, const NetworkFault& fault, const char* service) {

@@ -1,8 +1,6 @@
 // What a carrier's program meets when the network or the authority fails it while it manifests: each call answers
 // with a message that says why, the records on disk stay as they were, and the next call works. A manifest that the
 // authority authorised or closed all the same is recovered by the query.
-#include <utility>
-
 #include <gmock/gmock.h>
 
 #include "e2e/host/network_faults.h"
@@ -81,9 +79,7 @@ TEST_F(MDFeNetworkFaults, AClosingThatTheAuthorityHasRegisteredIsRefusedAsARepea
 TEST_F(MDFeNetworkFaults, TheCurrentManifestKeepsItsRecordAgainstAnAnswerAboutAnotherOne) {
   const std::vector<std::string> protocol = Authorise(2);
   const Snapshot authorised = TakeSnapshot();
-  const std::pair<const char*, Matcher<std::string>> refusals[] = {
-      {"other-protocol", kForeign}, {"path-traversal", kForeign}, {"wrong-digest", kOtherDigest}};
-  for (const auto& [kind, message] : refusals) {
+  for (const auto& [kind, message] : kForeignAnswers) {
     SCOPED_TRACE(kind);
     authority_.Script({.kind = kind, .service = "mdfe.situation"});
     EXPECT_THAT(Call<MDFe_Consulta>(""), AllOf(message, Not(EndsWith(kAnswered))));

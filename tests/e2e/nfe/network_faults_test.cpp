@@ -3,6 +3,7 @@
 // same is recovered by the query.
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -84,9 +85,7 @@ TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
   const Snapshot authorised = TakeSnapshot();
 
   // The library holds the note, whose record the query would save again.
-  const std::pair<const char*, Matcher<std::string>> refusals[] = {
-      {"other-protocol", kForeign}, {"path-traversal", kForeign}, {"wrong-digest", kOtherDigest}};
-  for (const auto& [kind, message] : refusals) {
+  for (const auto& [kind, message] : kForeignAnswers) {
     SCOPED_TRACE(kind);
     authority_.Script({.kind = kind, .service = "nfe.situation"});
     EXPECT_THAT(Call<ConsultarNFe>(key), AllOf(StartsWith("0|"), message));
@@ -112,63 +111,43 @@ TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
 
 TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSentAgain) {
   Authorise(Model::kNFe, 1);
-  for (int number = 10; const NetworkFault& fault : SendingFaults()) {
-    SCOPED_TRACE(fault.kind);
-    Start();
-    Fill(Model::kNFe, ++number);
-    const Snapshot before = TakeSnapshot();
-    Strike(authority_, fault, "nfe.authorisation");
-    const int sent = Call<Enviar>(number, 0, 0);
-    const std::string key = Retorno()[4];
-    if (fault.failure) {
-      EXPECT_EQ(sent, 0);
-      EXPECT_THAT(Call<GetUltimoErro>(), *fault.failure);
-      EXPECT_THAT(RecordOf(key), Not(HasSubstr("<protNFe")));
-    } else {
-      EXPECT_EQ(sent, 1) << Call<GetUltimoErro>();
-    }
-    EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
+  // By receipt, the note is authorised when the batch is received, whatever befalls the query of its receipt; a
+  // receipt that climbs out of its folder names no file.
+  std::vector<NetworkFault> by_receipt = kNetworkFaults;
+  by_receipt.insert(by_receipt.end(),
+                    {{"other-protocol", kForeign}, {"wrong-digest", kOtherDigest}, {"path-traversal", std::nullopt}});
+  for (NetworkFault& fault : by_receipt) fault.done = true;
+  const std::pair<ZarvoFlag, std::vector<NetworkFault>> ways[] = {{0, SendingFaults()}, {1, by_receipt}};
 
-    if (fault.done) {
-      EXPECT_EQ(Call<ConsultarProcNFe>(), -1) << Call<GetUltimoErro>();
-    } else {
-      EXPECT_EQ(Call<Enviar>(number, 0, 0), 1) << Call<GetUltimoErro>();
-    }
-    EXPECT_EQ(Retorno()[0], "100");
-    const std::string record = RecordOf(key);
-    EXPECT_THAT(record, HasSubstr("<nProt>" + Retorno()[2] + "</nProt>"));
-    EXPECT_EQ(Flaws(record, "NFe/procNFe_v4.00.xsd", "infNFe"), "");
-    EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
-  }
-}
+  for (int number = 10; const auto& [asynchronous, faults] : ways) {
+    for (const NetworkFault& fault : faults) {
+      SCOPED_TRACE(std::string(asynchronous ? "by receipt, " : "at once, ") + fault.kind);
+      Start();
+      Fill(Model::kNFe, ++number);
+      const Snapshot before = TakeSnapshot();
+      Strike(authority_, fault, asynchronous ? "nfe.receipt" : "nfe.authorisation");
+      const int sent = Call<Enviar>(number, asynchronous, 0);
+      const std::string key = Retorno()[4];
+      if (fault.failure) {
+        EXPECT_EQ(sent, 0);
+        EXPECT_THAT(Call<GetUltimoErro>(), *fault.failure);
+        EXPECT_THAT(RecordOf(key), Not(HasSubstr("<protNFe")));
+      } else {
+        EXPECT_EQ(sent, 1) << Call<GetUltimoErro>();
+      }
+      EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
 
-TEST_F(NetworkFaults, ANoteSentByReceiptIsRecoveredWhateverBefallsTheReceipt) {
-  std::vector<NetworkFault> faults = kNetworkFaults;
-  // A receipt that climbs out of its folder names no file.
-  faults.insert(faults.end(),
-                {{"other-protocol", kForeign}, {"wrong-digest", kOtherDigest}, {"path-traversal", std::nullopt}});
-  for (int number = 10; const NetworkFault& fault : faults) {
-    SCOPED_TRACE(fault.kind);
-    Start();
-    Fill(Model::kNFe, ++number);
-    const Snapshot before = TakeSnapshot();
-    Strike(authority_, fault, "nfe.receipt");
-    const int sent = Call<Enviar>(number, 1, 0);
-    const std::string key = Retorno()[4];
-    if (fault.failure) {
-      EXPECT_EQ(sent, 0);
-      EXPECT_THAT(Call<GetUltimoErro>(), *fault.failure);
-      EXPECT_THAT(RecordOf(key), Not(HasSubstr("<protNFe")));
-    } else {
-      EXPECT_EQ(sent, 1) << Call<GetUltimoErro>();
+      if (fault.done) {
+        EXPECT_EQ(Call<ConsultarProcNFe>(), -1) << Call<GetUltimoErro>();
+      } else {
+        EXPECT_EQ(Call<Enviar>(number, 0, 0), 1) << Call<GetUltimoErro>();
+      }
+      EXPECT_EQ(Retorno()[0], "100");
+      const std::string record = RecordOf(key);
+      EXPECT_THAT(record, HasSubstr("<nProt>" + Retorno()[2] + "</nProt>"));
+      EXPECT_EQ(Flaws(record, "NFe/procNFe_v4.00.xsd", "infNFe"), "");
+      EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
     }
-    EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
-
-    // The batch was authorised when it was received.
-    EXPECT_EQ(Call<ConsultarProcNFe>(), -1) << Call<GetUltimoErro>();
-    EXPECT_EQ(Retorno()[0], "100");
-    EXPECT_THAT(RecordOf(key), HasSubstr("<nProt>" + Retorno()[2] + "</nProt>"));
-    EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
   }
 }
 
