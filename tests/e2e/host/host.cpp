@@ -37,6 +37,18 @@ void Empty(const std::string& folder, const std::vector<fs::path>& kept) {
   for (const fs::path& path : doomed) fs::remove_all(path, still_loaded);
 }
 
+/// Whether an XML file ends before its markup does. Packed data messages are saved as they travelled, after a
+/// declaration, and are no markup; an answer that held no data message is saved empty.
+bool CutShort(std::string_view bytes) {
+  if (bytes.starts_with("<?xml")) {
+    const std::size_t declared = bytes.find("?>");
+    if (declared == std::string_view::npos) return true;
+    bytes.remove_prefix(declared + 2);
+  }
+  const std::size_t last = bytes.find_last_not_of(" \t\r\n");
+  return bytes.starts_with('<') && bytes[last] != '>';
+}
+
 /// Once a program: the schemas are hundreds of files.
 void Install(const Authority& authority, const std::string& home) {
   if (ToPath(ProgramFolder()).parent_path().parent_path().filename() != "e2e") {
@@ -126,12 +138,7 @@ std::vector<std::string> HostTest::Damage(const Snapshot& before, std::string_vi
     if (file_name.starts_with('~') || file_name.ends_with(".tmp")) damage.push_back(name + ": temporary");
     if (!name.starts_with(home + std::string(folder) + "/"))
       damage.push_back(name + ": outside " + std::string(folder));
-    const std::size_t last = bytes.find_last_not_of(" \t\r\n");
-    // Packed data messages are saved as they travelled, after a declaration, and are no markup.
-    const std::size_t declared = bytes.starts_with("<?xml") ? bytes.find("?>") + 2 : 0;
-    if (name.ends_with(".xml") && bytes.find('<', declared) == declared && bytes[last] != '>') {
-      damage.push_back(name + ": cut short");
-    }
+    if (name.ends_with(".xml") && CutShort(bytes)) damage.push_back(name + ": cut short");
   }
   return damage;
 }
