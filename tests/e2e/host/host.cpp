@@ -37,6 +37,18 @@ void Empty(const std::string& folder, const std::vector<fs::path>& kept) {
   for (const fs::path& path : doomed) fs::remove_all(path, still_loaded);
 }
 
+/// Whether an XML file ends before its markup does. Packed data messages are saved as they travelled, after a
+/// declaration, and are no markup; an answer that held no data message is saved empty.
+bool CutShort(std::string_view bytes) {
+  if (bytes.starts_with("<?xml")) {
+    const std::size_t declared = bytes.find("?>");
+    if (declared == std::string_view::npos) return true;
+    bytes.remove_prefix(declared + 2);
+  }
+  const std::size_t last = bytes.find_last_not_of(" \t\r\n");
+  return bytes.starts_with('<') && bytes[last] != '>';
+}
+
 /// Once a program: the schemas are hundreds of files. Both homes have them, as a host may load both libraries.
 void Install(const Authority& authority, const std::string& working_folder) {
   if (ToPath(ProgramFolder()).parent_path().parent_path().filename() != "e2e") {
@@ -90,6 +102,47 @@ std::vector<std::string> HostTest::Files(std::string_view folder) const {
   }
   std::ranges::sort(names);
   return names;
+}
+
+HostTest::Snapshot HostTest::TakeSnapshot() const {
+  const fs::path program = ToPath(ProgramFolder());
+  Snapshot files;
+  for (auto entry = fs::recursive_directory_iterator(program); entry != fs::recursive_directory_iterator(); ++entry) {
+    std::string name = platform::native::ToUtf8(entry->path().lexically_relative(program));
+    std::ranges::replace(name, platform::kPathDelimiter, '/');
+    if (entry->is_directory() && (name.ends_with("Schemas") || name == "libraries")) entry.disable_recursion_pending();
+    if (entry->is_regular_file() && entry->path() != platform::native::ProgramPath()) {
+      files[name] = platform::ReadFile(platform::native::ToUtf8(entry->path()));
+    }
+  }
+  return files;
+}
+
+std::vector<std::string> HostTest::Damage(const Snapshot& before, std::string_view folder) const {
+  const auto is_record = [](const std::string& name) {
+    return name.find("/Autorizados/") != std::string::npos || name.find("/Eventos/") != std::string::npos ||
+           name.find("/Inutilizados/") != std::string::npos;
+  };
+  const Snapshot after = TakeSnapshot();
+  std::string home = Path().substr(ProgramFolder().size());
+  std::ranges::replace(home, platform::kPathDelimiter, '/');
+  if (!home.empty() && !home.ends_with('/')) home += '/';
+  std::vector<std::string> damage;
+  for (const auto& [name, bytes] : before) {
+    const auto now = after.find(name);
+    if (is_record(name) && now == after.end()) damage.push_back(name + ": lost");
+    if (is_record(name) && now != after.end() && now->second != bytes) damage.push_back(name + ": changed");
+  }
+  for (const auto& [name, bytes] : after) {
+    const auto then = before.find(name);
+    if (then != before.end() && then->second == bytes) continue;
+    const std::string file_name = name.substr(name.rfind('/') + 1);
+    if (file_name.starts_with('~') || file_name.ends_with(".tmp")) damage.push_back(name + ": temporary");
+    if (!name.starts_with(home + std::string(folder) + "/"))
+      damage.push_back(name + ": outside " + std::string(folder));
+    if (name.ends_with(".xml") && CutShort(bytes)) damage.push_back(name + ": cut short");
+  }
+  return damage;
 }
 
 std::string InGroupsOfFour(std::string_view key) {

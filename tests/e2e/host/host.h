@@ -1,6 +1,7 @@
 // A host program as it is installed at a customer's: a library, its schemas, a certificate and a tax authority.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,15 @@ class HostTest : public testing::Test {
   std::string Read(std::string_view name) const;
   /// The sorted names of the files in a folder and below it, each beginning with `folder`.
   std::vector<std::string> Files(std::string_view folder) const;
+
+  /// The bytes of every file below the program's folder but the schemas and the libraries, by their names relative to
+  /// it, with "/" between their parts.
+  using Snapshot = std::map<std::string, std::string>;
+  Snapshot TakeSnapshot() const;
+  /// What a call may not leave behind, against `before`, each named with its file: a record (below Autorizados,
+  /// Eventos or Inutilizados) lost or changed, a temporary file, an XML file cut short, a file outside the home's
+  /// `folder`. Empty when there is none.
+  std::vector<std::string> Damage(const Snapshot& before, std::string_view folder) const;
 
   const Authority authority_;
   /// Closes what the library previews, as a user would.

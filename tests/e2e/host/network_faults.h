@@ -1,0 +1,74 @@
+// The faults of the network and of the authority that a host meets, and what it reads of each.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "support/authority.h"
+
+namespace zarvo::test {
+
+/// The libraries give WinHTTP's codes and texts on Linux too; Wine's WinHTTP passes on those of its sockets.
+inline const testing::Matcher<std::string> kDropped = testing::AnyOf(
+    testing::HasSubstr("A conexão com o servidor foi redefinida"), testing::HasSubstr("Connection reset by peer"));
+inline const testing::Matcher<std::string> kTimedOut =
+    testing::AnyOf(testing::HasSubstr("TimeOut de Requisição"), testing::HasSubstr("Connection Time Out"));
+inline const testing::Matcher<std::string> kNoAnswer = testing::HasSubstr("Erro ao obter resposta do webservice.");
+inline const testing::Matcher<std::string> kForeign =
+    testing::HasSubstr("A resposta do webservice é de outro documento");
+inline const testing::Matcher<std::string> kOtherDigest = testing::HasSubstr("DigestValue do documento ");
+/// The text of the stand-in's SOAP fault, which the failure shows.
+inline const std::string kFaultText = "Servidor em manutencao";
+
+struct NetworkFault {
+  const char* kind;
+  /// What the failure says; none where the whole answer has arrived, and the call succeeds.
+  std::optional<testing::Matcher<std::string>> failure;
+  /// Whether the authority has done the work all the same.
+  bool done = false;
+};
+
+/// The faults that can strike any call.
+inline const std::vector<NetworkFault> kNetworkFaults = {
+    {"drop-before-processing", kDropped},
+    {"drop-before-answer", kDropped, true},
+    {"drop-during-answer", kDropped, true},
+    {"drop-after-answer", std::nullopt, true},
+    {"soap-fault", testing::HasSubstr(kFaultText)},
+    {"html", kNoAnswer},
+    {"encoded-bomb", kNoAnswer},
+};
+
+/// Those and the ones that strike a document's sending: a hang until the time-out, and answers that show the
+/// protocol of another document or of other bytes, or names that climb out of their folder.
+inline std::vector<NetworkFault> SendingFaults() {
+  std::vector<NetworkFault> faults = kNetworkFaults;
+  faults.insert(faults.end(), {{"hang", kTimedOut},
+                               {"other-protocol", kForeign, true},
+                               {"wrong-digest", kOtherDigest, true},
+                               {"path-traversal", std::nullopt, true}});
+  return faults;
+}
+
+/// Answers to a query of a document that show another one's protocol, a key that climbs out of its folder, or the
+/// protocol of other bytes; with what the host reads of each.
+inline const std::vector<std::pair<const char*, testing::Matcher<std::string>>> kForeignAnswers = {
+    {"other-protocol", kForeign}, {"path-traversal", kForeign}, {"wrong-digest", kOtherDigest}};
+
+/// The next request to `service` meets the fault.
+inline void Strike(const Authority& authority, const NetworkFault& fault, const char* service) {
+  authority.Script({.kind = fault.kind, .service = service, .xMotivo = kFaultText});
+}
+
+/// `succeeded` for a call that the fault lets through; otherwise a failure that says what the fault is.
+inline testing::Matcher<std::string> AnswerTo(const NetworkFault& fault,
+                                              const testing::Matcher<std::string>& succeeded) {
+  if (!fault.failure) return succeeded;
+  return testing::AllOf(*fault.failure, testing::Not(succeeded));
+}
+
+}  // namespace zarvo::test

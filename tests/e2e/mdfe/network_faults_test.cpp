@@ -1,0 +1,119 @@
+// What a carrier's program meets when the network or the authority fails it while it manifests: each call answers
+// with a message that says why, the records on disk stay as they were, and the next call works. A manifest that the
+// authority authorised or closed all the same is recovered by the query.
+#include <gmock/gmock.h>
+
+#include "e2e/host/network_faults.h"
+#include "e2e/mdfe/mdfe_host.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Matcher;
+using testing::Not;
+using testing::StartsWith;
+
+/// How a query's answer ends when the authority has answered it.
+constexpr const char* kAnswered = "|OK";
+
+using MDFeNetworkFaults = MDFeHost;
+
+TEST_F(MDFeNetworkFaults, AQueryFailsWithItsReasonAndTheNextOneWorks) {
+  const std::string key = Authorise(1)[4];
+  const Snapshot authorised = TakeSnapshot();
+  ASSERT_EQ(Call<MDFe_LimparMDFe>(), "OK");
+
+  const Matcher<std::string> listed = StartsWith("<retConsMDFeNaoEnc");
+  for (const NetworkFault& fault : kNetworkFaults) {
+    SCOPED_TRACE(fault.kind);
+    Strike(authority_, fault, "mdfe.situation");
+    EXPECT_THAT(Call<MDFe_Consulta>(key), AnswerTo(fault, EndsWith(kAnswered)));
+    EXPECT_THAT(Call<MDFe_Consulta>(key), EndsWith(kAnswered));
+
+    Strike(authority_, fault, "mdfe.not-closed");
+    EXPECT_THAT(Call<MDFe_NaoEncerrados>(cnpj_), AnswerTo(fault, listed));
+    EXPECT_THAT(Call<MDFe_NaoEncerrados>(cnpj_), listed);
+    EXPECT_THAT(Damage(authorised, "MDFe"), IsEmpty());
+  }
+
+  for (const char* kind : {"other-protocol", "path-traversal"}) {
+    SCOPED_TRACE(kind);
+    authority_.Script({.kind = kind, .service = "mdfe.situation"});
+    EXPECT_THAT(Call<MDFe_Consulta>(key), AllOf(kForeign, Not(EndsWith(kAnswered))));
+    EXPECT_THAT(Damage(authorised, "MDFe"), IsEmpty());
+  }
+}
+
+TEST_F(MDFeNetworkFaults, AClosingThatTheAuthorityHasRegisteredIsRefusedAsARepeat) {
+  for (int number = 10; const NetworkFault& fault : kNetworkFaults) {
+    SCOPED_TRACE(fault.kind);
+    const std::vector<std::string> protocol = Authorise(++number);
+    const std::string& key = protocol[4];
+    const Snapshot before = TakeSnapshot();
+    const auto close = [&] {
+      return Call<MDFe_Encerramento>(key, cnpj_, protocol[2], kRioDeJaneiroState, kRioDeJaneiro);
+    };
+    Strike(authority_, fault, "mdfe.event");
+    EXPECT_THAT(close(), AnswerTo(fault, StartsWith("135|")));
+    if (fault.failure) {
+      EXPECT_THAT(close(), fault.done ? Matcher<std::string>(HasSubstr("Duplicidade de Evento")) : StartsWith("135|"));
+    }
+    EXPECT_EQ(FieldsOf(Call<MDFe_Consulta>(key)).at(5), "132");
+    EXPECT_THAT(Damage(before, "MDFe"), IsEmpty());
+  }
+
+  // A cancellation goes the same way.
+  const std::vector<std::string> protocol = Authorise(20);
+  const auto cancel = [&] {
+    return Call<MDFe_Cancelar>("Viagem cancelada pelo embarcador", protocol[4], protocol[2], cnpj_);
+  };
+  authority_.Script({.kind = "drop-before-processing", .service = "mdfe.event"});
+  EXPECT_THAT(cancel(), kDropped);
+  EXPECT_THAT(cancel(), StartsWith("135|"));
+}
+
+TEST_F(MDFeNetworkFaults, TheCurrentManifestKeepsItsRecordAgainstAnAnswerAboutAnotherOne) {
+  const std::vector<std::string> protocol = Authorise(2);
+  const Snapshot authorised = TakeSnapshot();
+  for (const auto& [kind, message] : kForeignAnswers) {
+    SCOPED_TRACE(kind);
+    authority_.Script({.kind = kind, .service = "mdfe.situation"});
+    EXPECT_THAT(Call<MDFe_Consulta>(""), AllOf(message, Not(EndsWith(kAnswered))));
+    EXPECT_THAT(Damage(authorised, "MDFe"), IsEmpty());
+  }
+  EXPECT_THAT(Call<MDFe_Consulta>(""), EndsWith(kAnswered));
+  EXPECT_EQ(FieldsOf(Call<MDFe_DadosRetorno>()), protocol);
+  EXPECT_THAT(Damage(authorised, "MDFe"), IsEmpty());
+}
+
+TEST_F(MDFeNetworkFaults, AManifestThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSentAgain) {
+  Authorise(3);
+  for (int number = 10; const NetworkFault& fault : SendingFaults()) {
+    SCOPED_TRACE(fault.kind);
+    Start();
+    Fill(++number);
+    const Snapshot before = TakeSnapshot();
+    Strike(authority_, fault, "mdfe.authorisation");
+    EXPECT_THAT(Call<MDFe_Enviar>(), AnswerTo(fault, "OK"));
+    EXPECT_THAT(Damage(before, "MDFe"), IsEmpty());
+
+    if (fault.done) {
+      EXPECT_THAT(Call<MDFe_Consulta>(""), EndsWith(kAnswered));
+    } else {
+      EXPECT_EQ(Call<MDFe_Enviar>(), "OK");
+    }
+    const std::vector<std::string> protocol = FieldsOf(Call<MDFe_DadosRetorno>());
+    EXPECT_EQ(protocol.at(0), "100");
+    const std::string record = Read(Files("MDFe/Autorizados").back());
+    EXPECT_THAT(record, HasSubstr("<nProt>" + protocol.at(2) + "</nProt>"));
+    EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
+    EXPECT_THAT(Damage(before, "MDFe"), IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace zarvo::test

@@ -1,0 +1,155 @@
+// What a shop's program meets when the network or the authority fails it: each call fails by its own layout and says
+// why, the records on disk stay as they were, and the next call works. A note that the authority authorised all the
+// same is recovered by the query.
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "e2e/host/network_faults.h"
+#include "e2e/nfe/nfe_host.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Matcher;
+using testing::Not;
+using testing::StartsWith;
+
+class NetworkFaults : public NFeHost {
+ protected:
+  /// Every file below NFe/Docs lies in that folder or in the folder of its issuer, model and month.
+  void ExpectEveryFileInItsFolder() const {
+    for (const std::string& file : Files("NFe/Docs")) {
+      EXPECT_THAT(file, MatchesPattern("NFe/Docs/(" + cnpj_ + "/NFe/[0-9]{6}/)?[0-9A-Za-z-]+\\.xml"));
+    }
+  }
+};
+
+TEST_F(NetworkFaults, EachCallFailsByItsLayoutAndTheNextOneWorks) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string protocol = Retorno()[2];
+  const std::string year = Now().substr(8, 2);
+  // The library holds the note no more, so the queries save nothing.
+  Start();
+
+  struct Export {
+    const char* name;
+    const char* service;
+    std::function<std::string()> call;
+    Matcher<std::string> succeeded;
+    /// How a failure begins.
+    const char* failed;
+  };
+  const Export exports[] = {
+      {"StatusServico", "nfe.status", [&] { return Call<StatusServico>(); }, StartsWith("107|"), "0|"},
+      {"ConsultarNFe", "nfe.situation", [&] { return Call<ConsultarNFe>(key); }, MatchesPattern("10[01]\\|.*"), "0|"},
+      {"EventoNFe", "nfe.event", [&] { return Call<EventoNFe>(key, cnpj_, Now(), "", "", "teManifDestCiencia", "91"); },
+       StartsWith("OK|"), "ER|"},
+      {"InutilizarNumeracao", "nfe.voiding",
+       [&] {
+         return Call<InutilizarNumeracao>(cnpj_, year, "1", "55", "50", "60", "Numeracao pulada por falha do sistema");
+       },
+       StartsWith("OK|"), "ER|"},
+      // A download's failure is its message alone.
+      {"DistribuicaoDFe", "nfe.distribution", [&] { return Call<DistribuicaoDFe>("35", cnpj_, "0", ""); },
+       StartsWith("138|"), ""},
+      // Last, for it cancels the note in the authority's books.
+      {"CancelarNFe", "nfe.event",
+       [&] { return Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", protocol, 0); },
+       StartsWith("OK|"), "ER|"},
+  };
+
+  for (const Export& e : exports) {
+    for (const NetworkFault& fault : kNetworkFaults) {
+      SCOPED_TRACE(std::string(e.name) + ", " + fault.kind);
+      const Snapshot before = TakeSnapshot();
+      Strike(authority_, fault, e.service);
+      const std::string answer = e.call();
+      EXPECT_THAT(answer, AnswerTo(fault, e.succeeded));
+      if (fault.failure) {
+        EXPECT_THAT(answer, StartsWith(e.failed));
+      }
+      EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
+      EXPECT_THAT(e.call(), e.succeeded);
+    }
+  }
+}
+
+TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const Snapshot authorised = TakeSnapshot();
+
+  // The library holds the note, whose record the query would save again.
+  for (const auto& [kind, message] : kForeignAnswers) {
+    SCOPED_TRACE(kind);
+    authority_.Script({.kind = kind, .service = "nfe.situation"});
+    EXPECT_THAT(Call<ConsultarNFe>(key), AllOf(StartsWith("0|"), message));
+    authority_.Script({.kind = kind, .service = "nfe.situation"});
+    EXPECT_EQ(Call<ConsultarProcNFe>(), 0);
+    EXPECT_THAT(Call<GetUltimoErro>(), message);
+    EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
+  }
+  EXPECT_THAT(Call<ConsultarNFe>(key), StartsWith("100|"));
+  EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
+
+  // Keys that climb out of their folder name no downloaded file.
+  authority_.Script({.kind = "path-traversal", .service = "nfe.distribution"});
+  EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("138|"));
+  ExpectEveryFileInItsFolder();
+  EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
+
+  authority_.Script({.kind = "gzip-bomb", .service = "nfe.distribution"});
+  EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("Um documento da resposta não pôde ser lido."));
+  EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("138|"));
+  EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
+}
+
+TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSentAgain) {
+  Authorise(Model::kNFe, 1);
+  // By receipt, the note is authorised when the batch is received, whatever befalls the query of its receipt; a
+  // receipt that climbs out of its folder names no file.
+  std::vector<NetworkFault> by_receipt = kNetworkFaults;
+  by_receipt.insert(by_receipt.end(),
+                    {{"other-protocol", kForeign}, {"wrong-digest", kOtherDigest}, {"path-traversal", std::nullopt}});
+  for (NetworkFault& fault : by_receipt) fault.done = true;
+  const std::pair<ZarvoFlag, std::vector<NetworkFault>> ways[] = {{0, SendingFaults()}, {1, by_receipt}};
+
+  for (int number = 10; const auto& [asynchronous, faults] : ways) {
+    for (const NetworkFault& fault : faults) {
+      SCOPED_TRACE(std::string(asynchronous ? "by receipt, " : "at once, ") + fault.kind);
+      Start();
+      Fill(Model::kNFe, ++number);
+      const Snapshot before = TakeSnapshot();
+      Strike(authority_, fault, asynchronous ? "nfe.receipt" : "nfe.authorisation");
+      const int sent = Call<Enviar>(number, asynchronous, 0);
+      const std::string key = Retorno()[4];
+      if (fault.failure) {
+        EXPECT_EQ(sent, 0);
+        EXPECT_THAT(Call<GetUltimoErro>(), *fault.failure);
+        EXPECT_THAT(RecordOf(key), Not(HasSubstr("<protNFe")));
+      } else {
+        EXPECT_EQ(sent, 1) << Call<GetUltimoErro>();
+      }
+      EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
+
+      if (fault.done) {
+        EXPECT_EQ(Call<ConsultarProcNFe>(), -1) << Call<GetUltimoErro>();
+      } else {
+        EXPECT_EQ(Call<Enviar>(number, 0, 0), 1) << Call<GetUltimoErro>();
+      }
+      EXPECT_EQ(Retorno()[0], "100");
+      const std::string record = RecordOf(key);
+      EXPECT_THAT(record, HasSubstr("<nProt>" + Retorno()[2] + "</nProt>"));
+      EXPECT_EQ(Flaws(record, "NFe/procNFe_v4.00.xsd", "infNFe"), "");
+      EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zarvo::test
