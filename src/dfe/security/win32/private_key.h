@@ -19,6 +19,10 @@ class PrivateKey {
   ~PrivateKey();
 
   static bool Exists(const CERT_CONTEXT& certificate);
+  /// Wine's PFX import loses a private exponent that is shorter than the modulus, as about one in sixteen is.
+  /// CryptoAPI still signs with such a key, but Wine's TLS layer works the CRT numbers out from the exponent and
+  /// cannot. The numbers all follow from the primes, so they are written back; a whole key stays as it is.
+  static void RestoreLostNumbers(const CERT_CONTEXT& certificate);
 
   bool IsHardware() const;
   /// Spares the user the card's own dialog; the empty PIN makes the card forget it. Raises ECardPinRefused.

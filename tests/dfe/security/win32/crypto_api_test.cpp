@@ -1,4 +1,7 @@
 // CryptoAPI, judged by the OpenSSL back-end, which is the one that Linux runs.
+#include <string>
+#include <vector>
+
 #include <windows.h>
 // Needs windows.h before it.
 #include <wincrypt.h>
@@ -7,6 +10,7 @@
 #include "dfe/security/crypto_backend.h"
 #include "dfe/security/facade_fixture.h"
 #include "platform/files.h"
+#include "support/published.h"
 #include "support/temp_folder.h"
 
 namespace zarvo::dfe {
@@ -73,12 +77,16 @@ TEST_F(CryptoApiTest, AStoreCertificateSignsTheSameBytesAsOpenSsl) {
 }
 
 TEST_F(CryptoApiTest, ReadsPfxFilesLikeOpenSsl) {
-  for (const char* variant : {"person", "name-only", "rc2"}) {
-    Use(authority.Taxpayer(variant));
+  std::vector<std::string> files;
+  for (const char* variant : {"person", "name-only", "rc2"}) files.push_back(authority.Taxpayer(variant).pfx_file);
+  // Its key's first CRT exponent is shorter than its field, and Wine's import shifts every number after it.
+  files.push_back(test::SourcePath("tests/dfe/security/win32/short-crt-numbers.pfx"));
+  for (const std::string& file : files) {
+    ssl.SetArquivoPFX(file);
     ssl.SetSSLCryptLib(cryOpenSSL);
     const std::string expected = Summary(ssl.DadosCertificado()) + Sign();
     ssl.SetSSLCryptLib(cryCapicom);
-    EXPECT_EQ(Summary(ssl.DadosCertificado()) + Sign(), expected) << variant;
+    EXPECT_EQ(Summary(ssl.DadosCertificado()) + Sign(), expected) << file;
   }
 }
 
@@ -94,6 +102,17 @@ TEST_F(CryptoApiTest, WinHttpPresentsTheCertificateOfEitherBackEnd) {
   ssl.TimeOutPorThread = true;
   EXPECT_EQ(ssl.Enviar("<a/>", authority.EchoUrl(), ""), "<a/>");
   EXPECT_EQ(authority.Requests().back().client, "EMPRESA DE TESTE LTDA:11222333000181");
+}
+
+// Wine's import loses such an exponent, and without it Wine's TLS layer cannot sign the handshake.
+TEST_F(CryptoApiTest, WinHttpPresentsAKeyWhosePrivateExponentIsShort) {
+  ssl.SSLHttpLib = httpWinHttp;
+  Use(authority.Taxpayer("short-exponent"));
+  for (const TSSLCryptLib library : {cryOpenSSL, cryWinCrypt}) {
+    ssl.SetSSLCryptLib(library);
+    EXPECT_EQ(ssl.Enviar("<a/>", authority.EchoUrl(), ""), "<a/>") << static_cast<int>(library);
+    EXPECT_EQ(authority.Requests().back().client, "EMPRESA DE TESTE LTDA:11222333000181");
+  }
 }
 
 TEST_F(CryptoApiTest, FailuresHaveTheirMessages) {
