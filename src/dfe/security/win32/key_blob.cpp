@@ -49,6 +49,7 @@ std::optional<std::string> MendedPrivateKeyBlob(std::string_view blob) {
   BN_CTX* const context = owner.get();
   if (!context) return std::nullopt;
   BN_CTX_start(context);
+  const openssl::Owned<BN_CTX, BN_CTX_end> frame(context);  // closed before the context goes
   std::array<BIGNUM*, kFields> number{};
   for (int field = 0; field < kFields; ++field) {
     const std::string_view bytes = place(Field(field));

@@ -77,7 +77,7 @@ void PrivateKey::RestoreLostNumbers(const CERT_CONTEXT& certificate) {
     std::optional<std::string> blob = ExportKeyPair(key.Get());
     if (!blob) return;
     if (std::optional<std::string> mended = MendedPrivateKeyBlob(*blob)) {
-      Key replaced;
+      Key replaced;  // A key that its provider refuses to take back stays as it was.
       CryptImportKey(owner.handle_, Bytes(*mended), mended->size(), 0, CRYPT_EXPORTABLE, replaced.Receive());
       SecureZeroMemory(mended->data(), mended->size());
     }

@@ -19,9 +19,10 @@ class PrivateKey {
   ~PrivateKey();
 
   static bool Exists(const CERT_CONTEXT& certificate);
-  /// Wine's PFX import loses a private exponent that is shorter than the modulus, as about one in sixteen is.
-  /// CryptoAPI still signs with such a key, but Wine's TLS layer works the CRT numbers out from the exponent and
-  /// cannot. The numbers all follow from the primes, so they are written back; a whole key stays as it is.
+  /// Wine's PFX import loses the private exponent of about one key in thirty, and every number after a CRT number
+  /// that is shorter than its field. The key then signs wrongly, or Wine's TLS layer, which works the CRT numbers out
+  /// from the exponent, cannot sign with it at all. They all follow from the primes, so they are written back into
+  /// the key's container; a whole key stays as it is.
   static void RestoreLostNumbers(const CERT_CONTEXT& certificate);
 
   bool IsHardware() const;
