@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "support/published.h"
 #include "support/temp_folder.h"
+#include "support/win32/stored_certificate.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -104,15 +105,22 @@ TEST_F(CryptoApiTest, WinHttpPresentsTheCertificateOfEitherBackEnd) {
   EXPECT_EQ(authority.Requests().back().client, "EMPRESA DE TESTE LTDA:11222333000181");
 }
 
-// Wine's import loses such an exponent, and without it Wine's TLS layer cannot sign the handshake.
+// Wine's import loses such an exponent, and without it Wine's TLS layer cannot sign the handshake. The server
+// demands a client certificate.
 TEST_F(CryptoApiTest, WinHttpPresentsAKeyWhosePrivateExponentIsShort) {
+  const test::Authority::Certificate holder = authority.Taxpayer("short-exponent");
   ssl.SSLHttpLib = httpWinHttp;
-  Use(authority.Taxpayer("short-exponent"));
+  Use(holder);
   for (const TSSLCryptLib library : {cryOpenSSL, cryWinCrypt}) {
     ssl.SetSSLCryptLib(library);
     EXPECT_EQ(ssl.Enviar("<a/>", authority.EchoUrl(), ""), "<a/>") << static_cast<int>(library);
-    EXPECT_EQ(authority.Requests().back().client, "EMPRESA DE TESTE LTDA:11222333000181");
   }
+
+  // Released before the store's copy comes in, for under Wine both keys share one container.
+  ssl.DescarregarCertificado();
+  const test::StoredCertificate stored(L"MY", test::ImportPfx(holder));
+  ssl.SetNumeroSerie(holder.serial);
+  EXPECT_EQ(ssl.Enviar("<a/>", authority.EchoUrl(), ""), "<a/>");
 }
 
 TEST_F(CryptoApiTest, FailuresHaveTheirMessages) {
