@@ -16,11 +16,9 @@ demo: linux-packages
 test: build-linux
 	$(call check,linux)
 
-# Wine keeps every imported key in one container, and its TLS layer now and then signs with a key that another
-# certificate's release has just taken away: a program that fails is run once more.
 test-windows: build-windows
 	scripts/wine cmd /c exit
-	$(call check,win32) --repeat until-pass:2
+	$(call check,win32)
 
 sanitize: linux-packages
 	$(call build,sanitize)

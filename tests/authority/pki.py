@@ -41,6 +41,7 @@ class Variant:
     days: tuple = (-2, 365)  # valid from and until, counted from now
     encryption: str = "PBE-SHA1-3DES"  # which Wine can import
     number_in_name: bool = True
+    short_private_exponent: bool = False  # as one key in thirty has
 
 
 VARIANTS = {
@@ -50,6 +51,7 @@ VARIANTS = {
     "rc2": Variant(encryption="PBE-SHA1-RC2-40"),
     "person": Variant(holder=PERSON),
     "name-only": Variant(number_in_name=False),
+    "short-exponent": Variant(short_private_exponent=True),
 }
 
 
@@ -114,6 +116,7 @@ class Pki:
             f"{KEY_USAGE}\nextendedKeyUsage = clientAuth\n"
             f"subjectAltName = otherName:2.16.76.1.3.{oid};OCTETSTRING:{value}"
         )
+        self._key(label, variant.short_private_exponent)
         serial = self._issue(label, f"{name}:{tax_id}" if variant.number_in_name else name, extensions, variant.days)
         folder = self._folder / label
         _openssl(
@@ -124,12 +127,14 @@ class Pki:
         files = (str(folder / file) for file in ("taxpayer.pfx", "certificate.pem", "key.pem"))
         return Taxpayer(name, tax_id, serial, PASSWORD, str(folder), *files)
 
-    def _key(self, label):
+    def _key(self, label, short_private_exponent=False):
         """The folder of a certificate, with its key in it."""
         folder = self._folder / label
         if not folder.exists():
             folder.mkdir(parents=True)
             _openssl(folder, "genrsa -out key.pem 2048")
+            while short_private_exponent and not has_short_private_exponent(folder / "key.pem"):
+                _openssl(folder, "genrsa -out key.pem 2048")
         return folder
 
     def _issue(self, label, common_name, extensions, days, issuer="ca"):
@@ -157,7 +162,19 @@ def tax_id_of(der):
     return (found[1] or found[2]).decode() if found else ""
 
 
+def has_short_private_exponent(key_file):
+    """Whether the key's private exponent, as a DER integer, takes fewer bytes than its modulus without a sign."""
+    text = _openssl(key_file.parent, "rsa -noout -text -in", str(key_file))
+
+    def bits(name):
+        digits = re.search(rf"^{name}:\n([\s0-9a-f:]+)", text, re.MULTILINE)[1]
+        return int(re.sub(r"[\s:]", "", digits), 16).bit_length()
+
+    return bits("privateExponent") // 8 + 1 < (bits("modulus") + 7) // 8
+
+
 def _openssl(folder, words, *more):
     result = subprocess.run(["openssl", *words.split(), *more], cwd=folder, capture_output=True, text=True)
     if result.returncode:
         raise RuntimeError(f"openssl {words}: {result.stderr}")
+    return result.stdout

@@ -74,8 +74,9 @@ class Authority {
 
   /// The root of all its certificates but the untrusted server's, in PEM.
   std::string CaFile() const;
-  /// The variants are "valid", "expired", "other-company", "rc2", "person" and "name-only" (the CNPJ is only in the
-  /// alternative name). Each can be had for any `tax_id`; the usual one is 11222333000181.
+  /// The variants are "valid", "expired", "other-company", "rc2", "person", "name-only" (the CNPJ is only in the
+  /// alternative name) and "short-exponent" (the key's private exponent is shorter than its modulus). Each can be had
+  /// for any `tax_id`; the usual one is 11222333000181.
   Certificate Taxpayer(std::string_view variant = "valid", std::string_view tax_id = {}) const;
 
   /// These three take the family: "NFe", "CTe" or "MDFe". The table sends every state to the stand-in. The folder

@@ -8,12 +8,13 @@ import ssl
 import subprocess
 import sys
 import zlib
+from pathlib import Path
 
 from .. import proxy, soap
 from ..catalogue import OPERATIONS
 from ..families import MDFE, NFE
 from ..markup import element, fields, parse
-from ..pki import VARIANTS, tax_id_of
+from ..pki import VARIANTS, has_short_private_exponent, tax_id_of
 from ..schemas import CHECKOUT, published_folder
 from . import samples
 from .client import ClientTest, envelope, operation_of, require_published
@@ -86,6 +87,8 @@ class StrictnessTest(ClientTest):
                 der = ssl.PEM_cert_to_DER_cert(result.stdout[result.stdout.index("-----BEGIN") :])
                 self.assertEqual(tax_id_of(der), taxpayer.tax_id)
                 self.assertIn(bytes.fromhex(taxpayer.serial), der)
+                if VARIANTS[variant].short_private_exponent:
+                    self.assertTrue(has_short_private_exponent(Path(taxpayer.key_file)))
 
 
 class FaultTest(ClientTest):

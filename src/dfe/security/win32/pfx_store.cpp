@@ -89,6 +89,7 @@ Context PFXDataToCertContextWinApi(std::string_view pfx, const std::string& pass
   }
   imported->certificate = FindInStore(imported->store, PrivateKey::Exists);
   if (!imported->certificate) RaisePfxFault(PfxFault::kNoKey);
+  PrivateKey::RestoreLostNumbers(*imported->certificate);
   return {imported, imported->certificate.get()};
 }
 

@@ -4,6 +4,7 @@
 
 #include "dfe/security/crypto_backend.h"
 #include "dfe/security/win32/hashing.h"
+#include "dfe/security/win32/key_blob.h"
 #include "platform/locale.h"
 #include "platform/win32/wide_text.h"
 
@@ -21,11 +22,15 @@ void CheckPINError(HRESULT status) {
   }
 }
 
+/// None when the key stays in its provider.
+std::optional<std::string> ExportKeyPair(HCRYPTKEY key) {
+  return ReadSized([&](BYTE* buffer, DWORD* size) { return CryptExportKey(key, 0, PRIVATEKEYBLOB, 0, buffer, size); });
+}
+
 Provider CopyKey(HCRYPTPROV source, DWORD key_spec) {
   Key key;
   if (!CryptGetUserKey(source, key_spec, key.Receive())) RaiseHashError("CryptGetUserKey");
-  std::optional<std::string> blob = ReadSized(
-      [&](BYTE* buffer, DWORD* size) { return CryptExportKey(key.Get(), 0, PRIVATEKEYBLOB, 0, buffer, size); });
+  std::optional<std::string> blob = ExportKeyPair(key.Get());
   if (!blob) return {};
 
   Provider target = NewWorkingProvider();
@@ -61,6 +66,24 @@ bool PrivateKey::Exists(const CERT_CONTEXT& certificate) {
     return true;
   } catch (const EZUZeDFeException&) {
     return false;
+  }
+}
+
+void PrivateKey::RestoreLostNumbers(const CERT_CONTEXT& certificate) {
+  try {
+    const PrivateKey owner(certificate);
+    Key key;
+    if (owner.IsCng() || owner.IsHardware() || !CryptGetUserKey(owner.handle_, owner.key_spec_, key.Receive())) return;
+    std::optional<std::string> blob = ExportKeyPair(key.Get());
+    if (!blob) return;
+    if (std::optional<std::string> mended = MendedPrivateKeyBlob(*blob)) {
+      Key replaced;  // A key that its provider refuses to take back stays as it was.
+      CryptImportKey(owner.handle_, Bytes(*mended), mended->size(), 0, CRYPT_EXPORTABLE, replaced.Receive());
+      SecureZeroMemory(mended->data(), mended->size());
+    }
+    SecureZeroMemory(blob->data(), blob->size());
+  } catch (const EZUZeDFeException&) {
+    // A key that cannot be reached is left to fail where it is used.
   }
 }
 

@@ -19,6 +19,11 @@ class PrivateKey {
   ~PrivateKey();
 
   static bool Exists(const CERT_CONTEXT& certificate);
+  /// Wine's PFX import loses the private exponent of about one key in thirty, and every number after a CRT number
+  /// that is shorter than its field. The key then signs wrongly, or Wine's TLS layer, which works the CRT numbers out
+  /// from the exponent, cannot sign with it at all. They all follow from the primes, so they are written back into
+  /// the key's container; a whole key stays as it is.
+  static void RestoreLostNumbers(const CERT_CONTEXT& certificate);
 
   bool IsHardware() const;
   /// Spares the user the card's own dialog; the empty PIN makes the card forget it. Raises ECardPinRefused.

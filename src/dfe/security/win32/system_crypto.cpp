@@ -161,6 +161,8 @@ class TDFeWinCrypt final : public TDFeSSLCryptClass {
       return GetSerialNumber(certificate) == serial_number;
     });
     if (!context) RaiseSerialNumberNotFound(serial_number);
+    // The key may have come into the store through Wine's import.
+    PrivateKey::RestoreLostNumbers(*context);
     return std::make_unique<WindowsCertificate>(std::move(context), store.password, std::string_view());
   }
 

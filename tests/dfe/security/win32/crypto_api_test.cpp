@@ -1,4 +1,7 @@
 // CryptoAPI, judged by the OpenSSL back-end, which is the one that Linux runs.
+#include <string>
+#include <vector>
+
 #include <windows.h>
 // Needs windows.h before it.
 #include <wincrypt.h>
@@ -7,7 +10,9 @@
 #include "dfe/security/crypto_backend.h"
 #include "dfe/security/facade_fixture.h"
 #include "platform/files.h"
+#include "support/published.h"
 #include "support/temp_folder.h"
+#include "support/win32/stored_certificate.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -73,12 +78,16 @@ TEST_F(CryptoApiTest, AStoreCertificateSignsTheSameBytesAsOpenSsl) {
 }
 
 TEST_F(CryptoApiTest, ReadsPfxFilesLikeOpenSsl) {
-  for (const char* variant : {"person", "name-only", "rc2"}) {
-    Use(authority.Taxpayer(variant));
+  std::vector<std::string> files;
+  for (const char* variant : {"person", "name-only", "rc2"}) files.push_back(authority.Taxpayer(variant).pfx_file);
+  // Its key's first CRT exponent is shorter than its field, and Wine's import shifts every number after it.
+  files.push_back(test::SourcePath("tests/dfe/security/win32/short-crt-numbers.pfx"));
+  for (const std::string& file : files) {
+    ssl.SetArquivoPFX(file);
     ssl.SetSSLCryptLib(cryOpenSSL);
     const std::string expected = Summary(ssl.DadosCertificado()) + Sign();
     ssl.SetSSLCryptLib(cryCapicom);
-    EXPECT_EQ(Summary(ssl.DadosCertificado()) + Sign(), expected) << variant;
+    EXPECT_EQ(Summary(ssl.DadosCertificado()) + Sign(), expected) << file;
   }
 }
 
@@ -94,6 +103,24 @@ TEST_F(CryptoApiTest, WinHttpPresentsTheCertificateOfEitherBackEnd) {
   ssl.TimeOutPorThread = true;
   EXPECT_EQ(ssl.Enviar("<a/>", authority.EchoUrl(), ""), "<a/>");
   EXPECT_EQ(authority.Requests().back().client, "EMPRESA DE TESTE LTDA:11222333000181");
+}
+
+// Wine's import loses such an exponent, and without it Wine's TLS layer cannot sign the handshake. The server
+// demands a client certificate.
+TEST_F(CryptoApiTest, WinHttpPresentsAKeyWhosePrivateExponentIsShort) {
+  const test::Authority::Certificate holder = authority.Taxpayer("short-exponent");
+  ssl.SSLHttpLib = httpWinHttp;
+  Use(holder);
+  for (const TSSLCryptLib library : {cryOpenSSL, cryWinCrypt}) {
+    ssl.SetSSLCryptLib(library);
+    EXPECT_EQ(ssl.Enviar("<a/>", authority.EchoUrl(), ""), "<a/>") << static_cast<int>(library);
+  }
+
+  // Released before the store's copy comes in, for under Wine both keys share one container.
+  ssl.DescarregarCertificado();
+  const test::StoredCertificate stored(L"MY", test::ImportPfx(holder));
+  ssl.SetNumeroSerie(holder.serial);
+  EXPECT_EQ(ssl.Enviar("<a/>", authority.EchoUrl(), ""), "<a/>");
 }
 
 TEST_F(CryptoApiTest, FailuresHaveTheirMessages) {

@@ -1,0 +1,14 @@
+// The numbers of an RSA key pair as CryptoAPI exports and imports them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zarvo::dfe::cryptoapi {
+
+/// A PRIVATEKEYBLOB whose private exponent or CRT numbers are wrong, with them worked out afresh from the primes.
+/// None when the key is whole, or when even its primes are lost.
+std::optional<std::string> MendedPrivateKeyBlob(std::string_view blob);
+
+}  // namespace zarvo::dfe::cryptoapi
