@@ -79,7 +79,7 @@ TEST_F(CTePrinting, PrintsThroughThePreview) {
     EXPECT_THAT(previews_.Notices(), ElementsAre(HasSubstr("install a printer")));
     EXPECT_THAT(shown, IsEmpty());
     // That of the send, and that of the export.
-    EXPECT_THAT(previews_.Closed(), ElementsAre("CT-e: 000.000.006", "CT-e: 000.000.006"));
+    EXPECT_THAT(previews_.Closed(), ElementsAre("DACT-e ", "DACT-e "));
   }
   EXPECT_THAT(Call<CTe_Compl>("", "", "", "Outra"), HasSubstr("Nenhum CT-e ativo"));
   EXPECT_EQ(Call<CTe_Imprimir>("", ZarvoFlag{0}), "List index out of bounds (0)");
