@@ -56,14 +56,11 @@ constexpr char32_t ToLower(char32_t c) { return IsCapital(c) ? c + kCaseDistance
 constexpr char32_t ToUpper(char32_t c) { return IsCapital(c - kCaseDistance) ? c - kCaseDistance : c; }
 
 char32_t WithoutAccent(char32_t c) {
-  constexpr std::u32string_view kAccented = U"ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝàáâãäåçèéêëìíîïñòóôõöùúûüýÿ";
-  constexpr std::u32string_view kPlain = U"AAAAAACEEEEIIIINOOOOOUUUUYaaaaaaceeeeiiiinooooouuuuyy";
-  static_assert(kAccented.size() == kPlain.size());
-  if (c < kAccented.front()) return c;
-  const std::size_t index = kAccented.find(c);
-  return index == std::u32string_view::npos ? c : kPlain[index];
+  // Latin-1's letters from À to ÿ, each as it is written without its accent; the others stand for themselves.
+  constexpr std::u32string_view kPlain = U"AAAAAAÆCEEEEIIIIÐNOOOOO×ØUUUUYÞßaaaaaaæceeeeiiiiðnooooo÷øuuuuyþy";
+  static_assert(kPlain.size() == U'ÿ' - U'À' + 1);
+  return c < U'À' || c > U'ÿ' ? c : kPlain[c - U'À'];
 }
-
 }  // namespace
 
 std::size_t Length(std::string_view text) {
