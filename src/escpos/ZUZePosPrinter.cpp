@@ -325,11 +325,7 @@ void TZUZePosPrinter::Imprimir(const std::string& texto, bool pula_linha, bool d
 
   if (codificar_pagina) text = CodificarTexto(text);
   const std::string& pulo = dialect_->Cmd.PuloDeLinha;
-  if (pulo != "\r\n") {
-    text = ReplaceAll(text, "\r\n", pulo);
-    if (pulo != "\r") text = ReplaceAll(text, "\r", pulo);
-    if (pulo != "\n") text = ReplaceAll(text, "\n", pulo);
-  }
+  if (pulo != "\r\n") text = ChangeLineBreak(text, pulo);
   if (pula_linha) text += pulo;
   if (decodificar_tags) {
     dialect_->AntesDecodificar(text);
@@ -549,13 +545,13 @@ void TZUZePosPrinter::TraduzirTagBloco(const std::string& tag, const std::string
   } else if (tag == "<abre_gaveta>") {
     traduzido = dialect_->ComandoGaveta(ParseInt(Trim(conteudo)).value_or(1));
   } else if (tag == "<qrcode_tipo>") {
-    if (ParseInt(Trim(conteudo))) ConfigQRCode.SetTipo(*ParseInt(Trim(conteudo)));
+    if (const std::optional<int> parsed = ParseInt(Trim(conteudo))) ConfigQRCode.SetTipo(*parsed);
     traduzido.clear();
   } else if (tag == "<qrcode_largura>") {
-    if (ParseInt(Trim(conteudo))) ConfigQRCode.SetLarguraModulo(*ParseInt(Trim(conteudo)));
+    if (const std::optional<int> parsed = ParseInt(Trim(conteudo))) ConfigQRCode.SetLarguraModulo(*parsed);
     traduzido.clear();
   } else if (tag == "<qrcode_error>") {
-    if (ParseInt(Trim(conteudo))) ConfigQRCode.SetErrorLevel(*ParseInt(Trim(conteudo)));
+    if (const std::optional<int> parsed = ParseInt(Trim(conteudo))) ConfigQRCode.SetErrorLevel(*parsed);
     traduzido.clear();
   } else if (tag == "<qrcode>") {
     traduzido = dialect_->ComandoQrCode(conteudo);
