@@ -112,6 +112,21 @@ std::string TZUZePosPrinterClass::ComandoGravarLogoStream(std::string_view bmp) 
   return ComandoGravarLogoRasterStr(RasterOfImage(bmp));
 }
 
+std::string TZUZePosPrinterClass::Ask(const std::string& command, int count, bool terminator, int timeout_ms) {
+  try {
+    return PosPrinter.TxRx(command, count, timeout_ms, terminator);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+std::optional<char> TZUZePosPrinterClass::StatusByte(const std::string& command, TZUZePosPrinterStatus& status) {
+  const std::string answer = Ask(command, 1, false);
+  if (!answer.empty()) return answer[0];
+  status.insert(stErroLeitura);
+  return std::nullopt;
+}
+
 void TZUZePosPrinterClass::AdicionarInfo(const std::string& nome, std::string_view valor) {
   std::string value = Trim(valor);
   if (value.starts_with(':') || value.starts_with('_')) value.erase(0, 1);

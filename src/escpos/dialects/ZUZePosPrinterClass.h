@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,10 @@ class TZUZePosPrinterClass {
   static Raster ArquivoImagemToRasterStr(const std::string& arquivo_imagem);
 
  protected:
+  /// The printer's answer to `command`, read as TxRx reads it; empty when the exchange fails.
+  std::string Ask(const std::string& command, int count, bool terminator, int timeout_ms = 0);
+  /// The one byte that answers `command`; without it, the status says stErroLeitura.
+  std::optional<char> StatusByte(const std::string& command, TZUZePosPrinterStatus& status);
   /// A trimmed answer without its leading ":" or "_", kept only when there is something left.
   void AdicionarInfo(const std::string& nome, std::string_view valor);
   void AdicionarInfo(const std::string& nome, bool valor);

@@ -322,20 +322,13 @@ void TZUZeEscPosEpson::LerStatus(TZUZePosPrinterStatus& status) {
 
 std::string TZUZeEscPosEpson::LerInfo() {
   Info.clear();
-  const auto ask = [&](const std::string& command, bool terminator, int count = 0) {
-    try {
-      return PosPrinter.TxRx(command, count, 0, terminator);
-    } catch (const std::exception&) {
-      return std::string();
-    }
-  };
-  AdicionarInfo("Fabricante", ask("\x1D\x49\x42", true));
-  AdicionarInfo("Firmware", ask("\x1D\x49\x41", true));
-  AdicionarInfo("Modelo", ask("\x1D\x49\x43", true));
-  std::string serial = ask("\x1D\x49\x44", true);
-  if (serial.empty()) serial = ask("\x1D\x49\x44", false);
+  AdicionarInfo("Fabricante", Ask("\x1D\x49\x42", 0, true));
+  AdicionarInfo("Firmware", Ask("\x1D\x49\x41", 0, true));
+  AdicionarInfo("Modelo", Ask("\x1D\x49\x43", 0, true));
+  std::string serial = Ask("\x1D\x49\x44", 0, true);
+  if (serial.empty()) serial = Ask("\x1D\x49\x44", 0, false);
   AdicionarInfo("Serial", serial);
-  const std::string kinds = ask("\x1D\x49\x32", false, 1);
+  const std::string kinds = Ask("\x1D\x49\x32", 1, false);
   if (!kinds.empty()) {
     AdicionarInfo("Guilhotina", Bit(kinds[0], 1));
     AdicionarInfo("Cheque", Bit(kinds[0], 3));
@@ -366,12 +359,7 @@ std::string TZUZeEscPosEpson::ComandoLerCMC7(int segundos_espera) {
 }
 
 std::string TZUZeEscPosEpson::LeituraCheque() {
-  std::string answer;
-  try {
-    answer = PosPrinter.TxRx("\x1C\x62", 0, std::max(PosPrinter.Device.TimeOutMilissegundos, 2000), true);
-  } catch (const std::exception&) {
-    return {};
-  }
+  const std::string answer = Ask("\x1C\x62", 0, true, std::max(PosPrinter.Device.TimeOutMilissegundos, 2000));
   std::string data;
   if (answer.starts_with('=')) {
     data = answer;

@@ -24,15 +24,6 @@ void Without(std::vector<std::string>& tags, std::initializer_list<std::string_v
   std::erase_if(tags, [&](const std::string& tag) { return std::ranges::find(removed, tag) != removed.end(); });
 }
 
-/// A guarded exchange: a failure leaves the answer empty.
-std::string Ask(TZUZePosPrinter& printer, const std::string& command, int count, bool terminator) {
-  try {
-    return printer.TxRx(command, count, 0, terminator);
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
 /// "M" for 1, "Q" for 2, "H" for 3, else `otherwise`.
 char Level(int error_level, char otherwise) {
   switch (error_level) {
@@ -153,14 +144,8 @@ std::string TZUZeEscBematech::ComandoInicializa() {
 }
 
 void TZUZeEscBematech::LerStatus(TZUZePosPrinterStatus& status) {
-  std::string answer;
-  try {
-    // Up to five bytes, of which the first two are enough: whatever arrives within the time-out counts.
-    answer = PosPrinter.TxRx("\x1D\xF8\x31", 0, 0, false).substr(0, 5);
-  } catch (const std::exception&) {
-    status.insert(stErroLeitura);
-    return;
-  }
+  // Up to five bytes, of which the first two are enough: whatever arrives within the time-out counts.
+  const std::string answer = Ask("\x1D\xF8\x31", 0, false).substr(0, 5);
   if (answer.size() < 2) {
     status.insert(stErroLeitura);
     return;
@@ -178,10 +163,10 @@ void TZUZeEscBematech::LerStatus(TZUZePosPrinterStatus& status) {
 
 std::string TZUZeEscBematech::LerInfo() {
   Info.clear();
-  AdicionarInfo("Modelo", Ask(PosPrinter, Bytes({0x1D, 0xF9, 0x27, 0x00}), 10, false));
-  AdicionarInfo("Serial", Ask(PosPrinter, Bytes({0x1D, 0xF9, 0x27, 0x01}), 0, false));
-  AdicionarInfo("Firmware", Ask(PosPrinter, Bytes({0x1D, 0xF9, 0x27, 0x03}), 3, false));
-  const std::string state = Ask(PosPrinter, "\x1D\xF8\x31", 0, false);
+  AdicionarInfo("Modelo", Ask(Bytes({0x1D, 0xF9, 0x27, 0x00}), 10, false));
+  AdicionarInfo("Serial", Ask(Bytes({0x1D, 0xF9, 0x27, 0x01}), 0, false));
+  AdicionarInfo("Firmware", Ask(Bytes({0x1D, 0xF9, 0x27, 0x03}), 3, false));
+  const std::string state = Ask("\x1D\xF8\x31", 0, false);
   if (state.size() >= 3) AdicionarInfo("Guilhotina", !Bit(state[2], 2));
   return InfoComoTexto();
 }
@@ -221,13 +206,7 @@ std::string TZUZeEscElgin::ComandoGaveta(int /*num_gaveta*/) {
 }
 
 void TZUZeEscElgin::LerStatus(TZUZePosPrinterStatus& status) {
-  std::string answer;
-  try {
-    answer = PosPrinter.TxRx("\x05", 1, 0, false);
-  } catch (const std::exception&) {
-    status.insert(stErroLeitura);
-    return;
-  }
+  const std::string answer = Ask("\x05", 1, false);
   if (answer.empty()) {
     status.insert(stErroLeitura);
     return;
@@ -335,16 +314,7 @@ void TZUZeEscDaruma::Configurar() {
 }
 
 void TZUZeEscDaruma::LerStatus(TZUZePosPrinterStatus& status) {
-  const auto ask = [&](const std::string& command) -> std::optional<char> {
-    try {
-      const std::string answer = PosPrinter.TxRx(command, 1, 0, false);
-      if (!answer.empty()) return answer[0];
-    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): flagged below
-    }
-    status.insert(stErroLeitura);
-    return std::nullopt;
-  };
-  if (const auto b = ask("\x05")) {
+  if (const auto b = StatusByte("\x05", status)) {
     if (Bit(*b, 0)) status.insert(stImprimindo);
     if (Bit(*b, 3)) status.insert(stErro);
     if (!Bit(*b, 4)) status.insert(stOffLine);
@@ -353,7 +323,7 @@ void TZUZeEscDaruma::LerStatus(TZUZePosPrinterStatus& status) {
   } else {
     return;
   }
-  if (const auto b = ask("\x1D\x05")) {
+  if (const auto b = StatusByte("\x1D\x05", status)) {
     if (Bit(*b, 0)) status.insert(stPoucoPapel);
     if (Bit(*b, 1)) status.insert(stSemPapel);
     if (Bit(*b, 3)) status.insert(stOffLine);
@@ -366,9 +336,9 @@ void TZUZeEscDaruma::LerStatus(TZUZePosPrinterStatus& status) {
 std::string TZUZeEscDaruma::LerInfo() {
   Info.clear();
   AdicionarInfo("Fabricante", std::string_view("Daruma"));
-  AdicionarInfo("Firmware", Ask(PosPrinter, "\x1B\xC7", '\r', true));
-  AdicionarInfo("Modelo", Ask(PosPrinter, "\x1B\xC3", '\r', true));
-  const std::string config = Ask(PosPrinter, "\x1B\xE5", '\r', true);
+  AdicionarInfo("Firmware", Ask("\x1B\xC7", '\r', true));
+  AdicionarInfo("Modelo", Ask("\x1B\xC3", '\r', true));
+  const std::string config = Ask("\x1B\xE5", '\r', true);
   if (config.size() >= 9) AdicionarInfo("Guilhotina", std::string_view(config).substr(8, 1));
   if (!config.empty()) {
     const char colunas = config.size() >= 12 ? config[11] : ' ';
@@ -448,11 +418,11 @@ std::string TZUZeEscCustomPos::ComandoQrCode(const std::string& codigo) {
 std::string TZUZeEscCustomPos::LerInfo() {
   Info.clear();
   AdicionarInfo("Fabricante", std::string_view("CUSTOM"));
-  AdicionarInfo("Firmware", Ask(PosPrinter, "\x1D\x49\x03", 4, false));
-  const std::string first = Ask(PosPrinter, "\x1D\x49\x01", 1, false);
+  AdicionarInfo("Firmware", Ask("\x1D\x49\x03", 4, false));
+  const std::string first = Ask("\x1D\x49\x01", 1, false);
   std::string modelo;
   if (first == "\x8E" || first == "\xFF") {
-    const std::string kind = Ask(PosPrinter, "\x1D\x49\xFF", 2, false);
+    const std::string kind = Ask("\x1D\x49\xFF", 2, false);
     if (kind == "\x02\x0A")
       modelo = "K3";
     else if (kind == "\x02\x29")
@@ -460,14 +430,14 @@ std::string TZUZeEscCustomPos::LerInfo() {
     else if (kind == "\x02\x4F")
       modelo = "Q3X ETH";
   } else if (first == "_" || first == "e") {
-    const std::string kind = Ask(PosPrinter, "\x1D\x49\x05", 1, false);
+    const std::string kind = Ask("\x1D\x49\x05", 1, false);
     if (kind == "\xBC")
       modelo = "KUBE II";
     else if (kind == "\xA6")
       modelo = "KUBE II ETH";
   }
   AdicionarInfo("Modelo", modelo.empty() ? ReadableControlBytes(first) : modelo);
-  const std::string cutter = Ask(PosPrinter, "\x1D\x49\x02", 1, false);
+  const std::string cutter = Ask("\x1D\x49\x02", 1, false);
   if (!cutter.empty()) AdicionarInfo("Guilhotina", Bit(cutter[0], 1));
   return InfoComoTexto();
 }
@@ -504,22 +474,13 @@ std::string TZUZeEscPosStar::ComandoGaveta(int /*num_gaveta*/) {
 
 void TZUZeEscPosStar::LerStatus(TZUZePosPrinterStatus& status) {
   if (!PosPrinter.Ativo()) PosPrinter.Ativar();
-  const auto ask = [&](const std::string& command) -> std::optional<char> {
-    try {
-      const std::string answer = PosPrinter.TxRx(command, 1, 0, false);
-      if (!answer.empty()) return answer[0];
-    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): flagged below
-    }
-    status.insert(stErroLeitura);
-    return std::nullopt;
-  };
-  if (const auto b = ask("\x1D\x72\x01")) {
+  if (const auto b = StatusByte("\x1D\x72\x01", status)) {
     if (Bit(*b, 0) || Bit(*b, 1)) status.insert(stPoucoPapel);
     if (Bit(*b, 2) || Bit(*b, 3)) status.insert(stSemPapel);
   } else {
     return;
   }
-  if (const auto b = ask("\x1D\x72\x02")) {
+  if (const auto b = StatusByte("\x1D\x72\x02", status)) {
     if (Bit(*b, 0)) status.insert(stGavetaAberta);
   }
 }
@@ -567,10 +528,10 @@ std::string TZUZeEscDatecs::ComandoQrCode(const std::string& codigo) {
 std::string TZUZeEscDatecs::LerInfo() {
   Info.clear();
   AdicionarInfo("Fabricante", std::string_view("Datecs"));
-  const std::string answer = Ask(PosPrinter, "\x1B\x5A", 0, false);
+  const std::string answer = Ask("\x1B\x5A", 0, false);
   if (answer.size() > 22) AdicionarInfo("Firmware", std::string_view(answer).substr(22, 3));
   AdicionarInfo("Modelo", std::string_view(answer).substr(0, std::min<std::size_t>(22, answer.size())));
-  AdicionarInfo("Serial", Ask(PosPrinter, "\x1B\x4E", 0, false));
+  AdicionarInfo("Serial", Ask("\x1B\x4E", 0, false));
   AdicionarInfo("Guilhotina", false);
   return InfoComoTexto();
 }
@@ -604,14 +565,14 @@ std::string TZUZeEscSunmi::ComandoQrCode(const std::string& codigo) {
 
 std::string TZUZeEscSunmi::LerInfo() {
   Info.clear();
-  const std::string firmware = Ask(PosPrinter, "\x1D\x49\x41", 0, true);
+  const std::string firmware = Ask("\x1D\x49\x41", 0, true);
   AdicionarInfo("Firmware", firmware);
   if (firmware.empty()) return InfoComoTexto();
-  const std::string maker = Ask(PosPrinter, "\x1D\x49\x42", 0, true);
-  const std::string model = Ask(PosPrinter, "\x1D\x49\x43", 0, true);
+  const std::string maker = Ask("\x1D\x49\x42", 0, true);
+  const std::string model = Ask("\x1D\x49\x43", 0, true);
   AdicionarInfo("Fabricante", maker);
   AdicionarInfo("Modelo", model);
-  AdicionarInfo("Serial", Ask(PosPrinter, "\x1D\x49\x44", 0, true));
+  AdicionarInfo("Serial", Ask("\x1D\x49\x44", 0, true));
   AdicionarInfo("Guilhotina", Contains(LowerCase(maker), "sunmi") && Contains(LowerCase(model), "nt"));
   return InfoComoTexto();
 }
