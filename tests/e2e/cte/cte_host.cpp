@@ -111,10 +111,4 @@ std::string CTeHost::Record() const {
   return files.empty() ? std::string() : Read(files.front());
 }
 
-std::string CTeHost::Flaws(std::string_view xml, std::string_view schema, std::string_view element) const {
-  return authority_.SchemaError(xml, schema) + authority_.SignatureError(xml, element);
-}
-
-std::vector<std::string> FieldsOf(std::string_view answer) { return Split(answer, '|'); }
-
 }  // namespace zarvo::test

@@ -32,11 +32,14 @@ std::string Native(std::string_view name) {
   return native;
 }
 
+bool IsTemporary(std::string_view file) {
+  return platform::FileNameOf(file).starts_with('~') || file.ends_with(".tmp");
+}
+
 std::vector<std::string> Temporaries(const std::vector<std::string>& files) {
   std::vector<std::string> temporaries;
-  std::ranges::copy_if(files, std::back_inserter(temporaries), [](const std::string& file) {
-    return platform::FileNameOf(file).starts_with('~') || file.ends_with(".tmp");
-  });
+  std::ranges::copy_if(files, std::back_inserter(temporaries),
+                       [](const std::string& file) { return IsTemporary(file); });
   return temporaries;
 }
 

@@ -24,6 +24,8 @@ class BlockedFolder {
 /// A name such as "CTe/Docs" as the system writes it, to find it in a library's messages.
 std::string Native(std::string_view name);
 
+/// Whether a write left `file` behind under a temporary name.
+bool IsTemporary(std::string_view file);
 /// Those of `files` that a write left behind under a temporary name.
 std::vector<std::string> Temporaries(const std::vector<std::string>& files);
 

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
+#include "e2e/host/file_faults.h"
 #include "platform/files.h"
 #include "platform/native_files.h"
 
@@ -136,13 +138,16 @@ std::vector<std::string> HostTest::Damage(const Snapshot& before, std::string_vi
   for (const auto& [name, bytes] : after) {
     const auto then = before.find(name);
     if (then != before.end() && then->second == bytes) continue;
-    const std::string file_name = name.substr(name.rfind('/') + 1);
-    if (file_name.starts_with('~') || file_name.ends_with(".tmp")) damage.push_back(name + ": temporary");
+    if (IsTemporary(name)) damage.push_back(name + ": temporary");
     if (!name.starts_with(home + std::string(folder) + "/"))
       damage.push_back(name + ": outside " + std::string(folder));
     if (name.ends_with(".xml") && CutShort(bytes)) damage.push_back(name + ": cut short");
   }
   return damage;
+}
+
+std::string HostTest::Flaws(std::string_view xml, std::string_view schema, std::string_view element) const {
+  return authority_.SchemaError(xml, schema) + authority_.SignatureError(xml, element);
 }
 
 std::string InGroupsOfFour(std::string_view key) {
@@ -153,5 +158,7 @@ std::string InGroupsOfFour(std::string_view key) {
   }
   return grouped;
 }
+
+std::vector<std::string> FieldsOf(std::string_view answer) { return Split(answer, '|'); }
 
 }  // namespace zarvo::test

@@ -48,6 +48,8 @@ class HostTest : public testing::Test {
   /// Eventos or Inutilizados) lost or changed, a temporary file, an XML file cut short, a file outside the home's
   /// `folder`. Empty when there is none.
   std::vector<std::string> Damage(const Snapshot& before, std::string_view folder) const;
+  /// Empty when the XML is valid by the schema and its signature of `element` is sound.
+  std::string Flaws(std::string_view xml, std::string_view schema, std::string_view element) const;
 
   const Authority authority_;
   /// Closes what the library previews, as a user would.
@@ -62,5 +64,8 @@ class HostTest : public testing::Test {
 
 /// As the printed forms show an access key: in groups of four digits, with a blank between them.
 std::string InGroupsOfFour(std::string_view key);
+
+/// The fields of an answer, between its "|".
+std::vector<std::string> FieldsOf(std::string_view answer);
 
 }  // namespace zarvo::test

@@ -71,12 +71,6 @@ std::string MDFeHost::Record() const {
   return files.empty() ? std::string() : Read(files.front());
 }
 
-std::string MDFeHost::Flaws(std::string_view xml, std::string_view schema, std::string_view element) const {
-  return authority_.SchemaError(xml, schema) + authority_.SignatureError(xml, element);
-}
-
-std::vector<std::string> FieldsOf(std::string_view answer) { return Split(answer, '|'); }
-
 testing::Matcher<const std::string&> Digits(std::size_t count) {
   return testing::Truly([count](const std::string& text) { return text.size() == count && StrIsNumber(text); });
 }

@@ -34,14 +34,9 @@ class MDFeHost : public HostTest {
 
   /// The one file below MDFe/Autorizados/, which must be in the folder of its issuer and month.
   std::string Record() const;
-  /// Empty when the XML is valid by the schema and its signature of `element` is sound.
-  std::string Flaws(std::string_view xml, std::string_view schema, std::string_view element) const;
 
   const std::string cnpj_ = taxpayer_.tax_id;
 };
-
-/// The fields of an answer, between its "|".
-std::vector<std::string> FieldsOf(std::string_view answer);
 
 /// A text of `count` digits. (Google Test's regular expressions on Windows know no repetition count.)
 testing::Matcher<const std::string&> Digits(std::size_t count);

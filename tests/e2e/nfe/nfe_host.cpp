@@ -68,10 +68,6 @@ std::string NFeHost::RecordOf(std::string_view key, Model model) const {
   return files.size() == 1 ? Read(files[0]) : std::string();
 }
 
-std::string NFeHost::Flaws(std::string_view xml, std::string_view schema, std::string_view element) const {
-  return authority_.SchemaError(xml, schema) + authority_.SignatureError(xml, element);
-}
-
 std::string NFeHost::Now() { return platform::DateTimeToStr(platform::UtcNow().PlusSeconds(-3 * 3600)); }
 
 }  // namespace zarvo::test

@@ -44,8 +44,6 @@ class NFeHost : public HostTest {
   std::vector<std::string> Retorno() const;
   /// The one file of `key` below NFe/Autorizados/, which must be in the folder of its issuer, model and month.
   std::string RecordOf(std::string_view key, Model model = Model::kNFe) const;
-  /// Empty when the XML is valid by the schema and its signature of `element` is sound.
-  std::string Flaws(std::string_view xml, std::string_view schema, std::string_view element) const;
 
   /// Now, in Brasília, in the host's regional format.
   static std::string Now();

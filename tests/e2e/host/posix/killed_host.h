@@ -56,7 +56,7 @@ class KilledHost : public Host {
 
       // Every file under a document's name is whole, and every record is as it was.
       for (const std::string& file : this->Files(family.folder)) {
-        if (Temporaries({file}).empty()) {
+        if (!IsTemporary(file)) {
           EXPECT_TRUE(IsWhole(this->Read(file))) << file;
         }
       }
