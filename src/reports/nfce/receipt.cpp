@@ -66,8 +66,6 @@ Block Receipt::CreditLine(std::size_t indent) const {
   return Label(text, kSmall.Bold().Italic(), kRight);
 }
 
-nfe::TZUZeNFe& ComponentOf(const TZUZeNFeDANFCeFortes& printer) { return printer.ComponenteNFe(); }
-
 std::string Timestamp(DateTime time) { return FormatDateTime("dd/mm/yyyy hh:nn:ss", time); }
 
 std::string JoinFilled(const std::vector<std::string>& parts, std::string_view separator) {

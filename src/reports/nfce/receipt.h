@@ -46,9 +46,6 @@ struct Receipt {
 void AddSale(Flow& flow, const Receipt& receipt, bool with_items);
 void AddCancellation(Flow& flow, const Receipt& receipt);
 
-/// Raises when the printer is linked to none.
-nfe::TZUZeNFe& ComponentOf(const TZUZeNFeDANFCeFortes& printer);
-
 std::string Timestamp(DateTime time);
 /// The parts that are not blank, trimmed.
 std::string JoinFilled(const std::vector<std::string>& parts, std::string_view separator);

@@ -23,7 +23,7 @@ void ReceiptPrinter::ImprimirDANFEPDF(const TNFe* ANFe) {
   pdf_file_.clear();
   if (ANFe) return Save(Form::kSale, *ANFe, NomeDocumento());
 
-  const nfe::TNotasFiscais& notes = nfce::ComponentOf(*this).NotasFiscais;
+  const nfe::TNotasFiscais& notes = ComponenteNFe().NotasFiscais;
   const auto save_all = [&] {
     for (std::size_t i = 0; i < notes.Count(); ++i) {
       IndexImpressaoIndividual = static_cast<int>(i);
@@ -58,7 +58,7 @@ void ReceiptPrinter::ImprimirEVENTOPDF(std::string& stream, const TNFe* ANFe) {
 }
 
 const nfe::TNFe& ReceiptPrinter::Selected(const TNFe* note) const {
-  return note ? *note : nfce::ComponentOf(*this).NotasFiscais[0].NFe;
+  return note ? *note : ComponenteNFe().NotasFiscais[0].NFe;
 }
 
 Document ReceiptPrinter::Prepare(Form form, const TNFe& note) const {
