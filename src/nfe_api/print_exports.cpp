@@ -87,11 +87,9 @@ const void* ZARVO_CALL ImprimirNFCeESCPOS(const char* modelo, const char* porta,
         if (model != printer.Modelo()) printer.SetModelo(model);
         const std::string port = Text(porta);
         if (port != printer.Porta()) printer.SetPorta(port);
-        const int baud = StrToInt(Text(velocidade));
-        if (baud != printer.Device.Serial.Baud) printer.Device.Serial.Baud = baud;
+        printer.Device.Serial.Baud = StrToInt(Text(velocidade));
         if (const std::string page = Text(paginaCodigo); !page.empty()) {
-          const escpos::TZUZePosPaginaCodigo value = kPaginasCodigo(page);
-          if (value != printer.PaginaDeCodigo) printer.PaginaDeCodigo = value;
+          printer.PaginaDeCodigo = kPaginasCodigo(page);
         }
 
         if (!library.pos_receipt) library.pos_receipt = std::make_unique<escpos::TZUZeNFeDANFeESCPOS>();
