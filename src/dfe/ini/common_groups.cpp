@@ -1,6 +1,7 @@
 #include "dfe/ini/common_groups.h"
 
 #include "base/text.h"
+#include "dfe/codes/general_codes.h"
 
 namespace zarvo::dfe::ini {
 
@@ -9,6 +10,18 @@ void BindDownloaders(Binder& x, std::vector<TautXMLCollectionItem>& downloaders)
     x.Key("CNPJCPF", downloader.CNPJCPF);
     if (x.Reading()) downloader.CNPJCPF = OnlyNumber(downloader.CNPJCPF);
   }
+}
+
+void WriteProtocol(Binder& x, std::string_view section, std::string_view key_name, TProcDFe& protocol) {
+  const auto opened = x.Section(section);
+  x.Key("tpAmb", protocol.tpAmb, StrToTpAmb);
+  x.Key("verAplic", protocol.verAplic);
+  x.Key(key_name, protocol.chDFe);
+  x.Key("dhRecbto", protocol.dhRecbto);
+  x.Key("nProt", protocol.nProt);
+  x.Key("digVal", protocol.digVal);
+  x.Key("cStat", protocol.cStat);
+  x.Key("xMotivo", protocol.xMotivo);
 }
 
 void Bind(Binder& x, TinfRespTec& responsible) {

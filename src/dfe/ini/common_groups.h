@@ -6,11 +6,15 @@
 #include "dfe/ini/binder.h"
 #include "dfe/model/common_groups.h"
 #include "dfe/model/tax_reform.h"
+#include "dfe/xml/protocol.h"
 
 namespace zarvo::dfe::ini {
 
 /// [autXML01], [autXML02] ..., each keeping only the digits of its "CNPJCPF"; a value without one ends the list.
 void BindDownloaders(Binder& x, std::vector<TautXMLCollectionItem>& downloaders);
+
+/// Writes the authorisation in a section of its own, such as [procNFe], its key under `key_name`, such as "chNFe".
+void WriteProtocol(Binder& x, std::string_view section, std::string_view key_name, TProcDFe& protocol);
 
 /// The security code's number and hash have no key.
 void Bind(Binder& x, TinfRespTec& responsible);

@@ -143,20 +143,6 @@ void BindClosingGroups(ini::Binder& x, TMDFe& mdfe) {
   if (const auto section = x.Section("infRespTec", true, ini::SectionExists)) ini::Bind(x, mdfe.infRespTec);
 }
 
-/// For the reader of the text only: a manifest read from INI gets its protocol from the authority.
-void WriteProtocol(ini::Binder& x, TProcDFe& protocol) {
-  if (x.Reading()) return;
-  const auto section = x.Section("procMDFe");
-  x.Key("tpAmb", protocol.tpAmb, StrToTpAmb);
-  x.Key("verAplic", protocol.verAplic);
-  x.Key("chMDFe", protocol.chDFe);
-  x.Key("dhRecbto", protocol.dhRecbto);
-  x.Key("nProt", protocol.nProt);
-  x.Key("digVal", protocol.digVal);
-  x.Key("cStat", protocol.cStat);
-  x.Key("xMotivo", protocol.xMotivo);
-}
-
 void BindManifest(ini::Binder& x, TMDFe& mdfe, const IniDefaults& defaults = {}) {
   if (const auto section = x.Section("infMDFe")) {
     x.Write("ID", mdfe.infMDFe.Id);
@@ -171,7 +157,8 @@ void BindManifest(ini::Binder& x, TMDFe& mdfe, const IniDefaults& defaults = {})
   BindModal(x, mdfe);
   BindUnloading(x, mdfe.infDoc.infMunDescarga);
   BindClosingGroups(x, mdfe);
-  WriteProtocol(x, mdfe.procMDFe);
+  // Never read: a manifest read from INI gets its protocol from the authority.
+  if (x.Writing()) ini::WriteProtocol(x, "procMDFe", "chMDFe", mdfe.procMDFe);
 }
 
 }  // namespace

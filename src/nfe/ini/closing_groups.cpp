@@ -80,19 +80,6 @@ void Bind(ini::Binder& x, Tagropecuario& farming) {
   }
 }
 
-/// Never read: a note made from INI text is a new one, which no protocol covers.
-void WriteProtocol(ini::Binder& x, TProcNFe& protocol) {
-  const auto section = x.Section("procNFe");
-  x.Key("tpAmb", protocol.tpAmb, StrToTpAmb);
-  x.Key("verAplic", protocol.verAplic);
-  x.Key("chNFe", protocol.chDFe);
-  x.Key("dhRecbto", protocol.dhRecbto);
-  x.Key("nProt", protocol.nProt);
-  x.Key("digVal", protocol.digVal);
-  x.Key("cStat", protocol.cStat);
-  x.Key("xMotivo", protocol.xMotivo);
-}
-
 }  // namespace
 
 void BindClosingGroups(ini::Binder& x, TNFe& note) {
@@ -110,7 +97,8 @@ void BindClosingGroups(ini::Binder& x, TNFe& note) {
   }
   if (const auto section = x.Section("infRespTec", true, ini::SectionExists)) Bind(x, note.infRespTec);
   Bind(x, note.agropecuario);
-  if (x.Writing() && !note.procNFe.nProt.empty()) WriteProtocol(x, note.procNFe);
+  // Never read: a note made from INI text is a new one, which no protocol covers.
+  if (x.Writing() && !note.procNFe.nProt.empty()) ini::WriteProtocol(x, "procNFe", "chNFe", note.procNFe);
 }
 
 }  // namespace zarvo::nfe
