@@ -18,15 +18,19 @@ void BindOwnOperation(json::Binder& x, TICMS& icms, bool reduction) {
   x.Key("vICMS", icms.vICMS);
 }
 
+bool HasFund(const TICMS& icms) { return AnyPositive(icms.vBCFCP, icms.pFCP, icms.vFCP); }
+
+bool HasSubstitutionFund(const TICMS& icms) { return AnyPositive(icms.vBCFCPST, icms.pFCPST, icms.vFCPST); }
+
 void BindFund(json::Binder& x, TICMS& icms) {
-  if (!x.When(AnyPositive(icms.vBCFCP, icms.pFCP, icms.vFCP))) return;
+  if (!x.When(HasFund(icms))) return;
   x.Key("vBCFCP", icms.vBCFCP);
   x.Key("pFCP", icms.pFCP);
   x.Key("vFCP", icms.vFCP);
 }
 
 void BindSubstitutionFund(json::Binder& x, TICMS& icms) {
-  if (!x.When(AnyPositive(icms.vBCFCPST, icms.pFCPST, icms.vFCPST))) return;
+  if (!x.When(HasSubstitutionFund(icms))) return;
   x.Key("vBCFCPST", icms.vBCFCPST);
   x.Key("pFCPST", icms.pFCPST);
   x.Key("vFCPST", icms.vFCPST);
@@ -153,12 +157,11 @@ void BindICMS70(json::Binder& x, TICMS& icms) {
 }
 
 void BindICMS90(json::Binder& x, TICMS& icms) {
-  const bool fund = AnyPositive(icms.vBCFCP, icms.pFCP, icms.vFCP);
-  if (x.When(AnyPositive(icms.pRedBC, icms.vBC, icms.pICMS, icms.vICMS) || fund)) {
+  if (x.When(AnyPositive(icms.pRedBC, icms.vBC, icms.pICMS, icms.vICMS) || HasFund(icms))) {
     BindOwnOperation(x, icms, true);
     BindFund(x, icms);
   }
-  if (x.When(HasSubstitution(icms) || AnyPositive(icms.vBCFCPST, icms.pFCPST, icms.vFCPST))) {
+  if (x.When(HasSubstitution(icms) || HasSubstitutionFund(icms))) {
     BindSubstitution(x, icms);
     BindSubstitutionFund(x, icms);
   }
