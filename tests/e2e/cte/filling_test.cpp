@@ -20,21 +20,13 @@ using testing::StartsWith;
 
 using CTeFilling = CTeHost;
 
-/// The content of the first `name` element of the text.
-std::string ElementOf(const std::string& xml, const std::string& name) {
-  const std::size_t start = xml.find("<" + name + ">");
-  const std::size_t end = xml.find("</" + name + ">");
-  if (start == std::string::npos || end == std::string::npos) return "(none)";
-  return xml.substr(start + name.size() + 2, end - start - name.size() - 2);
-}
-
 TEST_F(CTeFilling, WhetherTheReceiverCollectsIsTakenByNameOrCode) {
   Start();
   const auto retira = [&](const char* given) {
     Call<CTe_Ide>(35, 40718293, 6353, 1, 1, 3550308, 3550308, 4106902, 2, 57, "Frete", "fpPago", "10/03/2026 14:30:00",
                   "tiRetrato", "teNormal", "tcNormal", "São Paulo", "SP", "mdRodoviario", "São Paulo", "SP", "Curitiba",
                   "PR", given, "inContribuinte", "tsNormal");
-    return ElementOf(Call<CTe_GetXML>(), "retira");
+    return RetornarConteudoEntre(Call<CTe_GetXML>(), "<retira>", "</retira>");
   };
   // A new CT-e says that the receiver collects; any other text changes nothing.
   EXPECT_EQ(retira("outro"), "0");
@@ -52,7 +44,7 @@ TEST_F(CTeFilling, UnitsAndSealsJoinTheLastInvoiceAndTheCTeIsAuthorised) {
 
   const std::string record = Record();
   EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
-  EXPECT_THAT(ElementOf(record, "infDoc"),
+  EXPECT_THAT(RetornarConteudoEntre(record, "<infDoc>", "</infDoc>"),
               AllOf(HasSubstr("<nDoc>101</nDoc><dEmi>2026-03-05</dEmi>"),
                     HasSubstr("<infUnidTransp><tpUnidTransp>1</tpUnidTransp><idUnidTransp>ABC1D23</idUnidTransp>"
                               "<lacUnidTransp><nLacre>L-1</nLacre></lacUnidTransp><infUnidCarga><tpUnidCarga>1"
