@@ -68,22 +68,20 @@ struct ChequePrinter {
   }
 };
 
-std::string Hex(std::string_view bytes) { return ToHex(bytes); }
-
 TEST(Cheques, AreFilledInAtTheBanksPositions) {
   ChequePrinter cheque;
   cheque.printer.ImprimirCheque(1, 1234.5_cur, DateTime(2025, 3, 3), "Fulano", "Recife", "<n>Obs</n>");
   const std::string sent = cheque.port.written;
   // The station, with five seconds of waiting, then the page in the cheque's orientation.
-  EXPECT_TRUE(sent.starts_with("\x1B\x3D\x01\x1B\x66\x00\x32\x1B\x4A\x00"s)) << Hex(sent);
-  EXPECT_THAT(Hex(sent), HasSubstr("1B4C1B54011B321B57000000001C025A03"));
+  EXPECT_TRUE(sent.starts_with("\x1B\x3D\x01\x1B\x66\x00\x32\x1B\x4A\x00"s)) << ToHex(sent);
+  EXPECT_THAT(ToHex(sent), HasSubstr("1B4C1B54011B321B57000000001C025A03"));
   EXPECT_THAT(sent, HasSubstr("\x1B\x24\x73\x02\x1D\x24\xBA\x00#1.234,50#\n"s));
   EXPECT_THAT(sent, HasSubstr("#mil, duzentos e trinta e quatro reais e cinquenta centavos#\n"));
   EXPECT_THAT(sent, HasSubstr("03\n"));
   EXPECT_THAT(sent, HasSubstr("Mar\x87o\n"));
   EXPECT_THAT(sent, HasSubstr("2025\n"));
   EXPECT_THAT(sent, HasSubstr("\x1B\x21\x08Obs\x1B\x21\x00\n"s));
-  EXPECT_TRUE(sent.ends_with("\x1B\x0C\x1B\x53\x0C")) << Hex(sent);
+  EXPECT_TRUE(sent.ends_with("\x1B\x0C\x1B\x53\x0C")) << ToHex(sent);
 
   // The waiting time is one byte of tenths of a second: longer waits get the longest.
   EXPECT_THAT(cheque.printer.PosPrinter().ComandoCarregaCheque(false, 30), HasSubstr("\x1B\x66\x00\xFF"s));
