@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@
 #include "zarvo/types.h"
 
 namespace zarvo::fuzz {
+
+/// The file that stands where "in-the-way/below", one of the folders of `Calls::Folder`, needs a folder.
+inline void BlockAFolder() { std::ofstream("in-the-way") << "a file where a folder is asked for"; }
 
 class Calls {
  public:

@@ -1,7 +1,5 @@
 // Sequences of calls into the MDF-e exports of the DF-e library with hostile arguments. The exports that reach the
 // authority, a printer or a preview are left out: nothing here leaves the machine.
-#include <fstream>
-
 #include "exports.h"
 #include "zarvo/dfe.h"
 
@@ -33,7 +31,7 @@ constexpr auto kExports = std::to_array<Export>({
 }  // namespace zarvo::fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::ofstream("in-the-way") << "a file where a folder is asked for";
+  zarvo::fuzz::BlockAFolder();
   return 0;
 }
 

@@ -1,7 +1,5 @@
 // Sequences of calls into the NF-e library with hostile arguments. The exports that reach the authority or a printer
 // are left out: nothing here leaves the machine.
-#include <fstream>
-
 #include "exports.h"
 #include "zarvo/nfe.h"
 
@@ -64,7 +62,7 @@ constexpr auto kExports = std::to_array<Export>({&CallExport<&Inicializar>,
 }  // namespace zarvo::fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::ofstream("in-the-way") << "a file where a folder is asked for";
+  zarvo::fuzz::BlockAFolder();
   return 0;
 }
 
