@@ -84,10 +84,4 @@ std::string AmountInWords(Currency amount) {
   return result.empty() ? "zero reais" : result;
 }
 
-std::optional<int> CMC7Bank(std::string_view band) {
-  const std::string text = ReplaceAll(band, " ", "");
-  if (text.size() != 34) return std::nullopt;
-  return ParseInt(text.substr(1, 3));
-}
-
 }  // namespace zarvo::inline base

@@ -126,6 +126,12 @@ Complemento=165,15
 )";
 }
 
+std::optional<int> CMC7Bank(std::string_view band) {
+  const std::string text = ReplaceAll(band, " ", "");
+  if (text.size() != 34) return std::nullopt;
+  return ParseInt(text.substr(1, 3));
+}
+
 TPoint ParsePoint(std::string_view text) {
   const std::size_t comma = text.find(',');
   const auto part = [](std::string_view value) { return ParseInt(Trim(value)).value_or(0); };

@@ -1,7 +1,9 @@
 // Where each bank wants the amount, the payee, the city and the date on its cheques.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarvo::escpos {
@@ -15,6 +17,9 @@ struct TPoint {
 
 /// A point written "X,Y"; without a comma Y is 0, and a part that is no integer is 0.
 TPoint ParsePoint(std::string_view text);
+
+/// The bank of a cheque's CMC7 band: characters 2 to 4 of its 34, blanks aside. Nothing for a band of another shape.
+std::optional<int> CMC7Bank(std::string_view band);
 
 struct TZUZePosCheque {
   int CodBanco = 0;

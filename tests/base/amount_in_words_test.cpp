@@ -21,12 +21,5 @@ TEST(AmountInWords, WritesAmountsAsACheque) {
   for (const auto& [amount, words] : cases) EXPECT_EQ(AmountInWords(amount), words);
 }
 
-TEST(AmountInWords, FindsTheBankOfACMC7Band) {
-  EXPECT_EQ(CMC7Bank("<34100017<0180000015>200000000004:"), 341);
-  EXPECT_EQ(CMC7Bank("<001 00017<0180000015>200000000004:"), 1);
-  EXPECT_EQ(CMC7Bank(""), std::nullopt);
-  EXPECT_EQ(CMC7Bank("<xyz00017<0180000015>200000000004:"), std::nullopt);
-}
-
 }  // namespace
 }  // namespace zarvo

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "escpos/ZUZePosPrinter.h"
+#include "escpos/cheques.h"
 #include "escpos/fake_port.h"
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
@@ -67,6 +68,13 @@ struct ChequePrinter {
     }
   }
 };
+
+TEST(Cheques, FindTheBankOfACMC7Band) {
+  EXPECT_EQ(CMC7Bank("<34100017<0180000015>200000000004:"), 341);
+  EXPECT_EQ(CMC7Bank("<001 00017<0180000015>200000000004:"), 1);
+  EXPECT_EQ(CMC7Bank(""), std::nullopt);
+  EXPECT_EQ(CMC7Bank("<xyz00017<0180000015>200000000004:"), std::nullopt);
+}
 
 TEST(Cheques, AreFilledInAtTheBanksPositions) {
   ChequePrinter cheque;
