@@ -710,29 +710,19 @@ TZUZePosPrinterStatus TZUZePosPrinter::LerStatusImpressora(int tentativas) {
   if (!PodeLerDaPorta()) {
     status.insert(stApenasEscrita);
   } else {
-    const bool was_active = active_;
-    Ativar();
-    RunThen(
-        [&] {
-          AbrirPorta();
-          for (int i = 0; i < tentativas; ++i) {
-            status.clear();
-            dialect_->LerStatus(status);
-            if (!status.contains(stErroLeitura)) break;
-          }
-          if (ConfigGaveta.SinalInvertido) {
-            if (status.contains(stGavetaAberta))
-              status.erase(stGavetaAberta);
-            else
-              status.insert(stGavetaAberta);
-          }
-        },
-        [&] {
-          if (!was_active)
-            Desativar();
-          else
-            FecharPorta();
-        });
+    ComPortaAberta([&] {
+      for (int i = 0; i < tentativas; ++i) {
+        status.clear();
+        dialect_->LerStatus(status);
+        if (!status.contains(stErroLeitura)) break;
+      }
+      if (ConfigGaveta.SinalInvertido) {
+        if (status.contains(stGavetaAberta))
+          status.erase(stGavetaAberta);
+        else
+          status.insert(stGavetaAberta);
+      }
+    });
   }
   std::string names;
   for (const TZUZePosTipoStatus flag : status) names += StatusName(flag) + ", ";
@@ -742,17 +732,20 @@ TZUZePosPrinterStatus TZUZePosPrinter::LerStatusImpressora(int tentativas) {
 
 std::string TZUZePosPrinter::LerInfoImpressora() {
   GravarLog("LerInfoImpressora");
-  if (!PodeLerDaPorta()) {
-    throw EPosPrinterException("Leitura de Informações não disponível na porta: " +
-                               std::string(platform::DeviceTypeName(Device.DeviceType())));
-  }
+  ExigirLeituraDaPorta();
+  std::string info;
+  ComPortaAberta([&] { info = dialect_->LerInfo(); });
+  if (!info.empty()) GravarLog("   " + info, true);
+  return info;
+}
+
+void TZUZePosPrinter::ComPortaAberta(const std::function<void()>& work) {
   const bool was_active = active_;
   Ativar();
-  std::string info;
   RunThen(
       [&] {
         AbrirPorta();
-        info = dialect_->LerInfo();
+        work();
       },
       [&] {
         if (!was_active)
@@ -760,8 +753,13 @@ std::string TZUZePosPrinter::LerInfoImpressora() {
         else
           FecharPorta();
       });
-  if (!info.empty()) GravarLog("   " + info, true);
-  return info;
+}
+
+void TZUZePosPrinter::ExigirLeituraDaPorta() const {
+  if (!PodeLerDaPorta()) {
+    throw EPosPrinterException("Leitura de Informações não disponível na porta: " +
+                               std::string(platform::DeviceTypeName(Device.DeviceType())));
+  }
 }
 
 void TZUZePosPrinter::LerCapacidades() {

@@ -167,6 +167,10 @@ class TZUZePosPrinter {
   std::string CodificarPaginaDeCodigo(std::string_view texto) const;
   std::string CodificarTexto(std::string_view texto) const;
   void LerCapacidades();
+  /// Runs `work` with the port open, and leaves the printer as active as it was.
+  void ComPortaAberta(const std::function<void()>& work);
+  /// Raises unless the port can be read from.
+  void ExigirLeituraDaPorta() const;
   void ConfigurarHook();
   bool AguardarCheque(TZUZePosOperacaoCheque operacao, int segundos_espera);
   std::string ComandoModoPaginaCheque();

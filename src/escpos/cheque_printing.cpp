@@ -138,10 +138,7 @@ void TZUZePosPrinter::EjetarCheque() {
 
 void TZUZePosPrinter::LerCMC7(bool aguarda_cheque, int segundos_espera) {
   GravarLog("LerCMC7");
-  if (!PodeLerDaPorta()) {
-    throw EPosPrinterException("Leitura de Informações não disponível na porta: " +
-                               std::string(platform::DeviceTypeName(Device.DeviceType())));
-  }
+  ExigirLeituraDaPorta();
   if (TemMICR() == 0) throw EPosPrinterException("Sem leitor MICR");
   ImprimirCmd(dialect_->ComandoLerCMC7(0));
   if (aguarda_cheque) AguardarCheque(agcLerCMC7, segundos_espera);
