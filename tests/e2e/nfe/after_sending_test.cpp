@@ -1,4 +1,5 @@
 // What a host asks and tells the authority once a note is out: queries, events, voided numbers and downloads.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/text.h"
@@ -159,7 +160,7 @@ TEST_F(AfterSending, TheDocumentsOfATaxpayerCanBeDownloaded) {
   EXPECT_THAT(summaries, testing::Contains(MatchesPattern(key + "\\|" + cnpj_ +
                                                           "\\|EMPRESA DE TESTE LTDA\\|.*\\|1\\|[0-9]+\\|"
                                                           "[0-9]{2}/[0-9]{2}/[0-9]{4}\\|100\\|1")));
-  EXPECT_THAT(Call<RetornarDadosDFe>(count), Not(StartsWith(key)));
+  EXPECT_EQ(Call<RetornarDadosDFe>(count), fmt::format("List index out of bounds ({})", count));
 }
 
 }  // namespace
