@@ -34,6 +34,8 @@ class StatusSet {
 
 /// Authorised, in time or late.
 inline constexpr StatusSet kConfirmed{100, 150};
+/// Denied: the number is spent, and the issuer keeps the document with the protocol of its denial.
+inline constexpr StatusSet kDenied{110, 301, 302};
 
 /// The family's own wording, where it is more than its name.
 struct FamilyTexts {
@@ -102,7 +104,7 @@ struct Family {
   StatusSet processed = kConfirmed;
   StatusSet cancelled;
   StatusSet closed;
-  /// The situations whose answer has its protocol read.
+  /// The situations whose answer has its protocol read, besides a denial.
   StatusSet with_protocol;
   StatusSet in_operation{107};
 

@@ -55,14 +55,16 @@ bool SituationQuery::TratarResposta() {
     if (!key.empty() && key != key_) RaiseForeignAnswer(key);
   }
   TakeOutcome(answer);
-  if (!family.processed.Has(cStat) && !family.cancelled.Has(cStat) && !family.closed.Has(cStat)) return false;
+  // A denied document may not be used, but its record is brought up to date as an authorised one's is.
+  const bool decided = family.processed.Has(cStat) || family.cancelled.Has(cStat) || family.closed.Has(cStat);
+  if (!decided && !kDenied.Has(cStat)) return false;
 
   bool extract = Owner().AllDocuments().Empty();
   if (Document* const document = Owner().AllDocuments().Find(key_)) {
     extract = (Update(*document, answer) && Configuracoes().Arquivos.Salvar) || family.always_extracts_events;
   }
   if (extract && ExtrairEventos && Configuracoes().Arquivos.SalvarEvento) SalvarEventos();
-  return true;
+  return decided;
 }
 
 void SituationQuery::TakeOutcome(const TRetConsSitDFe& answer) {
