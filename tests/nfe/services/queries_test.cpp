@@ -116,6 +116,23 @@ TEST_F(Queries, ADeniedNoteIsAnsweredAndKeptWithItsDenial) {
   EXPECT_EQ(authority_.Requests().size(), requests + 1);
 }
 
+TEST_F(Queries, JoinTheEventsAlsoWhereTheRecordStaysAsItIs) {
+  const NotaFiscal& note = Authorise();
+  const std::string record = FileOf(note);
+  component_.Cancelamento(kReason);
+
+  // As Mato Grosso does, the protocol of a cancelled note takes the cancellation's status.
+  authority_.Script(
+      {.kind = "replace", .service = "nfe.situation", .pattern = "<cStat>100</cStat>", .body = "<cStat>101</cStat>"});
+  component_.Consultar();
+  EXPECT_EQ(services_.Consulta.protDFe.cStat, 101);
+  EXPECT_EQ(FileOf(note), record);
+  const std::string& joined = services_.Consulta.RetDFe;
+  EXPECT_THAT(joined, HasSubstr(R"(<procNFe versao="4.00"><NFe )"));
+  EXPECT_THAT(joined, HasSubstr("<tpEvento>110111</tpEvento>"));
+  EXPECT_EQ(folder_.Read(note.NumID() + "-NFeDFe.xml"), joined);
+}
+
 TEST_F(Queries, CheckTheKeyFirst) {
   EXPECT_THAT([&] { component_.Consultar("35 26"); }, Raises("Chave \"35 26\" inválida."));
   EXPECT_THAT([&] { component_.Consultar(); }, Raises("Nenhuma Nota Fiscal Eletrônica ou Chave Informada!"));
