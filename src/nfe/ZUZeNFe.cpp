@@ -38,7 +38,8 @@ constexpr Family kFamily{.name = "NFe",
                          .cancelled = {101, 135, 151, 155},
                          .with_protocol = {100, 101, 104, 150, 151, 155},
                          .names_shared_file = true,
-                         .takes_back_confirmed = true};
+                         .takes_back_confirmed = true,
+                         .always_joins_events = true};
 
 }  // namespace
 

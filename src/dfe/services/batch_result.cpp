@@ -129,10 +129,7 @@ void BatchResult::AttachProtocols() {
 
 void BatchResult::Attach(Document& document, const TProtDFeCollectionItem& protocol) const {
   if (const auto mismatch = document.DigestMismatch(protocol.digVal)) Traits().Raise(*mismatch);
-  document.Record(protocol, protocol.XMLprotDFe, VersaoServico);
-  if (!document.Confirmado()) return;
-  document.JoinProtocol();
-  document.SaveAuthorised();
+  document.TakeProtocol(protocol, protocol.XMLprotDFe, VersaoServico);
 }
 
 void BatchResult::AlimentaRetorno(const Reception& reception) {

@@ -160,6 +160,13 @@ void Document::Record(const TProtDFe& protocol, std::string_view protocol_xml, s
   record.Versao = version;
 }
 
+void Document::TakeProtocol(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version) {
+  Record(protocol, protocol_xml, version);
+  if (!Confirmado() && !Denegado()) return;
+  JoinProtocol();
+  SaveAuthorised();
+}
+
 void Document::JoinProtocol() {
   const Family& family = owner_.Traits();
   WrapperRules rules = family.wrapper;
@@ -176,7 +183,7 @@ void Document::JoinProtocol() {
 
 bool Document::IsToBeSaved() const {
   const TArquivosConf& files = Settings().Arquivos;
-  return files.Salvar && (!files.SalvarApenasProcessados || Processado());
+  return files.Salvar && (!files.SalvarApenasProcessados || Processado() || Denegado());
 }
 
 void Document::SaveAuthorised() {

@@ -51,6 +51,7 @@ class Document {
   int cStat() const { return Protocol().cStat; }
   const std::string& Msg() const { return Protocol().xMotivo; }
   bool Confirmado() const { return kConfirmed.Has(cStat()); }
+  bool Denegado() const { return kDenied.Has(cStat()); }
   bool Processado() const;
   bool Cancelado() const;
 
@@ -84,11 +85,14 @@ class Document {
   std::optional<std::string> DigestMismatch(std::string_view digVal, bool ignore_case = false);
   /// Takes the protocol's values, and leaves the XML alone.
   void Record(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version);
+  /// Records the protocol. One that authorises or denies the document is joined to it and saved: either is a record
+  /// that the issuer must keep.
+  void TakeProtocol(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version);
   /// Joins the signed XML and the recorded protocol. When they make no sound whole, raises and keeps the XML.
   void JoinProtocol();
   /// Saves the document where it was loaded from and in its own folder, as far as the settings ask for it.
   void SaveAuthorised();
-  /// Whether the settings ask for it.
+  /// Whether the settings ask for it. A denial is kept as an authorisation is.
   bool IsToBeSaved() const;
 
   // Files

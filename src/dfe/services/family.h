@@ -34,6 +34,8 @@ class StatusSet {
 
 /// Authorised, in time or late.
 inline constexpr StatusSet kConfirmed{100, 150};
+/// Denied: the number is spent, and the issuer keeps the document with the protocol of its denial.
+inline constexpr StatusSet kDenied{110, 301, 302};
 
 /// The family's own wording, where it is more than its name.
 struct FamilyTexts {
@@ -102,7 +104,7 @@ struct Family {
   StatusSet processed = kConfirmed;
   StatusSet cancelled;
   StatusSet closed;
-  /// The situations whose answer has its protocol read.
+  /// The situations whose answer has its protocol read, besides a denial.
   StatusSet with_protocol;
   StatusSet in_operation{107};
 
@@ -114,6 +116,8 @@ struct Family {
   bool mirrors_reception = false;
   /// A situation query saves the events also when it does not update the document.
   bool always_extracts_events = false;
+  /// A situation query joins the document and the answer's events also when it leaves the document's XML as it is.
+  bool always_joins_events = false;
 
   /// Raises the family's own exception.
   [[noreturn]] void Raise(const std::string& message) const { std::rethrow_exception(make_exception(message)); }

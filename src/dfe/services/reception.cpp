@@ -111,20 +111,17 @@ bool Reception::ReadProtocol() {
   if (processed && !document) RaiseForeignAnswer(protocol.chDFe);
   if (protocol.cStat > 0) cStat = protocol.cStat;
   if (!protocol.xMotivo.empty()) Msg = xMotivo = protocol.xMotivo;
-  if (!processed) {
-    // The host reads a rejection's code from its document, as after a result query; an authorisation stays.
-    if (document && protocol.cStat > 0 && !document->Confirmado()) {
-      document->Record(protocol, protocol.XML_prot, VersaoServico);
-    }
-    return false;
-  }
+  if (processed) Protocolo = protocol.nProt;
+  if (!document || protocol.cStat == 0 || (!processed && document->Confirmado())) return processed;
 
-  Protocolo = protocol.nProt;
-  if (const auto mismatch = document->DigestMismatch(protocol.digVal)) Traits().Raise(*mismatch);
-  document->Record(protocol, protocol.XML_prot, VersaoServico);
-  document->JoinProtocol();
-  document->SaveAuthorised();
-  return true;
+  if (processed || kDenied.Has(protocol.cStat)) {
+    if (const auto mismatch = document->DigestMismatch(protocol.digVal)) Traits().Raise(*mismatch);
+    document->TakeProtocol(protocol, protocol.XML_prot, VersaoServico);
+  } else {
+    // The host reads a rejection's code from its document, as after a result query; an authorisation stays.
+    document->Record(protocol, protocol.XML_prot, VersaoServico);
+  }
+  return processed;
 }
 
 std::string Reception::GerarPrefixoArquivo() { return has_receipt_ || Recibo.empty() ? Trim(Lote) : Recibo; }

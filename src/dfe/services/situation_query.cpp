@@ -1,5 +1,7 @@
 #include "dfe/services/situation_query.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "base/text.h"
@@ -55,14 +57,16 @@ bool SituationQuery::TratarResposta() {
     if (!key.empty() && key != key_) RaiseForeignAnswer(key);
   }
   TakeOutcome(answer);
-  if (!family.processed.Has(cStat) && !family.cancelled.Has(cStat) && !family.closed.Has(cStat)) return false;
+  // A denied document may not be used, but its record is brought up to date as an authorised one's is.
+  const bool decided = family.processed.Has(cStat) || family.cancelled.Has(cStat) || family.closed.Has(cStat);
+  if (!decided && !kDenied.Has(cStat)) return false;
 
   bool extract = Owner().AllDocuments().Empty();
   if (Document* const document = Owner().AllDocuments().Find(key_)) {
     extract = (Update(*document, answer) && Configuracoes().Arquivos.Salvar) || family.always_extracts_events;
   }
   if (extract && ExtrairEventos && Configuracoes().Arquivos.SalvarEvento) SalvarEventos();
-  return true;
+  return decided;
 }
 
 void SituationQuery::TakeOutcome(const TRetConsSitDFe& answer) {
@@ -117,12 +121,14 @@ bool SituationQuery::Update(Document& document, const TRetConsSitDFe& answer) {
     } else {
       document.GerarXML();
     }
+  }
+  if (rebuilt || Traits().always_joins_events) {
     RetDFe = WithEvents(document);
     if (!RetDFe.empty() && document.IsToBeSaved()) {
       Owner().Gravar(fmt::format("{}-{}DFe.xml", key_, Traits().name), RetDFe, document.CalcularPathArquivo());
     }
-    document.SaveAuthorised();
   }
+  if (rebuilt) document.SaveAuthorised();
 
   // The file keeps the authorisation; the document's status tells what has become of it.
   if (update == kNone || !Traits().processed.Has(cStat)) document.Protocol().cStat = cStat;
@@ -135,11 +141,16 @@ std::string SituationQuery::WithEvents(const Document& document) const {
   std::string events;
   for (const EventAnswer& event : procEventoDFe) events += event.XML;
 
-  const std::optional<ElementText> wrapper = FirstElement(document.XMLOriginal());
+  // Of a document that has not been joined to its protocol, only the events are shown.
+  const std::optional<ElementText> root = FirstElement(document.XMLOriginal());
+  const std::string_view name = root ? root->name.substr(root->name.find(':') + 1) : std::string_view();
+  const bool wrapped =
+      std::ranges::any_of(Traits().wrapper.kinds, [&](const WrappedKind& kind) { return kind.wrapper == name; }) ||
+      std::ranges::find(Traits().other_wrappers, name) != Traits().other_wrappers.end();
   return fmt::format(
       R"({0}<{1}DFe><proc{1} versao="{2}">{3}</proc{1}><procEvento{1} versao="{4}">{5}</procEvento{1}></{1}DFe>)",
       Traits().wrapper.standalone ? kUtf8Declaration : "", Traits().name, EscapeXml(versao),
-      wrapper ? wrapper->content : "", EscapeXml(procEventoDFe.front().versao), events);
+      wrapped ? root->content : "", EscapeXml(procEventoDFe.front().versao), events);
 }
 
 void SituationQuery::SalvarEventos() const {

@@ -11,6 +11,7 @@
 #include "nfe/rules/ZUZeNFe.ValidarRegrasdeNegocio.h"
 #include "nfe/xml/ZUZeNFe.XmlReader.h"
 #include "nfe/xml/ZUZeNFe.XmlWriter.h"
+#include "platform/files.h"
 
 namespace zarvo::nfe {
 
@@ -82,6 +83,11 @@ bool NotaFiscal::LerArqIni(std::string_view text_or_path) {
 }
 
 std::string NotaFiscal::GerarIni() { return WriteIni(TNFeIniWriter(NFe)); }
+
+bool NotaFiscal::GravarTXT(std::string_view NomeArquivo, std::string_view PathArquivo) {
+  NomeArq = CalcularNomeArquivoCompleto(NomeArquivo, PathArquivo);
+  return owner_.Gravar(platform::WithExtension(NomeArq, ".txt"), {});
+}
 
 bool NotaFiscal::LerJSON(std::string_view text_or_path) {
   TNFeJSONReader(NFe).LerJSON(text_or_path);

@@ -41,8 +41,9 @@ class NotaFiscal : public Document {
   bool LerJSON(std::string_view text_or_path);
   std::string GerarJSON();
 
-  /// There is no text export: writes nothing, and gives false.
-  static bool GravarTXT(std::string_view /*NomeArquivo*/ = {}, std::string_view /*PathArquivo*/ = {}) { return false; }
+  /// A note has no text export: saves an empty text beside where GravarXML would save, as ".txt", and names the note
+  /// after that XML file.
+  bool GravarTXT(std::string_view NomeArquivo = {}, std::string_view PathArquivo = {});
 
   void Imprimir() override;
   void ImprimirPDF() override;

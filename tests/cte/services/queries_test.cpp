@@ -134,6 +134,27 @@ TEST_F(Queries, AnUnsignedDocumentGetsItsProtocolButNeverReplacesTheRecord) {
   EXPECT_EQ(FileOf(unsigned_copy), record);
 }
 
+TEST_F(Queries, ADeniedCTeIsAnsweredAndKeptWithItsDenial) {
+  Conhecimento& sent = AddCTe();
+  const std::string signed_cte = sent.XMLAssinado();
+  const std::string key = sent.NumID();
+  authority_.Script({.kind = "verdict", .cStat = 110, .xMotivo = "Uso Denegado"});
+  EXPECT_THAT([&] { component_.Enviar(7, false); }, Raises("Uso Denegado"));
+  const TProcDFe denial = sent.CTe.procCTe;
+  ASSERT_EQ(sent.cStat(), 110);
+  EXPECT_THAT(FileOf(sent), AllOf(HasSubstr("<cteProc"), HasSubstr("<nProt>" + denial.nProt + "</nProt>")));
+
+  // A host that holds only the signed CT-e.
+  documents_.Clear();
+  folder_.Write(key + "-cte.xml", signed_cte);
+  documents_.LoadFromString(signed_cte);
+  EXPECT_FALSE(services_.Consulta.Ask(key));
+  EXPECT_EQ(services_.Consulta.Protocolo, denial.nProt);
+  EXPECT_EQ(services_.Consulta.DhRecbto, denial.dhRecbto);
+  EXPECT_EQ(documents_[0].cStat(), 110);
+  EXPECT_THAT(folder_.Read(key + "-cte.xml"), HasSubstr("<nProt>" + denial.nProt + "</nProt>"));
+}
+
 TEST_F(Queries, ASituationQueryNeedsAKeyAndTheSameDigest) {
   EXPECT_THAT([&] { component_.Consultar(); }, Raises("ERRO: Nenhum CT-e ou Chave Informada!"));
   Conhecimento& document = Authorise();

@@ -1,4 +1,5 @@
 // What a host asks and tells the authority once a note is out: queries, events, voided numbers and downloads.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/text.h"
@@ -63,6 +64,33 @@ TEST_F(AfterSending, AQueryGivesTheProtocolAndTheHeldNotesRecord) {
   EXPECT_THAT(by_xml, HasSubstr("<protNFe"));
 
   EXPECT_THAT(Call<ConsultarNFe>("3526"), StartsWith("0|"));
+}
+
+TEST_F(AfterSending, ADeniedNoteIsAnsweredAndKeptWithItsDenial) {
+  Start();
+  Fill(Model::kNFe, 1);
+  authority_.Script(
+      {.kind = "verdict", .cStat = 302, .xMotivo = "Uso Denegado: Irregularidade fiscal do destinatario"});
+  EXPECT_EQ(Call<Enviar>(1, 0, 0), 0);
+  EXPECT_THAT(Call<GetUltimoErro>(), HasSubstr("Uso Denegado"));
+  const std::vector<std::string> sent = Retorno();
+  ASSERT_EQ(sent[0], "302");
+  EXPECT_THAT(sent[2], MatchesPattern(kProtocol));
+  const std::string key = sent[4];
+
+  const std::vector<std::string> held = Split(Call<ConsultarNFe>(key), '|');
+  ASSERT_EQ(held.size(), 4U) << held[0];
+  EXPECT_EQ(held[0], "302");
+  EXPECT_EQ(held[1], sent[2]);
+  EXPECT_THAT(held[2], MatchesPattern(kLocalTime));
+  EXPECT_THAT(held[3], HasSubstr("<nProt>" + sent[2] + "</nProt>"));
+  const std::string record = RecordOf(key);
+  EXPECT_EQ(record, held[3]);
+  EXPECT_EQ(Flaws(record, "NFe/procNFe_v4.00.xsd", "infNFe"), "");
+
+  // A host that holds no note gets the same answer.
+  Start();
+  EXPECT_THAT(Call<ConsultarNFe>(key), MatchesPattern("302\\|" + sent[2] + "\\|" + kLocalTime + "\\|"));
 }
 
 TEST_F(AfterSending, ACancellationIsRegisteredAndTheQuerySaysSo) {
@@ -159,7 +187,7 @@ TEST_F(AfterSending, TheDocumentsOfATaxpayerCanBeDownloaded) {
   EXPECT_THAT(summaries, testing::Contains(MatchesPattern(key + "\\|" + cnpj_ +
                                                           "\\|EMPRESA DE TESTE LTDA\\|.*\\|1\\|[0-9]+\\|"
                                                           "[0-9]{2}/[0-9]{2}/[0-9]{4}\\|100\\|1")));
-  EXPECT_THAT(Call<RetornarDadosDFe>(count), Not(StartsWith(key)));
+  EXPECT_EQ(Call<RetornarDadosDFe>(count), fmt::format("List index out of bounds ({})", count));
 }
 
 }  // namespace

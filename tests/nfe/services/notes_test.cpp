@@ -58,6 +58,19 @@ TEST_F(Notes, AreFiledByTheirOwnModelAndDate) {
   EXPECT_THAT(folder_.Files(), ElementsAre("11222333000181/NFCe/202603/" + note.NumID() + "-nfe.xml"));
 }
 
+TEST_F(Notes, HaveAnEmptyTextExport) {
+  NotaFiscal& note = AddNote();
+  EXPECT_THAT([&] { note.GravarTXT(); }, Raises("ID Inválido. Impossível Salvar XML"));
+
+  note.GerarXML();
+  EXPECT_TRUE(note.GravarTXT());
+  EXPECT_EQ(note.NomeArq, folder_.Path(note.CalcularNomeArquivo()));
+  EXPECT_TRUE(note.GravarTXT("nota.xml", folder_.Path("txt")));
+  EXPECT_EQ(note.NomeArq, folder_.Path("txt/nota.xml"));
+  EXPECT_THAT(folder_.Files(), testing::UnorderedElementsAre(note.NumID() + "-nfe.txt", "txt/nota.txt"));
+  EXPECT_THAT(folder_.Read("txt/nota.txt"), Not(HasSubstr("NFe")));
+}
+
 TEST_F(Notes, AreMailedAsAttachments) {
   struct Outbox : platform::TZUZeMail {
     void Send(const platform::MailMessage& message) override { sent = message; }

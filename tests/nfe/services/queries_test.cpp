@@ -80,6 +80,59 @@ TEST_F(Queries, ShowACancellationAndKeepTheAuthorisation) {
   EXPECT_THAT(FileOf(note), HasSubstr("<nProt>" + cancellation + "</nProt>"));
 }
 
+TEST_F(Queries, ADeniedNoteIsAnsweredAndKeptWithItsDenial) {
+  NotaFiscal& note = AddNote();
+  const std::string signed_note = note.XMLAssinado();
+  const std::string key = note.NumID();
+  const auto record = [&] { return folder_.Read(key + "-nfe.xml"); };
+  authority_.Script({.kind = "verdict", .cStat = 302, .xMotivo = "Uso Denegado: Irregularidade fiscal"});
+  EXPECT_THROW(Send(), EZUZeDFeException);
+  const TProcDFe denial = note.Protocol();
+  ASSERT_EQ(denial.cStat, 302);
+
+  // Whoever asks gets the denial; a host that holds only the signed note gets its record as well.
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held);
+    notes_.Clear();
+    folder_.Write(key + "-nfe.xml", signed_note);
+    if (held) notes_.LoadFromString(signed_note);
+    EXPECT_FALSE(services_.Consulta.Ask(key));
+    EXPECT_EQ(services_.Consulta.cStat, 302);
+    EXPECT_EQ(services_.Consulta.Protocolo, denial.nProt);
+    EXPECT_EQ(services_.Consulta.DhRecbto, denial.dhRecbto);
+    EXPECT_EQ(services_.Consulta.protDFe.cStat, 302);
+    EXPECT_EQ(zarvo::Contains(record(), "<nProt>" + denial.nProt + "</nProt>"), held);
+  }
+  EXPECT_EQ(notes_[0].cStat(), 302);
+  EXPECT_EQ(notes_[0].Protocol().nProt, denial.nProt);
+  EXPECT_EQ(notes_[0].XMLOriginal(), record());
+  if (test::RequirePublishedFiles()) {
+    EXPECT_TRUE(test::ValidateWithXmllint(record(), "NFe/procNFe_v4.00.xsd"));
+  }
+
+  // A denied note cannot be cancelled.
+  const std::size_t requests = authority_.Requests().size();
+  EXPECT_THAT([&] { component_.Cancelamento(kReason); }, Raises("Uso Denegado"));
+  EXPECT_EQ(authority_.Requests().size(), requests + 1);
+}
+
+TEST_F(Queries, JoinTheEventsAlsoWhereTheRecordStaysAsItIs) {
+  const NotaFiscal& note = Authorise();
+  const std::string record = FileOf(note);
+  component_.Cancelamento(kReason);
+
+  // As Mato Grosso does, the protocol of a cancelled note takes the cancellation's status.
+  authority_.Script(
+      {.kind = "replace", .service = "nfe.situation", .pattern = "<cStat>100</cStat>", .body = "<cStat>101</cStat>"});
+  component_.Consultar();
+  EXPECT_EQ(services_.Consulta.protDFe.cStat, 101);
+  EXPECT_EQ(FileOf(note), record);
+  const std::string& joined = services_.Consulta.RetDFe;
+  EXPECT_THAT(joined, HasSubstr(R"(<procNFe versao="4.00"><NFe )"));
+  EXPECT_THAT(joined, HasSubstr("<tpEvento>110111</tpEvento>"));
+  EXPECT_EQ(folder_.Read(note.NumID() + "-NFeDFe.xml"), joined);
+}
+
 TEST_F(Queries, CheckTheKeyFirst) {
   EXPECT_THAT([&] { component_.Consultar("35 26"); }, Raises("Chave \"35 26\" inválida."));
   EXPECT_THAT([&] { component_.Consultar(); }, Raises("Nenhuma Nota Fiscal Eletrônica ou Chave Informada!"));

@@ -15,8 +15,8 @@ using testing::Not;
 
 class Sending : public test::NFeComponentTest {
  protected:
-  void ExpectSoundRecord(const std::string& xml) const {
-    EXPECT_THAT(xml, HasSubstr("<cStat>100</cStat>"));
+  void ExpectSoundRecord(const std::string& xml, const std::string& cStat = "100") const {
+    EXPECT_THAT(xml, HasSubstr("<cStat>" + cStat + "</cStat>"));
     EXPECT_EQ(test::RunProcess(
                   {"xmlsec1", "--verify", "--trusted-pem", authority_.CaFile(), "--id-attr:Id", "infNFe", "-"}, xml)
                   .status,
@@ -88,6 +88,22 @@ TEST_F(Sending, OneNotesTroubleDoesNotCostTheOthersTheirProtocols) {
   authority_.Script({.kind = "verdict", .item = 2, .cStat = 778, .xMotivo = "NCM & inexistente"});
   EXPECT_TRUE(Send(/*synchronous=*/false));
   EXPECT_EQ(services_.Retorno.Msg, "Nota(s) não confirmadas:\r\n5->778-NCM & inexistente\r\n");
+}
+
+TEST_F(Sending, ADeniedNoteIsKeptWithItsDenial) {
+  for (int number = 1; const bool synchronous : {true, false}) {
+    SCOPED_TRACE(synchronous);
+    notes_.Clear();
+    const NotaFiscal& note = AddNote(number++);
+    authority_.Script({.kind = "verdict", .cStat = 302, .xMotivo = "Uso Denegado: Irregularidade fiscal"});
+    EXPECT_THAT([&] { Send(synchronous); }, Raises("Uso Denegado"));
+    EXPECT_EQ(note.cStat(), 302);
+    EXPECT_FALSE(note.Confirmada());
+    EXPECT_THAT(note.Protocol().nProt, testing::MatchesRegex("[0-9]{15}"));
+    EXPECT_EQ(FileOf(note), note.XMLOriginal());
+    EXPECT_THAT(FileOf(note), HasSubstr("<nProt>" + note.Protocol().nProt + "</nProt>"));
+    ExpectSoundRecord(FileOf(note), "302");
+  }
 }
 
 TEST_F(Sending, NoOtherAnswerPassesForAnAuthorisation) {

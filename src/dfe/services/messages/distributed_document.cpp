@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "dfe/services/family.h"
 #include "dfe/xml/ZUZeXmlReader.h"
 #include "dfe/xml/binder.h"
 #include "dfe/xml/declaration.h"
@@ -64,7 +65,7 @@ void ReadDocumentFields(Binder& x, TresDFe& summary) {
 
 TSituacaoDFe SituationOf(int cStat) {
   if (OneOf(cStat, 101, 151, 155)) return snCancelado;
-  if (OneOf(cStat, 110, 301, 302)) return snDenegado;
+  if (kDenied.Has(cStat)) return snDenegado;
   return cStat == 132 ? snEncerrado : snAutorizado;
 }
 

@@ -66,7 +66,7 @@ bool TRetConsSitDFe::LerXml() {
     x.Read(key_tag, chDFe);
     x.Read("nRec", nRec);
 
-    if (const auto outer = x.Group(protocol_tag); outer && family_->with_protocol.Has(cStat)) {
+    if (const auto outer = x.Group(protocol_tag); outer && (family_->with_protocol.Has(cStat) || kDenied.Has(cStat))) {
       const auto inner = x.Group(protocol_tag);
       ReadProtocol(x.Element(), family_->name, protDFe);
       ReadInfraSA(x, procInfraSA);
