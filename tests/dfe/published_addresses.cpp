@@ -131,8 +131,8 @@ class Comparison {
         const auto with_version = [](LayoutVersion of, const std::string& address) {
           return of == LayoutVersion() ? address : of.ToString() + " " + address;
         };
-        departures_.push_back(fmt::format("[{}] {}: {}, published {}", section, key, with_version(found.Versao, found.URL),
-                                          with_version(version, url)));
+        departures_.push_back(fmt::format("[{}] {}: {}, published {}", section, key,
+                                          with_version(found.Versao, found.URL), with_version(version, url)));
       }
     } catch (const EZUZeException& failure) {
       departures_.push_back(fmt::format("[{}] {}: {}, published {}", section, key, failure.what(), url));

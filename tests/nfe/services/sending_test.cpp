@@ -159,8 +159,7 @@ TEST_F(Sending, ACearaConsumerNoteGoesToTheSharedAuthoriser) {
                                                     request.SoapAction, request.MimeType)};
   };
   EXPECT_TRUE(Send());
-  EXPECT_THAT(addresses,
-              ElementsAre("https://nfce-homologacao.svrs.rs.gov.br/ws/NfeAutorizacao/NFeAutorizacao4.asmx"));
+  EXPECT_THAT(addresses, ElementsAre("https://nfce-homologacao.svrs.rs.gov.br/ws/NfeAutorizacao/NFeAutorizacao4.asmx"));
   EXPECT_TRUE(note.Confirmada());
   EXPECT_THAT(FileOf(note), HasSubstr("http://nfceh.sefaz.ce.gov.br/pages/ShowNFCe.html?p="));
 }
