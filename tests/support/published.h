@@ -15,6 +15,9 @@ std::string PublishedSchema(std::string_view name = {});
 /// A path in the `documents` folder beside the schemas.
 std::string PublishedDocument(std::string_view name = {});
 
+/// A path in the `addresses` folder beside the schemas, such as "services.tsv".
+std::string PublishedAddresses(std::string_view name = {});
+
 /// A path in this repository, such as "resources/".
 std::string SourcePath(std::string_view name);
 
@@ -22,6 +25,8 @@ std::string SourcePath(std::string_view name);
 ///
 ///     if (!test::RequirePublishedFiles()) return;
 [[nodiscard]] bool RequirePublishedFiles();
+/// The same for the `addresses` folder.
+[[nodiscard]] bool RequirePublishedAddresses();
 
 /// A fixture for tests that all need the published files.
 class PublishedFilesTest : public testing::Test {

@@ -159,6 +159,27 @@ TEST_F(Sending, RefusesBeforeAnyTraffic) {
   EXPECT_THAT(authority_.Requests(), IsEmpty());
 }
 
+TEST_F(Sending, ACearaConsumerNoteGoesToTheSharedAuthoriser) {
+  settings_.Arquivos.SetIniServicos("");  // The built-in table, not the stand-in's.
+  settings_.Geral.ModeloDF = moNFCe;
+  settings_.WebServices.SetUF("CE");
+  settings_.WebServices.Ambiente = taHomologacao;
+  TNFe consumer_note = test::MinimalNFCe();
+  consumer_note.Ide.cUF = 23;
+  consumer_note.Ide.cMunFG = 2304400;
+  const NotaFiscal& note = AddNote(1, consumer_note);
+  std::vector<std::string> addresses;
+  component_.OnTransmit = [&](const Transmission& request) {
+    addresses.emplace_back(request.URL);
+    return TransmissionResult{component_.SSL.Enviar(request.Dados, authority_.ServiceUrl("nfe.authorisation"),
+                                                    request.SoapAction, request.MimeType)};
+  };
+  EXPECT_TRUE(Send());
+  EXPECT_THAT(addresses, ElementsAre("https://nfce-homologacao.svrs.rs.gov.br/ws/NfeAutorizacao/NFeAutorizacao4.asmx"));
+  EXPECT_TRUE(note.Confirmada());
+  EXPECT_THAT(FileOf(note), HasSubstr("http://nfceh.sefaz.ce.gov.br/pages/ShowNFCe.html?p="));
+}
+
 TEST_F(Sending, ANoteInContingencyGoesToItsAuthority) {
   TIde& ide = AddNote().NFe.Ide;
   ide.tpEmis = teSVCAN;
