@@ -359,7 +359,8 @@ TEST(PosPrinter, ABematechAnswerIsReadAsSoonAsItsBytesHaveCome) {
 
   // Only the serial number is read as whatever arrives, so the identification waits for it alone.
   fixture.port.answers = {"MP-4200 TH", "SN123", "1.2", "\x00\x80\x00\x00\x00"s};
-  EXPECT_EQ(fixture.printer.LerInfoImpressora(), "Modelo=MP-4200 TH\r\nSerial=SN123\r\nFirmware=1.2\r\nGuilhotina=1\r\n");
+  EXPECT_EQ(fixture.printer.LerInfoImpressora(),
+            "Modelo=MP-4200 TH\r\nSerial=SN123\r\nFirmware=1.2\r\nGuilhotina=1\r\n");
   EXPECT_EQ(fixture.port.waited, 1500ms);
   EXPECT_EQ(fixture.port.written, "\x1D\xF8\x31\x1D\xF9\x27\x00\x1D\xF9\x27\x01\x1D\xF9\x27\x03\x1D\xF8\x31"s);
 }

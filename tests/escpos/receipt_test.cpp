@@ -155,7 +155,8 @@ Region SecondRegion(const std::string& sent) {
   const std::size_t start = sent.find("\x1BW", sent.find("\x1BW") + 1);
   const std::size_t end = sent.find("\x1B\x0C", start);
   if (start == sent.npos || end == sent.npos) return {};
-  Region region{.height = static_cast<unsigned char>(sent[start + 8]) | static_cast<unsigned char>(sent[start + 9]) << 8};
+  Region region{.height = static_cast<unsigned char>(sent[start + 8]) | static_cast<unsigned char>(sent[start + 9])
+                                                                            << 8};
   std::string text = sent.substr(start + 10, end - start - 10);
   for (std::size_t at = text.find("\x1B!"); at != text.npos; at = text.find("\x1B!")) text.erase(at, 3);
   region.lines = Split(text, '\n');

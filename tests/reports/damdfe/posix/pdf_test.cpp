@@ -110,7 +110,8 @@ TEST_F(DamdfePdf, LongRemarksCanBeReadOnEveryPage) {
     if (!Contains(text, line + '\n')) missing.push_back(line);
   }
   EXPECT_THAT(missing, IsEmpty());
-  EXPECT_THAT(PdfText(pdf, 1), AllOf(HasSubstr("Linha 1 da"), HasSubstr("Maria Condutora"), Not(HasSubstr("Linha 120"))));
+  EXPECT_THAT(PdfText(pdf, 1),
+              AllOf(HasSubstr("Linha 1 da"), HasSubstr("Maria Condutora"), Not(HasSubstr("Linha 120"))));
   EXPECT_THAT(PdfText(pdf, 2), AllOf(HasSubstr("Linha 120"), HasSubstr("Relação dos Documentos")));
   EXPECT_THAT(PdfBarcodes(pdf), ElementsAre(KeyOf(manifest), manifest.infMDFeSupl.qrCodMDFe));
   EXPECT_THAT(PdfBarcodes(pdf, 2), ElementsAre(manifest.infMDFeSupl.qrCodMDFe));
