@@ -88,14 +88,14 @@ class TZUZeNFeDANFeESCPOS::Builder {
   /// One paragraph of runs that follow each other on a line, wrapped by the letters that print, so that no line passes
   /// `width` whatever the tags; each run printed as it is.
   std::string WrapRuns(const std::vector<Run>& runs, int width) const {
-    std::string paragraph;
-    for (const Run& run : runs) paragraph += WithoutControlBytes(run.text);
-    const std::string wrapped = Wrap(paragraph, width);
+    std::vector<std::string> texts;
+    for (const Run& run : runs) texts.push_back(WithoutControlBytes(run.text));
+    const std::string wrapped = Wrap(Join(texts, ""), width);
     // Wrapping changes blanks and line breaks only, so a run ends where its last letter falls.
     std::string result;
     std::size_t at = 0;
     for (std::size_t i = 0; i < runs.size(); ++i) {
-      std::size_t letters = std::ranges::count_if(runs[i].text, [](char c) { return !IsBlankOrBreak(c); });
+      std::size_t letters = std::ranges::count_if(texts[i], [](char c) { return !IsBlankOrBreak(c); });
       std::size_t end = at;
       while (end < wrapped.size() && (letters > 0 || i + 1 == runs.size())) {
         if (!IsBlankOrBreak(wrapped[end]) && letters > 0) --letters;
