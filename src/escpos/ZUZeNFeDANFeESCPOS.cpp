@@ -1,6 +1,8 @@
 #include "escpos/ZUZeNFeDANFeESCPOS.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -27,14 +29,28 @@ std::string Stamp(DateTime value) { return value.IsZero() ? std::string() : plat
 
 std::size_t LineCount(std::string_view text) { return SplitLines(text).size(); }
 
-}  // namespace
-
-std::string TextoLiteral(std::string_view text) {
+/// Blanks in place of the control bytes but line breaks.
+std::string WithoutControlBytes(std::string_view text) {
   std::string clean(text);
   for (char& c : clean) {
     const auto code = static_cast<unsigned char>(c);
     if ((code < 0x20 && c != '\r' && c != '\n') || code == 0x7F) c = ' ';
   }
+  return clean;
+}
+
+bool IsBlankOrBreak(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+
+/// A piece of a paragraph, in bold or not.
+struct Run {
+  std::string text;
+  bool bold = false;
+};
+
+}  // namespace
+
+std::string TextoLiteral(std::string_view text) {
+  const std::string clean = WithoutControlBytes(text);
   if (clean.find('<') == std::string::npos) return clean;
   // A closing tag of the block within the text is split, so that it ends nothing and still prints as it is.
   std::string result(kIgnorarTags);
@@ -69,6 +85,28 @@ class TZUZeNFeDANFeESCPOS::Builder {
   }
   /// A document's text, wrapped, printed as it is.
   std::string WrapLiteral(std::string_view text, int width) const { return TextoLiteral(Wrap(text, width)); }
+  /// One paragraph of runs that follow each other on a line, wrapped by the letters that print, so that no line passes
+  /// `width` whatever the tags; each run printed as it is.
+  std::string WrapRuns(const std::vector<Run>& runs, int width) const {
+    std::vector<std::string> texts;
+    for (const Run& run : runs) texts.push_back(WithoutControlBytes(run.text));
+    const std::string wrapped = Wrap(Join(texts, ""), width);
+    // Wrapping changes blanks and line breaks only, so a run ends where its last letter falls.
+    std::string result;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      std::size_t letters = std::ranges::count_if(texts[i], [](char c) { return !IsBlankOrBreak(c); });
+      std::size_t end = at;
+      while (end < wrapped.size() && (letters > 0 || i + 1 == runs.size())) {
+        if (!IsBlankOrBreak(wrapped[end]) && letters > 0) --letters;
+        ++end;
+      }
+      const std::string piece = TextoLiteral(wrapped.substr(at, end - at));
+      result += runs[i].bold && !piece.empty() ? "<n>" + piece + "</n>" : piece;
+      at = end;
+    }
+    return result;
+  }
 
   bool SideBySide() const {
     const auto& unsupported = printer_.TagsNaoSuportadas();
@@ -94,19 +132,18 @@ class TZUZeNFeDANFeESCPOS::Builder {
     const TEndereco& place = emit.EnderEmit;
     const bool fantasy = !IsBlank(emit.xFant) && form_.ImprimeNomeFantasia;
     if (SideBySide() && form_.ImprimeLogoLateral) {
-      std::string text = C;
-      if (fantasy) text += "<n>" + WrapLiteral(emit.xFant + " ", half_) + "</n>";
-      text += "<n>" + WrapLiteral(emit.xNome, half_) + "</n>" +
-              Wrap(" CNPJ:" + FormatarCNPJ(emit.CNPJCPF) + " IE:" + FormatarIE(emit.IE, place.UF), half_) +
-              std::string(kCrLf);
+      // The fantasy name runs on into the legal name, the address into the telephone.
+      const std::string registration = " CNPJ:" + FormatarCNPJ(emit.CNPJCPF) + " IE:" + FormatarIE(emit.IE, place.UF);
       std::string address = Trim(place.xLgr);
       if (!Trim(place.nro).empty()) address += ", " + Trim(place.nro);
       address += " ";
       if (!Trim(place.xCpl).empty()) address += Trim(place.xCpl) + " ";
       if (!Trim(place.xBairro).empty()) address += Trim(place.xBairro) + " ";
       address += Trim(place.xMun) + "-" + Trim(place.UF) + " ";
-      text += WrapLiteral(Trim(address), half_);
-      if (!Trim(place.fone).empty()) text += " <n>" + FormatarFone(place.fone) + "</n>";
+      const std::string phone = Trim(place.fone).empty() ? "" : FormatarFone(place.fone);
+      const std::string text =
+          C + WrapRuns({{(fantasy ? emit.xFant + " " : "") + emit.xNome, true}, {registration}}, half_) +
+          std::string(kCrLf) + WrapRuns({{Trim(address) + (phone.empty() ? "" : " ")}, {phone, true}}, half_);
       const int height = std::max(printer_.CalcularAlturaTexto(static_cast<int>(LineCount(text))), 250);
       Add("</zera><mp>" + Region(0, 270, height));
       Add(LogoLine());
@@ -115,7 +152,7 @@ class TZUZeNFeDANFeESCPOS::Builder {
     }
     Add("</zera></ce>" + LogoLine());
     if (fantasy) Add("</ce>" + C + "<n>" + TextoLiteral(emit.xFant) + "</n>");
-    Add("</ce>" + C + "CNPJ: " + FormatarCNPJ(emit.CNPJCPF) + " <n>" + WrapLiteral(emit.xNome, W - 25) + "</n>");
+    Add("</ce>" + C + WrapRuns({{"CNPJ: " + FormatarCNPJ(emit.CNPJCPF) + " "}, {emit.xNome, true}}, W));
     Add(C + WrapLiteral(Trim(place.xLgr) + ", " + Trim(place.nro) + " " + Trim(place.xCpl) + " " + Trim(place.xBairro) +
                             " " + Trim(place.xMun) + "-" + Trim(place.UF) + " " + FormatarCEP(place.CEP),
                         W));
@@ -123,7 +160,7 @@ class TZUZeNFeDANFeESCPOS::Builder {
       Add("</ce></fn>" + C + "I.E.: " + FormatarIE(emit.IE, place.UF));
     } else {
       Add("</ce></fn>" + C +
-          Wrap("Fone:<n>" + FormatarFone(place.fone) + "</n> I.E.:" + FormatarIE(emit.IE, place.UF), W));
+          WrapRuns({{"Fone:"}, {FormatarFone(place.fone), true}, {" I.E.:" + FormatarIE(emit.IE, place.UF)}}, W));
     }
   }
 
@@ -407,7 +444,7 @@ class TZUZeNFeDANFeESCPOS::Builder {
       };
       Add("</fn></ae>" + label("Evento:", event.InfEvento.TipoEvento()));
       Add(label("Descrição:", event.InfEvento.DescEvento()));
-      Add(label("Orgão:", std::to_string(event.InfEvento.cOrgao)));
+      Add(label("Orgão:", std::to_string(event.InfEvento.Orgao())));
       Add(label("Ambiente:", event.RetInfEvento.tpAmb == taProducao ? "PRODUCAO" : "HOMOLOGAÇÃO - SEM VALOR FISCAL"));
       Add(label("Emissão:", Stamp(event.InfEvento.dhEvento)));
       Add(label("Sequencia:", std::to_string(event.InfEvento.nSeqEvento)));

@@ -673,6 +673,19 @@ bool TZUZePosPrinter::PodeLerDaPorta() const {
 }
 
 std::string TZUZePosPrinter::TxRx(const std::string& cmd, int bytes_to_read, int timeout_ms, bool wait_for_terminator) {
+  return Exchange(cmd, timeout_ms, [&](int timeout) {
+    return wait_for_terminator ? Device.LeStringTerminador(static_cast<char>(bytes_to_read), timeout)
+                               : Device.LeString(timeout, bytes_to_read);
+  });
+}
+
+std::string TZUZePosPrinter::TxRxUpTo(const std::string& cmd, int most, int timeout_ms) {
+  return Exchange(cmd, timeout_ms,
+                  [&](int timeout) { return Device.ReadUpTo(static_cast<std::size_t>(std::max(most, 0)), timeout); });
+}
+
+std::string TZUZePosPrinter::Exchange(const std::string& cmd, int timeout_ms,
+                                      const std::function<std::string(int timeout)>& read) {
   Device.Limpar();
   GravarLog("TX -> " + cmd, true);
   int timeout = timeout_ms;
@@ -695,8 +708,7 @@ std::string TZUZePosPrinter::TxRx(const std::string& cmd, int bytes_to_read, int
           Device.EnviaString(cmd);
           platform::Sleep(std::chrono::milliseconds(10));
         }
-        answer = wait_for_terminator ? Device.LeStringTerminador(static_cast<char>(bytes_to_read), timeout)
-                                     : Device.LeString(timeout, bytes_to_read);
+        answer = read(timeout);
       },
       restore);
   GravarLog("RX <- " + answer, true);

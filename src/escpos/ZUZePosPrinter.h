@@ -113,6 +113,9 @@ class TZUZePosPrinter {
   /// With `wait_for_terminator` the answer runs up to the byte `bytes_to_read` (0: byte 00).
   std::string TxRx(const std::string& cmd, int bytes_to_read = 1, int timeout_ms = 500,
                    bool wait_for_terminator = false);
+  /// As TxRx, reading at most `most` bytes: once they have all come, or else what came within the time-out. Raises
+  /// only when the port fails.
+  std::string TxRxUpTo(const std::string& cmd, int most, int timeout_ms = 0);
   bool PodeLerDaPorta() const;
   int TemGuilhotina();
   int TemCheque();
@@ -167,6 +170,8 @@ class TZUZePosPrinter {
   std::string CodificarPaginaDeCodigo(std::string_view texto) const;
   std::string CodificarTexto(std::string_view texto) const;
   void LerCapacidades();
+  /// Sends `cmd` and reads the answer with `read`, given the time-out that applies; logs both.
+  std::string Exchange(const std::string& cmd, int timeout_ms, const std::function<std::string(int timeout)>& read);
   /// Runs `work` with the port open, and leaves the printer as active as it was.
   void ComPortaAberta(const std::function<void()>& work);
   /// Raises unless the port can be read from.

@@ -141,18 +141,29 @@ void TZUZeDevice::EnviaString(std::string_view bytes) {
 std::string TZUZeDevice::LeString(int timeout_ms, int count) {
   CheckActive();
   if (!channel_) return HookLeString ? HookLeString(count, static_cast<int>(TimeOut(timeout_ms).count())) : "";
+  const std::string answer = ReadUpTo(count > 0 ? static_cast<std::size_t>(count) : std::string::npos, timeout_ms);
+  if (count > 0 && answer.size() < static_cast<std::size_t>(count)) {
+    throw EPortError("Tempo esgotado na leitura da porta " + Porta);
+  }
+  return answer;
+}
+
+std::string TZUZeDevice::ReadUpTo(std::size_t most, int timeout_ms) {
+  constexpr std::size_t kLargestPiece = 4096;
+  CheckActive();
+  if (!channel_) {
+    if (!HookLeString) return {};
+    const int count = most == std::string::npos ? 0 : static_cast<int>(most);
+    return HookLeString(count, static_cast<int>(TimeOut(timeout_ms).count())).substr(0, most);
+  }
   const auto deadline = Ticks() + TimeOut(timeout_ms);
   std::string answer;
   do {
     const auto left = std::max(deadline - Ticks(), std::chrono::milliseconds(0));
-    const std::size_t most = count > 0 ? static_cast<std::size_t>(count) - answer.size() : 4096;
-    const std::string piece = channel_->ReadSome(most, left);
+    const std::string piece = channel_->ReadSome(std::min(most - answer.size(), kLargestPiece), left);
     if (piece.empty()) break;
     answer += piece;
-  } while ((count <= 0 || answer.size() < static_cast<std::size_t>(count)) && Ticks() < deadline);
-  if (count > 0 && answer.size() < static_cast<std::size_t>(count)) {
-    throw EPortError("Tempo esgotado na leitura da porta " + Porta);
-  }
+  } while (answer.size() < most && Ticks() < deadline);
   return answer;
 }
 

@@ -130,6 +130,8 @@ class TZUZeDevice {
   /// `count` bytes, or what arrives within the time-out when it is 0; a time-out of 0 means `TimeOutMilissegundos`.
   /// Raises EPortError when fewer than `count` bytes arrive.
   std::string LeString(int timeout_ms = 0, int count = 0);
+  /// At most `most` bytes: once they have all come, or else what came within the time-out.
+  std::string ReadUpTo(std::size_t most, int timeout_ms = 0);
   /// Up to and including `terminator`, which is not returned; raises EPortError when it does not come in time.
   std::string LeStringTerminador(char terminator, int timeout_ms = 0);
   void Limpar();

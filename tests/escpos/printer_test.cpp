@@ -349,6 +349,22 @@ TEST(PosPrinter, ReadsTheStatusOfEachFamily) {
   }
 }
 
+TEST(PosPrinter, ABematechAnswerIsReadAsSoonAsItsBytesHaveCome) {
+  using std::chrono_literals::operator""ms;
+  Fixture fixture(ppEscBematech, "TCP:127.0.0.1:9100");
+  fixture.port.answers_follow_writes = true;
+  fixture.port.answers = {"\x08\x82\x00\x00\x00"s};
+  EXPECT_EQ(fixture.printer.LerStatusImpressora(), (TZUZePosPrinterStatus{stOffLine, stPoucoPapel, stGavetaAberta}));
+  EXPECT_EQ(fixture.port.waited, 0ms);
+
+  // Only the serial number is read as whatever arrives, so the identification waits for it alone.
+  fixture.port.answers = {"MP-4200 TH", "SN123", "1.2", "\x00\x80\x00\x00\x00"s};
+  EXPECT_EQ(fixture.printer.LerInfoImpressora(),
+            "Modelo=MP-4200 TH\r\nSerial=SN123\r\nFirmware=1.2\r\nGuilhotina=1\r\n");
+  EXPECT_EQ(fixture.port.waited, 1500ms);
+  EXPECT_EQ(fixture.port.written, "\x1D\xF8\x31\x1D\xF9\x27\x00\x1D\xF9\x27\x01\x1D\xF9\x27\x03\x1D\xF8\x31"s);
+}
+
 TEST(PosPrinter, RefusesToPrintOnAPrinterInTrouble) {
   Fixture fixture(ppEscPosEpson, "TCP:127.0.0.1:9100");
   fixture.printer.VerificarImpressora = true;

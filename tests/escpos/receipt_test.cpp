@@ -135,11 +135,53 @@ TEST(EscPosReceipt, PrintsTheEventOfANote) {
   const std::string& sent = fixture.port.written;
   EXPECT_THAT(sent, HasSubstr("EVENTO"));
   EXPECT_THAT(sent, HasSubstr("Evento:    110111\n"));
+  // As the exports build it, with the authority left to the key's state.
+  EXPECT_THAT(sent, HasSubstr("Org\xC6o:     35\n"));
   EXPECT_THAT(sent, HasSubstr("Status:    Evento registrado e vinculado a NF-e\n"));
   EXPECT_THAT(sent, HasSubstr("Protocolo: 135260000000001\n"));
   EXPECT_THAT(sent, HasSubstr("JUSTIFICATIVA"));
   EXPECT_THAT(sent, HasSubstr("Cliente <desistiu> da compra"));
   EXPECT_THAT(sent, HasSubstr("Consulta via leitor de QR Code"));
+}
+
+/// What the second page-mode region of a receipt prints, a line each without the font commands, and its height.
+struct Region {
+  std::vector<std::string> lines;
+  int height = 0;
+};
+
+Region SecondRegion(const std::string& sent) {
+  // ESC W left, top, width and height, each in two bytes; the page ends with ESC FF.
+  const std::size_t start = sent.find("\x1BW", sent.find("\x1BW") + 1);
+  const std::size_t end = sent.find("\x1B\x0C", start);
+  if (start == sent.npos || end == sent.npos) return {};
+  Region region{.height = static_cast<unsigned char>(sent[start + 8]) | static_cast<unsigned char>(sent[start + 9])
+                                                                            << 8};
+  std::string text = sent.substr(start + 10, end - start - 10);
+  for (std::size_t at = text.find("\x1B!"); at != text.npos; at = text.find("\x1B!")) text.erase(at, 3);
+  region.lines = Split(text, '\n');
+  return region;
+}
+
+TEST(EscPosReceipt, WrapsTheHeaderBesideTheLogoAsItPrints) {
+  Fixture fixture;
+  fixture.receipt.ImprimeLogoLateral = true;
+  fixture.receipt.ImprimeNomeFantasia = true;
+  nfe::TNFe note = Note();
+  note.Emit.xFant = "Mercado Boa Vista";
+  note.Emit.xNome = "Comercio de Alimentos e Bebidas Boa Vista do Norte Ltda ME";
+  note.Emit.EnderEmit.xLgr = "Avenida Presidente Juscelino Kubitschek de Oliveira";
+  note.Emit.EnderEmit.fone = "1133334444";
+  fixture.receipt.ImprimirDANFE(&note);
+
+  const Region region = SecondRegion(fixture.port.written);
+  // Half of the 64 condensed columns.
+  for (const std::string& line : region.lines) EXPECT_LE(line.size(), 32U) << line;
+  EXPECT_EQ(region.height, std::max(62 * static_cast<int>(region.lines.size()), 250));
+  EXPECT_EQ(Join(region.lines, " "),
+            "Mercado Boa Vista Comercio de Alimentos e Bebidas Boa Vista do Norte Ltda ME CNPJ:11.222.333/0001-81 "
+            "IE:110.042.490.114 Avenida Presidente Juscelino Kubitschek de Oliveira, 100 Centro Sao Paulo-SP "
+            "(11)3333-4444");
 }
 
 TEST(EscPosReceipt, PrintsVoidedRangesAndReports) {

@@ -120,6 +120,14 @@ std::string TZUZePosPrinterClass::Ask(const std::string& command, int count, boo
   }
 }
 
+std::string TZUZePosPrinterClass::AskUpTo(const std::string& command, int most) {
+  try {
+    return PosPrinter.TxRxUpTo(command, most);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 std::optional<char> TZUZePosPrinterClass::StatusByte(const std::string& command, TZUZePosPrinterStatus& status) {
   const std::string answer = Ask(command, 1, false);
   if (!answer.empty()) return answer[0];

@@ -104,6 +104,8 @@ class TZUZePosPrinterClass {
  protected:
   /// The printer's answer to `command`, read as TxRx reads it; empty when the exchange fails.
   std::string Ask(const std::string& command, int count, bool terminator, int timeout_ms = 0);
+  /// At most `most` bytes of the answer, as soon as they have come; what came within the time-out otherwise.
+  std::string AskUpTo(const std::string& command, int most);
   /// The one byte that answers `command`; without it, the status says stErroLeitura.
   std::optional<char> StatusByte(const std::string& command, TZUZePosPrinterStatus& status);
   /// A trimmed answer without its leading ":" or "_", kept only when there is something left.

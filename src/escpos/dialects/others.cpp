@@ -144,8 +144,8 @@ std::string TZUZeEscBematech::ComandoInicializa() {
 }
 
 void TZUZeEscBematech::LerStatus(TZUZePosPrinterStatus& status) {
-  // Up to five bytes, of which the first two are enough: whatever arrives within the time-out counts.
-  const std::string answer = Ask("\x1D\xF8\x31", 0, false).substr(0, 5);
+  // Five bytes, of which the first two are enough.
+  const std::string answer = AskUpTo("\x1D\xF8\x31", 5);
   if (answer.size() < 2) {
     status.insert(stErroLeitura);
     return;
@@ -166,7 +166,7 @@ std::string TZUZeEscBematech::LerInfo() {
   AdicionarInfo("Modelo", Ask(Bytes({0x1D, 0xF9, 0x27, 0x00}), 10, false));
   AdicionarInfo("Serial", Ask(Bytes({0x1D, 0xF9, 0x27, 0x01}), 0, false));
   AdicionarInfo("Firmware", Ask(Bytes({0x1D, 0xF9, 0x27, 0x03}), 3, false));
-  const std::string state = Ask("\x1D\xF8\x31", 0, false);
+  const std::string state = AskUpTo("\x1D\xF8\x31", 5);
   if (state.size() >= 3) AdicionarInfo("Guilhotina", !Bit(state[2], 2));
   return InfoComoTexto();
 }

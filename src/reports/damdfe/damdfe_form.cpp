@@ -1,5 +1,8 @@
 // The DAMDFE. Every page has the issuer and the identification; the first also has the totals, the key, the road
-// data and the remarks; the list of documents runs on over as many pages as it needs.
+// data and the remarks, which run on when they are too long for it; the list of documents runs on over as many pages
+// as it needs.
+
+#include <algorithm>
 
 #include <fmt/core.h>
 
@@ -200,29 +203,46 @@ std::vector<Page> LayOutDamdfe(const TMDFe& manifest, const TZUZeMDFeDAMDFeRL& p
   const Block identification = Identification(manifest, printer);
   const Block summary = DadosModal(manifest, printer);
   const Block road = Rodo(manifest);
-  const bool listed = printer.ImprimeDadosExtras.contains(deRelacaoDFe);
-  // What later pages repeat under their header.
-  const Block repeated = Column({Aquav(manifest), DocumentosTitulos().If(listed)});
+  const Block waterway = Aquav(manifest);
+  const Block titles = DocumentosTitulos().If(printer.ImprimeDadosExtras.contains(deRelacaoDFe));
   const Block remarks = Observacao(manifest, printer);
 
   return LayOut(sheet, [&](Flow& flow) {
+    // The remarks stand at the foot of the first page as long as they leave it room for its own bands; longer ones
+    // follow those bands and run on over the next pages.
+    const double width = flow.Width();
+    const double own_bands = DadosManifesto(identification, manifest, 1, 1).HeightAt(width) + summary.HeightAt(width) +
+                             std::min(road.HeightAt(width), kLeastRoadHeight) +
+                             std::min(waterway.HeightAt(width), kLeastWaterwayHeight);
+    const bool at_foot = own_bands + remarks.HeightAt(width) <= flow.Height();
+    // Once the list has begun, every page that it runs onto has its titles.
+    bool listing = false;
+
     flow.header = [&] {
       return Column({DadosManifesto(identification, manifest, flow.PageNumber(), flow.PageCount()),
-                     repeated.If(!flow.OnFirstPage())});
+                     waterway.If(!flow.OnFirstPage()), titles.If(listing)});
     };
-    flow.footer = [&] { return remarks.If(flow.OnFirstPage()); };
+    flow.footer = [&] { return remarks.If(at_foot && flow.OnFirstPage()); };
     // The totals and the road data take room on the first page alone, however long their lists.
     flow.Add(summary);
     flow.AddSplitting(road);
     if (flow.OnFirstPage()) {
-      if (flow.Fits(repeated)) {
-        flow.Add(repeated);
+      if (flow.Fits(waterway)) {
+        flow.Add(waterway);
       } else {
         flow.NewPage();
-        flow.Room();  // Opens the page, whose header has them, even when nothing follows.
+        flow.Room();  // Opens the page, whose header has the waterway, even when nothing follows.
       }
     }
-    if (!listed) return;
+    if (!at_foot) flow.AddSplitting(remarks);
+    if (titles.Hidden()) return;
+    listing = true;
+    if (flow.Fits(titles)) {
+      flow.Add(titles);
+    } else {
+      flow.NewPage();
+      flow.Room();
+    }
     for (const TinfMunDescargaCollectionItem& town : manifest.infDoc.infMunDescarga) {
       flow.AddSplitting(Itens(town, manifest, printer));
     }

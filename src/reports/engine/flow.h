@@ -51,6 +51,8 @@ class Flow {
 
   /// The width of every band.
   double Width() const { return area_.width; }
+  /// What a page has for its header, its bands and its footer together.
+  double Height() const { return area_.height; }
   /// The height that is left above the footer.
   double Room();
   bool Fits(const Block& band);

@@ -86,5 +86,32 @@ TEST_F(MDFePrinting, PrintsTheCurrentOrTheGivenManifestThroughThePreview) {
   EXPECT_THAT(Call<MDFe_Imprimir>(ZarvoFlag{0}), HasSubstr("Nenhum MDF-e ativo"));
 }
 
+TEST_F(MDFePrinting, PrintsEveryLineOfLongRemarksThroughBothForms) {
+  std::vector<std::string> lines;
+  // The manifest is written without accents.
+  for (int i = 1; i <= 120; ++i) lines.push_back("Linha " + std::to_string(i) + " da observacao");
+  Start();
+  Fill(4);
+  ASSERT_EQ(Call<MDFe_infAdic>("", Join(lines, "|")), "OK");
+  ASSERT_EQ(Call<MDFe_Enviar>(), "OK");
+  const std::string key = FieldsOf(Call<MDFe_DadosRetorno>()).at(4);
+  const std::string record = Record();
+
+  const std::string text = PdfOf(record, key);
+  std::vector<std::string> missing;
+  for (const std::string& line : lines) {
+    if (!zarvo::Contains(text, line + '\n')) missing.push_back(line);
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
+  EXPECT_THAT(authority_.PdfBarcodes(Read("pdf/" + key + "-mdfe.pdf")), Contains(HasSubstr(key)));
+
+  // The banded form is laid out whole before the preview, which Linux has no screen for.
+  const std::string expected =
+      platform::kPathDelimiter == '/' ? "Erro ao visualizar. Não há ambiente gráfico (DISPLAY)" : "OK";
+  previews_.PrintFirst();
+  EXPECT_EQ(Call<MDFe_Imprimir>(ZarvoFlag{0}), expected);
+  EXPECT_EQ(Call<MDFe_ImprimirXML>(record, ZarvoFlag{0}), expected);
+}
+
 }  // namespace
 }  // namespace zarvo::test

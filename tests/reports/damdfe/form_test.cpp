@@ -346,6 +346,59 @@ TEST_F(DamdfeForm, TheFootHasTheRemarksAndWhoPrinted) {
   EXPECT_THAT(Text(manifest), HasSubstr("\nC\nDATA / HORA DA IMPRESSÃO: 10/03/2026 14:30:00\n"));
 }
 
+TEST_F(DamdfeForm, LongRemarksRunOnWhileTheFirstPageKeepsItsBands) {
+  printer_.Logo = SampleLogo();
+  printer_.Cancelada = true;
+  for (const TModalMDFe modal : {moRodoviario, moAquaviario}) {
+    for (const int count : {40, 60, 90, 120}) {
+      SCOPED_TRACE(fmt::format("{} lines, {}", count, ModalTitle(modal)));
+      TMDFe manifest = Authorised(FullMDFe(modal));
+      std::vector<std::string> lines;
+      for (int i = 1; i <= count; ++i) lines.push_back(fmt::format("Linha {:03} da observação", i));
+      manifest.infAdic.infCpl = Join(lines, "|");
+      const std::vector<Page> pages = Pages(manifest);
+      EXPECT_THAT(LayoutFaults(pages), IsEmpty());
+
+      // Each line once, in order, over the pages.
+      std::pair<std::size_t, double> last{0, 0};
+      for (const std::string& line : lines) {
+        std::vector<std::pair<std::size_t, double>> places;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+          for (const Shape& shape : pages[i].shapes) {
+            const auto* text = std::get_if<TextShape>(&shape);
+            if (text != nullptr && text->text == line) places.emplace_back(i, text->origin.y);
+          }
+        }
+        ASSERT_THAT(places, SizeIs(1)) << line;
+        EXPECT_GT(places[0], last) << line;
+        last = places[0];
+      }
+
+      // The first page has its bands whole, and the warning.
+      const std::string first = TextOf(pages[0]);
+      EXPECT_THAT(first, AllOf(HasSubstr("Chave de acesso"), HasSubstr("Observação\nMDF-e CANCELADO\nLinha 001"),
+                               HasSubstr(fmt::format("FOLHA\n1/{}\n", pages.size()))));
+      if (modal == moRodoviario) {
+        EXPECT_THAT(first, AllOf(HasSubstr("Veículo"), HasSubstr("Responsável pelo Seguro"),
+                                 HasSubstr("Seguradora Exemplo\nAP-778899\n")));
+      } else {
+        EXPECT_THAT(first, HasSubstr("Nome do Terminal de Descarregamento\nBRRIO002\nTerminal Dois\n"));
+      }
+      // The documents follow, under their titles.
+      const std::string all = TextOf(pages);
+      EXPECT_THAT(all, HasSubstr("Série/Nro. Documento\n"));
+      for (const DocumentEntry& entry : DocumentsOf(manifest.infDoc.infMunDescarga.front(), manifest)) {
+        EXPECT_THAT(all, HasSubstr(entry.identification));
+      }
+      for (std::size_t i = 1; i < pages.size(); ++i) {
+        EXPECT_THAT(TextOf(pages[i]), AllOf(HasSubstr(fmt::format("FOLHA\n{}/{}\n", i + 1, pages.size())),
+                                            Not(HasSubstr("Chave de acesso")), Not(HasSubstr("MDF-e CANCELADO"))));
+        EXPECT_EQ(Contains(TextOf(pages[i]), "Embarcação"), modal == moAquaviario);
+      }
+    }
+  }
+}
+
 TEST_F(DamdfeForm, AnExpandedLogoTakesThePlaceOfTheIssuer) {
   printer_.Logo = SampleLogo();
   printer_.ExpandeLogoMarca = true;

@@ -96,6 +96,27 @@ TEST_F(DamdfePdf, EveryModalAndTheLongestTextsCanBeRead) {
   }
 }
 
+TEST_F(DamdfePdf, LongRemarksCanBeReadOnEveryPage) {
+  printer_.Logo = SampleLogo();
+  TMDFe manifest = Authorised(FullMDFe());
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 120; ++i) lines.push_back("Linha " + std::to_string(i) + " da observação");
+  manifest.infAdic.infCpl = Join(lines, "|");
+  const std::string pdf = Pdf(manifest, "long-remarks");
+  ASSERT_EQ(PdfProperty(pdf, "Pages"), "2");
+  const std::string text = PdfText(pdf);
+  std::vector<std::string> missing;
+  for (const std::string& line : lines) {
+    if (!Contains(text, line + '\n')) missing.push_back(line);
+  }
+  EXPECT_THAT(missing, IsEmpty());
+  EXPECT_THAT(PdfText(pdf, 1),
+              AllOf(HasSubstr("Linha 1 da"), HasSubstr("Maria Condutora"), Not(HasSubstr("Linha 120"))));
+  EXPECT_THAT(PdfText(pdf, 2), AllOf(HasSubstr("Linha 120"), HasSubstr("Relação dos Documentos")));
+  EXPECT_THAT(PdfBarcodes(pdf), ElementsAre(KeyOf(manifest), manifest.infMDFeSupl.qrCodMDFe));
+  EXPECT_THAT(PdfBarcodes(pdf, 2), ElementsAre(manifest.infMDFeSupl.qrCodMDFe));
+}
+
 TEST_F(DamdfePdf, TheEventReportHasTheKeyInItsBarcode) {
   const TMDFe& manifest = component_.Manifestos.Add().MDFe = Authorised(FullMDFe());
   TInfEventoCollectionItem& event = component_.EventoMDFe.Evento.emplace_back();
