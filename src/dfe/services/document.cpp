@@ -141,9 +141,11 @@ bool Document::VerificarAssinatura() {
 
 std::string Document::DocumentElement(std::string& error) const {
   const std::string_view root = Summary().root;
-  std::string element = ObterDFeXML(xml_, root, owner_.Traits().uri);
-  if (element.empty()) error = fmt::format("{} não encontrada no XML", root);
-  return element;
+  // Where the readers take it from, so that what is verified and validated is what they have read.
+  const std::optional<ElementText> element = FindDocumentElement(xml_, root);
+  std::string text = element ? std::string(ObtemDeclaracaoXML(xml_)) + ObterDFeXML(element->whole, root, owner_.Traits().uri) : "";
+  if (text.empty()) error = fmt::format("{} não encontrada no XML", root);
+  return text;
 }
 
 std::optional<std::string> Document::DigestMismatch(std::string_view digVal, bool ignore_case) {
