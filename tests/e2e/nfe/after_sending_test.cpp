@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "e2e/nfe/nfe_host.h"
 #include "platform/files.h"
+#include "support/wrapping.h"
 
 namespace zarvo::test {
 namespace {
@@ -63,6 +64,16 @@ TEST_F(AfterSending, AQueryGivesTheProtocolAndTheHeldNotesRecord) {
   EXPECT_THAT(by_xml, HasSubstr("<protNFe"));
 
   EXPECT_THAT(Call<ConsultarNFe>("3526"), StartsWith("0|"));
+}
+
+TEST_F(AfterSending, AForgeryBesideATrueCopyOfTheRecordReplacesNothing) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string record = RecordOf(key);
+  for (const std::string_view hidden : {"infNFe", "NFe"}) {
+    Start();
+    EXPECT_THAT(Call<ConsultarXMLNFe>(Wrapped(record, hidden, "<vNF>", "<vNF>9")), StartsWith("100*|*")) << hidden;
+    EXPECT_EQ(RecordOf(key), record) << hidden;
+  }
 }
 
 TEST_F(AfterSending, ACancellationIsRegisteredAndTheQuerySaysSo) {
