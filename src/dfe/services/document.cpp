@@ -190,13 +190,13 @@ void Document::SaveAuthorised() {
   NomeArq = filed_as;
 }
 
-void Document::SaveOver(const std::string& path) {
+bool Document::SaveOver(const std::string& path) {
   // A document that was generated again after its signing still carries the signature, but no longer matches it.
   if (platform::FileExists(path) && IsLegalRecord(platform::ReadFile(path)) && !VerificarAssinatura()) {
     owner_.FazerLog(fmt::format("ERRO: {} foi mantido. {}", path, ErroValidacao));
-    return;
+    return false;
   }
-  owner_.Gravar(path, xml_);
+  return owner_.Gravar(path, xml_);
 }
 
 std::string Document::OwnFile() const { return NomeArq == shared_file_ ? std::string() : NomeArq; }
@@ -225,7 +225,8 @@ FileOrigin Document::Origin() const {
 bool Document::GravarXML(std::string_view NomeArquivo, std::string_view PathArquivo) {
   const std::string& xml = GravarStream();
   NomeArq = CalcularNomeArquivoCompleto(NomeArquivo, PathArquivo);
-  return owner_.Gravar(NomeArq, xml);
+  // A loaded record may hold a protocol that is not its own; one without a protocol Gravar keeps out by itself.
+  return IsLegalRecord(xml) ? SaveOver(NomeArq) : owner_.Gravar(NomeArq, xml);
 }
 
 const std::string& Document::GravarStream() { return xml_.empty() ? GerarXML() : xml_; }

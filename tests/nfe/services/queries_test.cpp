@@ -68,6 +68,8 @@ TEST_F(Queries, KeepTheRecordFromAForgeryBesideATrueCopy) {
     std::string errors;
     EXPECT_FALSE(notes_.VerificarAssinatura(errors)) << hidden;
     EXPECT_THAT(errors, HasSubstr("Falha na validação da assinatura da nota: "));
+    EXPECT_FALSE(notes_[0].GravarXML()) << hidden;
+    EXPECT_EQ(FileOf(notes_[0]), record) << hidden;
 
     component_.Consultar();
     EXPECT_TRUE(notes_[0].Confirmada());
