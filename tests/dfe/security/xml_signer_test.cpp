@@ -1,5 +1,6 @@
 #include "base/text.h"
 #include "dfe/security/facade_fixture.h"
+#include "support/wrapping.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -126,20 +127,22 @@ TEST_F(XmlSignerTest, VerifiesOnlyTheElementThatIsRead) {
     const std::string processed = std::string(form.wrapper) + good + std::string(form.protocol);
     const std::string inf = Element(good, name);
     const std::string signature = Element(good, "Signature");
-    // Its identifier reads as the same key, and is another attribute value all the same.
-    const std::string forged_inf = ReplaceAll(ReplaceAll(inf, "12.34", "99.99"), "Id=\"", "Id=\" ");
-    const std::string forged_document = ReplaceAll(ReplaceAll(good, inf, forged_inf), signature, "");
-    const std::string hidden = "<Wrapper>" + inf + "</Wrapper>" + forged_inf;
-    const std::string hidden_with_signature = "<Wrapper>" + inf + signature + "</Wrapper>" + forged_inf;
+    const auto forged = [&](std::string_view text, std::string_view hidden) {
+      return test::Wrapped(text, hidden, "12.34", "99.99");
+    };
+    const auto with_signature_hidden = [&](const std::string& text) {
+      return ReplaceAll(ReplaceAll(forged(text, name), signature, ""), "</Wrapper>", signature + "</Wrapper>");
+    };
+    const std::string unsigned_forgery = ReplaceAll(forged(good, name), "<Wrapper>" + inf + "</Wrapper>", "");
 
     const std::string wrapped[] = {
-        ReplaceAll(good, inf, hidden),
-        ReplaceAll(ReplaceAll(good, signature, ""), inf, hidden_with_signature),
-        ReplaceAll(processed, inf, hidden),
-        ReplaceAll(ReplaceAll(processed, signature, ""), inf, hidden_with_signature),
-        std::string(form.wrapper) + "<Wrapper>" + good + "</Wrapper>" + forged_document + std::string(form.protocol),
-        std::string(form.wrapper) + "<Wrapper>" + inf + signature + "</Wrapper>" + forged_document +
-            std::string(form.protocol),
+        forged(good, name),
+        with_signature_hidden(good),
+        forged(processed, name),
+        with_signature_hidden(processed),
+        forged(processed, form.document),
+        std::string(form.wrapper) + "<Wrapper>" + inf + signature + "</Wrapper>" +
+            ReplaceAll(unsigned_forgery, signature, "") + std::string(form.protocol),
     };
     for (const std::string& text : wrapped) {
       EXPECT_NE(Verdict(text, name), "valid") << text;
