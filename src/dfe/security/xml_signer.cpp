@@ -55,7 +55,9 @@ int CountElements(TZUZeXmlNode element, const Matches& matches) {
   return count;
 }
 
-std::string MoreThanOne(std::string_view name) { return fmt::format("Erro: O XML tem mais de um elemento \"{}\"", name); }
+std::string MoreThanOne(std::string_view name) {
+  return fmt::format("Erro: O XML tem mais de um elemento \"{}\"", name);
+}
 
 /// The one element of that local name at `scope` or below, in any namespace. A reader that looks for it in another
 /// place than ours must find it there or nothing at all.

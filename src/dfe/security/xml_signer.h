@@ -25,8 +25,7 @@ class XmlSigner {
 
  private:
   static TZUZeXmlNode FindSignature(TZUZeXmlNode inf, TZUZeXmlNode root);
-  bool DigestHolds(const TZUZeXmlDocument& document, TZUZeXmlNode inf, TZUZeXmlNode signature,
-                   TSSLDgst digest) const;
+  bool DigestHolds(const TZUZeXmlDocument& document, TZUZeXmlNode inf, TZUZeXmlNode signature, TSSLDgst digest) const;
 
   const TDFeSSLCryptClass& crypto_;
   std::string_view inf_element_;

@@ -143,7 +143,8 @@ std::string Document::DocumentElement(std::string& error) const {
   const std::string_view root = Summary().root;
   // Where the readers take it from, so that what is verified and validated is what they have read.
   const std::optional<ElementText> element = FindDocumentElement(xml_, root);
-  std::string text = element ? std::string(ObtemDeclaracaoXML(xml_)) + ObterDFeXML(element->whole, root, owner_.Traits().uri) : "";
+  std::string text =
+      element ? std::string(ObtemDeclaracaoXML(xml_)) + ObterDFeXML(element->whole, root, owner_.Traits().uri) : "";
   if (text.empty()) error = fmt::format("{} não encontrada no XML", root);
   return text;
 }

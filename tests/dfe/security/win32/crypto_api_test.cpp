@@ -12,8 +12,8 @@
 #include "platform/files.h"
 #include "support/published.h"
 #include "support/temp_folder.h"
-#include "support/wrapping.h"
 #include "support/win32/stored_certificate.h"
+#include "support/wrapping.h"
 
 namespace zarvo::dfe {
 namespace {
