@@ -135,6 +135,14 @@ TEST_F(Queries, AnUnsignedDocumentGetsItsProtocolButNeverReplacesTheRecord) {
   EXPECT_EQ(FileOf(unsigned_copy), record);
 }
 
+TEST_F(Queries, ASituationQueryNeedsAKeyAndTheSameDigest) {
+  EXPECT_THAT([&] { component_.Consultar(); }, Raises("ERRO: Nenhum CT-e ou Chave Informada!"));
+  Conhecimento& document = Authorise();
+  authority_.Script({.kind = "wrong-digest"});
+  EXPECT_THAT([&] { component_.Consultar(); },
+              Raises("DigestValue do documento " + document.NumID() + " não confere."));
+}
+
 TEST_F(Queries, AForgeryBesideATrueCopyNeverReplacesTheRecord) {
   const std::string record = Authorise().XMLOriginal();
   for (const std::string_view hidden : {"infCte", "CTe"}) {
@@ -147,14 +155,6 @@ TEST_F(Queries, AForgeryBesideATrueCopyNeverReplacesTheRecord) {
     EXPECT_TRUE(documents_[0].Confirmado());
     EXPECT_EQ(FileOf(documents_[0]), record) << hidden;
   }
-}
-
-TEST_F(Queries, ASituationQueryNeedsAKeyAndTheSameDigest) {
-  EXPECT_THAT([&] { component_.Consultar(); }, Raises("ERRO: Nenhum CT-e ou Chave Informada!"));
-  Conhecimento& document = Authorise();
-  authority_.Script({.kind = "wrong-digest"});
-  EXPECT_THAT([&] { component_.Consultar(); },
-              Raises("DigestValue do documento " + document.NumID() + " não confere."));
 }
 
 TEST_F(Queries, TheRegisterIsAskedThroughTheServiceOfTheNFe) {

@@ -66,16 +66,6 @@ TEST_F(AfterSending, AQueryGivesTheProtocolAndTheHeldNotesRecord) {
   EXPECT_THAT(Call<ConsultarNFe>("3526"), StartsWith("0|"));
 }
 
-TEST_F(AfterSending, AForgeryBesideATrueCopyOfTheRecordReplacesNothing) {
-  const std::string key = Authorise(Model::kNFe, 1);
-  const std::string record = RecordOf(key);
-  for (const std::string_view hidden : {"infNFe", "NFe"}) {
-    Start();
-    EXPECT_THAT(Call<ConsultarXMLNFe>(Wrapped(record, hidden, "<vNF>", "<vNF>9")), StartsWith("100*|*")) << hidden;
-    EXPECT_EQ(RecordOf(key), record) << hidden;
-  }
-}
-
 TEST_F(AfterSending, ACancellationIsRegisteredAndTheQuerySaysSo) {
   const std::string key = Authorise(Model::kNFe, 1);
   const std::string protocol = Retorno()[2];
@@ -130,6 +120,16 @@ TEST_F(AfterSending, ACorrectionAndAManifestAreRegistered) {
   EXPECT_THAT(Call<EventoNFe>(key, cnpj_, Now(), "", "", "teManifestacao", "91"),
               testing::AllOf(StartsWith("ER|"), HasSubstr("teManifestacao")));
   EXPECT_EQ(authority_.Requests().size(), requests);
+}
+
+TEST_F(AfterSending, AForgeryBesideATrueCopyOfTheRecordReplacesNothing) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string record = RecordOf(key);
+  for (const std::string_view hidden : {"infNFe", "NFe"}) {
+    Start();
+    EXPECT_THAT(Call<ConsultarXMLNFe>(Wrapped(record, hidden, "<vNF>", "<vNF>9")), StartsWith("100*|*")) << hidden;
+    EXPECT_EQ(RecordOf(key), record) << hidden;
+  }
 }
 
 TEST_F(AfterSending, VoidedNumbersHaveTheirProof) {
