@@ -115,9 +115,12 @@ class TDFeSSL {
   /// Raises when there is no such schema file; any other problem gives false and `MsgErro`.
   bool Validar(std::string_view ConteudoXML, std::string_view ArqSchema, std::string& MsgErro);
   /// Proves integrity against the embedded certificate, whose chain and dates are not checked. A signature value that
-  /// does not verify gives false with an empty `MsgErro`.
+  /// does not verify gives false with an empty `MsgErro`. The signed element is the one `infElement` of the text or,
+  /// when `docElement` is named, of that element: the root, or its one child of that name (`evento` in
+  /// `procEventoNFe`, whose answer has an `infEvento` too). It must be where the readers take it from, and the only
+  /// one there, so that what they read is what was signed.
   bool VerificarAssinatura(std::string_view ConteudoXML, std::string& MsgErro, std::string_view infElement,
-                           const SignatureOptions& options = {});
+                           std::string_view docElement = {}, const SignatureOptions& options = {});
 
   // Digests
 

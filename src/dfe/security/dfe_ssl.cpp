@@ -146,10 +146,10 @@ bool TDFeSSL::Validar(std::string_view ConteudoXML, std::string_view ArqSchema, 
 }
 
 bool TDFeSSL::VerificarAssinatura(std::string_view ConteudoXML, std::string& MsgErro, std::string_view infElement,
-                                  const SignatureOptions& options) {
+                                  std::string_view docElement, const SignatureOptions& options) {
   MsgErro.clear();
   RequireSigner(signer_, "ValidarAssinatura");
-  return XmlSigner(keeper_->Backend(), infElement, options).VerificarAssinatura(ConteudoXML, MsgErro);
+  return XmlSigner(keeper_->Backend(), infElement, options).VerificarAssinatura(ConteudoXML, docElement, MsgErro);
 }
 
 // Digests

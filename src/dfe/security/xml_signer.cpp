@@ -44,12 +44,40 @@ void RemoveLineBreaks(xmlNode* first) {
   }
 }
 
-int CountCarriers(TZUZeXmlNode element, std::string_view attribute, std::string_view id) {
-  int count = element.Native()->properties && element.FindAttribute(attribute) == id ? 1 : 0;
+/// How many elements at `element` and below satisfy `matches`.
+template <typename Matches>
+int CountElements(TZUZeXmlNode element, const Matches& matches) {
+  int count = matches(element) ? 1 : 0;
+  // The parser bounds the depth of a tree, and with it this recursion.
   for (xmlNode* child = xmlFirstElementChild(element.Native()); child; child = xmlNextElementSibling(child)) {
-    count += CountCarriers(TZUZeXmlNode(child), attribute, id);
+    count += CountElements(TZUZeXmlNode(child), matches);
   }
   return count;
+}
+
+std::string MoreThanOne(std::string_view name) {
+  return fmt::format("Erro: O XML tem mais de um elemento \"{}\"", name);
+}
+
+/// The one element of that local name at `scope` or below, in any namespace. A reader that looks for it in another
+/// place than ours must find it there or nothing at all.
+TZUZeXmlNode TheOnly(TZUZeXmlNode scope, std::string_view name, std::string& refusal) {
+  const auto named = [&](TZUZeXmlNode element) { return element.LocalName() == name; };
+  const int count = CountElements(scope, named);
+  if (count != 1) {
+    refusal = count == 0 ? std::string(kNoSignature) : MoreThanOne(name);
+    return {};
+  }
+  return scope.FindDescendant(name);
+}
+
+/// Where the readers take the document `name` from: the root itself, or the one child of that name of a wrapper.
+TZUZeXmlNode DocumentElement(TZUZeXmlNode root, std::string_view name, std::string& refusal) {
+  if (root.LocalName() == name) return root;
+  const TZUZeXmlNodeArray children = root.FindAllAnyNs(name);
+  if (children.size() == 1) return children.front();
+  refusal = children.empty() ? std::string(kNoSignature) : MoreThanOne(name);
+  return {};
 }
 
 TSSLDgst GetSignDigestAlgorithm(TZUZeXmlNode signed_info) {
@@ -84,7 +112,7 @@ std::string XmlSigner::Assinar(std::string_view text, std::string_view docElemen
   TZUZeXmlDocument document = ParseInput(text, error);
   const TZUZeXmlNode root = document.Root();
   if (!root) throw EZUZeDFeException(error);
-  if (TZUZeXmlNode old_signature = FindSignature(root)) old_signature.Remove();
+  if (TZUZeXmlNode old_signature = FindSignature(LookUp(root, inf_element_), root)) old_signature.Remove();
   // The authorities take no line breaks, and removing them later would break the digest.
   RemoveLineBreaks(document.Native()->children);
 
@@ -109,20 +137,33 @@ std::string XmlSigner::Assinar(std::string_view text, std::string_view docElemen
   return signed_text;
 }
 
-bool XmlSigner::VerificarAssinatura(std::string_view text, std::string& MsgErro) const {
+bool XmlSigner::VerificarAssinatura(std::string_view text, std::string_view docElement, std::string& MsgErro) const {
   const auto refuse = [&](std::string_view reason) {
     MsgErro = reason;
     return false;
   };
 
   const TZUZeXmlDocument document = ParseInput(text, MsgErro);
-  if (!document.Root()) return false;
-  const TZUZeXmlNode signature = FindSignature(document.Root());
-  if (!signature) return refuse(kNoSignature);
+  const TZUZeXmlNode root = document.Root();
+  if (!root) return false;
+
+  // Exactly the element that a reader takes, or a forgery could stand in its place beside a true copy.
+  std::string refusal;
+  const std::string_view name = inf_element_.substr(inf_element_.find(':') + 1);
+  const TZUZeXmlNode holder = docElement.empty() ? root : DocumentElement(root, docElement, refusal);
+  const TZUZeXmlNode inf = !holder || name.empty() ? holder : TheOnly(holder, name, refusal);
+  if (!inf) return refuse(refusal);
+  if (!docElement.empty() && inf != holder && inf.Parent() != holder) return refuse(kNoSignature);
+  const TZUZeXmlNode signature = FindSignature(inf, root);
+  // That of one element stands beside it, where the readers take it from; that of the whole text may stand anywhere.
+  const bool of_an_element = !signature.Find("SignedInfo").Find("Reference").Attribute("URI").empty();
+  if (!signature || (of_an_element && signature.Parent() != (inf == root ? root : inf.Parent()))) {
+    return refuse(kNoSignature);
+  }
 
   const TZUZeXmlNode signed_info = signature.Find("SignedInfo");
   const TSSLDgst digest = GetSignDigestAlgorithm(signed_info);
-  if (!DigestHolds(document, signature, digest)) {
+  if (!DigestHolds(document, inf, signature, digest)) {
     return refuse(fmt::format("DigestValue não confere. Conteúdo de \"{}\" foi alterado", inf_element_));
   }
 
@@ -133,8 +174,8 @@ bool XmlSigner::VerificarAssinatura(std::string_view text, std::string& MsgErro)
 }
 
 /// The last signature among the siblings that follow the signed element; else the root's last child, if it is one.
-TZUZeXmlNode XmlSigner::FindSignature(TZUZeXmlNode root) const {
-  if (const TZUZeXmlNode inf = LookUp(root, inf_element_); inf.Parent()) {
+TZUZeXmlNode XmlSigner::FindSignature(TZUZeXmlNode inf, TZUZeXmlNode root) {
+  if (inf.Parent()) {
     for (xmlNode* node = inf.Parent().Native()->last; node != inf.Native(); node = node->prev) {
       if (IsSignature(node)) return TZUZeXmlNode(node);
     }
@@ -143,16 +184,21 @@ TZUZeXmlNode XmlSigner::FindSignature(TZUZeXmlNode root) const {
   return TZUZeXmlNode(IsSignature(last) ? last : nullptr);
 }
 
-/// The reference must mean the very element that the caller will read, or a forgery could sit beside a true copy.
-bool XmlSigner::DigestHolds(const TZUZeXmlDocument& document, TZUZeXmlNode signature, TSSLDgst digest) const {
+/// A reference to an element holds only for the one element of that identifier. Without one, the whole text is signed.
+bool XmlSigner::DigestHolds(const TZUZeXmlDocument& document, TZUZeXmlNode inf, TZUZeXmlNode signature,
+                            TSSLDgst digest) const {
   const TZUZeXmlNode reference = signature.Find("SignedInfo").Find("Reference");
-  TZUZeXmlNode inf;
+  TZUZeXmlNode covered;
   if (const std::string uri = reference.Attribute("URI"); !uri.empty()) {
-    inf = LookUp(document.Root(), inf_element_);
     const std::string id = inf.Attribute(id_attribute_);
-    if (id.empty() || uri != "#" + id || CountCarriers(document.Root(), id_attribute_, id) != 1) return false;
+    const auto carries_id = [&](TZUZeXmlNode element) {
+      return element.Native()->properties && element.FindAttribute(id_attribute_) == id;
+    };
+    if (id.empty() || uri != "#" + id || CountElements(document.Root(), carries_id) != 1) return false;
+    covered = inf;
   }
-  return crypto_.CalcHash(CanonC14n(document, inf, signature), digest) == DecodedContent(reference.Find("DigestValue"));
+  return crypto_.CalcHash(CanonC14n(document, covered, signature), digest) ==
+         DecodedContent(reference.Find("DigestValue"));
 }
 
 }  // namespace zarvo::dfe

@@ -19,11 +19,13 @@ class XmlSigner {
   /// Replaces a signature that is already there. `text` is UTF-8; the result has no declaration and no line break.
   std::string Assinar(std::string_view text, std::string_view docElement, TSSLDgst digest,
                       Certificate& certificate) const;
-  bool VerificarAssinatura(std::string_view text, std::string& MsgErro) const;
+  /// Verifies the one element of the signed name in the text or, when `docElement` is named, in that element at the
+  /// root or just below it (as in `nfeProc`); a second one is refused.
+  bool VerificarAssinatura(std::string_view text, std::string_view docElement, std::string& MsgErro) const;
 
  private:
-  TZUZeXmlNode FindSignature(TZUZeXmlNode root) const;
-  bool DigestHolds(const TZUZeXmlDocument& document, TZUZeXmlNode signature, TSSLDgst digest) const;
+  static TZUZeXmlNode FindSignature(TZUZeXmlNode inf, TZUZeXmlNode root);
+  bool DigestHolds(const TZUZeXmlDocument& document, TZUZeXmlNode inf, TZUZeXmlNode signature, TSSLDgst digest) const;
 
   const TDFeSSLCryptClass& crypto_;
   std::string_view inf_element_;

@@ -141,9 +141,12 @@ bool Document::VerificarAssinatura() {
 
 std::string Document::DocumentElement(std::string& error) const {
   const std::string_view root = Summary().root;
-  std::string element = ObterDFeXML(xml_, root, owner_.Traits().uri);
-  if (element.empty()) error = fmt::format("{} não encontrada no XML", root);
-  return element;
+  // Where the readers take it from, so that what is verified and validated is what they have read.
+  const std::optional<ElementText> element = FindDocumentElement(xml_, root);
+  std::string text =
+      element ? std::string(ObtemDeclaracaoXML(xml_)) + ObterDFeXML(element->whole, root, owner_.Traits().uri) : "";
+  if (text.empty()) error = fmt::format("{} não encontrada no XML", root);
+  return text;
 }
 
 std::optional<std::string> Document::DigestMismatch(std::string_view digVal, bool ignore_case) {
@@ -195,13 +198,13 @@ void Document::SaveAuthorised() {
   NomeArq = filed_as;
 }
 
-void Document::SaveOver(const std::string& path) {
+bool Document::SaveOver(const std::string& path) {
   // A document that was generated again after its signing still carries the signature, but no longer matches it.
   if (platform::FileExists(path) && IsLegalRecord(platform::ReadFile(path)) && !VerificarAssinatura()) {
     owner_.FazerLog(fmt::format("ERRO: {} foi mantido. {}", path, ErroValidacao));
-    return;
+    return false;
   }
-  owner_.Gravar(path, xml_);
+  return owner_.Gravar(path, xml_);
 }
 
 std::string Document::OwnFile() const { return NomeArq == shared_file_ ? std::string() : NomeArq; }
@@ -230,7 +233,8 @@ FileOrigin Document::Origin() const {
 bool Document::GravarXML(std::string_view NomeArquivo, std::string_view PathArquivo) {
   const std::string& xml = GravarStream();
   NomeArq = CalcularNomeArquivoCompleto(NomeArquivo, PathArquivo);
-  return owner_.Gravar(NomeArq, xml);
+  // A loaded record may hold a protocol that is not its own; one without a protocol Gravar keeps out by itself.
+  return IsLegalRecord(xml) ? SaveOver(NomeArq) : owner_.Gravar(NomeArq, xml);
 }
 
 const std::string& Document::GravarStream() { return xml_.empty() ? GerarXML() : xml_; }

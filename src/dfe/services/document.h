@@ -172,7 +172,8 @@ class Document {
   void ReadSignatureBack();
   /// The file that an implicit save may write; empty when there is none.
   std::string OwnFile() const;
-  void SaveOver(const std::string& path);
+  /// Writes the XML there, unless the file is a record already and the XML's signature does not hold.
+  bool SaveOver(const std::string& path);
   /// The document element alone; empty, with the reason in `error`, when there is none.
   std::string DocumentElement(std::string& error) const;
   [[noreturn]] void FailValidation(std::string_view what, std::string_view error);

@@ -107,6 +107,23 @@ std::optional<ElementText> FindElement(std::string_view xml, std::string_view lo
   return std::nullopt;
 }
 
+std::optional<ElementText> FindDocumentElement(std::string_view xml, std::string_view local_name) {
+  const std::optional<ElementText> root = FirstElement(xml);
+  if (!root || LocalName(root->name) == local_name) return root;
+  std::optional<ElementText> found;
+  const std::string_view children = root->content;
+  for (auto tag = NextTag(children, 0); tag && !tag->closes;) {
+    const std::optional<ElementText> child = ElementAt(children, *tag);
+    if (!child) return std::nullopt;
+    if (LocalName(child->name) == local_name) {
+      if (found) return std::nullopt;
+      found = child;
+    }
+    tag = NextTag(children, tag->begin + child->whole.size());
+  }
+  return found;
+}
+
 std::vector<ElementText> FindElements(std::string_view xml, std::string_view local_name) {
   std::vector<ElementText> elements;
   while (const auto element = FindElement(xml, local_name)) {

@@ -2,6 +2,7 @@
 #include "cte/sample_events.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "support/wrapping.h"
 
 namespace zarvo::cte {
 namespace {
@@ -161,6 +162,20 @@ TEST_F(Queries, ASituationQueryNeedsAKeyAndTheSameDigest) {
   authority_.Script({.kind = "wrong-digest"});
   EXPECT_THAT([&] { component_.Consultar(); },
               Raises("DigestValue do documento " + document.NumID() + " não confere."));
+}
+
+TEST_F(Queries, AForgeryBesideATrueCopyNeverReplacesTheRecord) {
+  const std::string record = Authorise().XMLOriginal();
+  for (const std::string_view hidden : {"infCte", "CTe"}) {
+    documents_.Clear();
+    documents_.LoadFromString(test::Wrapped(record, hidden, "<vTPrest>", "<vTPrest>9"));
+    ASSERT_EQ(documents_[0].CTe.vPrest.vTPrest, Currency(91500)) << hidden;
+    EXPECT_FALSE(documents_[0].VerificarAssinatura()) << hidden;
+
+    component_.Consultar();
+    EXPECT_TRUE(documents_[0].Confirmado());
+    EXPECT_EQ(FileOf(documents_[0]), record) << hidden;
+  }
 }
 
 TEST_F(Queries, TheRegisterIsAskedThroughTheServiceOfTheNFe) {

@@ -47,9 +47,9 @@ class FacadeTest : public testing::Test {
   std::string Sign(std::string_view text = kNote) { return ssl.Assinar(text, "NFe", "infNFe"); }
 
   /// "valid", or the message of the refusal.
-  std::string Verdict(std::string_view text) {
+  std::string Verdict(std::string_view text, std::string_view infElement = "infNFe", std::string_view docElement = {}) {
     std::string message = "stale";
-    return ssl.VerificarAssinatura(text, message, "infNFe") ? "valid" + message : message;
+    return ssl.VerificarAssinatura(text, message, infElement, docElement) ? "valid" + message : message;
   }
 
   const test::Authority authority;

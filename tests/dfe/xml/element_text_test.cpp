@@ -22,6 +22,20 @@ TEST(ElementText, FindsTheWholeElementByItsName) {
   for (const auto& [xml, whole] : cases) EXPECT_EQ(FindElement(xml, "NFe").value_or(ElementText()).whole, whole) << xml;
 }
 
+TEST(ElementText, ADocumentIsTheRootOrTheOneChildOfThatNameOfAWrapper) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<?xml version='1.0'?><!-- c --><n:NFe><NFe/></n:NFe>", "<n:NFe><NFe/></n:NFe>"},
+      {"<nfeProc><!-- <NFe/> --><NFe>a</NFe><protNFe/></nfeProc>", "<NFe>a</NFe>"},
+      {"<nfeProc><X><NFe>a</NFe></X><NFe>b</NFe></nfeProc>", "<NFe>b</NFe>"},
+      {"<nfeProc><X><NFe>a</NFe></X><protNFe/></nfeProc>", ""},
+      {"<nfeProc><NFe>a</NFe><NFe/></nfeProc>", ""},
+      {"<nfeProc><NFe>cut short</nfeProc>", ""},
+  };
+  for (const auto& [xml, whole] : cases) {
+    EXPECT_EQ(FindDocumentElement(xml, "NFe").value_or(ElementText()).whole, whole) << xml;
+  }
+}
+
 TEST(ElementText, AnExtractedDocumentHasItsNamespace) {
   EXPECT_EQ(ObterDFeXML("<?xml version='1.0'?><p><NFe v='1' xmlns = 'own'>a</NFe></p>", "NFe", "u"),
             "<?xml version='1.0'?><NFe v='1' xmlns = 'own'>a</NFe>");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "e2e/mdfe/mdfe_host.h"
+#include "support/wrapping.h"
 
 namespace zarvo::test {
 namespace {
@@ -52,6 +53,18 @@ TEST_F(MDFeIssuing, ARepeatIsRefusedAndLeavesTheRecordByteForByte) {
   Fill(2);
   EXPECT_THAT(Call<MDFe_Enviar>(), AllOf(HasSubstr("Duplicidade de MDF-e"), EndsWith("204")));
   EXPECT_EQ(Record(), record);
+}
+
+TEST_F(MDFeIssuing, AForgeryBesideATrueCopyOfTheRecordReplacesNothing) {
+  Authorise(4);
+  const std::string record = Record();
+  for (const std::string_view hidden : {"infMDFe", "MDFe"}) {
+    Start();
+    // Printing it makes it the current manifest, which the query then updates and saves.
+    ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), Wrapped(record, hidden, "<vCarga>", "<vCarga>9")), "OK");
+    EXPECT_THAT(Call<MDFe_Consulta>(""), EndsWith("|OK")) << hidden;
+    EXPECT_EQ(Record(), record) << hidden;
+  }
 }
 
 TEST_F(MDFeIssuing, AnotherIsCancelledAndQueriedTwiceInARow) {

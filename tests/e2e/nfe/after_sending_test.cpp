@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "e2e/nfe/nfe_host.h"
 #include "platform/files.h"
+#include "support/wrapping.h"
 
 namespace zarvo::test {
 namespace {
@@ -147,6 +148,16 @@ TEST_F(AfterSending, ACorrectionAndAManifestAreRegistered) {
   EXPECT_THAT(Call<EventoNFe>(key, cnpj_, Now(), "", "", "teManifestacao", "91"),
               testing::AllOf(StartsWith("ER|"), HasSubstr("teManifestacao")));
   EXPECT_EQ(authority_.Requests().size(), requests);
+}
+
+TEST_F(AfterSending, AForgeryBesideATrueCopyOfTheRecordReplacesNothing) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string record = RecordOf(key);
+  for (const std::string_view hidden : {"infNFe", "NFe"}) {
+    Start();
+    EXPECT_THAT(Call<ConsultarXMLNFe>(Wrapped(record, hidden, "<vNF>", "<vNF>9")), StartsWith("100*|*")) << hidden;
+    EXPECT_EQ(RecordOf(key), record) << hidden;
+  }
 }
 
 TEST_F(AfterSending, VoidedNumbersHaveTheirProof) {

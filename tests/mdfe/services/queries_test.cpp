@@ -1,4 +1,5 @@
 #include "mdfe/services/issuing.h"
+#include "support/wrapping.h"
 
 namespace zarvo::mdfe {
 namespace {
@@ -104,6 +105,20 @@ TEST_F(MDFeQueries, AnUnsignedManifestGetsItsProtocolButNeverReplacesTheRecord) 
   component_.Consultar();
   EXPECT_TRUE(unsigned_copy.Confirmado());
   EXPECT_EQ(folder_.Read(file_), record);
+}
+
+TEST_F(MDFeQueries, AForgeryBesideATrueCopyNeverReplacesTheRecord) {
+  const std::string record = Authorise().XMLOriginal();
+  for (const std::string_view hidden : {"infMDFe", "MDFe"}) {
+    component_.Manifestos.Clear();
+    component_.Manifestos.LoadFromString(test::Wrapped(record, hidden, "<vCarga>", "<vCarga>9"));
+    ASSERT_EQ(component_.Manifestos[0].MDFe.tot.vCarga, 915000.75) << hidden;
+    EXPECT_FALSE(component_.Manifestos[0].VerificarAssinatura()) << hidden;
+
+    component_.Consultar();
+    EXPECT_TRUE(component_.Manifestos[0].Confirmado());
+    EXPECT_EQ(folder_.Read(file_), record) << hidden;
+  }
 }
 
 TEST_F(MDFeQueries, ASituationQueryNeedsAKeyAndTheSameDigest) {

@@ -1,6 +1,7 @@
 #include "base/text.h"
 #include "nfe/component_fixture.h"
 #include "support/published.h"
+#include "support/wrapping.h"
 
 namespace zarvo::nfe {
 namespace {
@@ -56,6 +57,24 @@ TEST_F(Queries, NeverPutAnUnsoundTextInTheRecordsPlace) {
 
   authority_.Script({.kind = "other-protocol"});
   EXPECT_THAT([&] { component_.Consultar(); }, Raises("outro documento"));
+}
+
+TEST_F(Queries, KeepTheRecordFromAForgeryBesideATrueCopy) {
+  const std::string record = FileOf(Authorise());
+  for (const std::string_view hidden : {"infNFe", "NFe"}) {
+    notes_.Clear();
+    notes_.LoadFromString(test::Wrapped(record, hidden, "<vNF>", "<vNF>9"));
+    ASSERT_EQ(notes_[0].NFe.Total.ICMSTot.vNF, Currency(9100)) << hidden;
+    std::string errors;
+    EXPECT_FALSE(notes_.VerificarAssinatura(errors)) << hidden;
+    EXPECT_THAT(errors, HasSubstr("Falha na validação da assinatura da nota: "));
+    EXPECT_FALSE(notes_[0].GravarXML()) << hidden;
+    EXPECT_EQ(FileOf(notes_[0]), record) << hidden;
+
+    component_.Consultar();
+    EXPECT_TRUE(notes_[0].Confirmada());
+    EXPECT_EQ(FileOf(notes_[0]), record) << hidden;
+  }
 }
 
 TEST_F(Queries, ShowACancellationAndKeepTheAuthorisation) {

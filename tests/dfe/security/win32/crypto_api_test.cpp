@@ -13,6 +13,7 @@
 #include "support/published.h"
 #include "support/temp_folder.h"
 #include "support/win32/stored_certificate.h"
+#include "support/wrapping.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -69,6 +70,7 @@ TEST_F(CryptoApiTest, AStoreCertificateSignsTheSameBytesAsOpenSsl) {
     std::string message;
     EXPECT_TRUE(system.VerificarAssinatura(text, message, "infNFe")) << message;
     EXPECT_FALSE(system.VerificarAssinatura(ReplaceAll(text, "<SignedInfo>", "<SignedInfo> "), message, "infNFe"));
+    EXPECT_FALSE(system.VerificarAssinatura(test::Wrapped(text, "infNFe", "<vNF>", "<vNF>9"), message, "infNFe"));
   }
 
   system.DescarregarCertificado();
