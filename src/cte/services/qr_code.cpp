@@ -4,6 +4,7 @@
 
 #include "base/decimal.h"
 #include "cte/ZUZeCTe.h"
+#include "dfe/validation/access_key.h"
 #include "dfe/validation/check_digit.h"
 
 namespace zarvo::cte {
@@ -48,7 +49,7 @@ std::string TZUZeCTe::GetURLConsulta(int CUF, TZUZeTipoAmbiente TipoAmbiente) {
 std::string TZUZeCTe::GetURLQRCode(int CUF, TZUZeTipoAmbiente TipoAmbiente, TZUZeTipoEmissao TipoEmissao,
                                    std::string_view AChaveCTe) {
   const std::string address = LerURLDeParams("CTe", CUFtoUF(CUF), TipoAmbiente, "URL-QRCode", {});
-  const std::string key = OnlyNumber(AChaveCTe);
+  const std::string key = KeyCharacters(AChaveCTe);
   std::string text =
       fmt::format("{}{}chCTe={}&tpAmb={}", address, Contains(address, "?") ? "" : "?", key, TpAmbToStr(TipoAmbiente));
   if (OneOf(TipoEmissao, teDPEC, teFSDA)) {
