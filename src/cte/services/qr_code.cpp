@@ -6,6 +6,7 @@
 #include "cte/ZUZeCTe.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/validation/check_digit.h"
+#include "dfe/validation/document_number.h"
 
 namespace zarvo::cte {
 namespace {
@@ -18,7 +19,8 @@ struct Taker {
 
 Taker Describe(const TParty& party, const TPostalAddress& address) {
   const bool abroad = address.UF == "EX";
-  return {abroad ? "99" : Left(std::to_string(address.cMun), 2), PadLeft(abroad ? "" : party.CNPJCPF, 14, '0')};
+  return {abroad ? "99" : Left(std::to_string(address.cMun), 2),
+          PadLeft(abroad ? "" : CNPJCPFCharacters(party.CNPJCPF), 14, '0')};
 }
 
 Taker TakerOf(const TCTe& cte) {
@@ -77,9 +79,10 @@ std::string TZUZeCTe::GerarChaveContingencia(const TCTe& CTe) {
 
 bool TZUZeCTe::GerarDigito_Contingencia(int& Digito, std::string_view chave) {
   constexpr std::size_t kWeighed = 35;
-  const std::string digits = OnlyNumber(chave);
-  Digito = digits.size() < kWeighed ? 0 : StrToInt(Modulo11(Left(digits, kWeighed)));
-  return digits.size() == kWeighed;
+  // A taker's CNPJ may have letters, which weigh as in the access key.
+  const std::string characters = KeyCharacters(chave);
+  Digito = characters.size() < kWeighed ? 0 : StrToInt(Modulo11(Left(characters, kWeighed)));
+  return characters.size() == kWeighed;
 }
 
 }  // namespace zarvo::cte

@@ -138,11 +138,12 @@ std::string TZUZeNFe::GerarChaveContingencia(const TNFe& NFe) {
   const bool abroad = NFe.Dest.EnderDest.UF == "EX";
   const int municipality = NFe.Ide.tpNF == tnSaida ? NFe.Dest.EnderDest.cMun : NFe.Emit.EnderEmit.cMun;
   const TICMSTot& totals = NFe.Total.ICMSTot;
-  return WithContingencyDigit(fmt::format(
-      "{}{}{}{}{}{}{:02}", abroad ? "99" : Left(std::to_string(municipality), 2),
-      OneOf(NFe.Ide.tpEmis, teContingencia, teFSDA, teSVCAN, teSVCRS) ? TpEmisToStr(NFe.Ide.tpEmis) : "0",
-      PadLeft(abroad ? "" : NFe.Dest.CNPJCPF, 14, '0'), PadLeft(OnlyNumber(FormatDecimal(totals.vNF, 2)), 14, '0'),
-      totals.vICMS > 0 ? 1 : 2, totals.vST > 0 ? 1 : 2, NFe.Ide.dEmi.Day()));
+  return WithContingencyDigit(
+      fmt::format("{}{}{}{}{}{}{:02}", abroad ? "99" : Left(std::to_string(municipality), 2),
+                  OneOf(NFe.Ide.tpEmis, teContingencia, teFSDA, teSVCAN, teSVCRS) ? TpEmisToStr(NFe.Ide.tpEmis) : "0",
+                  PadLeft(abroad ? "" : CNPJCPFCharacters(NFe.Dest.CNPJCPF), 14, '0'),
+                  PadLeft(OnlyNumber(FormatDecimal(totals.vNF, 2)), 14, '0'), totals.vICMS > 0 ? 1 : 2,
+                  totals.vST > 0 ? 1 : 2, NFe.Ide.dEmi.Day()));
 }
 
 }  // namespace zarvo::nfe
