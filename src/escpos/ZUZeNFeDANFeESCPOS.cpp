@@ -355,7 +355,7 @@ class TZUZeNFeDANFeESCPOS::Builder {
   void Consultation(const TNFe& note) {
     Add("</ce>" + C + "<n>Consulte pela Chave de Acesso em</n>");
     Add("</ce>" + C + WrapLiteral(form_.URLConsulta(note), W));
-    Add("</ce>" + C + Wrap(FormatarChaveAcesso(OnlyNumber(note.infNFe.ID)), W));
+    Add("</ce>" + C + Wrap(FormatarChaveAcesso(note.infNFe.ID), W));
   }
 
   void QrCodeAndIdentification(const TNFe& note) {
@@ -435,7 +435,7 @@ class TZUZeNFeDANFeESCPOS::Builder {
       if (note.Total.ICMSTot.vNF > 0) Add("Valor Documento: R$ " + Money(note.Total.ICMSTot.vNF) + "</n>");
       Add(" ");
       Add(C + "CHAVE ACESSO");
-      Add(FormatarChaveAcesso(OnlyNumber(note.infNFe.ID)));
+      Add(FormatarChaveAcesso(note.infNFe.ID));
       Add("</linha_simples>");
       Add("</fn><n>EVENTO</n>");
       const auto& event = batch.Evento.front();
@@ -510,7 +510,7 @@ class TZUZeNFeDANFeESCPOS::Builder {
   // The green receipt
 
   void Green(const TNFe& note, std::string_view qr, std::string_view footer_message) {
-    Add("<n>" + OnlyNumber(note.infNFe.ID) + "</n>");
+    Add("<n>" + KeyCharacters(note.infNFe.ID) + "</n>");
     Add(" ");
     const std::string side = Identification(note, half_, kCrLf);
     const int height = printer_.CalcularAlturaTexto(static_cast<int>(LineCount(side)));

@@ -92,6 +92,12 @@ Authority::Certificate Authority::Taxpayer(std::string_view variant, std::string
   return json::parse(Control(fmt::format("certificate?variant={}&tax_id={}", variant, tax_id))).get<Certificate>();
 }
 
+Authority::Certificate Authority::InstalledTaxpayer(std::string_view tax_id) const {
+  Certificate taxpayer = Taxpayer("valid", tax_id);
+  InstallTaxpayer(taxpayer);
+  return taxpayer;
+}
+
 std::string Authority::ServiceTable(std::string_view family) const {
   return platform::ReadFile(ServiceTableFile(family));
 }

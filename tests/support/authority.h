@@ -78,6 +78,9 @@ class Authority {
   /// alternative name) and "short-exponent" (the key's private exponent is shorter than its modulus). Each can be had
   /// for any `tax_id`; the usual one is 11222333000181.
   Certificate Taxpayer(std::string_view variant = "valid", std::string_view tax_id = {}) const;
+  /// A valid certificate of `tax_id` that the system finds by its serial number, as it finds the usual one's, for as
+  /// long as the program runs.
+  Certificate InstalledTaxpayer(std::string_view tax_id) const;
 
   /// These three take the family: "NFe", "CTe" or "MDFe". The table sends every state to the stand-in. The folder
   /// has the published schemas, where they are at hand, and outlines of our own for the rest.

@@ -12,5 +12,7 @@ void StartAuthority();
 
 /// Makes the system trust the root and find the certificate by its serial number.
 void InstallCertificates(const std::string& ca_file, const Authority::Certificate& taxpayer);
+/// Makes the system find a further taxpayer's certificate by its serial number, beside the first one's.
+void InstallTaxpayer(const Authority::Certificate& taxpayer);
 
 }  // namespace zarvo::test

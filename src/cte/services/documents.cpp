@@ -10,6 +10,7 @@
 #include "cte/xml/ZUZeCTe.XmlWriter.h"
 #include "cte/xml/proc_wrapper.h"
 #include "dfe/validation/access_key.h"
+#include "dfe/validation/document_number.h"
 
 namespace zarvo::cte {
 namespace {
@@ -18,8 +19,8 @@ namespace {
 bool KeyMatches(const TCTe& cte) {
   const TIde& ide = cte.ide;
   const std::string fields = fmt::format("{:02}{}{}{:02}{:03}{:09}{}{:08}", ide.cUF, FormatDateTime("yymm", ide.dhEmi),
-                                         PadLeft(OnlyNumber(cte.emit.CNPJ), 14, '0'), ide.modelo, ide.serie, ide.nCT,
-                                         TpEmisToStr(ide.tpEmis), ide.cCT);
+                                         PadLeft(CNPJCPFCharacters(cte.emit.CNPJ), 14, '0'), ide.modelo, ide.serie,
+                                         ide.nCT, TpEmisToStr(ide.tpEmis), ide.cCT);
   return Mid(cte.infCTe.Id, 3, 43) == fields;
 }
 

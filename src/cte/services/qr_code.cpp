@@ -4,7 +4,9 @@
 
 #include "base/decimal.h"
 #include "cte/ZUZeCTe.h"
+#include "dfe/validation/access_key.h"
 #include "dfe/validation/check_digit.h"
+#include "dfe/validation/document_number.h"
 
 namespace zarvo::cte {
 namespace {
@@ -17,7 +19,8 @@ struct Taker {
 
 Taker Describe(const TParty& party, const TPostalAddress& address) {
   const bool abroad = address.UF == "EX";
-  return {abroad ? "99" : Left(std::to_string(address.cMun), 2), PadLeft(abroad ? "" : party.CNPJCPF, 14, '0')};
+  return {abroad ? "99" : Left(std::to_string(address.cMun), 2),
+          PadLeft(abroad ? "" : CNPJCPFCharacters(party.CNPJCPF), 14, '0')};
 }
 
 Taker TakerOf(const TCTe& cte) {
@@ -48,7 +51,7 @@ std::string TZUZeCTe::GetURLConsulta(int CUF, TZUZeTipoAmbiente TipoAmbiente) {
 std::string TZUZeCTe::GetURLQRCode(int CUF, TZUZeTipoAmbiente TipoAmbiente, TZUZeTipoEmissao TipoEmissao,
                                    std::string_view AChaveCTe) {
   const std::string address = LerURLDeParams("CTe", CUFtoUF(CUF), TipoAmbiente, "URL-QRCode", {});
-  const std::string key = OnlyNumber(AChaveCTe);
+  const std::string key = KeyCharacters(AChaveCTe);
   std::string text =
       fmt::format("{}{}chCTe={}&tpAmb={}", address, Contains(address, "?") ? "" : "?", key, TpAmbToStr(TipoAmbiente));
   if (OneOf(TipoEmissao, teDPEC, teFSDA)) {
@@ -76,9 +79,10 @@ std::string TZUZeCTe::GerarChaveContingencia(const TCTe& CTe) {
 
 bool TZUZeCTe::GerarDigito_Contingencia(int& Digito, std::string_view chave) {
   constexpr std::size_t kWeighed = 35;
-  const std::string digits = OnlyNumber(chave);
-  Digito = digits.size() < kWeighed ? 0 : StrToInt(Modulo11(Left(digits, kWeighed)));
-  return digits.size() == kWeighed;
+  // A taker's CNPJ may have letters, which weigh as in the access key.
+  const std::string characters = KeyCharacters(chave);
+  Digito = characters.size() < kWeighed ? 0 : StrToInt(Modulo11(Left(characters, kWeighed)));
+  return characters.size() == kWeighed;
 }
 
 }  // namespace zarvo::cte

@@ -20,7 +20,8 @@ void WriteRange(TGerador& out, const VoidedRange& range) {
   field({"DP06", "xServ", tcStr, {10, 10}, kRequired}, std::string_view("INUTILIZAR"));
   field({"DP07", "cUF", tcInt, {2, 2}, kRequired, "Código IBGE da UF"}, range.cUF, ValidarCodigoUF(range.cUF));
   field({"DP08", "ano", tcInt, {2, 2}, kRequired, "Ano"}, range.ano);
-  field({"DP09", "CNPJ", tcStr, {14, 14}, kRequired, "CNPJ(MF)"}, OnlyNumber(range.CNPJ), IsValidCNPJ(range.CNPJ));
+  field({"DP09", "CNPJ", tcStr, {14, 14}, kRequired, "CNPJ(MF)"}, CNPJCPFCharacters(range.CNPJ),
+        IsValidCNPJ(range.CNPJ));
   field({"DP10", "mod", tcInt, {2, 2}, kRequired, "Modelo do Documento Fiscal"}, range.modelo);
   field({"DP11", "serie", tcInt, {1, 3}, kRequired, "Série do Documento Fiscal"}, range.serie);
   field({"DP12", "nCTIni", tcInt, {1, 9}, kRequired, "Numero inicial"}, range.nIni);
@@ -35,7 +36,7 @@ void WriteRange(TGerador& out, const VoidedRange& range) {
 
 bool TinutCTe::GerarXML() {
   constexpr std::size_t kLeastIdLength = 39;
-  ID = "ID" + Poem_Zeros(cUF, 2) + OnlyNumber(CNPJ) + Poem_Zeros(modelo, 2) + Poem_Zeros(serie, 3) +
+  ID = "ID" + Poem_Zeros(cUF, 2) + CNPJCPFCharacters(CNPJ) + Poem_Zeros(modelo, 2) + Poem_Zeros(serie, 3) +
        Poem_Zeros(nIni, 9) + Poem_Zeros(nFin, 9);
   if (ano > 2000) ano -= 2000;
 

@@ -21,7 +21,7 @@ std::string KeyWithCode(const TCTe& cte, int code) {
 std::string AccessKey(const TCTe& cte) {
   // A code of 0 asks for a random one, unless the document already has the key whose code is all zeros.
   constexpr int kZeros = -2;
-  const bool keeps_zeros = cte.ide.cCT == 0 && OnlyNumber(cte.infCTe.Id) == KeyWithCode(cte, kZeros);
+  const bool keeps_zeros = cte.ide.cCT == 0 && KeyCharacters(cte.infCTe.Id) == KeyWithCode(cte, kZeros);
   return KeyWithCode(cte, keeps_zeros ? kZeros : cte.ide.cCT);
 }
 
@@ -56,6 +56,6 @@ bool TCTeXmlWriter::GerarXml() {
   return ListaDeAlertas.empty();
 }
 
-std::string TCTeXmlWriter::ObterNomeArquivo() const { return OnlyNumber(CTe.infCTe.Id) + "-cte.xml"; }
+std::string TCTeXmlWriter::ObterNomeArquivo() const { return KeyCharacters(CTe.infCTe.Id) + "-cte.xml"; }
 
 }  // namespace zarvo::cte

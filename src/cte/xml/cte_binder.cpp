@@ -47,7 +47,7 @@ void CTeBinder::Key(std::string_view id, std::string_view tag, std::string& memb
 
 void CTeBinder::CheckKey(std::string_view id, std::string_view tag, std::string_view key,
                          std::string_view description) {
-  if (Writing() && !OnlyNumber(key).empty() && !ValidarChave(key)) Alert(id, tag, description, kConteudoInvalido);
+  if (Writing() && !KeyCharacters(key).empty() && !ValidarChave(key)) Alert(id, tag, description, kConteudoInvalido);
 }
 
 void CTeBinder::State(std::string_view id, std::string_view tag, std::string& member, Occurrence occurrence,

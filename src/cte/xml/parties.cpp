@@ -1,6 +1,7 @@
 // The issuer, the other parties of a CT-e, and their addresses.
 #include "base/text.h"
 #include "cte/xml/cte_binder.h"
+#include "dfe/validation/document_number.h"
 #include "dfe/validation/field_checks.h"
 #include "dfe/validation/municipality.h"
 
@@ -65,7 +66,7 @@ void BindHandler(CTeBinder& x, std::string_view tag, TParty& party, std::string_
 }
 
 bool IsCpf(std::string_view number) {
-  const std::string text = OnlyAlphaNum(number);
+  const std::string text = CNPJCPFCharacters(number);
   return text.size() == 11 && StrIsNumber(text);
 }
 

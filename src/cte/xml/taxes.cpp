@@ -1,6 +1,7 @@
 // The value of the service, `vPrest`, and its taxes, `imp`.
 #include "base/text.h"
 #include "cte/xml/cte_binder.h"
+#include "dfe/validation/document_number.h"
 
 namespace zarvo::cte {
 namespace {
@@ -116,7 +117,8 @@ void BindDestinationShare(CTeBinder& x, TICMSUFFim& share) {
 
 /// Carrying passengers or their luggage for a company or a foreigner must state the INSS, even a zero one.
 bool InformarINSS(const TCTe& cte) {
-  const bool company_or_foreigner = OnlyNumber(cte.toma.CNPJCPF).size() == 14 || cte.toma.enderToma.cPais != kBrazil;
+  const bool company_or_foreigner =
+      CNPJCPFCharacters(cte.toma.CNPJCPF).size() == 14 || cte.toma.enderToma.cPais != kBrazil;
   return company_or_foreigner && OneOf(cte.ide.tpServ, tsTranspPessoas, tsExcessoBagagem);
 }
 

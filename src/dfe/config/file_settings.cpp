@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "dfe/config/ZUZeDFeConfiguracoes.h"
 #include "dfe/security/ZUZeDFeSSL.h"
+#include "dfe/validation/document_number.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 
@@ -60,8 +61,8 @@ void TArquivosConf::FillOrdenacaoPath() {
 }
 
 std::string TArquivosConf::CnpjFolder(std::string_view CNPJ) const {
-  const std::string digits = OnlyNumber(CNPJ);
-  return digits.empty() && Facade() != nullptr ? OnlyNumber(Facade()->CertCNPJ()) : digits;
+  const std::string number = CNPJCPFCharacters(CNPJ);
+  return number.empty() && Facade() != nullptr ? CNPJCPFCharacters(Facade()->CertCNPJ()) : number;
 }
 
 std::string TArquivosConf::DateFolders(DateTime date) const {

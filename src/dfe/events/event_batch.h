@@ -11,6 +11,7 @@
 
 #include "base/text.h"
 #include "dfe/events/event_answer.h"
+#include "dfe/validation/access_key.h"
 #include "dfe/xml/ZUZeXmlWriter.h"
 #include "platform/files.h"
 
@@ -104,7 +105,7 @@ class EventBatch : public EventWriter {
   }
 
   /// The key comes from outside, so only its letters and digits go into a file name.
-  std::string NamedByKey(std::string_view suffix) { return OnlyAlphaNum(First().InfEvento.chDFe).append(suffix); }
+  std::string NamedByKey(std::string_view suffix) { return KeyCharacters(First().InfEvento.chDFe).append(suffix); }
 };
 
 }  // namespace zarvo::dfe

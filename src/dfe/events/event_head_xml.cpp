@@ -16,20 +16,21 @@ void BindId(xml::Binder& x, EventHead& head, std::size_t sequence_digits) {
     head.Id = Trim(x.Element().Attribute("Id"));
     return;
   }
-  head.Id = fmt::format("ID{}{}{:0{}}", head.TipoEvento(), OnlyNumber(head.chDFe), head.nSeqEvento, sequence_digits);
+  head.Id = fmt::format("ID{}{}{:0{}}", head.TipoEvento(), KeyCharacters(head.chDFe), head.nSeqEvento, sequence_digits);
   if (head.Id.size() < kLeastIdLength) x.Alert("HP07", "ID", "", "ID de Evento inválido");
   x.Attribute("Id", head.Id);
 }
 
 bool IsPersonInKey(std::string_view number, std::string_view key) {
   const int series = ExtrairSerieChaveAcesso(key);
-  return series >= 910 && series <= 969 && number.starts_with("000") && number == Mid(OnlyNumber(key), 6, kCnpjLength);
+  return series >= 910 && series <= 969 && number.starts_with("000") &&
+         number == Mid(KeyCharacters(key), 6, kCnpjLength);
 }
 
 void BindAuthor(xml::Binder& x, EventHead& head, bool issuer_may_be_person) {
   if (x.Reading()) return x.CNPJCPF("HP10", "HP11", head.CNPJCPF);
 
-  std::string number = OnlyNumber(head.CNPJCPF);
+  std::string number = CNPJCPFCharacters(head.CNPJCPF);
   if (number.empty()) number = ExtrairCNPJCPFChaveAcesso(head.chDFe);
   if (issuer_may_be_person && IsPersonInKey(number, head.chDFe)) number.erase(0, 3);
   WriteCNPJorCPF(x, "HP10", "HP11", number);
@@ -56,11 +57,11 @@ void BindEventHead(xml::Binder& x, EventHead& head, const EventFamily& family, c
   x.Field("HP15", "nSeqEvento", head.nSeqEvento, tcInt, {1, 2}, kRequired);
 }
 
-void WriteCNPJorCPF(xml::Binder& x, std::string_view cnpj_id, std::string_view cpf_id, std::string_view digits) {
-  if (digits.size() == kCnpjLength) {
-    x.Write(cnpj_id, "CNPJ", digits, tcStr, {14, 14}, kRequired, "CNPJ(MF)").Check(IsValidCNPJ(digits));
+void WriteCNPJorCPF(xml::Binder& x, std::string_view cnpj_id, std::string_view cpf_id, std::string_view number) {
+  if (number.size() == kCnpjLength) {
+    x.Write(cnpj_id, "CNPJ", number, tcStr, {14, 14}, kRequired, "CNPJ(MF)").Check(IsValidCNPJ(number));
   } else {
-    x.Write(cpf_id, "CPF", digits, tcStr, {11, 11}, kRequired, "CPF").Check(IsValidCPF(digits));
+    x.Write(cpf_id, "CPF", number, tcStr, {11, 11}, kRequired, "CPF").Check(IsValidCPF(number));
   }
 }
 

@@ -24,8 +24,9 @@ struct EventHeadRules {
 /// `x` stands on `infEvento`. Writing computes the `Id` and leaves it in `head`.
 void BindEventHead(xml::Binder& x, EventHead& head, const EventFamily& family, const EventHeadRules& rules = {});
 
-/// Fourteen digits are a CNPJ, and any other count a CPF; unlike Binder::CNPJCPF, this fills in no zeros.
-void WriteCNPJorCPF(xml::Binder& x, std::string_view cnpj_id, std::string_view cpf_id, std::string_view digits);
+/// Fourteen characters are a CNPJ, and any other count a CPF; unlike Binder::CNPJCPF, this fills in no zeros. `number`
+/// is without punctuation.
+void WriteCNPJorCPF(xml::Binder& x, std::string_view cnpj_id, std::string_view cpf_id, std::string_view number);
 
 /// A date-time with the UTC offset of `UF`. An optional one without a date is not written.
 void BindMoment(xml::Binder& x, std::string_view id, std::string_view tag, DateTime& moment, std::string_view UF,

@@ -2,13 +2,14 @@
 
 #include "base/text.h"
 #include "dfe/codes/general_codes.h"
+#include "dfe/validation/document_number.h"
 
 namespace zarvo::dfe::ini {
 
 void BindDownloaders(Binder& x, std::vector<TautXMLCollectionItem>& downloaders) {
   for (auto& downloader : x.List("autXML", downloaders, HasDigit("CNPJCPF"), {.width = 2})) {
     x.Key("CNPJCPF", downloader.CNPJCPF);
-    if (x.Reading()) downloader.CNPJCPF = OnlyNumber(downloader.CNPJCPF);
+    if (x.Reading()) downloader.CNPJCPF = CNPJCPFCharacters(downloader.CNPJCPF);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "base/decimal.h"
 #include "base/exception.h"
 #include "base/text.h"
+#include "dfe/validation/document_number.h"
 
 namespace zarvo::dfe::json {
 namespace {
@@ -86,9 +87,9 @@ void Binder::CNPJCPF(std::string& member) {
   constexpr std::size_t kCPFLength = 11;
   if (Writing()) {
     if (member.empty()) return;
-    // A number of another length, punctuated or short of zeros, still goes under the key that its digits suggest.
+    // A number of another length, punctuated or short of zeros, still goes under the key that its characters suggest.
     const std::size_t length = member.size();
-    const bool cpf = length == kCPFLength || (length != kCNPJLength && OnlyNumber(member).size() <= kCPFLength);
+    const bool cpf = length == kCPFLength || (length != kCNPJLength && CNPJCPFCharacters(member).size() <= kCPFLength);
     return Write(cpf ? "CPF" : "CNPJ", member);
   }
   if (Has("CNPJ")) {

@@ -25,7 +25,9 @@ std::string_view CommonName(std::string_view name, std::string_view end) {
 void TDadosCertificado::SetSubjectName(std::string name) {
   SubjectName = std::move(name);
   RazaoSocial = CommonName(SubjectName, ":");
-  CNPJ = OnlyNumber(Left(After(After(SubjectName, "CN="), ":"), 14));
+  // A CNPJ may have letters, so the number ends where the common name does.
+  const std::string_view number = After(After(SubjectName, "CN="), ":");
+  CNPJ = CNPJCPFCharacters(Left(number.substr(0, number.find(',')), 14));
   if (!IsValidCNPJ(CNPJ) && !IsValidCPF(CNPJ)) CNPJ.clear();
 }
 

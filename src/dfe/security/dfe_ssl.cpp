@@ -106,9 +106,9 @@ std::string TDFeSSL::SelecionarCertificado() {
 }
 
 void TDFeSSL::ValidarCNPJCertificado(std::string_view CNPJDocumento) {
-  const std::string document = OnlyNumber(CNPJDocumento);
+  const std::string document = CNPJCPFCharacters(CNPJDocumento);
   if (document.size() != kCnpjDigits) return;
-  const std::string holder = OnlyNumber(CertCNPJ());
+  const std::string holder = CNPJCPFCharacters(CertCNPJ());
   if (holder.size() != kCnpjDigits) return;
 
   const std::string error = ValidarCNPJ(document);

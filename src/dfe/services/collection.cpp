@@ -8,6 +8,7 @@
 #include "base/list_index.h"
 #include "base/text.h"
 #include "dfe/services/component.h"
+#include "dfe/validation/access_key.h"
 #include "dfe/xml/element_text.h"
 #include "platform/files.h"
 
@@ -45,9 +46,9 @@ std::vector<ElementText> CutDocuments(std::string_view text, const Family& famil
 Document& Documents::At(std::size_t index) const { return *ItemAt(items_, index); }
 
 Document* Documents::Find(std::string_view key) const {
-  const std::string digits = OnlyNumber(key);
-  const auto found = std::ranges::find(items_, digits, [](const auto& document) { return document->NumID(); });
-  return digits.empty() || found == items_.end() ? nullptr : found->get();
+  const std::string characters = KeyCharacters(key);
+  const auto found = std::ranges::find(items_, characters, [](const auto& document) { return document->NumID(); });
+  return characters.empty() || found == items_.end() ? nullptr : found->get();
 }
 
 std::size_t Documents::IndexOf(const Document& document) const {

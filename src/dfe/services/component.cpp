@@ -128,7 +128,7 @@ bool Component::Complete(const EventView& event) {
   event.head.tpAmb = Configuracoes.WebServices.Ambiente;
   if (AllDocuments().Empty()) return true;
 
-  const std::string key = OnlyNumber(event.head.chDFe);
+  const std::string key = KeyCharacters(event.head.chDFe);
   const Document* document = key.empty() ? &AllDocuments().At(0) : AllDocuments().Find(key);
   if (!document) return Refuse(fmt::format(fmt::runtime(family_.texts.key_not_loaded), key));
   if (IsBlank(event.head.CNPJCPF)) event.head.CNPJCPF = document->Summary().CNPJCPF;
@@ -162,7 +162,7 @@ void Component::EnviarEmail(const Email& email) {
 void Component::EnviarEmailEvento(Email email) {
   const bool processed = Events().Count() > 0 && XmlEstaAssinado(Events().At(0).result.XML);
   email.StreamNFe = processed ? Events().At(0).result.XML : ConverteXMLtoUTF8(Events().Request());
-  email.NomeArq = fmt::format("{}-{}.xml", OnlyNumber(Events().At(0).head.Id), family_.Named("procEvento"));
+  email.NomeArq = fmt::format("{}-{}.xml", KeyCharacters(Events().At(0).head.Id), family_.Named("procEvento"));
   ImprimirEventoPDF();
   email.Anexos.push_back(printer_->ArquivoPDF());
   EnviarEmail(email);

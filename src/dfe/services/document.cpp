@@ -7,6 +7,7 @@
 #include "dfe/services/component.h"
 #include "dfe/services/legal_record.h"
 #include "dfe/services/printer.h"
+#include "dfe/validation/access_key.h"
 #include "dfe/validation/time_zone.h"
 #include "dfe/xml/ZUZeXmlDocument.h"
 #include "dfe/xml/declaration.h"
@@ -23,7 +24,7 @@ bool IsSoundRecord(std::string_view xml, const Family& family, std::string_view 
   try {
     TZUZeXmlDocument document;
     document.LoadFromXml(xml);
-    return OnlyNumber(document.Root().FindDescendant(family.signed_element).Attribute("Id")) == key &&
+    return KeyCharacters(document.Root().FindDescendant(family.signed_element).Attribute("Id")) == key &&
            document.Root().Find(family.Named("prot")).Find("infProt");
   } catch (const EZUZeXmlException&) {
     return false;
@@ -32,7 +33,7 @@ bool IsSoundRecord(std::string_view xml, const Family& family, std::string_view 
 
 }  // namespace
 
-std::string Document::NumID() const { return OnlyNumber(Summary().Id); }
+std::string Document::NumID() const { return KeyCharacters(Summary().Id); }
 
 bool Document::Processado() const { return owner_.Traits().processed.Has(cStat()); }
 

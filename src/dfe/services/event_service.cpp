@@ -21,7 +21,7 @@ constexpr std::string_view kInvalidDetail = "Falha na validação dos dados do E
 
 /// A rejection may leave the type and the sequence out.
 bool Answers(const TRetInfEvento& result, const EventHead& event) {
-  return result.chDFe == OnlyNumber(event.chDFe) && OneOf(result.tpEvento, teNaoMapeado, event.tpEvento) &&
+  return result.chDFe == KeyCharacters(event.chDFe) && OneOf(result.tpEvento, teNaoMapeado, event.tpEvento) &&
          OneOf(result.nSeqEvento, 0, event.nSeqEvento);
 }
 
@@ -53,7 +53,7 @@ bool EventService::Executar() {
 
 void EventService::Describe(Call& call) {
   const EventHead& event = Owner().Events().At(first_).head;
-  const std::string key = OnlyNumber(event.chDFe);
+  const std::string key = KeyCharacters(event.chDFe);
   call.cUF = ExtrairUFChaveAcesso(key);
   call.model = StrToIntDef(ExtrairModeloChaveAcesso(key), 0);
   call.tpAmb = event.tpAmb;
@@ -137,7 +137,7 @@ void EventService::Conclude(const EventView& event, std::string_view signed_even
   TArquivosConf& files = Configuracoes().Arquivos;
   if (!files.SalvarEvento) return;
   const std::string folder = files.GetPathEvento(event.head.tpEvento, {event.head.CNPJCPF, std::string(event.IE)});
-  const std::string path = platform::JoinPath(folder, fmt::format("{}-{}.xml", OnlyNumber(event.head.Id), root));
+  const std::string path = platform::JoinPath(folder, fmt::format("{}-{}.xml", KeyCharacters(event.head.Id), root));
   if (Owner().Gravar(path, result.XML)) event.result.NomeArquivo = result.NomeArquivo = path;
 }
 

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "dfe/exception.h"
 #include "dfe/services/component.h"
+#include "dfe/validation/access_key.h"
 #include "dfe/xml/ZUZeXmlDocument.h"
 #include "dfe/xml/element_text.h"
 
@@ -142,7 +143,7 @@ void Service::RaiseNoAnswer() const {
 
 void Service::RaiseForeignAnswer(std::string_view key) {
   cStat = 0;
-  Msg = xMotivo = fmt::format("A resposta do webservice é de outro documento, de chave [{}].", OnlyNumber(key));
+  Msg = xMotivo = fmt::format("A resposta do webservice é de outro documento, de chave [{}].", KeyCharacters(key));
   Traits().Raise(Msg);
 }
 

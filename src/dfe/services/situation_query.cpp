@@ -31,7 +31,7 @@ void SituationQuery::Clear() {
 
 void SituationQuery::SetChave(std::string_view key) {
   if (!ValidarChave(key)) Traits().Raise(fmt::format("Chave \"{}\" inválida.", key));
-  key_ = OnlyNumber(key);
+  key_ = KeyCharacters(key);
 }
 
 bool SituationQuery::Ask(std::string_view key) {
@@ -159,7 +159,7 @@ void SituationQuery::SalvarEventos() const {
     document.LoadFromXml(event.XML);
     const TZUZeXmlNode head = document.Root().FindDescendant("infEvento");
 
-    std::string name = OnlyNumber(head.Attribute("Id"));
+    std::string name = KeyCharacters(head.Attribute("Id"));
     if (name.empty()) name = FormatDateTime("yyyymmddhhnnss", platform::Now());
     const TdfeTpEvento type = Traits().events.StrToTpEvento(ObterConteudo(head.Find("tpEvento")));
     const FileOrigin origin{.CNPJ = ObterCNPJCPF(head),

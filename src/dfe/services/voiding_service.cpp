@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "dfe/services/component.h"
+#include "dfe/validation/access_key.h"
 #include "dfe/validation/document_number.h"
 #include "dfe/xml/declaration.h"
 #include "platform/files.h"
@@ -29,11 +30,11 @@ void VoidingService::Clear() {
 bool VoidingService::Inutiliza(std::string_view ACNPJ, std::string_view AJustificativa, int AAno, int AModelo,
                                int ASerie, int ANumeroInicial, int ANumeroFinal) {
   Clear();
-  const std::string digits = OnlyNumber(ACNPJ);
-  if (!(rules_.accepts_cpf ? IsValidCNPJouCPF(digits) : IsValidCNPJ(digits))) {
-    Traits().Raise(fmt::format("CNPJ: {}, inválido.", digits));
+  const std::string number = CNPJCPFCharacters(ACNPJ);
+  if (!(rules_.accepts_cpf ? IsValidCNPJouCPF(number) : IsValidCNPJ(number))) {
+    Traits().Raise(fmt::format("CNPJ: {}, inválido.", number));
   }
-  CNPJ = digits;
+  CNPJ = number;
   Ano = AAno;
   Modelo = AModelo;
   Serie = ASerie;
@@ -78,14 +79,14 @@ void VoidingService::KeepProof() {
 
   TArquivosConf& files = Configuracoes().Arquivos;
   const std::string path = platform::JoinPath(files.GetPathInu({files.SepararPorCNPJ ? CNPJ : ""}, ModelFolder()),
-                                              fmt::format("{}-procInut{}.xml", OnlyNumber(ID), family.name));
+                                              fmt::format("{}-procInut{}.xml", KeyCharacters(ID), family.name));
   // The answer to a repetition must not take the place of the first proof.
   if (files.Salvar && (cStat == kVoided || !platform::FileExists(path))) Owner().Gravar(path, XML_ProcInut);
   // The host is told where its proof is kept: a file that is there, or none when it could not be saved.
   if (platform::FileExists(path)) NomeArquivo = path;
 }
 
-std::string VoidingService::GerarPrefixoArquivo() { return OnlyNumber(ID); }
+std::string VoidingService::GerarPrefixoArquivo() { return KeyCharacters(ID); }
 
 std::string VoidingService::GerarMsgLog() {
   return fmt::format("{}{}{}Recebimento: {} \r\n", LogHead(), LogStatus(), LogState(), LogTime(dhRecbto));

@@ -1,5 +1,6 @@
 #include "dfe/validation/access_key.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -25,7 +26,7 @@ constexpr int kSatModel = 59;
 
 /// Positions count from 1, as in the authorities' manuals.
 int Field(std::string_view key, std::size_t first, std::size_t last) {
-  return StrToIntDef(Mid(OnlyNumber(key), first - 1, last - first + 1), 0);
+  return StrToIntDef(Mid(KeyCharacters(key), first - 1, last - first + 1), 0);
 }
 
 int Model(std::string_view key) { return Field(key, 21, 22); }
@@ -42,7 +43,25 @@ bool IssuerIsAPerson(std::string_view key) {
   }
 }
 
+/// 44 characters, with letters only where a CNPJ may have them, in the 7th to 18th place:
+/// `[0-9]{6}[A-Z0-9]{12}[0-9]{26}`.
+bool IsKeyShaped(std::string_view key) {
+  constexpr std::size_t kFirstLetter = 6;
+  constexpr std::size_t kLastLetter = 17;
+  if (key.size() != kKeyLength) return false;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    const bool may_be_letter = i >= kFirstLetter && i <= kLastLetter;
+    if (!IsDigit(key[i]) && !(may_be_letter && key[i] >= 'A' && key[i] <= 'Z')) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::string KeyCharacters(std::string_view text) {
+  const auto first_digit = std::ranges::find_if(text, IsDigit);
+  return OnlyAlphaNum(std::string_view(first_digit, text.end()));
+}
 
 bool ValidarCodigoDFe(int code, int document_number, int digits) {
   const std::string text = ZeroFill(std::to_string(code), static_cast<std::size_t>(digits));
@@ -66,23 +85,24 @@ std::string GerarChaveAcesso(int cUF, DateTime emission, std::string_view CNPJ, 
   if (OneOf(code, 0, -1)) code = GerarCodigoDFe(number);
   if (code < 0) code = 0;
   const std::string key = Poem_Zeros(cUF, 2) + FormatDateTime("yymm", ToStateTime(emission, CodigoUFparaUF(cUF))) +
-                          PadLeft(OnlyNumber(CNPJ), 14, '0') + Poem_Zeros(model, 2) + Poem_Zeros(series, 3) +
+                          PadLeft(CNPJCPFCharacters(CNPJ), 14, '0') + Poem_Zeros(model, 2) + Poem_Zeros(series, 3) +
                           Poem_Zeros(number, 9) + Poem_Zeros(tpEmis, 1) +
                           (site == -1 ? Poem_Zeros(code, 8) : Poem_Zeros(site, 1) + Poem_Zeros(code, 7));
   return key + Modulo11(key);
 }
 
 std::optional<int> GerarDigito(std::string_view key) {
-  const std::string digits = OnlyNumber(key);
-  if (digits.size() != kKeyLength - 1) return std::nullopt;
-  return TZUZeCalcDigito().Calcular(digits).DigitoFinal;
+  const std::string characters = KeyCharacters(key);
+  if (characters.size() != kKeyLength - 1) return std::nullopt;
+  return TZUZeCalcDigito().Calcular(characters).DigitoFinal;
 }
 
 bool ValidarChave(std::string_view key) {
-  const std::string digits = OnlyNumber(key);
-  return digits.size() == kKeyLength && GerarDigito(Left(digits, kKeyLength - 1)) == ExtrairDigitoChaveAcesso(digits) &&
-         ValidarCodigoUF(ExtrairUFChaveAcesso(digits)) && ValidarAAMM(digits.substr(2, 4)) &&
-         IsValidCNPJouCPF(ExtrairCNPJCPFChaveAcesso(digits));
+  const std::string characters = KeyCharacters(key);
+  return IsKeyShaped(characters) &&
+         GerarDigito(Left(characters, kKeyLength - 1)) == ExtrairDigitoChaveAcesso(characters) &&
+         ValidarCodigoUF(ExtrairUFChaveAcesso(characters)) && ValidarAAMM(characters.substr(2, 4)) &&
+         IsValidCNPJouCPF(ExtrairCNPJCPFChaveAcesso(characters));
 }
 
 bool ValidarAAMM(std::string_view AAMM) {
@@ -90,9 +110,9 @@ bool ValidarAAMM(std::string_view AAMM) {
 }
 
 std::string FormatarChaveAcesso(std::string_view key) {
-  const std::string digits = OnlyNumber(key);
+  const std::string characters = KeyCharacters(key);
   std::vector<std::string> groups;
-  for (std::size_t i = 0; i < digits.size(); i += 4) groups.push_back(digits.substr(i, 4));
+  for (std::size_t i = 0; i < characters.size(); i += 4) groups.push_back(characters.substr(i, 4));
   return Join(groups, " ");
 }
 
@@ -101,7 +121,7 @@ std::string ExtrairModeloChaveAcesso(std::string_view key) { return Mid(key, 20,
 int ExtrairUFChaveAcesso(std::string_view key) { return Field(key, 1, 2); }
 
 std::string ExtrairCNPJCPFChaveAcesso(std::string_view key) {
-  return IssuerIsAPerson(key) ? Mid(OnlyNumber(key), 9, 11) : Mid(OnlyNumber(key), 6, 14);
+  return IssuerIsAPerson(key) ? Mid(KeyCharacters(key), 9, 11) : Mid(KeyCharacters(key), 6, 14);
 }
 
 int ExtrairSerieChaveAcesso(std::string_view key) { return Field(key, 23, Model(key) == kSatModel ? 31 : 25); }
@@ -114,18 +134,22 @@ int ExtrairCodigoChaveAcesso(std::string_view key) {
   return Field(key, OneOf(model, 62, 66, 99) ? 37 : 36, 43);
 }
 
-int ExtrairDigitoChaveAcesso(std::string_view key) { return StrToIntDef(Right(OnlyNumber(key), 1), 0); }
+int ExtrairDigitoChaveAcesso(std::string_view key) { return StrToIntDef(Right(KeyCharacters(key), 1), 0); }
 
 std::string CalcularHashCSRT(std::string_view CSRT, std::string_view key) {
   return EncodeBase64(Sha1(ToWindows1252(CSRT) + ToWindows1252(key)));
 }
 
-std::string WithContingencyDigit(const std::string& digits) {
+std::string WithContingencyDigit(const std::string& characters) {
   constexpr std::size_t kLength = 35;
-  if (digits.size() != kLength || !StrIsNumber(digits)) {
-    throw EConvertError(fmt::format("\"{}\" não forma uma chave de contingência", digits));
+  constexpr std::size_t kParty = 3;
+  constexpr std::size_t kPartyLength = 14;
+  const std::string party = characters.substr(std::min(kParty, characters.size()), kPartyLength);
+  const std::string rest = Left(characters, kParty) + Mid(characters, kParty + kPartyLength);
+  if (characters.size() != kLength || !StrIsNumber(rest) || CNPJCPFCharacters(party) != party) {
+    throw EConvertError(fmt::format("\"{}\" não forma uma chave de contingência", characters));
   }
-  return digits + Modulo11(digits);
+  return characters + Modulo11(characters);
 }
 
 }  // namespace zarvo::dfe

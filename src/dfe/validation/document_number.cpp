@@ -5,13 +5,15 @@
 
 namespace zarvo::dfe {
 
+std::string CNPJCPFCharacters(std::string_view number) { return UpperCase(OnlyAlphaNum(number)); }
+
 std::string ValidarCPF(std::string_view number) { return ValidarDocumento(docCPF, number); }
 
 std::string ValidarCNPJ(std::string_view number) { return ValidarDocumento(docCNPJ, number); }
 
 std::string ValidarCNPJouCPF(std::string_view number) {
   // A CNPJ with letters may have fewer digits than a CPF.
-  const bool company = OnlyNumber(number).size() >= 12 || OnlyAlphaNum(number).size() == 14;
+  const bool company = OnlyNumber(number).size() >= 12 || CNPJCPFCharacters(number).size() == 14;
   return company ? ValidarCNPJ(number) : ValidarCPF(number);
 }
 

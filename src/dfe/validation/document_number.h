@@ -6,6 +6,10 @@
 
 namespace zarvo::dfe {
 
+/// A CNPJ or CPF without its punctuation: its digits and, since a CNPJ may have them, its letters, upper-cased as
+/// the authorities write them. Wherever a document, a key, a file or an event names a party, it names it so.
+std::string CNPJCPFCharacters(std::string_view number);
+
 // What is wrong with the number, in the user's words; empty when it is valid.
 
 std::string ValidarCPF(std::string_view number);

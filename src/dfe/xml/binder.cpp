@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
+#include "dfe/validation/access_key.h"
 #include "dfe/xml/ZUZeXmlReader.h"
 
 namespace zarvo::dfe::xml {
@@ -13,7 +15,13 @@ Slot WrittenAs(Slot slot, const FieldValue& value) {
 
 Slot DigitsOf(std::string& member) {
   Slot slot(member);
-  slot.digits_only_ = true;
+  slot.filter_ = OnlyNumber;
+  return slot;
+}
+
+Slot KeyOf(std::string& member) {
+  Slot slot(member);
+  slot.filter_ = KeyCharacters;
   return slot;
 }
 
@@ -67,7 +75,7 @@ Binder::Scope Binder::Group(std::string_view tag, bool written) {
 Binder::Checks Binder::Bind(const FieldRow& row, const Slot& slot) {
   if (Reading()) {
     Read(row.tag, slot, row.kind);
-  } else if (slot.digits_only_) {
+  } else if (slot.filter_ != nullptr) {
     writer_->AddNode(Element(), row, TextOf(slot));
   } else {
     writer_->AddNode(Element(), row, ValueOf(slot));
@@ -85,7 +93,7 @@ FieldValue Binder::ValueOf(const Slot& slot) {
 }
 
 std::string Binder::TextOf(const Slot& slot) {
-  return slot.digits_only_ ? OnlyNumber(AsText(ValueOf(slot))) : AsText(ValueOf(slot));
+  return slot.filter_ != nullptr ? slot.filter_(AsText(ValueOf(slot))) : AsText(ValueOf(slot));
 }
 
 const Binder::Checks& Binder::Checks::Check(bool valid, std::string_view message) const {

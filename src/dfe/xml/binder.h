@@ -36,19 +36,23 @@ class Slot {
 
   friend Slot WrittenAs(Slot slot, const FieldValue& value);
   friend Slot DigitsOf(std::string& member);
+  friend Slot KeyOf(std::string& member);
 
  private:
   friend class Binder;
 
   FieldTarget target_;
   std::optional<FieldValue> written_;
-  bool digits_only_ = false;
+  /// What of the member's text is written; all of it when there is none.
+  std::string (*filter_)(std::string_view) = nullptr;
 };
 
 /// Writes `value` in place of the member, which reading still fills: `WrittenAs(dest.xNome, kHomologationName)`.
 Slot WrittenAs(Slot slot, const FieldValue& value);
 /// Writes only the digits of the member.
 Slot DigitsOf(std::string& member);
+/// Writes the access key within the member, with the letters of a CNPJ (`KeyCharacters`).
+Slot KeyOf(std::string& member);
 
 struct ListRule {
   /// A longer list is written whole, with one alert of this ID and description. 0 is no limit.

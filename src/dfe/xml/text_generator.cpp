@@ -96,13 +96,14 @@ void TGerador::wCampo(const FieldRow& row, const FieldValue& value, std::string_
 void TGerador::wCampoCNPJCPF(std::string_view cnpj_id, std::string_view cpf_id, std::string_view number,
                              Occurrence occurrence, bool PreencheZeros) {
   if (occurrence == kNever) return;
-  const PartyNumber party(cnpj_id, cpf_id, OnlyNumber(number), occurrence, PreencheZeros);
+  const PartyNumber party(cnpj_id, cpf_id, CNPJCPFCharacters(number), occurrence, PreencheZeros);
   wCampo(party.row, party.text);
   for (const FieldAlert& alert : party.alerts) wAlerta(alert.id, alert.tag, alert.description, kConteudoInvalido);
 }
 
 void TGerador::wCampoCNPJ(std::string_view id, std::string_view number, int cPais, Occurrence occurrence) {
-  WriteNumber({id, "CNPJ", tcEsp, {14, 14}, occurrence, "CNPJ(MF)"}, number, cPais, IsValidCNPJ);
+  // A CNPJ may have letters, which `tcEsp` would refuse.
+  WriteNumber({id, "CNPJ", tcStr, {14, 14}, occurrence, "CNPJ(MF)"}, number, cPais, IsValidCNPJ);
 }
 
 void TGerador::wCampoCPF(std::string_view id, std::string_view number, int cPais, Occurrence occurrence) {
@@ -113,9 +114,10 @@ void TGerador::WriteNumber(const FieldRow& row, std::string_view number, int cPa
                            bool (*is_valid)(std::string_view)) {
   if (row.occurrence == kNever) return;
   if (cPais != kBrazil) return wCampo({row.id, row.tag, tcStr, {0, 0}, kRequired}, "");
-  const std::string digits = OnlyNumber(number);
-  wCampo(row, digits);
-  if (!is_valid(digits)) wAlerta(row.id, row.tag, row.description, kConteudoInvalido);
+  // A CPF is digits; a CNPJ may have letters.
+  const std::string characters = row.tag == "CPF" ? OnlyNumber(number) : CNPJCPFCharacters(number);
+  wCampo(row, characters);
+  if (!is_valid(characters)) wAlerta(row.id, row.tag, row.description, kConteudoInvalido);
 }
 
 void TGerador::wAlerta(std::string_view id, std::string_view tag, std::string_view description,

@@ -49,7 +49,7 @@ TZUZeXmlNode TZUZeXmlWriter::AddNodeCNPJCPF(TZUZeXmlNode parent, std::string_vie
                                             std::string_view number, Occurrence occurrence, bool PreencheZeros) {
   if (occurrence == kNever) return {};
 
-  const PartyNumber party(cnpj_id, cpf_id, OnlyAlphaNum(number), occurrence, PreencheZeros);
+  const PartyNumber party(cnpj_id, cpf_id, CNPJCPFCharacters(number), occurrence, PreencheZeros);
   const TZUZeXmlNode element = AddNode(parent, party.row, party.text);
   for (const FieldAlert& alert : party.alerts) wAlerta(alert.id, alert.tag, alert.description, kConteudoInvalido);
   return element;
@@ -60,8 +60,9 @@ TZUZeXmlNode TZUZeXmlWriter::AddNodeCNPJ(TZUZeXmlNode parent, std::string_view i
   if (occurrence == kNever) return {};
   if (cPais != kBrazil) return AddNode(parent, {id, "CNPJ", tcStr, {0, 0}, kRequired}, "");
 
-  const std::string text = OnlyAlphaNum(number);
-  const TZUZeXmlNode element = AddNode(parent, {id, "CNPJ", tcEsp, {14, 14}, occurrence, "CNPJ(MF)"}, text);
+  // Not `tcEsp`, whose digits alone would refuse a CNPJ with letters.
+  const std::string text = CNPJCPFCharacters(number);
+  const TZUZeXmlNode element = AddNode(parent, {id, "CNPJ", tcStr, {14, 14}, occurrence, "CNPJ(MF)"}, text);
   if (!ValidarCNPJ(text).empty()) wAlerta(id, "CNPJ", "CNPJ(MF)", kConteudoInvalido);
   return element;
 }

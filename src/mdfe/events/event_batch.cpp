@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "dfe/validation/access_key.h"
 #include "mdfe/events/ZUZeMDFe.EnvEvento.h"
 #include "mdfe/events/event_xml.h"
 
@@ -12,7 +13,7 @@ void TEventoMDFe::GerarXml() {
 }
 
 std::string TEventoMDFe::ObterNomeArquivo(TdfeTpEvento tpEvento) {
-  const std::string key = OnlyNumber(First().InfEvento.chDFe);
+  const std::string key = KeyCharacters(First().InfEvento.chDFe);
   const EventKind* kind = FindEventKind(tpEvento);
   if (!kind) RaiseUnnamedType();
   return key + std::string(kind->file_suffix);

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "dfe/validation/access_key.h"
+#include "dfe/validation/document_number.h"
 
 namespace zarvo::mdfe {
 namespace {
@@ -14,7 +15,8 @@ namespace {
 std::string KeyOfFields(const TMDFe& MDFe) {
   const TIde& ide = MDFe.Ide;
   return fmt::format("{:02}{:02}{:02}{:0>14}{}{:03}{:09}{}{:08}", ide.cUF, ide.dhEmi.Year() % 100, ide.dhEmi.Month(),
-                     OnlyNumber(MDFe.emit.CNPJCPF), ide.modelo, ide.serie, ide.nMDF, TpEmisToStr(ide.tpEmis), ide.cMDF);
+                     CNPJCPFCharacters(MDFe.emit.CNPJCPF), ide.modelo, ide.serie, ide.nMDF, TpEmisToStr(ide.tpEmis),
+                     ide.cMDF);
 }
 
 /// Whoever carries their own goods in their own lorry is no carrier.

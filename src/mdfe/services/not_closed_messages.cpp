@@ -4,12 +4,13 @@
 
 #include "base/text.h"
 #include "dfe/services/messages/answer.h"
+#include "dfe/validation/document_number.h"
 #include "dfe/xml/binder.h"
 
 namespace zarvo::mdfe {
 
 std::string TConsMDFeNaoEnc::GerarXML() const {
-  const std::string number = OnlyNumber(CNPJCPF);
+  const std::string number = CNPJCPFCharacters(CNPJCPF);
   return fmt::format(R"(<consMDFeNaoEnc xmlns="{0}" versao="{1}"><tpAmb>{2}</tpAmb>)"
                      "<xServ>CONSULTAR NÃO ENCERRADOS</xServ><{3}>{4}</{3}></consMDFeNaoEnc>",
                      kNamespaceMDFe, Versao, TpAmbToStr(tpAmb), number.size() == 14 ? "CNPJ" : "CPF", number);

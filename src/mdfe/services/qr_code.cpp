@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "dfe/validation/access_key.h"
 #include "mdfe/ZUZeMDFe.h"
 
 namespace zarvo::mdfe {
@@ -10,7 +11,7 @@ namespace zarvo::mdfe {
 std::string TZUZeMDFe::GetURLQRCode(const TMDFe& MDFe) {
   const TIde& ide = MDFe.Ide;
   const std::string address = LerURLDeParams(GetNomeModeloDFe(), CUFtoUF(ide.cUF), ide.tpAmb, "URL-QRCode", {});
-  const std::string key = OnlyNumber(MDFe.infMDFe.Id);
+  const std::string key = KeyCharacters(MDFe.infMDFe.Id);
 
   std::string text =
       fmt::format("{}{}chMDFe={}&tpAmb={}", address, Contains(address, "?") ? "" : "?", key, TpAmbToStr(ide.tpAmb));

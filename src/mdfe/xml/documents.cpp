@@ -42,8 +42,10 @@ void BindDangerousGoods(ManifestBinder& x, std::vector<TPeriCollectionItem>& goo
 }
 
 void BindKey(ManifestBinder& x, std::string_view tag, std::string& key, std::string_view description) {
-  const auto field = x.Field("#049", tag, xml::DigitsOf(key), tcEsp, {44, 44}, kRequired, description);
-  if (const std::string digits = OnlyNumber(key); x.Writing() && !digits.empty()) field.Check(ValidarChave(digits));
+  const auto field = x.Field("#049", tag, xml::KeyOf(key), tcStr, {44, 44}, kRequired, description);
+  if (const std::string characters = KeyCharacters(key); x.Writing() && !characters.empty()) {
+    field.Check(ValidarChave(characters));
+  }
 }
 
 void BindSecondBarcode(ManifestBinder& x, std::string& barcode) {

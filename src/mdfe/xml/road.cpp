@@ -15,7 +15,7 @@ void BindPayer(ManifestBinder& x, std::string& payer) {
   x.Read("CNPJPg", payer);
   if (payer.empty()) x.Read("CPFPg", payer);
 
-  const std::string number = OnlyAlphaNum(payer);
+  const std::string number = CNPJCPFCharacters(payer);
   if (number.size() == 14) {
     x.Write("#26", "CNPJPg", number, tcStr, {14, 14}, kOptional, kVoucherPayer);
   } else {

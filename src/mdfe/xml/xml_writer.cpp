@@ -19,7 +19,7 @@ void TMDFeXmlWriter::GerarXml() {
                      XmlDateTime(MDFe.procMDFe.dhRecbto, MDFe.Ide.cUF));
 }
 
-std::string TMDFeXmlWriter::ObterNomeArquivo() const { return OnlyNumber(MDFe.infMDFe.Id) + "-MDFe.xml"; }
+std::string TMDFeXmlWriter::ObterNomeArquivo() const { return KeyCharacters(MDFe.infMDFe.Id) + "-MDFe.xml"; }
 
 std::string TMDFeXmlWriter::ComputeKey() const {
   const TIde& ide = MDFe.Ide;

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "dfe/ini/loader.h"
+#include "dfe/validation/document_number.h"
 #include "nfe/events/ZUZeNFe.EnvEvento.h"
 
 namespace zarvo::nfe {
@@ -57,7 +58,7 @@ void ReadDelivery(const IniSection& s, TDetEvento& det) {
 void ReadInterestedParty(const IniSection& s, TDetEvento& det) {
   det.tpAutorizacao = StrToAutorizacao(s.Text("tpAutorizacao"));
   for (const IniSection& party : ItemSections(s.ini, "autXML", 2, "CNPJCPF")) {
-    det.autXML.push_back({OnlyNumber(party.Text("CNPJCPF"))});
+    det.autXML.push_back({CNPJCPFCharacters(party.Text("CNPJCPF"))});
   }
 }
 

@@ -71,7 +71,7 @@ void BindRecipient(Binder& x, TDestinatario& dest) {
   if (x.Reading()) {
     x.CNPJCPF("HP28", "HP29", dest.CNPJCPF);
   } else if (!foreign) {
-    WriteCNPJorCPF(x, "HP28", "HP29", OnlyNumber(dest.CNPJCPF));
+    WriteCNPJorCPF(x, "HP28", "HP29", CNPJCPFCharacters(dest.CNPJCPF));
   }
 }
 
@@ -308,7 +308,7 @@ Layout LayoutOf(const TInfEvento& event) {
     case teManifDestCiencia: return {Manifestation};
     case teManifDestDesconhecimento: return {OperationUnknown};
     case teManifDestOperNaoRealizada: return {OperationNotDone};
-    case teEPECNFe: return {ExtrairModeloChaveAcesso(OnlyNumber(event.chDFe)) == "55" ? Epec : ConsumerEpec};
+    case teEPECNFe: return {ExtrairModeloChaveAcesso(KeyCharacters(event.chDFe)) == "55" ? Epec : ConsumerEpec};
     case tePedProrrog1:
     case tePedProrrog2: return {Extension};
     case teCanPedProrrog1:

@@ -1,6 +1,7 @@
 // The people and places of a note.
 #include "base/text.h"
 #include "dfe/codes/states.h"
+#include "dfe/validation/document_number.h"
 #include "nfe/ini/sections.h"
 
 namespace zarvo::nfe {
@@ -95,11 +96,12 @@ void BindPlace(ini::Binder& x, std::string_view name, TLocal& place) {
   x.Key("IE", place.IE);
 }
 
-/// The writer numbers downloaders with two digits; the reader first tries three.
+/// The writer numbers downloaders with two digits; the reader first tries three. The list ends at a number without
+/// digits, which a CNPJ with letters has too.
 std::string ReadDownloader(ini::Binder& x, int number) {
   for (const std::size_t width : {3, 2}) {
     const auto section = x.Entry("autXML", number, width);
-    if (std::string digits = OnlyNumber(x.Text(kOtherNumber)); !digits.empty()) return digits;
+    if (const std::string text = x.Text(kOtherNumber); !OnlyNumber(text).empty()) return CNPJCPFCharacters(text);
   }
   return {};
 }
@@ -122,9 +124,9 @@ void BindDownloaders(ini::Binder& x, std::vector<TautXMLCollectionItem>& downloa
     return;
   }
   for (int number = 1;; ++number) {
-    const std::string digits = ReadDownloader(x, number);
-    if (digits.empty()) return;
-    downloaders.push_back({digits});
+    const std::string downloader = ReadDownloader(x, number);
+    if (downloader.empty()) return;
+    downloaders.push_back({downloader});
   }
 }
 

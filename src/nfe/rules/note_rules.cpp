@@ -110,8 +110,8 @@ constexpr Rule<Context> kNFeRules[] = {
      "794-Rejeição: NF-e com indicativo de NFC-e com entrega a domicílio"},
     {237, kNFe,
      [](const Context& c) {
-       const std::string digits = OnlyNumber(c.note.Dest.CNPJCPF);
-       return !digits.empty() && digits.size() <= 11 && !IsValidCPF(c.note.Dest.CNPJCPF);
+       const std::string characters = CNPJCPFCharacters(c.note.Dest.CNPJCPF);
+       return !characters.empty() && characters.size() <= 11 && !IsValidCPF(c.note.Dest.CNPJCPF);
      },
      "237-Rejeição: CPF do destinatário inválido"},
     {721, kNFe, [](const Context& c) { return c.note.Ide.idDest == doInterestadual && IsBlank(c.note.Dest.CNPJCPF); },
@@ -338,7 +338,9 @@ constexpr Rule<Context> kGeneralRules[] = {
     {209, kAll, [](const Context& c) { return !IsValidIE(c.note.Emit.IE, c.note.Emit.EnderEmit.UF); },
      "209-Rejeição: IE do emitente inválida "},
     {208, kAll,
-     [](const Context& c) { return OnlyNumber(c.note.Dest.CNPJCPF).size() >= 14 && !IsValidCNPJ(c.note.Dest.CNPJCPF); },
+     [](const Context& c) {
+       return CNPJCPFCharacters(c.note.Dest.CNPJCPF).size() >= 14 && !IsValidCNPJ(c.note.Dest.CNPJCPF);
+     },
      "208-Rejeição: CNPJ do destinatário inválido"},
     {513, kAll, [](const Context& c) { return IsAbroad(c.note.Retirada.UF) && c.note.Retirada.cMun != kAbroad; },
      "513-Rejeição: Código Município do Local de Retirada deve ser 9999999 para UF retirada = \"EX\""},
@@ -356,13 +358,13 @@ constexpr Rule<Context> kGeneralRules[] = {
     {542, kAll,
      [](const Context& c) {
        const std::string& document = c.note.Transp.Transporta.CNPJCPF;
-       return !IsBlank(document) && OnlyNumber(document).size() >= 14 && !IsValidCNPJ(document);
+       return !IsBlank(document) && CNPJCPFCharacters(document).size() >= 14 && !IsValidCNPJ(document);
      },
      "542-Rejeição: CNPJ do Transportador inválido"},
     {543, kAll,
      [](const Context& c) {
        const std::string& document = c.note.Transp.Transporta.CNPJCPF;
-       return !IsBlank(document) && OnlyNumber(document).size() <= 11 && !IsValidCPF(document);
+       return !IsBlank(document) && CNPJCPFCharacters(document).size() <= 11 && !IsValidCPF(document);
      },
      "543-Rejeição: CPF do Transportador inválido"},
     {559, kAll,
@@ -383,10 +385,14 @@ struct Downloader {
 
 constexpr Rule<Downloader> kDownloaderRules[] = {
     {325, kAll,
-     [](const Downloader& d) { return OnlyNumber(d.entry.CNPJCPF).size() <= 11 && !IsValidCPF(d.entry.CNPJCPF); },
+     [](const Downloader& d) {
+       return CNPJCPFCharacters(d.entry.CNPJCPF).size() <= 11 && !IsValidCPF(d.entry.CNPJCPF);
+     },
      "325-Rejeição: CPF autorizado para download inválido"},
     {323, kAll,
-     [](const Downloader& d) { return OnlyNumber(d.entry.CNPJCPF).size() >= 12 && !IsValidCNPJ(d.entry.CNPJCPF); },
+     [](const Downloader& d) {
+       return CNPJCPFCharacters(d.entry.CNPJCPF).size() >= 12 && !IsValidCNPJ(d.entry.CNPJCPF);
+     },
      "323-Rejeição: CNPJ autorizado para download inválido"},
 };
 

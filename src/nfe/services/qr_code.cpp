@@ -6,6 +6,7 @@
 #include "base/decimal.h"
 #include "base/sha1.h"
 #include "dfe/validation/access_key.h"
+#include "dfe/validation/document_number.h"
 #include "dfe/validation/time_zone.h"
 #include "nfe/ZUZeNFe.h"
 
@@ -113,8 +114,8 @@ std::string TZUZeNFe::GetURLConsultaNFCe(int CUF, TZUZeTipoAmbiente TipoAmbiente
 
 std::string TZUZeNFe::GetURLQRCode(const TNFe& NFe) {
   const std::string foreign_id = Trim(NFe.Dest.idEstrangeiro);
-  const QrCode code(*this, {NFe.Ide.cUF, NFe.Ide.tpAmb, OnlyNumber(NFe.infNFe.ID),
-                            foreign_id.empty() ? OnlyNumber(NFe.Dest.CNPJCPF) : foreign_id, !foreign_id.empty(),
+  const QrCode code(*this, {NFe.Ide.cUF, NFe.Ide.tpAmb, KeyCharacters(NFe.infNFe.ID),
+                            foreign_id.empty() ? CNPJCPFCharacters(NFe.Dest.CNPJCPF) : foreign_id, !foreign_id.empty(),
                             NFe.Ide.dEmi, NFe.Total.ICMSTot.vNF, NFe.Total.ICMSTot.vICMS, NFe.signature.DigestValue});
   switch (AjustarVersaoQRCode(Configuracoes.Geral.VersaoQRCode, DblToVersaoDF(NFe.infNFe.Versao))) {
     case veqr200: return code.Version2();
@@ -127,7 +128,7 @@ std::string TZUZeNFe::GetURLQRCode(int CUF, TZUZeTipoAmbiente TipoAmbiente, std:
                                    std::string_view Destinatario, DateTime DataHoraEmissao, Currency ValorTotalNF,
                                    Currency ValorTotalICMS, std::string_view DigestValue, LayoutVersion Versao) {
   const QrCode code(*this,
-                    {CUF, TipoAmbiente, OnlyNumber(AChaveNFe), Trim(Destinatario), /*recipient_is_foreign=*/false,
+                    {CUF, TipoAmbiente, KeyCharacters(AChaveNFe), Trim(Destinatario), /*recipient_is_foreign=*/false,
                      DataHoraEmissao, ValorTotalNF, ValorTotalICMS, std::string(DigestValue)});
   const TdfeVersaoQrCode version = AjustarVersaoQRCode(Configuracoes.Geral.VersaoQRCode, DblToVersaoDF(Versao));
   return version >= veqr200 ? code.Version2(version) : code.Version1();
@@ -137,11 +138,12 @@ std::string TZUZeNFe::GerarChaveContingencia(const TNFe& NFe) {
   const bool abroad = NFe.Dest.EnderDest.UF == "EX";
   const int municipality = NFe.Ide.tpNF == tnSaida ? NFe.Dest.EnderDest.cMun : NFe.Emit.EnderEmit.cMun;
   const TICMSTot& totals = NFe.Total.ICMSTot;
-  return WithContingencyDigit(fmt::format(
-      "{}{}{}{}{}{}{:02}", abroad ? "99" : Left(std::to_string(municipality), 2),
-      OneOf(NFe.Ide.tpEmis, teContingencia, teFSDA, teSVCAN, teSVCRS) ? TpEmisToStr(NFe.Ide.tpEmis) : "0",
-      PadLeft(abroad ? "" : NFe.Dest.CNPJCPF, 14, '0'), PadLeft(OnlyNumber(FormatDecimal(totals.vNF, 2)), 14, '0'),
-      totals.vICMS > 0 ? 1 : 2, totals.vST > 0 ? 1 : 2, NFe.Ide.dEmi.Day()));
+  return WithContingencyDigit(
+      fmt::format("{}{}{}{}{}{}{:02}", abroad ? "99" : Left(std::to_string(municipality), 2),
+                  OneOf(NFe.Ide.tpEmis, teContingencia, teFSDA, teSVCAN, teSVCRS) ? TpEmisToStr(NFe.Ide.tpEmis) : "0",
+                  PadLeft(abroad ? "" : CNPJCPFCharacters(NFe.Dest.CNPJCPF), 14, '0'),
+                  PadLeft(OnlyNumber(FormatDecimal(totals.vNF, 2)), 14, '0'), totals.vICMS > 0 ? 1 : 2,
+                  totals.vST > 0 ? 1 : 2, NFe.Ide.dEmi.Day()));
 }
 
 }  // namespace zarvo::nfe

@@ -78,17 +78,16 @@ void BindReferences(NoteBinder& x, References& entries) {
   References single = OneKindEach(entries);
   for (TNFrefCollectionItem& ref : x.List("NFref", x.Writing() ? single : entries, kRule)) {
     if (x.When(!ref.refNFe.empty())) {
-      x.Field("B13", "refNFe", DigitsOf(ref.refNFe), tcEsp, {44, 44}, kRequired, kReferencedKey)
+      x.Field("B13", "refNFe", KeyOf(ref.refNFe), tcStr, {44, 44}, kRequired, kReferencedKey)
           .Check(ValidarChave(ref.refNFe));
     }
     if (x.When(!ref.refNFeSig.empty())) {
-      x.Field("B13", "refNFeSig", DigitsOf(ref.refNFeSig), tcEsp, {44, 44}, kRequired, kReferencedKey);
+      x.Field("B13", "refNFeSig", KeyOf(ref.refNFeSig), tcStr, {44, 44}, kRequired, kReferencedKey);
     }
     BindRefNF(x, ref.RefNF);
     BindRefNFP(x, ref.RefNFP);
     if (x.When(!ref.refCTe.empty())) {
-      x.Field("B20i", "refCTe", DigitsOf(ref.refCTe), tcEsp, {44, 44}, kRequired,
-              "Chave de acesso do CT-e referenciado")
+      x.Field("B20i", "refCTe", KeyOf(ref.refCTe), tcStr, {44, 44}, kRequired, "Chave de acesso do CT-e referenciado")
           .Check(ValidarChave(ref.refCTe));
     }
     BindRefECF(x, ref.RefECF);

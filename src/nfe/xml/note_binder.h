@@ -13,6 +13,7 @@
 namespace zarvo::nfe {
 
 using xml::DigitsOf;
+using xml::KeyOf;
 using xml::WrittenAs;
 
 class NoteBinder : public xml::Binder {

@@ -56,7 +56,7 @@ void Bind(NoteBinder& x, TdetExportCollectionItem& detail) {
   if (!group) return;
   x.Field("I53", "nRE", detail.nRE, tcStr, {12, 12}, kRequired, "Número do Registro de Exportação")
       .Check(ValidarNumeroRE(detail.nRE));
-  x.Field("I54", "chNFe", DigitsOf(detail.chNFe), tcEsp, {44, 44}, kRequired, "Chave de acesso das NF-e referenciadas")
+  x.Field("I54", "chNFe", KeyOf(detail.chNFe), tcStr, {44, 44}, kRequired, "Chave de acesso das NF-e referenciadas")
       .Check(ValidarChave(detail.chNFe));
   x.Field("I55", "qExport", detail.qExport, tcDe4, {0, 15}, kRequired, "Qtde Exportada");
 }

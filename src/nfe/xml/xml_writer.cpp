@@ -36,7 +36,7 @@ void WriteProtocol(const NoteBinder& x, TZUZeXmlNode wrapper) {
 bool TNFeXmlWriter::GerarXml() {
   const std::string key = ComputeKey(NFe);
   const auto proof =
-      xml::ChooseCsrtProof(NFe.infRespTec, IdCSRT, CSRT, key, /*key_changed=*/key != OnlyNumber(NFe.infNFe.ID));
+      xml::ChooseCsrtProof(NFe.infRespTec, IdCSRT, CSRT, key, /*key_changed=*/key != KeyCharacters(NFe.infNFe.ID));
   StoreKey(NFe, key);
 
   const std::string version = NFe.infNFe.Versao.ToString();
@@ -60,6 +60,6 @@ bool TNFeXmlWriter::GerarXml() {
   return false;
 }
 
-std::string TNFeXmlWriter::ObterNomeArquivo() const { return OnlyNumber(NFe.infNFe.ID) + "-nfe.xml"; }
+std::string TNFeXmlWriter::ObterNomeArquivo() const { return KeyCharacters(NFe.infNFe.ID) + "-nfe.xml"; }
 
 }  // namespace zarvo::nfe

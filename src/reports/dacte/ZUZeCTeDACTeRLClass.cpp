@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "cte/ZUZeCTe.h"
+#include "dfe/validation/access_key.h"
 #include "reports/dacte/forms.h"
 #include "reports/dacte/texts.h"
 #include "reports/engine/ZUZeDFeReportFortes.h"
@@ -66,7 +67,7 @@ TZUZeCTe& TZUZeCTeDACTeRL::Source() const {
 }
 
 std::string TZUZeCTeDACTeRL::FileName(const std::string& identifier, const char* suffix) const {
-  return DefinirNomeArquivo(PathPDF(), OnlyNumber(identifier) + suffix, NomeDocumento());
+  return DefinirNomeArquivo(PathPDF(), KeyCharacters(identifier) + suffix, NomeDocumento());
 }
 
 void TZUZeCTeDACTeRL::ImprimirDACTe(const TCTe* ACTe) {
@@ -135,7 +136,7 @@ void TZUZeCTeDACTeRL::ImprimirEVENTOPDF(std::string& stream, const TCTe* ACTe) {
     return;
   }
   const auto own = std::ranges::find_if(events, [ACTe](const TInfEventoCollectionItem& event) {
-    return ACTe != nullptr && OnlyNumber(event.InfEvento.chDFe) == KeyOf(*ACTe);
+    return ACTe != nullptr && KeyCharacters(event.InfEvento.chDFe) == KeyOf(*ACTe);
   });
   if (own != events.end()) {
     write(*own, ACTe);

@@ -7,6 +7,7 @@
 
 #include "base/decimal.h"
 #include "base/text.h"
+#include "dfe/validation/access_key.h"
 #include "dfe/validation/formatting.h"
 #include "platform/locale.h"
 #include "reports/forms/printed_text.h"
@@ -42,7 +43,7 @@ IcmsTexts Taxed(Currency base, Currency rate, Currency value, std::string reduct
 
 }  // namespace
 
-std::string KeyOf(const TCTe& cte) { return OnlyNumber(cte.infCTe.Id); }
+std::string KeyOf(const TCTe& cte) { return KeyCharacters(cte.infCTe.Id); }
 
 std::string OptionalDateText(DateTime date) { return date > DateTime() ? DateText(date) : ""; }
 

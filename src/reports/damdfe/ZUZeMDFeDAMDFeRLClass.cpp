@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "dfe/validation/access_key.h"
 #include "mdfe/ZUZeMDFe.h"
 #include "reports/damdfe/forms.h"
 #include "reports/damdfe/texts.h"
@@ -48,7 +49,7 @@ TZUZeMDFe& TZUZeMDFeDAMDFeRL::Source() const {
 }
 
 std::string TZUZeMDFeDAMDFeRL::FileName(const std::string& identifier, const char* suffix) const {
-  return DefinirNomeArquivo(PathPDF(), OnlyNumber(identifier) + suffix, NomeDocumento());
+  return DefinirNomeArquivo(PathPDF(), KeyCharacters(identifier) + suffix, NomeDocumento());
 }
 
 void TZUZeMDFeDAMDFeRL::ImprimirDAMDFe(const TMDFe* AMDFe) {
@@ -117,7 +118,7 @@ void TZUZeMDFeDAMDFeRL::ImprimirEVENTOPDF(std::string& stream, const TMDFe* AMDF
     return;
   }
   const auto own = std::ranges::find_if(events, [AMDFe](const TInfEventoCollectionItem& event) {
-    return AMDFe != nullptr && OnlyNumber(event.InfEvento.chDFe) == KeyOf(*AMDFe);
+    return AMDFe != nullptr && KeyCharacters(event.InfEvento.chDFe) == KeyOf(*AMDFe);
   });
   if (own != events.end()) {
     write(*own, AMDFe);

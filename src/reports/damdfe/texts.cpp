@@ -3,6 +3,7 @@
 #include "base/number_mask.h"
 #include "base/text.h"
 #include "dfe/validation/access_key.h"
+#include "dfe/validation/document_number.h"
 #include "dfe/validation/formatting.h"
 #include "platform/locale.h"
 #include "reports/forms/printed_text.h"
@@ -29,7 +30,7 @@ std::string PaperDocumentText(std::string_view issuer, int series, std::string_v
 
 }  // namespace
 
-std::string KeyOf(const TMDFe& manifest) { return OnlyNumber(manifest.infMDFe.Id); }
+std::string KeyOf(const TMDFe& manifest) { return KeyCharacters(manifest.infMDFe.Id); }
 
 std::vector<std::string> IssuerLines(const TMDFe& manifest, const TZUZeMDFeDAMDFeClass& printer) {
   const Temit& emit = manifest.emit;
@@ -41,7 +42,7 @@ std::vector<std::string> IssuerLines(const TMDFe& manifest, const TZUZeMDFeDAMDF
   std::vector<std::string> lines = {street};
   if (!address.xBairro.empty()) lines.push_back(address.xBairro);
   lines.push_back(TownText(address) + "   CEP: " + FormatarCEP(address.CEP));
-  lines.push_back((OnlyNumber(emit.CNPJCPF).size() > 11 ? "CNPJ: " : "CPF: ") + FormatarCNPJouCPF(emit.CNPJCPF) +
+  lines.push_back((CNPJCPFCharacters(emit.CNPJCPF).size() > 11 ? "CNPJ: " : "CPF: ") + FormatarCNPJouCPF(emit.CNPJCPF) +
                   "   IE: " + emit.IE);
   lines.push_back("TEL.: " + FormatarFone(address.fone));
   lines.push_back(printer.Site + "  " + printer.Email);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "dfe/validation/access_key.h"
 #include "mdfe/ZUZeMDFe.h"
 #include "platform/files.h"
 #include "reports/engine/ZUZeDFeReportFortes.h"
@@ -22,7 +23,7 @@ constexpr int kCancelled = 101;
 /// What names an event's file: its identifier, or what it would be.
 std::string EventIdentifier(const mdfe::TInfEvento& event) {
   if (!event.Id.empty()) return event.Id;
-  return fmt::format("{}{}{:02}", event.TipoEvento(), OnlyNumber(event.chDFe), event.nSeqEvento);
+  return fmt::format("{}{}{:02}", event.TipoEvento(), KeyCharacters(event.chDFe), event.nSeqEvento);
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ bool TZUZeMDFeDAMDFEFR::PrepareReportEvento() {
 }
 
 std::string TZUZeMDFeDAMDFEFR::FileName(const std::string& identifier, const char* suffix) const {
-  return DefinirNomeArquivo(PathPDF(), OnlyNumber(identifier) + suffix, NomeDocumento());
+  return DefinirNomeArquivo(PathPDF(), KeyCharacters(identifier) + suffix, NomeDocumento());
 }
 
 void TZUZeMDFeDAMDFEFR::ImprimirDAMDFe(const TMDFe* AMDFe) {

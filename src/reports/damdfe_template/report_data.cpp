@@ -42,7 +42,7 @@ std::string Observations(std::string_view text, std::string_view line_break) {
 
 void CarregaIdentificacao(DataSet& set, const TMDFe& manifest, const TZUZeMDFeDAMDFeClass& printer) {
   const TIde& ide = manifest.Ide;
-  const std::string key = OnlyNumber(manifest.infMDFe.Id);
+  const std::string key = KeyCharacters(manifest.infMDFe.Id);
   std::vector<std::string> seals;
   for (const TlacresCollectionItem& seal : manifest.lacres) seals.push_back(seal.nLacre);
   set.Append();

@@ -7,18 +7,19 @@
 #include <fmt/core.h>
 #include <zint.h>
 
+#include "base/text.h"
 #include "reports/engine/error.h"
 
 namespace zarvo::reports {
 namespace {
 
-int ZintSymbology(Symbology symbology) {
+int ZintSymbology(Symbology symbology, std::string_view text) {
   switch (symbology) {
     case Symbology::kQrCode: return BARCODE_QRCODE;
     case Symbology::kCode128: return BARCODE_CODE128;
     case Symbology::kInterleaved2Of5: break;
   }
-  return BARCODE_C25INTER;
+  return StrIsNumber(text) ? BARCODE_C25INTER : BARCODE_CODE128;
 }
 
 int Modules(float length) { return static_cast<int>(std::lround(length)); }
@@ -28,7 +29,7 @@ int Modules(float length) { return static_cast<int>(std::lround(length)); }
 Symbol EncodeSymbol(Symbology symbology, std::string_view text) {
   const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> zint(ZBarcode_Create(), &ZBarcode_Delete);
   if (!zint) throw std::bad_alloc();
-  zint->symbology = ZintSymbology(symbology);
+  zint->symbology = ZintSymbology(symbology, text);
   zint->input_mode = DATA_MODE;
   zint->show_hrt = 0;
   zint->scale = 0.5F;  // One unit a module.

@@ -8,7 +8,8 @@ namespace zarvo::reports {
 
 enum class Symbology {
   kQrCode,   ///< Of the text's UTF-8 bytes.
-  kCode128,  ///< In set C for an even number of digits, such as an access key.
+  kCode128,  ///< In set C for a run of digits, in set B for letters, such as those of a CNPJ in an access key.
+  /// Digits only: a text with letters, such as a key whose CNPJ has them, is drawn in Code 128 instead, whole.
   kInterleaved2Of5,
 };
 

@@ -12,7 +12,7 @@ constexpr int kLeastAddressPoints = 5;
 
 }  // namespace
 
-std::string Receipt::Key() const { return OnlyNumber(note.infNFe.ID); }
+std::string Receipt::Key() const { return KeyCharacters(note.infNFe.ID); }
 
 std::string Receipt::Number() const {
   return printer.FormatarNumeroDocumento ? IntToStrZero(note.Ide.nNF, 9) : std::to_string(note.Ide.nNF);

@@ -77,6 +77,13 @@ class NFeTest(ClientTest):
         self.assert_status(self.register(self.sign(samples.cancellation(NFE, "1.00", key(55, 1), 1))), 493, NFE_EVENT)
         self.assert_status(self.send("cte.authorisation", self.sign(samples.cte(1, rntrc="x"))), 580)
 
+    def test_a_cnpj_with_letters_passes_where_the_authorities_take_it(self):
+        require_published(self, published_folder())
+        lettered = self.sign(samples.nfe(1).replace(CNPJ, "12ABC34501DE35"))
+        self.assertEqual(self.authority.schemas.error(NFE, "nfe_v4.00.xsd", lettered), "")
+        lower_case = lettered.replace("12ABC34501DE35", "12abc34501de35")
+        self.assertNotEqual(self.authority.schemas.error(NFE, "nfe_v4.00.xsd", lower_case), "")
+
     def test_voided_numbers_and_used_numbers_exclude_each_other(self):
         self.authorise_nfe(self.sign(samples.nfe(20)))
         for first, last, status in (5, 9, 102), (5, 9, 563), (9, 12, 256), (18, 22, 241), (31, 30, 224):

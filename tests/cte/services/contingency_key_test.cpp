@@ -34,6 +34,8 @@ TEST(CTeContingencyKey, SpellsTheTakerTheValueAndTheDay) {
   const std::pair<std::function<void(TCTe&)>, const char*> cases[] = {
       {[](TCTe&) {}, "355112223330001810000000015000012072"},
       {[](TCTe& c) { c.rem.enderReme.UF = "EX"; }, "995000000000000000000000015000012078"},
+      // A CNPJ with letters stays whole, and its letters weigh their code less that of "0": 767, 8 left by 11.
+      {[](TCTe& c) { c.rem.CNPJCPF = "12.ABC.345/01DE-35"; }, "35512ABC34501DE350000000015000012073"},
       // Nobody of the document takes the service: neither a state nor a number, and too short for a check digit.
       {[](TCTe& c) { c.ide.toma03.Toma = tmOutros; }, "50000000015000012070"},
       {[](TCTe& c) {

@@ -67,6 +67,9 @@ TEST(EventHead, CutsOnlyTheIssuingPersonsNumber) {
       {"11222333000181", 915, "11222333000181", true, "<CNPJ>11222333000181</CNPJ>"},
       {"00000000000191", 970, "00000000000191", true, "<CNPJ>00000000000191</CNPJ>"},
       {"00052998224725", 920, "00052998224725", false, "<CNPJ>00052998224725</CNPJ>"},
+      // A CNPJ with letters, given or taken from the key, is a CNPJ still.
+      {"12ABC34501DE35", 1, "12.abc.345/01de-35", true, "<CNPJ>12ABC34501DE35</CNPJ>"},
+      {"12ABC34501DE35", 1, "", true, "<CNPJ>12ABC34501DE35</CNPJ>"},
   };
   for (const auto& c : cases) {
     const EventHead head{.CNPJCPF = c.author, .chDFe = Key(c.issuer, c.series)};

@@ -24,6 +24,7 @@ TEST(CertificateData, DerivesHolderAndIssuerFromTheNames) {
   } cases[] = {
       {"C=BR, CN=ACME, FILIAL LTDA:11222333000181, OU=x", "ACME, FILIAL LTDA", "11222333000181"},
       {"CN=JOSÉ:52998224725, OU=1", "JOSÉ", "52998224725"},
+      {"CN=ACME:12ABC34501DE35, OU=x", "ACME", "12ABC34501DE35"},
       {"CN=ACME:11222333000182", "ACME", ""},
       {"CN=ACME, O=x", "ACME", ""},
       {"O=ACME:11222333000181", "", ""},
@@ -150,6 +151,11 @@ TEST_F(CertificateTest, ComparesCompanyRoots) {
   EXPECT_EQ(check("52998224725"), "no failure");
   EXPECT_EQ(check("99999999000191"), "O CNPJ do Documento é diferente do CNPJ do Certificado Digital");
   EXPECT_THAT(check("11222333000182"), StartsWith("Erro CNPJ Documento: "));
+  // A CNPJ with letters is compared too, whole.
+  EXPECT_EQ(check("12.ABC.345/01DE-35"), "O CNPJ do Documento é diferente do CNPJ do Certificado Digital");
+  Use(authority.Taxpayer("valid", "12ABC34501DE35"));
+  EXPECT_EQ(check("12abc345000269"), "no failure");
+  EXPECT_EQ(check("11222333000181"), "O CNPJ do Documento é diferente do CNPJ do Certificado Digital");
   Use(authority.Taxpayer("person"));
   EXPECT_EQ(check("99999999000191"), "no failure");
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/exception.h"
+#include "base/text.h"
 #include "platform/random.h"
 
 namespace zarvo::dfe {
@@ -52,6 +54,37 @@ TEST(AccessKey, FieldsAreExtractedByModel) {
   EXPECT_EQ(ExtrairSerieChaveAcesso(sat), 1000000);
   EXPECT_EQ(ExtrairTipoEmissaoChaveAcesso(sat), 0);
   EXPECT_EQ(FormatarChaveAcesso("12.345"), "1234 5");
+}
+
+// Each character weighs its code less that of "0": A 17, B 18, C 19, D 20, E 21. Over the 43 characters of this key
+// the weights 2 to 9 from the right give 832, which leaves 7 by 11: the digit is 4.
+constexpr std::string_view kLettersKey = "35240512ABC34501DE35550010000001231123456794";
+
+TEST(AccessKey, CarriesACNPJWithLettersWhole) {
+  EXPECT_EQ(GerarChaveAcesso(35, DateTime(2024, 5, 31, 23, 59), "12.abc.345/01de-35", 1, 123, 1, 12345679),
+            kLettersKey);
+  EXPECT_EQ(GerarDigito(Left(kLettersKey, 43)), 4);
+  EXPECT_TRUE(ValidarChave("NFe" + std::string(kLettersKey)));
+  EXPECT_TRUE(ValidarChave(FormatarChaveAcesso(kLettersKey)));
+  EXPECT_EQ(FormatarChaveAcesso("CTe" + std::string(kLettersKey)),
+            "3524 0512 ABC3 4501 DE35 5500 1000 0001 2311 2345 6794");
+  EXPECT_EQ(ExtrairCNPJCPFChaveAcesso(kLettersKey), "12ABC34501DE35");
+  EXPECT_EQ(ExtrairCodigoChaveAcesso(kLettersKey), 12345679);
+  EXPECT_EQ(KeyCharacters("ID110111" + std::string(kLettersKey) + "01"), "110111" + std::string(kLettersKey) + "01");
+
+  // A key from outside is read as it is written: lower-case letters, and letters outside the CNPJ, are no key's.
+  for (const std::string& key :
+       {std::string("35240512abc34501de35550010000001231123456794"), std::string(kLettersKey).replace(0, 1, "A"),
+        std::string(kLettersKey).replace(38, 1, "A"), std::string(kLettersKey).replace(43, 1, "5")}) {
+    EXPECT_FALSE(ValidarChave(key)) << key;
+  }
+}
+
+TEST(AccessKey, TheContingencyKeyCarriesTheLettersOfACNPJ) {
+  // 35, 1, the CNPJ, 1500.00 in 14 digits, 1, 2 and the 8th: the weights give 761, which leaves 2 by 11.
+  EXPECT_EQ(WithContingencyDigit("35112ABC34501DE35000000001500001208"), "35112ABC34501DE350000000015000012089");
+  EXPECT_THROW(WithContingencyDigit("351" + std::string(14, '0') + "0000000000150A1208"), EConvertError);
+  EXPECT_THROW(WithContingencyDigit("35112abc34501de35000000001500001208"), EConvertError);
 }
 
 TEST(AccessKey, HashOfTheTechnicalNotesExample) {

@@ -15,8 +15,6 @@ namespace zarvo::test {
 /// The NF-e that a road CT-e carries, issued by its sender.
 inline constexpr std::string_view kCarriedNFe = "35260334028316000103550010000001231739102840";
 inline constexpr std::string_view kSender = "34028316000103";
-/// The addressee of a road CT-e, and the taker of a CT-e OS.
-inline constexpr std::string_view kCustomer = "11444777000161";
 
 /// A text of `count` decimal digits; GoogleTest's regular expressions differ between the platforms.
 MATCHER_P(IsDigits, count, std::string(negation ? "is not " : "is ") + std::to_string(count) + " digits") {
@@ -28,7 +26,8 @@ enum class Form { kRoad = 57, kOS = 67 };
 
 class CTeHost : public HostTest {
  protected:
-  CTeHost() : HostTest("Zarvo.DFe", Home::kProgramFolder) {}
+  /// The taxpayer is the usual one, or one of `tax_id`.
+  explicit CTeHost(std::string_view tax_id = {}) : HostTest("Zarvo.DFe", Home::kProgramFolder, tax_id) {}
 
   /// CTe_Init for the taxpayer in São Paulo, in homologation, and CTe_NovoCTe.
   void Start() const;

@@ -66,7 +66,8 @@ void Install(const Authority& authority, const std::string& working_folder) {
 
 }  // namespace
 
-HostTest::HostTest(std::string_view library, Home home) : library_name_(library) {
+HostTest::HostTest(std::string_view library, Home home, std::string_view tax_id)
+    : taxpayer_(tax_id.empty() ? authority_.Taxpayer() : authority_.InstalledTaxpayer(tax_id)), library_name_(library) {
   const std::string working_folder = JoinPath(ProgramFolder(), "work");
   home_ = home == Home::kWorkingFolder ? working_folder : ProgramFolder();
   [[maybe_unused]] static const bool kInstalled = (Install(authority_, working_folder), true);

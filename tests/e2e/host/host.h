@@ -15,6 +15,9 @@
 
 namespace zarvo::test {
 
+/// The recipient of an NF-e, the addressee of a road CT-e and the taker of a CT-e OS.
+inline constexpr std::string_view kCustomer = "11444777000161";
+
 /// Every test starts with a library that was never called, an authority that knows no document, and no saved file.
 /// The program's folder holds `Report/` and the service tables; the working folder is another, below it.
 class HostTest : public testing::Test {
@@ -22,7 +25,8 @@ class HostTest : public testing::Test {
   /// Where a library looks for `Schemas/` and saves its files.
   enum class Home { kWorkingFolder, kProgramFolder };
 
-  HostTest(std::string_view library, Home home);
+  /// The taxpayer is the usual one, or one of `tax_id`.
+  HostTest(std::string_view library, Home home, std::string_view tax_id = {});
 
   /// See `Library::Call`.
   template <auto* Export, typename... Given>
@@ -54,7 +58,7 @@ class HostTest : public testing::Test {
   const Authority authority_;
   /// Closes what the library previews, as a user would.
   Previews previews_;
-  const Authority::Certificate taxpayer_ = authority_.Taxpayer();
+  const Authority::Certificate taxpayer_;
   std::optional<Library> library_;
 
  private:

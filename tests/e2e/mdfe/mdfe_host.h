@@ -22,7 +22,8 @@ inline constexpr int kRioDeJaneiro = 3304557;
 
 class MDFeHost : public HostTest {
  protected:
-  MDFeHost() : HostTest("Zarvo.DFe", Home::kProgramFolder) {}
+  /// The taxpayer is the usual one, or one of `tax_id`.
+  explicit MDFeHost(std::string_view tax_id = {}) : HostTest("Zarvo.DFe", Home::kProgramFolder, tax_id) {}
 
   /// MDFe_Init for the taxpayer in São Paulo, in homologation.
   void Start() const;

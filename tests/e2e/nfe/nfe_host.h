@@ -16,8 +16,6 @@ namespace zarvo::test {
 /// The security code of the NFC-e's QR code, and its number as Inicializar takes it.
 inline constexpr std::string_view kCSC = "A1B2C3D4E5F6071829304A5B6C7D8E9F";
 inline constexpr std::string_view kIdCSC = "1";
-/// The recipient of an NF-e.
-inline constexpr std::string_view kCustomer = "11444777000161";
 /// The page of São Paulo's homologation environment, as the published service tables have it.
 inline constexpr std::string_view kQrCodePage = "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode";
 
@@ -30,7 +28,8 @@ enum class Model { kNFe = 55, kNFCe = 65 };
 
 class NFeHost : public HostTest {
  protected:
-  NFeHost() : HostTest("Zarvo.NFe", Home::kWorkingFolder) {}
+  /// The taxpayer is the usual one, or one of `tax_id`.
+  explicit NFeHost(std::string_view tax_id = {}) : HostTest("Zarvo.NFe", Home::kWorkingFolder, tax_id) {}
 
   /// Inicializar for the taxpayer in São Paulo, in homologation.
   void Start(int qr_code_version = 2) const;

@@ -136,6 +136,8 @@ TEST_F(NFeEvents, EpecFollowsTheModelAndTheRecipient) {
   EXPECT_THAT(Detail(event), HasSubstr("<dhEmi>2026-03-05T08:00:00-04:00</dhEmi>"));
   event.chDFe = SampleKey(65);
   EXPECT_THAT(Detail(event), testing::EndsWith("<CPF>52998224725</CPF></dest><vNF>100.50</vNF><vICMS>18.00</vICMS>"));
+  event.detEvento.dest.CNPJCPF = "12.ABC.345/01DE-35";
+  EXPECT_THAT(Detail(event), HasSubstr("<CNPJ>12ABC34501DE35</CNPJ></dest>"));
   event.detEvento.dest.UF = "EX";
   EXPECT_THAT(Detail(event), HasSubstr("<UF>EX</UF><idEstrangeiro></idEstrangeiro></dest>"));
   EXPECT_THAT(batch_.ListaDeAlertas, ElementsAre("HP30 idEstrangeiro Nenhum valor informado"));

@@ -374,6 +374,15 @@ TEST(BusinessRules, GiveTheLinesOfTheRulesOnParties) {
        {"229-Rejeição: IE do emitente não informada", "209-Rejeição: IE do emitente inválida "}},
       {SoundNFe, [](TNFe& n) { n.Emit.IE = "110042490115"; }, {"209-Rejeição: IE do emitente inválida "}},
       {SoundNFe, [](TNFe& n) { n.Dest.CNPJCPF = kInvalidCNPJ; }, {"208-Rejeição: CNPJ do destinatário inválido"}},
+      // A CNPJ with letters is a CNPJ, however few digits it has.
+      {SoundNFe,
+       [](TNFe& n) {
+         n.Dest.CNPJCPF = "12.ABC.345/01DE-35";
+         n.Transp.Transporta.CNPJCPF = "12ABC34501DE35";
+         n.autXML = {{"12abc34501de35"}};
+       },
+       {}},
+      {SoundNFe, [](TNFe& n) { n.Dest.CNPJCPF = "12ABC34501DE36"; }, {"208-Rejeição: CNPJ do destinatário inválido"}},
       {SoundNFe,
        [](TNFe& n) { n.Retirada = {{.cMun = 1234567, .UF = "ex"}}; },
        {"513-Rejeição: Código Município do Local de Retirada deve ser 9999999 para UF retirada = \"EX\"",

@@ -56,6 +56,24 @@ TEST_F(QrCode, OfVersion3IsSignedWhenOffline) {
       component_.SSL.ValidarHash(text, dgstSHA1, DecodeBase64(query.substr(text.size() + 4)), /*Assinado=*/true));
 }
 
+TEST_F(QrCode, CarriesTheLettersOfACNPJ) {
+  // The issuer's key and the recipient's CNPJ keep their letters; 839 by the weights leaves 3, so the digit is 8.
+  TNFe note = Sale(teOffLine);
+  note.infNFe.ID = "NFe35260312ABC34501DE35650010000000019123456788";
+  note.Dest.CNPJCPF = "12.abc.345/01de-35";
+  settings_.Geral.VersaoQRCode = veqr300;
+  const std::string text = "35260312ABC34501DE35650010000000019123456788|3|2|05|100.50|1|12ABC34501DE35|";
+  EXPECT_THAT(component_.GetURLQRCode(note), testing::HasSubstr("?p=" + text));
+  settings_.Geral.VersaoQRCode = veqr000;
+  EXPECT_THAT(component_.GetURLQRCode(note),
+              testing::HasSubstr("?chNFe=35260312ABC34501DE35650010000000019123456788&nVersao=100&tpAmb=2"
+                                 "&cDest=12ABC34501DE35&"));
+
+  note.Ide.tpEmis = teFSDA;
+  note.Dest.EnderDest.cMun = 3550308;
+  EXPECT_EQ(TZUZeNFe::GerarChaveContingencia(note).substr(0, 17), "35512ABC34501DE35");
+}
+
 TEST(ContingencyKey, HasThirtySixDigits) {
   TNFe note = Sale(teFSDA);
   EXPECT_EQ(TZUZeNFe::GerarChaveContingencia(note), "355000529982247250000000001005012052");

@@ -1,5 +1,6 @@
 #include "base/text.h"
 #include "nfe/component_fixture.h"
+#include "nfe/services/voiding_request.h"
 #include "support/published.h"
 #include "support/wrapping.h"
 
@@ -232,6 +233,22 @@ TEST_F(Queries, ARepeatedVoidingKeepsTheFirstProof) {
   EXPECT_THAT([&] { component_.Inutilizar("11222333000180", kReason, 26, 1, 1, 1); }, Raises(", inválido."));
   EXPECT_THAT([&] { services_.Inutiliza("11222333000181", kReason, 26, 57, 1, 1, 1); }, Raises("Modelo Inválido: 57"));
   EXPECT_EQ(services_.Inutilizacao.cStat, 0);
+}
+
+TEST(Voiding, NamesACNPJWithLettersWhole) {
+  TinutNFe request;
+  static_cast<dfe::VoidedRange&>(request) = {.cUF = 35,
+                                             .ano = 2026,
+                                             .CNPJ = "12.abc.345/01de-35",
+                                             .modelo = 55,
+                                             .serie = 1,
+                                             .nIni = 5,
+                                             .nFin = 9,
+                                             .xJust = std::string(kReason)};
+  const std::string xml = request.GerarXML();
+  EXPECT_EQ(request.ID, "ID352612ABC34501DE3555001000000005000000009");
+  EXPECT_EQ(request.ObterNomeArquivo(), "352612ABC34501DE3555001000000005000000009-ped-inu.xml");
+  EXPECT_THAT(xml, HasSubstr("<ano>26</ano><CNPJ>12ABC34501DE35</CNPJ><mod>55</mod>"));
 }
 
 }  // namespace

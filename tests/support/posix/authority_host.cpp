@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/environment.h"
+#include "platform/files.h"
 #include "support/published.h"
 
 namespace zarvo::test {
@@ -71,5 +73,12 @@ void StartAuthority() {
 
 // The authority's settings in the environment already say all that Linux needs to know.
 void InstallCertificates(const std::string&, const Authority::Certificate&) {}
+
+// Every taxpayer's file has the same password, and the libraries look for the serial number among all of the folder.
+void InstallTaxpayer(const Authority::Certificate& taxpayer) {
+  const std::string copy =
+      platform::JoinPath(platform::EnvironmentVariable("ZARVO_CERT_DIR"), taxpayer.serial + ".pfx");
+  if (!platform::FileExists(copy)) platform::AppendToFile(copy, platform::ReadFile(taxpayer.pfx_file));
+}
 
 }  // namespace zarvo::test

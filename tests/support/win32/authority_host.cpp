@@ -1,6 +1,9 @@
 #include "support/authority_host.h"
 
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "support/win32/stored_certificate.h"
 
@@ -13,6 +16,12 @@ void StartAuthority() {
 void InstallCertificates(const std::string& ca_file, const Authority::Certificate& taxpayer) {
   static const StoredCertificate root(L"ROOT", ReadPem(ca_file));
   static const StoredCertificate own(L"MY", ImportPfx(taxpayer));
+}
+
+void InstallTaxpayer(const Authority::Certificate& taxpayer) {
+  static std::map<std::string, std::unique_ptr<StoredCertificate>> installed;
+  auto& stored = installed[taxpayer.serial];
+  if (!stored) stored = std::make_unique<StoredCertificate>(L"MY", ImportPfx(taxpayer));
 }
 
 }  // namespace zarvo::test

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "dfe/services/family.h"
+#include "dfe/validation/access_key.h"
 #include "dfe/xml/ZUZeXmlReader.h"
 #include "dfe/xml/binder.h"
 #include "dfe/xml/declaration.h"
@@ -176,13 +177,13 @@ void LerDocumentoDecodificado(std::string_view text, const std::string& family, 
 }
 
 std::string GerarNomeArquivo(const TdocZipCollectionItem& item) {
-  const std::string key = OnlyAlphaNum(item.resDFe.chDFe);
-  const std::string event_id = OnlyNumber(item.procEvento.Id);
+  const std::string key = KeyCharacters(item.resDFe.chDFe);
+  const std::string event_id = KeyCharacters(item.procEvento.Id);
   const TresEvento& event = item.resEvento;
   switch (item.schema) {
     case schresNFe: return key + "-resNFe.xml";
     case schresEvento:
-      return fmt::format("{}{:02}-resEventoNFe.xml", OnlyNumber(event.event_code + event.chDFe), event.nSeqEvento);
+      return fmt::format("{}{:02}-resEventoNFe.xml", KeyCharacters(event.event_code + event.chDFe), event.nSeqEvento);
     case schprocNFe: return key + "-nfe.xml";
     case schprocEventoNFe: return event_id + "-procEventoNFe.xml";
     case schprocCTe:

@@ -12,6 +12,7 @@
 #include "dfe/ZUZeDFe.h"
 #include "dfe/profile.h"
 #include "dfe/services/messages/answer.h"
+#include "dfe/validation/document_number.h"
 #include "dfe/xml/binder.h"
 #include "dfe/xml/xml_text.h"
 #include "platform/clock.h"
@@ -25,7 +26,7 @@ std::string SequenceNumber(std::string_view text) {
 }
 
 std::string Party(std::string_view CNPJCPF) {
-  const std::string number = OnlyAlphaNum(CNPJCPF);
+  const std::string number = CNPJCPFCharacters(CNPJCPF);
   return number.size() == 14 ? fmt::format("<CNPJ>{}</CNPJ>", number)
                              : fmt::format("<CPF>{}</CPF>", OnlyNumber(number));
 }

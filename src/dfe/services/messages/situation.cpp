@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "dfe/services/messages/answer.h"
+#include "dfe/validation/access_key.h"
 #include "dfe/xml/binder.h"
 #include "dfe/xml/element_text.h"
 #include "dfe/xml/protocol_reader.h"
@@ -47,7 +48,7 @@ std::string TConsSitDFe::GerarXML() const {
       family.name, family.uri, EscapeXml(Versao), TpAmbToStr(tpAmb), EscapeXml(chDFe));
 }
 
-std::string TConsSitDFe::ObterNomeArquivo() const { return OnlyNumber(chDFe) + "-ped-sit.xml"; }
+std::string TConsSitDFe::ObterNomeArquivo() const { return KeyCharacters(chDFe) + "-ped-sit.xml"; }
 
 bool TRetConsSitDFe::LerXml() {
   return ReadAnswer(XmlRetorno, [&](TZUZeXmlNode root) {

@@ -1,6 +1,7 @@
 #include "dfe/services/messages/voiding.h"
 
 #include "dfe/services/messages/answer.h"
+#include "dfe/validation/access_key.h"
 #include "dfe/xml/ZUZeXmlReader.h"
 #include "dfe/xml/binder.h"
 #include "platform/files.h"
@@ -76,6 +77,6 @@ bool TinutDFe::LerXMLFromString(std::string_view text) {
 
 bool TinutDFe::LerXML(std::string_view path) { return LerXMLFromString(platform::ReadFile(path)); }
 
-std::string TinutDFe::ObterNomeArquivo() const { return OnlyNumber(ID) + "-ped-inu.xml"; }
+std::string TinutDFe::ObterNomeArquivo() const { return KeyCharacters(ID) + "-ped-inu.xml"; }
 
 }  // namespace zarvo::dfe

@@ -14,6 +14,8 @@ namespace {
 using testing::HasSubstr;
 
 constexpr const char* kKey = "35240112345678000195570010000012341000012345";
+/// Its CNPJ has letters, which Interleaved 2 of 5 cannot hold.
+constexpr const char* kLettersKey = "35240512ABC34501DE35550010000001231123456794";
 constexpr const char* kAddress = "https://exemplo.gov.br/qr?p=3524|2|1|ABCDEF0123456789";
 
 void SampleForm(Flow& flow) {
@@ -28,6 +30,7 @@ void SampleForm(Flow& flow) {
                 QrCode(kAddress, 120).Framed().Width(120)}));
   flow.Add(Rule(20, {.dashed = true}));
   flow.Add(Barcode("0123456789", 40, Symbology::kInterleaved2Of5).Padded(200, 8));
+  flow.Add(Barcode(kLettersKey, 40, Symbology::kInterleaved2Of5).Padded(100, 8));
   flow.AddFilling(kForm.Table({{"ITEM", 3}, {"VALOR", 1, kRight}}, {{"Pão", "1,00"}, {"Café", "12,50"}}));
 }
 
@@ -39,7 +42,7 @@ TEST(Pdf, OutsideReadersFindItsTextsCodesAndProperties) {
 
   EXPECT_THAT(test::PdfText(pdf), testing::AllOf(HasSubstr("Conceição & Irmãos (Açúcar) \\ nº 1"),
                                                  HasSubstr("Café 12,50"), HasSubstr("REMETENTE")));
-  EXPECT_THAT(test::PdfBarcodes(pdf), testing::ElementsAre("0123456789", kKey, kAddress));
+  EXPECT_THAT(test::PdfBarcodes(pdf), testing::UnorderedElementsAre("0123456789", kKey, kLettersKey, kAddress));
   EXPECT_EQ(test::PdfProperty(pdf, "Title"), document.info.title);
   EXPECT_THAT(test::PdfProperty(pdf, "Page size"), HasSubstr("A4"));
 }
