@@ -409,6 +409,8 @@ TNFe NFeWithEveryTaxGroup() {
     if (OneOf(cst, cstPart10, cstPart90)) {
       icms.UFST = "PR";
       icms.pBCOp = 40;
+      // The shared group has no place for the own fund and the exemptions.
+      icms.vBCFCP = icms.pFCP = icms.vFCP = icms.vICMSDeson = icms.vICMSSTDeson = 0;
     }
   }
   FillFederalTaxes(note);
