@@ -254,6 +254,14 @@ TEST(NFeIniReader, KeepsTheCodeOfAServiceWithoutABaseAndNeedsNoMunicipalityForIt
   EXPECT_EQ(ItemOf("[ISSQN001]\nCodigoServico=14.01\nMunicipioFatoGerador=3550308").Imposto.ISSQN.cMunFG, 3550308);
 }
 
+TEST(NFeIniReader, ReadsTheOwnCodesOfTheSituationsThatShareOne) {
+  const std::pair<const char*, TCSTIcms> kCodes[] = {{"10part", cstPart10}, {"90PART", cstPart90}, {"41rep", cstRep41},
+                                                     {"60rep", cstRep60},   {"91", cstICMSOutraUF},   {"72", cst72}};
+  for (const auto& [code, situation] : kCodes) {
+    EXPECT_EQ(ItemOf(std::string("[ICMS001]\nCST=") + code).Imposto.ICMS.CST, situation) << code;
+  }
+}
+
 TEST(NFeIniReader, PassesOverASectionWhoseGuardFails) {
   const std::string untouched = IniOf(NoteOfIni(kItem));
   for (const char* sections :
