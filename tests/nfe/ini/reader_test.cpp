@@ -255,8 +255,8 @@ TEST(NFeIniReader, KeepsTheCodeOfAServiceWithoutABaseAndNeedsNoMunicipalityForIt
 }
 
 TEST(NFeIniReader, ReadsTheOwnCodesOfTheSituationsThatShareOne) {
-  const std::pair<const char*, TCSTIcms> kCodes[] = {{"10part", cstPart10}, {"90PART", cstPart90}, {"41rep", cstRep41},
-                                                     {"60rep", cstRep60},   {"91", cstICMSOutraUF},   {"72", cst72}};
+  const std::pair<const char*, TCSTIcms> kCodes[] = {{"10part", cstPart10}, {"90PART", cstPart90},  {"41rep", cstRep41},
+                                                     {"60rep", cstRep60},   {"91", cstICMSOutraUF}, {"72", cst72}};
   for (const auto& [code, situation] : kCodes) {
     EXPECT_EQ(ItemOf(std::string("[ICMS001]\nCST=") + code).Imposto.ICMS.CST, situation) << code;
   }

@@ -186,17 +186,18 @@ TEST_F(NFeIniWriter, WritesEachICMSSituationAsOtherProgramsReadIt) {
     TCSTIcms read;
   };
   const Odd kOdd[] = {{cstICMSOutraUF, "90", cst90}, {cstPart10, "10", cst10}, {cstPart90, "90", cst90},
-              {cstRep41, "41", cst41},       {cstRep60, "60", cst60},  {cst01, "", cstVazio},
-              {cst12, "", cstVazio},         {cst13, "", cstVazio},    {cst14, "", cstVazio},
-              {cst21, "", cstVazio},         {cst72, "", cstVazio},    {cst73, "", cstVazio},
-              {cst74, "", cstVazio}};
+                      {cstRep41, "41", cst41},       {cstRep60, "60", cst60},  {cst01, "", cstVazio},
+                      {cst12, "", cstVazio},         {cst13, "", cstVazio},    {cst14, "", cstVazio},
+                      {cst21, "", cstVazio},         {cst72, "", cstVazio},    {cst73, "", cstVazio},
+                      {cst74, "", cstVazio}};
   TNFe note = test::MinimalNFe();
   TICMS& icms = note.Det[0].Imposto.ICMS;
   for (const auto& situation : kCSTIcms.entries) {
     icms.CST = situation.value;
     const auto* odd = std::ranges::find(kOdd, situation.value, &Odd::value);
     const bool plain = odd == std::end(kOdd);
-    EXPECT_THAT(KeysOf(note, "ICMS001"), HasSubstr(" CST=" + (plain ? std::string(situation.code) : odd->written) + " CSOSN="));
+    EXPECT_THAT(KeysOf(note, "ICMS001"),
+                HasSubstr(" CST=" + (plain ? std::string(situation.code) : odd->written) + " CSOSN="));
     EXPECT_EQ(ThroughIni(note).Det[0].Imposto.ICMS.CST, plain ? situation.value : odd->read) << situation.code;
   }
 

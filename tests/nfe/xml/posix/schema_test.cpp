@@ -75,7 +75,8 @@ TEST_F(NFeSchema, NamesTheAmountsThatTheSharedGroupHasNoPlaceFor) {
   } cases[] = {
       {{.CST = cst10, .vFCP = 1, .vFCPST = 4, .UFST = "PR", .vICMSDeson = 2, .vICMSSTDeson = 3},
        {"N17c/vFCP" + message, "N27a/vICMSDeson" + message, "N33a/vICMSSTDeson" + message}},
-      {{.CST = cst90, .vBCFCP = 1, .pFCP = 2, .UFST = "SC", .pBCOp = 40}, {"N17a/vBCFCP" + message, "N17b/pFCP" + message}},
+      {{.CST = cst90, .vBCFCP = 1, .pFCP = 2, .UFST = "SC", .pBCOp = 40},
+       {"N17a/vBCFCP" + message, "N17b/pFCP" + message}},
       {{.CST = cstPart90, .UFST = "PR", .vICMSDeson = 5}, {"N27a/vICMSDeson" + message}},
       {{.CST = cstPart10, .vFCPST = 4, .UFST = "PR", .vICMSDeson = -1}, {}},
   };
