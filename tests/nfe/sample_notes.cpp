@@ -409,7 +409,11 @@ TNFe NFeWithEveryTaxGroup() {
     if (OneOf(cst, cstPart10, cstPart90)) {
       icms.UFST = "PR";
       icms.pBCOp = 40;
+      // The shared group has no place for the own fund and the exemptions.
+      icms.vBCFCP = icms.pFCP = icms.vFCP = icms.vICMSDeson = icms.vICMSSTDeson = 0;
     }
+    // Only tax passed on owes the state of destination.
+    if (OneOf(cst, cst41, cst60)) icms.vBCSTDest = icms.vICMSSTDest = 0;
   }
   FillFederalTaxes(note);
   TDetCollectionItem& first = note.Det.front();

@@ -1,31 +1,29 @@
 // An item's ICMS: one section with every key, whatever the situation.
+#include "base/decimal.h"
 #include "nfe/ini/sections.h"
+#include "nfe/model/icms_rules.h"
 
 namespace zarvo::nfe {
 namespace {
 
-/// The situations whose XML code is also another's, or that the shared converter does not know.
-constexpr auto kOwnCodes = Codes<TCSTIcms>("TCSTIcms", {{cstICMSOutraUF, "91"},
-                                                        {cstPart10, "10part"},
-                                                        {cstPart90, "90part"},
-                                                        {cstRep41, "41rep"},
-                                                        {cstRep60, "60rep"},
-                                                        {cst01, "01"},
-                                                        {cst12, "12"},
-                                                        {cst13, "13"},
-                                                        {cst14, "14"},
-                                                        {cst21, "21"},
-                                                        {cst72, "72"},
-                                                        {cst73, "73"},
-                                                        {cst74, "74"}});
+/// The newer situations, which other programs neither write nor read: they are written empty, and read all the same.
+constexpr auto kNewerCodes = Codes<TCSTIcms>("TCSTIcms", {{cst01, "01"},
+                                                          {cst12, "12"},
+                                                          {cst13, "13"},
+                                                          {cst14, "14"},
+                                                          {cst21, "21"},
+                                                          {cst72, "72"},
+                                                          {cst73, "73"},
+                                                          {cst74, "74"}});
 
+/// The values that share an XML code are written with it, as other programs read them, and told apart again by the
+/// rest of the section once it is read.
 void BindSituation(ini::Binder& x, TCSTIcms& cst) {
   if (x.Writing()) {
-    const std::string own_code = ToCode(kOwnCodes)(cst);
-    x.Write("CST", own_code.empty() ? CSTICMSToStr(cst) : own_code);
+    x.Write("CST", CSTICMSToStr(cst));
   } else {
     const std::string code = x.Text("CST", "00");
-    cst = Lenient(kOwnCodes).Find(code).value_or(StrToCSTICMS(code));
+    cst = Lenient(kNewerCodes).Find(code).value_or(StrToCSTICMS(code));
   }
 }
 
@@ -102,6 +100,14 @@ void BindSinglePhase(ini::Binder& x, TICMS& icms) {
   x.Key("vICMSMonoOp", icms.vICMSMonoOp);
 }
 
+/// A share between states names its state or its share; tax passed on, what the state of destination is owed.
+TCSTIcms SituationOfSection(const TICMS& icms) {
+  const bool passed_on = AnyNonZero(icms.vBCSTDest, icms.vICMSSTDest);
+  if (passed_on && icms.CST == cst41) return cstRep41;
+  if (passed_on && icms.CST == cst60) return cstRep60;
+  return SituationOfGroup(icms);
+}
+
 }  // namespace
 
 void BindICMS(ini::Binder& x, TICMS& icms) {
@@ -112,6 +118,7 @@ void BindICMS(ini::Binder& x, TICMS& icms) {
   BindAdjustments(x, icms);
   BindSinglePhase(x, icms);
   x.Key("indDeduzDeson", icms.indDeduzDeson, StrToTIndicadorEx);
+  if (x.Reading()) icms.CST = SituationOfSection(icms);
 }
 
 }  // namespace zarvo::nfe

@@ -115,9 +115,10 @@ void Bind(ini::Binder& x, TCOFINSST& tax) {
   x.Key("indSomaCOFINSST", tax.indSomaCOFINSST, StrToindSomaCOFINSST);
 }
 
-bool IsService(const ini::Binder& x) {
-  return StringToFloatDef(x.Text(kServiceBase), 0) > 0 || !x.Text(kServiceCode).empty();
-}
+bool IsTaxedService(const ini::Binder& x) { return StringToFloatDef(x.Text(kServiceBase), 0) > 0; }
+
+/// A service code alone also counts, so that a service without a base keeps it.
+bool IsService(const ini::Binder& x) { return IsTaxedService(x) || !x.Text(kServiceCode).empty(); }
 
 void Bind(ini::Binder& x, TISSQN& tax) {
   const auto section = x.Section("ISSQN", tax.vBC > 0 || !tax.cListServ.empty(), IsService);
@@ -125,7 +126,13 @@ void Bind(ini::Binder& x, TISSQN& tax) {
   x.Key(kServiceBase, tax.vBC);
   x.Key({"vAliq", "Aliquota"}, tax.vAliq);
   x.Key({"vISSQN", "ValorISSQN"}, tax.vISSQN);
-  BindStrictInteger(x, {"cMunFG", "MunicipioFatoGerador"}, tax.cMunFG);
+  // Only a service with a base must name its municipality: one read for its code alone never fails on it.
+  constexpr ini::Names kMunicipality = {"cMunFG", "MunicipioFatoGerador"};
+  if (x.Writing() || IsTaxedService(x)) {
+    BindStrictInteger(x, kMunicipality, tax.cMunFG);
+  } else {
+    x.Key(kMunicipality, tax.cMunFG);
+  }
   x.Key(kServiceCode, tax.cListServ);
   x.Key("cSitTrib", tax.cSitTrib, StrToISSQNcSitTrib);
   x.Key({"vDeducao", "ValorDeducao"}, tax.vDeducao);

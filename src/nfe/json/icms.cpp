@@ -4,6 +4,7 @@
 
 #include "base/decimal.h"
 #include "nfe/json/groups.h"
+#include "nfe/model/icms_rules.h"
 
 namespace zarvo::nfe {
 namespace {
@@ -257,13 +258,10 @@ struct Group {
 
 /// A situation that the layout gives no group of its own is written under the empty key.
 Group GroupOfCST(const TICMS& icms) {
-  constexpr Group kShared{"ICMSPart", BindICMSPart};
-  // A partilha held as the plain situation still carries its states, as the XML does.
-  const bool shared = !icms.UFST.empty() || icms.pBCOp != 0;
-  switch (icms.CST) {
+  switch (SituationOfGroup(icms)) {
     case cst00: return {"ICMS00", BindICMS00};
     case cst02: return {"ICMS02", BindICMS02};
-    case cst10: return shared ? kShared : Group{"ICMS10", BindICMS10};
+    case cst10: return {"ICMS10", BindICMS10};
     case cst15: return {"ICMS15", BindICMS15};
     case cst20: return {"ICMS20", BindICMS20};
     case cst30: return {"ICMS30", BindICMS30};
@@ -275,9 +273,9 @@ Group GroupOfCST(const TICMS& icms) {
     case cst60: return {"ICMS60", BindICMS60};
     case cst61: return {"ICMS61", BindICMS61};
     case cst70: return {"ICMS70", BindICMS70};
-    case cst90: return shared ? kShared : Group{"ICMS90", BindICMS90};
+    case cst90: return {"ICMS90", BindICMS90};
     case cstPart10:
-    case cstPart90: return kShared;
+    case cstPart90: return {"ICMSPart", BindICMSPart};
     case cstRep41:
     case cstRep60: return {"ICMSST", BindICMSST};
     default: return {};
@@ -347,10 +345,11 @@ void ReadFields(json::Binder& x, TICMS& icms) {
 }
 
 void Read(json::Binder& x, TICMS& icms) {
+  // Not the empty key, under which a situation without a group of its own is written: other programs pass over it.
   static constexpr auto kKeys = std::to_array<std::string_view>(
-      {"",          "ICMS00",    "ICMS02",    "ICMS10",    "ICMS15",   "ICMS20", "ICMS30",    "ICMS40",
-       "ICMS51",    "ICMS53",    "ICMS60",    "ICMS61",    "ICMS70",   "ICMS90", "ICMSSN101", "ICMSSN102",
-       "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900", "ICMSPart", "ICMSST"});
+      {"ICMS00",    "ICMS02",    "ICMS10",    "ICMS15",    "ICMS20",    "ICMS30",   "ICMS40",
+       "ICMS51",    "ICMS53",    "ICMS60",    "ICMS61",    "ICMS70",    "ICMS90",   "ICMSSN101",
+       "ICMSSN102", "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900", "ICMSPart", "ICMSST"});
   for (const std::string_view key : kKeys) {
     const auto variant = x.Object(key);
     if (!variant) continue;

@@ -1,5 +1,4 @@
-// The groups of the consumption-tax reform: in "ide", in each item and in "total". A group is written when one of its
-// values is, unless the layout's rules for it say otherwise.
+// The groups of the consumption-tax reform: in "ide", in each item and in "total".
 #include "base/decimal.h"
 #include "base/text.h"
 #include "nfe/json/groups.h"
@@ -8,27 +7,9 @@
 namespace zarvo::nfe {
 namespace {
 
-bool HasAmounts(const SphereReliefs& sphere) {
-  return AnyNonZero(sphere.gDif.pDif, sphere.gDif.vDif, sphere.gDevTrib.vDevTrib, sphere.gRed.pRedAliq,
-                    sphere.gRed.pAliqEfet);
-}
-
-bool HasAmounts(const TgTribCompraGov& purchase) {
-  return AnyNonZero(purchase.pAliqIBSUF, purchase.vTribIBSUF, purchase.pAliqIBSMun, purchase.vTribIBSMun,
-                    purchase.pAliqCBS, purchase.vTribCBS);
-}
-
-bool HasAmounts(const TgTribRegular& regular) {
-  return AnyNonZero(regular.pAliqEfetRegIBSUF, regular.vTribRegIBSUF, regular.pAliqEfetRegIBSMun,
-                    regular.vTribRegIBSMun, regular.pAliqEfetRegCBS, regular.vTribRegCBS);
-}
-
-bool HasAmounts(const TgIBSCBS& tax) {
-  return AnyNonZero(tax.vBC, tax.vIBS, tax.gIBSUF.pIBSUF, tax.gIBSUF.vIBSUF, tax.gIBSMun.pIBSMun, tax.gIBSMun.vIBSMun,
-                    tax.gCBS.pCBS, tax.gCBS.vCBS) ||
-         HasAmounts(tax.gIBSUF) || HasAmounts(tax.gIBSMun) || HasAmounts(tax.gCBS) || HasAmounts(tax.gTribRegular) ||
-         IsPresent(tax.gTribRegular) || HasAmounts(tax.gTribCompraGov);
-}
+// Other programs read these groups by the rules of the exchange, which write a group only when the amount or the code
+// that decides it is given. Fields that the exchange does not carry are added where they are given, for the note's own
+// round trip; a reader that does not know them passes over them.
 
 void BindReliefs(json::Binder& x, SphereReliefs& sphere) {
   if (const auto group = x.Object("gDif", sphere.gDif.pDif != 0)) {
@@ -38,16 +19,16 @@ void BindReliefs(json::Binder& x, SphereReliefs& sphere) {
   if (const auto group = x.Object("gDevTrib", sphere.gDevTrib.vDevTrib != 0)) {
     x.Key("vDevTrib", sphere.gDevTrib.vDevTrib);
   }
-  if (const auto group = x.Object("gRed", AnyNonZero(sphere.gRed.pRedAliq, sphere.gRed.pAliqEfet))) {
+  if (const auto group = x.Object("gRed", sphere.gRed.pRedAliq != 0)) {
     x.Key("pRedAliq", sphere.gRed.pRedAliq);
     x.Key("pAliqEfet", sphere.gRed.pAliqEfet);
   }
 }
 
-/// "gIBSUF", "gIBSMun" or "gCBS": the rate, the reliefs and the tax.
+/// "gIBSUF", "gIBSMun" or "gCBS", written when its rate is given: the rate, the reliefs and the tax.
 void BindSphere(json::Binder& x, const char* key, const char* rate_key, double& rate, const char* tax_key, double& tax,
                 SphereReliefs& reliefs) {
-  const auto group = x.Object(key, AnyNonZero(rate, tax) || HasAmounts(reliefs));
+  const auto group = x.Object(key, rate != 0);
   if (!group) return;
   x.Key(rate_key, rate);
   BindReliefs(x, reliefs);
@@ -72,7 +53,7 @@ void Bind(json::Binder& x, TgIBSCBS& tax) {
     x.Key("vTribRegCBS", regular.vTribRegCBS);
   }
   TgTribCompraGov& purchase = tax.gTribCompraGov;
-  if (const auto group = x.Object("gTribCompraGov", HasAmounts(purchase))) {
+  if (const auto group = x.Object("gTribCompraGov", purchase.pAliqIBSUF != 0)) {
     x.Key("pAliqIBSUF", purchase.pAliqIBSUF);
     x.Key("vTribIBSUF", purchase.vTribIBSUF);
     x.Key("pAliqIBSMun", purchase.pAliqIBSMun);
@@ -139,12 +120,39 @@ void Bind(json::Binder& x, TgEstornoCred& reversal) {
   }
 }
 
-void BindCredits(json::Binder& x, TIBSCBS& tax) {
+/// The groups of the situation, by the exchange's own table: it gives fewer situations a group than the XML does.
+void BindGroupOfSituation(json::Binder& x, TIBSCBS& tax, int modelo) {
+  const bool of_nfe = modelo == kModeloNFe;
+  const bool taxed = OneOf(tax.CST, cst000, cst200, cst220, cst510) || (of_nfe && tax.CST == cst550);
+  if (const auto group = x.Object("gIBSCBS", taxed && tax.gIBSCBS.vBC != 0)) Bind(x, tax.gIBSCBS);
+  if (const auto group = x.Object("gIBSCBSMono", tax.CST == cst620 && HasAmounts(tax.gIBSCBSMono))) {
+    Bind(x, tax.gIBSCBSMono);
+  }
+  TgTransfCred& transfer = tax.gTransfCred;
+  const bool transferred = of_nfe && tax.CST == cst800 && AnyNonZero(transfer.vIBS, transfer.vCBS);
+  if (const auto group = x.Object("gTransfCred", transferred)) {
+    x.Key("vIBS", transfer.vIBS);
+    x.Key("vCBS", transfer.vCBS);
+  }
   TCredPresIBSZFM& free_zone = tax.gCredPresIBSZFM;
-  if (const auto group = x.Object("gCredPresIBSZFM", IsPresent(free_zone))) {
+  const bool in_free_zone = of_nfe && tax.CST == cst810 && IsPresent(free_zone) && free_zone.vCredPresIBSZFM != 0;
+  if (const auto group = x.Object("gCredPresIBSZFM", in_free_zone)) {
     BindAssessmentMonth(x, free_zone.competApur);
     x.Key("tpCredPresIBSZFM", free_zone.tpCredPresIBSZFM, StrToTpCredPresIBSZFM);
     x.Key("vCredPresIBSZFM", free_zone.vCredPresIBSZFM);
+  }
+}
+
+void Bind(json::Binder& x, TIBSCBS& tax, int modelo) {
+  x.Key("CST", tax.CST, StrToCSTIBSCBS);
+  x.Key("cClassTrib", tax.cClassTrib);
+  if (x.When(tax.indDoacao != tieNenhum)) x.Key("indDoacao", tax.indDoacao, StrToTIndicadorEx);
+  BindGroupOfSituation(x, tax, modelo);
+  TgAjusteCompet& adjustment = tax.gAjusteCompet;
+  if (const auto group = x.Object("gAjusteCompet", GroupOfSituation(tax.CST, modelo) == IBSCBSGroup::kAjusteCompet)) {
+    BindAssessmentMonth(x, adjustment.competApur);
+    x.Key("vIBS", adjustment.vIBS);
+    x.Key("vCBS", adjustment.vCBS);
   }
   Bind(x, tax.gEstornoCred);
   TgCredPresOper& credit = tax.gCredPresOper;
@@ -156,41 +164,17 @@ void BindCredits(json::Binder& x, TIBSCBS& tax) {
   }
 }
 
-void Bind(json::Binder& x, TIBSCBS& tax, int modelo) {
-  using enum IBSCBSGroup;
-  x.Key("CST", tax.CST, StrToCSTIBSCBS);
-  x.Key("cClassTrib", tax.cClassTrib);
-  if (x.When(tax.indDoacao != tieNenhum)) x.Key("indDoacao", tax.indDoacao, StrToTIndicadorEx);
-  const IBSCBSGroup chosen = GroupOfSituation(tax.CST, modelo);
-  if (const auto group = x.Object("gIBSCBS", chosen == kIBSCBS && HasAmounts(tax.gIBSCBS))) Bind(x, tax.gIBSCBS);
-  if (const auto group = x.Object("gIBSCBSMono", chosen == kMono && HasAmounts(tax.gIBSCBSMono))) {
-    Bind(x, tax.gIBSCBSMono);
-  }
-  TgTransfCred& transfer = tax.gTransfCred;
-  if (const auto group = x.Object("gTransfCred", chosen == kTransfCred && AnyNonZero(transfer.vIBS, transfer.vCBS))) {
-    x.Key("vIBS", transfer.vIBS);
-    x.Key("vCBS", transfer.vCBS);
-  }
-  TgAjusteCompet& adjustment = tax.gAjusteCompet;
-  if (const auto group = x.Object("gAjusteCompet", chosen == kAjusteCompet)) {
-    BindAssessmentMonth(x, adjustment.competApur);
-    x.Key("vIBS", adjustment.vIBS);
-    x.Key("vCBS", adjustment.vCBS);
-  }
-  BindCredits(x, tax);
-}
-
 // Totals
 
 void Bind(json::Binder& x, TgIBSTot& total) {
   TgIBSUFTot& state = total.gIBSUFTot;
-  if (const auto group = x.Object("gIBSUFTot", AnyNonZero(state.vDif, state.vDevTrib, state.vIBSUF))) {
+  if (const auto group = x.Object("gIBSUFTot", state.vIBSUF != 0)) {
     x.Key("vDif", state.vDif);
     x.Key("vDevTrib", state.vDevTrib);
     x.Key("vIBSUF", state.vIBSUF);
   }
   TgIBSMunTot& city = total.gIBSMunTot;
-  if (const auto group = x.Object("gIBSMunTot", AnyNonZero(city.vDif, city.vDevTrib, city.vIBSMun))) {
+  if (const auto group = x.Object("gIBSMunTot", city.vIBSMun != 0)) {
     x.Key("vDif", city.vDif);
     x.Key("vDevTrib", city.vDevTrib);
     x.Key("vIBSMun", city.vIBSMun);
@@ -200,32 +184,11 @@ void Bind(json::Binder& x, TgIBSTot& total) {
   x.Key("vCredPresCondSus", total.vCredPresCondSus);
 }
 
-bool HasAmounts(const TgIBSTot& total) {
-  const TgIBSUFTot& state = total.gIBSUFTot;
-  const TgIBSMunTot& city = total.gIBSMunTot;
-  return AnyNonZero(state.vDif, state.vDevTrib, state.vIBSUF, city.vDif, city.vDevTrib, city.vIBSMun, total.vIBS,
-                    total.vCredPres, total.vCredPresCondSus);
-}
-
-bool HasAmounts(const TgCBSTot& total) {
-  return AnyNonZero(total.vDif, total.vDevTrib, total.vCBS, total.vCredPres, total.vCredPresCondSus);
-}
-
-bool HasAmounts(const TgMono& total) {
-  return AnyNonZero(total.vIBSMono, total.vCBSMono, total.vIBSMonoReten, total.vCBSMonoReten, total.vIBSMonoRet,
-                    total.vCBSMonoRet);
-}
-
-bool HasAmounts(const TIBSCBSTot& total) {
-  return total.vBCIBSCBS != 0 || HasAmounts(total.gIBS) || HasAmounts(total.gCBS) || HasAmounts(total.gMono) ||
-         AnyNonZero(total.gEstornoCred.vIBSEstCred, total.gEstornoCred.vCBSEstCred);
-}
-
 void Bind(json::Binder& x, TIBSCBSTot& total) {
   x.Key("vBCIBSCBS", total.vBCIBSCBS);
-  if (const auto group = x.Object("gIBS", HasAmounts(total.gIBS))) Bind(x, total.gIBS);
+  if (const auto group = x.Object("gIBS", total.gIBS.vIBS != 0)) Bind(x, total.gIBS);
   TgCBSTot& cbs = total.gCBS;
-  if (const auto group = x.Object("gCBS", HasAmounts(cbs))) {
+  if (const auto group = x.Object("gCBS", cbs.vCBS != 0)) {
     x.Key("vDif", cbs.vDif);
     x.Key("vDevTrib", cbs.vDevTrib);
     x.Key("vCBS", cbs.vCBS);
@@ -233,7 +196,7 @@ void Bind(json::Binder& x, TIBSCBSTot& total) {
     x.Key("vCredPresCondSus", cbs.vCredPresCondSus);
   }
   TgMono& mono = total.gMono;
-  if (const auto group = x.Object("gMono", HasAmounts(mono))) {
+  if (const auto group = x.Object("gMono", AnyNonZero(mono.vIBSMono, mono.vCBSMono))) {
     x.Key("vIBSMono", mono.vIBSMono);
     x.Key("vCBSMono", mono.vCBSMono);
     x.Key("vIBSMonoReten", mono.vIBSMonoReten);
@@ -258,7 +221,7 @@ void BindReformIde(json::Binder& x, TIde& ide) {
 
 void BindReformTaxes(json::Binder& x, TImposto& imposto, int modelo) {
   TgIS& selective = imposto.ISel;
-  if (const auto group = x.Object("IS", selective.vBCIS != 0 || IsPresent(selective))) {
+  if (const auto group = x.Object("IS", selective.vBCIS != 0)) {
     x.Key("CSTIS", selective.CSTIS, StrToCSTIS);
     x.Key("cClassTribIS", selective.cClassTribIS);
     x.Key("vBCIS", selective.vBCIS);
@@ -280,7 +243,7 @@ void BindReferencedItem(json::Binder& x, TDFeReferenciado& reference) {
 
 void BindReformTotals(json::Binder& x, TTotal& total) {
   if (const auto group = x.Object("ISTot", total.ISTot.vIS != 0)) x.Key("vIS", total.ISTot.vIS);
-  if (const auto group = x.Object("IBSCBSTot", HasAmounts(total.IBSCBSTot))) Bind(x, total.IBSCBSTot);
+  if (const auto group = x.Object("IBSCBSTot", total.IBSCBSTot.vBCIBSCBS != 0)) Bind(x, total.IBSCBSTot);
 }
 
 }  // namespace zarvo::nfe

@@ -4,6 +4,7 @@
 
 #include "dfe/validation/document_number.h"
 #include "dfe/validation/municipality.h"
+#include "nfe/model/icms_rules.h"
 #include "nfe/rules/rule_table.h"
 
 namespace zarvo::nfe::rules {
@@ -62,7 +63,7 @@ constexpr Rule<Item> kItemRules[] = {
      "348-Rejeição: NFC-e com grupo RECOPI [nItem: "},
     {740, kNFCe, [](const Item& i) { return i.taxes.ICMS.CST == cst51; },
      "740-Rejeição: NFC-e com CST 51-Diferimento [nItem: "},
-    {741, kNFCe, [](const Item& i) { return OneOf(i.taxes.ICMS.CST, cstPart10, cstPart90); },
+    {741, kNFCe, [](const Item& i) { return OneOf(SituationOfGroup(i.taxes.ICMS), cstPart10, cstPart90); },
      "741-Rejeição: NFC-e com Partilha de ICMS entre UF [nItem: "},
     {742, kNFCe,
      [](const Item& i) {

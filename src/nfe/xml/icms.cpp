@@ -1,7 +1,9 @@
 // `ICMS`. Its one inner group is chosen by the tax situation, and made of blocks that many of the groups share.
 #include <array>
+#include <span>
 #include <string>
 
+#include "nfe/model/icms_rules.h"
 #include "nfe/xml/groups.h"
 
 namespace zarvo::nfe {
@@ -18,6 +20,14 @@ constexpr std::string_view kConsumerRate = "Alíquota suportada pelo Consumidor 
 constexpr std::string_view kSubstituteTax = "Valor do ICMS Substituto";
 constexpr std::string_view kRetainedTax = "Valor do ICMS Substituição Tributaria Retido";
 constexpr std::string_view kOwnFuelTax = "Valor do ICMS próprio";
+constexpr std::string_view kExemption = "Valor do ICMS Desoneração";
+constexpr std::string_view kSubstitutionExemption = "Valor do ICMS- ST desonerado";
+constexpr std::string_view kPassedOnBase = "BC do ICMS ST retido";
+constexpr std::string_view kDestinationBase = "BC do ICMS ST da UF de destino";
+constexpr std::string_view kEffectiveReduction = "Percentual de redução da base de cálculo efetiva";
+constexpr std::string_view kEffectiveBase = "Valor da base de cálculo efetiva";
+constexpr std::string_view kEffectiveRate = "Alíquota do ICMS efetiva";
+constexpr std::string_view kEffectiveTax = "Valor do ICMS efetivo";
 
 bool IsForced(const NoteBinder& x, TForcarGeracaoTag rule) {
   return rule == fgtSempre || rule == (x.Ide().tpAmb == taProducao ? fgtSomenteProducao : fgtSomenteHomologacao);
@@ -29,17 +39,18 @@ bool DeveForcarTag906(const NoteBinder& x) {
   return x.Ide().indFinal == cfConsumidorFinal && IsForced(x, x.Options().ForcarGerarTagRejeicao906);
 }
 
-// The poverty fund (FCP). Its base, rate and amount are written together or not at all.
-
-struct FundRow {
+/// An amount of the model, as a group's alerts name it.
+struct AmountRow {
   std::string_view id;
   std::string_view tag;
   Currency TICMS::*member;
   std::string_view description;
 };
 
+// The poverty fund (FCP). Its base, rate and amount are written together or not at all.
+
 struct Fund {
-  FundRow base, rate, amount;
+  AmountRow base, rate, amount;
 };
 
 constexpr std::string_view kFundBase = "Valor da Base de Cálculo do FCP";
@@ -129,7 +140,7 @@ struct ExemptionIds {
 
 void BindExemption(NoteBinder& x, TICMS& icms, LayoutVersion since = kLayout310, const ExemptionIds& id = {}) {
   if (!x.When(x.From(since) && icms.vICMSDeson > 0)) return;
-  x.Amount(id.amount, "vICMSDeson", icms.vICMSDeson, kRequired, "Valor do ICMS Desoneração");
+  x.Amount(id.amount, "vICMSDeson", icms.vICMSDeson, kRequired, kExemption);
   x.Field(id.reason, "motDesICMS", icms.motDesICMS, StrTomotDesICMS, {1, 2}, kRequired, kExemptionReason);
   if (x.WrittenFrom(kLayout400))
     x.Field(id.deducted, "indDeduzDeson", icms.indDeduzDeson, StrToTIndicadorEx, {1, 1}, kOptional);
@@ -137,7 +148,7 @@ void BindExemption(NoteBinder& x, TICMS& icms, LayoutVersion since = kLayout310,
 
 void BindSubstitutionExemption(NoteBinder& x, TICMS& icms) {
   if (!x.When(x.From(kLayout400) && icms.vICMSSTDeson > 0)) return;
-  x.Amount("N33a", "vICMSSTDeson", icms.vICMSSTDeson, kRequired, "Valor do ICMS- ST desonerado");
+  x.Amount("N33a", "vICMSSTDeson", icms.vICMSSTDeson, kRequired, kSubstitutionExemption);
   x.Field("N33b", "motDesICMSST", icms.motDesICMSST, StrTomotDesICMS, {1, 2}, kRequired,
           "Motivo da desoneração do ICMS- ST");
 }
@@ -145,10 +156,10 @@ void BindSubstitutionExemption(NoteBinder& x, TICMS& icms) {
 void BindEffectiveTax(NoteBinder& x, TICMS& icms) {
   if (!x.When(AnyPositive(icms.pRedBCEfet, icms.vBCEfet, icms.pICMSEfet, icms.vICMSEfet) || DeveForcarTag906(x)))
     return;
-  x.Rate("N34", "pRedBCEfet", icms.pRedBCEfet, kRequired, "Percentual de redução da base de cálculo efetiva");
-  x.Amount("N35", "vBCEfet", icms.vBCEfet, kRequired, "Valor da base de cálculo efetiva");
-  x.Rate("N36", "pICMSEfet", icms.pICMSEfet, kRequired, "Alíquota do ICMS efetiva");
-  x.Amount("N37", "vICMSEfet", icms.vICMSEfet, kRequired, "Valor do ICMS efetivo");
+  x.Rate("N34", "pRedBCEfet", icms.pRedBCEfet, kRequired, kEffectiveReduction);
+  x.Amount("N35", "vBCEfet", icms.vBCEfet, kRequired, kEffectiveBase);
+  x.Rate("N36", "pICMSEfet", icms.pICMSEfet, kRequired, kEffectiveRate);
+  x.Amount("N37", "vICMSEfet", icms.vICMSEfet, kRequired, kEffectiveTax);
 }
 
 /// The tax that a substitute paid earlier in the chain.
@@ -266,7 +277,7 @@ void BindICMSPart(NoteBinder& x, TICMS& icms) {
 
 /// Tax retained earlier is passed on to the state of destination.
 void BindICMSST(NoteBinder& x, TICMS& icms) {
-  x.Amount("N26", "vBCSTRet", icms.vBCSTRet, kRequired, "BC do ICMS ST retido");
+  x.Amount("N26", "vBCSTRet", icms.vBCSTRet, kRequired, kPassedOnBase);
   if (x.WrittenFrom(kLayout400)) {
     const Occurrence occurrence = RequiredIf(DeveForcarTag938(x));
     x.Rate("N26a", "pST", icms.pST, occurrence, kConsumerRate);
@@ -274,8 +285,8 @@ void BindICMSST(NoteBinder& x, TICMS& icms) {
   }
   x.Amount("N27", "vICMSSTRet", icms.vICMSSTRet, kRequired, kRetainedTax);
   if (x.When(IsFilled(icms, kPassedOnFund))) BindFundFields(x, icms, kPassedOnFund);
-  x.Amount("N31", "vBCSTDest", icms.vBCSTDest, kRequired, "BC do ICMS ST da UF de destino");
-  x.Amount("N32", "vICMSSTDest", icms.vICMSSTDest, kRequired, "BC do ICMS ST da UF de destino");
+  x.Amount("N31", "vBCSTDest", icms.vBCSTDest, kRequired, kDestinationBase);
+  x.Amount("N32", "vICMSSTDest", icms.vICMSSTDest, kRequired, kDestinationBase);
   BindEffectiveTax(x, icms);
 }
 
@@ -328,6 +339,38 @@ void BindICMSSN900(NoteBinder& x, TICMS& icms) {
   if (AnyPositive(icms.pCredSN, icms.vCredICMSSN)) BindCredit(x, icms);
 }
 
+// Amounts that the chosen group has no place for. Each one given is named in an alert, never lost unseen.
+
+/// The groups of CST 10 and 90 have these, their share between states does not.
+constexpr AmountRow kNotShared[] = {kOwnFund.base,
+                                    kOwnFund.rate,
+                                    kOwnFund.amount,
+                                    {"N27a", "vICMSDeson", &TICMS::vICMSDeson, kExemption},
+                                    {"N33a", "vICMSSTDeson", &TICMS::vICMSSTDeson, kSubstitutionExemption}};
+
+/// Tax retained earlier and passed on has these, the group `ICMS60` that carries it below layout 4.00 does not; below
+/// layout 2.00 neither the retained base nor the tax.
+constexpr AmountRow kNotRetained[] = {kPassedOnFund.base,
+                                      kPassedOnFund.rate,
+                                      kPassedOnFund.amount,
+                                      {"N31", "vBCSTDest", &TICMS::vBCSTDest, kDestinationBase},
+                                      {"N32", "vICMSSTDest", &TICMS::vICMSSTDest, kDestinationBase},
+                                      {"N34", "pRedBCEfet", &TICMS::pRedBCEfet, kEffectiveReduction},
+                                      {"N35", "vBCEfet", &TICMS::vBCEfet, kEffectiveBase},
+                                      {"N36", "pICMSEfet", &TICMS::pICMSEfet, kEffectiveRate},
+                                      {"N37", "vICMSEfet", &TICMS::vICMSEfet, kEffectiveTax},
+                                      {"N26", "vBCSTRet", &TICMS::vBCSTRet, kPassedOnBase},
+                                      {"N27", "vICMSSTRet", &TICMS::vICMSSTRet, kRetainedTax}};
+
+void AlertUnwritten(NoteBinder& x, const TICMS& icms, std::string_view group, std::span<const AmountRow> rows) {
+  for (const AmountRow& row : rows) {
+    if (icms.*row.member > 0) {
+      x.Alert(row.id, row.tag, row.description,
+              "Valor não gerado: o grupo <" + std::string(group) + "> não possui esta TAG");
+    }
+  }
+}
+
 // Choosing the group
 
 void BindOrigin(NoteBinder& x, TICMS& icms, Occurrence occurrence) {
@@ -349,17 +392,14 @@ struct InnerGroup {
   std::string_view tag;
   /// What follows `orig` and `CST`.
   void (*bind)(NoteBinder&, TICMS&) = nullptr;
+  std::span<const AmountRow> unwritten;
 };
 
 InnerGroup GroupOfCST(const NoteBinder& x, const TICMS& icms) {
-  constexpr InnerGroup kShared{"ICMSPart", BindICMSPart};
-  constexpr InnerGroup kPassedOn{"ICMSST", BindICMSST};
-  constexpr InnerGroup kRetained{"ICMS60", BindICMS60};
-  const bool shared = !icms.UFST.empty() || icms.pBCOp != 0;
-  switch (icms.CST) {
+  switch (SituationOfGroup(icms)) {
     case cst00: return {"ICMS00", BindICMS00};
     case cst02: return {"ICMS02", BindICMS02};
-    case cst10: return shared ? kShared : InnerGroup{"ICMS10", BindICMS10};
+    case cst10: return {"ICMS10", BindICMS10};
     case cst15: return {"ICMS15", BindICMS15};
     case cst20: return {"ICMS20", BindICMS20};
     case cst30: return {"ICMS30", BindICMS30};
@@ -368,14 +408,18 @@ InnerGroup GroupOfCST(const NoteBinder& x, const TICMS& icms) {
     case cst50: return {"ICMS40", BindICMS40};
     case cst51: return {"ICMS51", BindICMS51};
     case cst53: return {"ICMS53", BindICMS53};
-    case cst60: return kRetained;
+    case cst60: return {"ICMS60", BindICMS60};
     case cst61: return {"ICMS61", BindICMS61};
     case cst70: return {"ICMS70", BindICMS70};
-    case cst90: return shared ? kShared : InnerGroup{"ICMS90", BindICMS90};
+    case cst90: return {"ICMS90", BindICMS90};
     case cstPart10:
-    case cstPart90: return kShared;
-    case cstRep41: return kPassedOn;
-    case cstRep60: return x.From(kLayout400) ? kPassedOn : kRetained;
+    case cstPart90: return {"ICMSPart", BindICMSPart, kNotShared};
+    case cstRep41: return {"ICMSST", BindICMSST};
+    case cstRep60: {
+      if (x.From(kLayout400)) return {"ICMSST", BindICMSST};
+      const std::span<const AmountRow> unwritten = kNotRetained;
+      return {"ICMS60", BindICMS60, x.From(kLayout200) ? unwritten.first(unwritten.size() - 2) : unwritten};
+    }
     // The layout has no group for the rest, and the schema will say so.
     case cst80: return {"ICMS80"};
     case cst81: return {"ICMS81"};
@@ -392,6 +436,7 @@ void WriteGroup(NoteBinder& x, TICMS& icms) {
   BindOrigin(x, icms, kRequired);
   x.Write("N12", "CST", TCSTIcmsToStr(icms.CST), tcStr, {2, 2}, kRequired, "Código da situação tributária");
   if (inner.bind) inner.bind(x, icms);
+  AlertUnwritten(x, icms, inner.tag, inner.unwritten);
 }
 
 /// Every field is taken from whichever group holds it.

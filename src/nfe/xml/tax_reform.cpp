@@ -270,11 +270,15 @@ void BindIBSCBS(NoteBinder& x, TIBSCBS& tax) {
   BindGroupOfSituation(x, tax);
   BindReversal(x, tax.gEstornoCred);
 
-  // The schema admits one of the two.
+  // The schema admits one of the two: the other is named, not lost unseen.
   const bool of_operation = IsPresent(tax.gCredPresOper);
   if (const auto credit = x.Group("gCredPresOper", of_operation)) Bind(x, tax.gCredPresOper);
-  if (const auto credit = x.Group("gCredPresIBSZFM", !of_operation && IsPresent(tax.gCredPresIBSZFM)))
-    Bind(x, tax.gCredPresIBSZFM);
+  const bool in_free_zone = IsPresent(tax.gCredPresIBSZFM);
+  if (const auto credit = x.Group("gCredPresIBSZFM", !of_operation && in_free_zone)) Bind(x, tax.gCredPresIBSZFM);
+  if (of_operation && in_free_zone) {
+    x.Alert("UB131", "gCredPresIBSZFM", "Informações do crédito presumido de IBS para fornecimentos a partir da ZFM",
+            "Grupo não gerado: o leiaute admite apenas um dos grupos <gCredPresOper> e <gCredPresIBSZFM>");
+  }
 }
 
 void BindReformTotals(NoteBinder& x, TTotal& total) {

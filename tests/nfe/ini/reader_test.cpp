@@ -244,6 +244,24 @@ TEST(NFeIniReader, KnowsTheOddKeysOfAnItem) {
   EXPECT_EQ(item.Imposto.ISSQN.indIncentivo, iiSim);
 }
 
+TEST(NFeIniReader, KeepsTheCodeOfAServiceWithoutABaseAndNeedsNoMunicipalityForIt) {
+  for (const char* section : {"[ISSQN001]\nValorBase=0\nCodigoServico=14.01", "[ISSQN001]\ncListServ=14.01\ncMunFG="}) {
+    const TISSQN service = ItemOf(section).Imposto.ISSQN;
+    EXPECT_EQ(service.cListServ, "14.01") << section;
+    EXPECT_EQ(service.vBC, 0) << section;
+    EXPECT_EQ(service.cMunFG, 0) << section;
+  }
+  EXPECT_EQ(ItemOf("[ISSQN001]\nCodigoServico=14.01\nMunicipioFatoGerador=3550308").Imposto.ISSQN.cMunFG, 3550308);
+}
+
+TEST(NFeIniReader, ReadsTheOwnCodesOfTheSituationsThatShareOne) {
+  const std::pair<const char*, TCSTIcms> kCodes[] = {{"10part", cstPart10}, {"90PART", cstPart90},  {"41rep", cstRep41},
+                                                     {"60rep", cstRep60},   {"91", cstICMSOutraUF}, {"72", cst72}};
+  for (const auto& [code, situation] : kCodes) {
+    EXPECT_EQ(ItemOf(std::string("[ICMS001]\nCST=") + code).Imposto.ICMS.CST, situation) << code;
+  }
+}
+
 TEST(NFeIniReader, PassesOverASectionWhoseGuardFails) {
   const std::string untouched = IniOf(NoteOfIni(kItem));
   for (const char* sections :

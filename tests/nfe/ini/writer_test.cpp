@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -176,11 +178,35 @@ TEST_F(NFeIniWriter, KeepsGroupsWhoseFirstFieldIsEmpty) {
   EXPECT_EQ(read_taxes.IBSCBS.gCredPresOper.gIBSCredPres.vCredPresCondSus, 5);
 }
 
-TEST_F(NFeIniWriter, BringsEveryICMSSituationBack) {
+TEST_F(NFeIniWriter, WritesEachICMSSituationAsOtherProgramsReadIt) {
+  // The rest travel as their XML codes. Those without a code are not read back at all.
+  struct Odd {
+    TCSTIcms value;
+    std::string written;
+    TCSTIcms read;
+  };
+  const Odd kOdd[] = {{cstICMSOutraUF, "90", cst90}, {cstPart10, "10", cst10}, {cstPart90, "90", cst90},
+                      {cstRep41, "41", cst41},       {cstRep60, "60", cst60},  {cst01, "", cstVazio},
+                      {cst12, "", cstVazio},         {cst13, "", cstVazio},    {cst14, "", cstVazio},
+                      {cst21, "", cstVazio},         {cst72, "", cstVazio},    {cst73, "", cstVazio},
+                      {cst74, "", cstVazio}};
   TNFe note = test::MinimalNFe();
+  TICMS& icms = note.Det[0].Imposto.ICMS;
   for (const auto& situation : kCSTIcms.entries) {
-    note.Det[0].Imposto.ICMS.CST = situation.value;
-    EXPECT_EQ(ThroughIni(note).Det[0].Imposto.ICMS.CST, situation.value) << situation.code;
+    icms.CST = situation.value;
+    const auto* odd = std::ranges::find(kOdd, situation.value, &Odd::value);
+    const bool plain = odd == std::end(kOdd);
+    EXPECT_THAT(KeysOf(note, "ICMS001"),
+                HasSubstr(" CST=" + (plain ? std::string(situation.code) : odd->written) + " CSOSN="));
+    EXPECT_EQ(ThroughIni(note).Det[0].Imposto.ICMS.CST, plain ? situation.value : odd->read) << situation.code;
+  }
+
+  // A share between states says so by its state or its share, tax passed on by what the destination is owed.
+  for (const TICMS& told : {TICMS{.CST = cstPart10, .UFST = "PR"}, TICMS{.CST = cstPart90, .pBCOp = -1},
+                            TICMS{.CST = cstRep41, .vBCSTDest = 1}, TICMS{.CST = cstRep60, .vICMSSTDest = 2},
+                            TICMS{.CST = cst20, .UFST = "PR", .vBCSTDest = 1}}) {
+    icms = told;
+    EXPECT_EQ(ThroughIni(note).Det[0].Imposto.ICMS.CST, told.CST) << TCSTIcmsToStr(told.CST);
   }
 }
 

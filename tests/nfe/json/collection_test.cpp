@@ -22,7 +22,7 @@ class NotesAsJson : public testing::Test {
 TEST_F(NotesAsJson, GoOutAndComeBackThroughAFileAsTheSameXml) {
   EXPECT_EQ(notes_.GerarJSON(), "");
   NotaFiscal& note = notes_.Add();
-  note.NFe = test::TaxReformNFe();
+  note.NFe = WithoutUnexchangedFields(test::TaxReformNFe());
   note.GerarXML();
   notes_.Add();
 

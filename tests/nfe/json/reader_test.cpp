@@ -15,7 +15,8 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 // As a person or another program may write it: numbers as texts and texts as numbers, one medicine alone and another
-// in a list, the ICMS under the empty key, a zone after the time, keys in any order.
+// in a list, an ICMS under the empty key (which names no group, so it is passed over), a zone after the time, keys in
+// any order.
 constexpr std::string_view kHandWritten = R"({"NFe": {"infNFe": {
   "versao": "3.10", "Id": "35260211222333000181550010000001231123456788",
   "ide": {"cUF": "35", "cNF": 0, "natOp": "Venda", "mod": 65, "serie": "2", "nNF": 15, "tpNF": 0,
@@ -99,8 +100,8 @@ TEST(NFeJSONReader, ReadsAHandWrittenText) {
   EXPECT_EQ(note.Det[1].Prod.nItem, 2);
 
   const TImposto& taxes = note.Det[0].Imposto;
-  EXPECT_EQ(taxes.ICMS.orig, oeEstrangeiraAdquiridaBrasil);
-  EXPECT_EQ(taxes.ICMS.CST, cst01);
+  EXPECT_EQ(taxes.ICMS.orig, oeNacional);
+  EXPECT_EQ(taxes.ICMS.CST, cstVazio);
   EXPECT_EQ(taxes.IPI.CST, ipi53);  // untaxed in an entry
   EXPECT_EQ(taxes.IPI.cEnq, "999");
   EXPECT_EQ(taxes.PIS.CST, pis07);

@@ -20,17 +20,6 @@ using Json = nlohmann::ordered_json;
 /// A tag a line, so that a failure shows the difference.
 std::string XmlLines(const TNFe& note) { return ReplaceAll(test::XmlOf(note), "><", ">\n<"); }
 
-/// Clears what the JSON does not carry.
-TNFe WithoutUnexchangedFields(TNFe note) {
-  note.Ide.hSaiEnt = {};
-  note.Ide.dPrevEntrega = {};
-  for (TDetCollectionItem& item : note.Det) {
-    item.Prod.tpCredPresIBSZFM = tcpNenhum;
-    item.Imposto.IPI.clEnq.clear();
-  }
-  return note;
-}
-
 Json Parsed(const TNFe& note) { return Json::parse(JsonOf(note)); }
 
 /// The object of the first item's "imposto".
@@ -128,34 +117,57 @@ TEST_F(NFeJSONWriter, WritesTheRunsThatHoldAnything) {
   EXPECT_EQ(written["PISST"].dump(), R"({"qBCProd":2.0,"vAliqProd":1.0,"vPIS":2.0})");
 }
 
-TEST_F(NFeJSONWriter, WritesTheReformGroupThatTheSituationCallsFor) {
+/// The keys of an object, separated by blanks.
+std::string KeysOf(const Json& object) {
+  std::string keys;
+  for (const auto& [key, value] : object.items()) keys += (keys.empty() ? "" : " ") + key;
+  return keys;
+}
+
+TEST_F(NFeJSONWriter, WritesTheReformGroupThatTheExchangeGivesTheSituation) {
   struct Case {
     TCSTIBSCBS cst;
     int modelo;
     const char* keys;
   };
-  const Case kCases[] = {{cst550, kModeloNFe, "CST cClassTrib gIBSCBS gCredPresIBSZFM"},
-                         {cst550, kModeloNFCe, "CST cClassTrib gCredPresIBSZFM"},
-                         {cst010, kModeloNFe, "CST cClassTrib gCredPresIBSZFM"},
-                         {cst800, kModeloNFe, "CST cClassTrib gTransfCred gCredPresIBSZFM"},
-                         {cst620, kModeloNFCe, "CST cClassTrib gIBSCBSMono gCredPresIBSZFM"}};
+  const Case kCases[] = {
+      {cst000, kModeloNFCe, "CST cClassTrib gIBSCBS"}, {cst550, kModeloNFe, "CST cClassTrib gIBSCBS"},
+      {cst550, kModeloNFCe, "CST cClassTrib"},         {cst515, kModeloNFe, "CST cClassTrib"},
+      {cst010, kModeloNFe, "CST cClassTrib"},          {cst800, kModeloNFe, "CST cClassTrib gTransfCred"},
+      {cst800, kModeloNFCe, "CST cClassTrib"},         {cst810, kModeloNFe, "CST cClassTrib gCredPresIBSZFM"},
+      {cst810, kModeloNFCe, "CST cClassTrib"},         {cst620, kModeloNFCe, "CST cClassTrib gIBSCBSMono"}};
   TNFe note = test::MinimalNFe();
   TIBSCBS& tax = note.Det[0].Imposto.IBSCBS;
-  tax = test::TaxReformNFe().Det[0].Imposto.IBSCBS;
-  tax.indDoacao = tieNenhum;
-  tax.gEstornoCred = {};
-  tax.gCredPresOper = {};
-  tax.gTransfCred = {1, 2};
-  tax.gIBSCBSMono.vTotCBSMonoItem = 3;
-  tax.gCredPresIBSZFM = {.tpCredPresIBSZFM = tcpBensCapital};
+  tax = {.cClassTrib = "000001",
+         .gIBSCBS = {.vBC = 100},
+         .gIBSCBSMono = {.vTotCBSMonoItem = 3},
+         .gTransfCred = {1, 2},
+         .gCredPresIBSZFM = {.tpCredPresIBSZFM = tcpBensCapital, .vCredPresIBSZFM = 5}};
   for (const Case& c : kCases) {
     note.Ide.modelo = c.modelo;
     tax.CST = c.cst;
-    const Json written = TaxesOf(note)["IBSCBS"];
-    std::string keys;
-    for (const auto& [key, value] : written.items()) keys += (keys.empty() ? "" : " ") + key;
-    EXPECT_EQ(keys, c.keys) << CSTIBSCBSToStr(c.cst);
+    EXPECT_EQ(KeysOf(TaxesOf(note)["IBSCBS"]), c.keys) << CSTIBSCBSToStr(c.cst);
   }
+}
+
+TEST_F(NFeJSONWriter, WritesAReformGroupOnlyWhenWhatDecidesItIsGiven) {
+  TNFe note = test::MinimalNFe();
+  TImposto& taxes = note.Det[0].Imposto;
+  taxes.ISel = {.CSTIS = cstis000, .cClassTribIS = "000001", .vIS = 1};
+  taxes.IBSCBS = {.CST = cst000, .cClassTrib = "000001"};
+  taxes.IBSCBS.gIBSCBS.gTribRegular.CSTReg = cst200;
+  taxes.IBSCBS.gIBSCBS.gIBSUF.vIBSUF = 1;
+  note.Total.IBSCBSTot.gCBS.vDevTrib = 4;
+  EXPECT_EQ(KeysOf(TaxesOf(note)), "vTotTrib ICMS IPI PIS COFINS IBSCBS");
+  EXPECT_EQ(KeysOf(TaxesOf(note)["IBSCBS"]), "CST cClassTrib");
+  EXPECT_FALSE(Parsed(note)["NFe"]["infNFe"]["total"].contains("IBSCBSTot"));
+
+  taxes.ISel.vBCIS = 10;
+  taxes.IBSCBS.gIBSCBS.vBC = 10;
+  note.Total.IBSCBSTot.vBCIBSCBS = 10;
+  EXPECT_TRUE(TaxesOf(note).contains("IS"));
+  EXPECT_EQ(KeysOf(TaxesOf(note)["IBSCBS"]["gIBSCBS"]), "vBC gTribRegular");
+  EXPECT_EQ(Parsed(note)["NFe"]["infNFe"]["total"]["IBSCBSTot"].dump(), R"({"vBCIBSCBS":10.0})");
 }
 
 TEST_F(NFeJSONWriter, KeepsWhatTheXmlWouldLose) {
@@ -164,13 +176,10 @@ TEST_F(NFeJSONWriter, KeepsWhatTheXmlWouldLose) {
   note.Ide.NFref = {{.refNFe = std::string(test::kSampleReferencedKey), .RefNF = {.cUF = 35, .nNF = 7}}, {}};
   note.Det[0].Prod.med = {{.cProdANVISA = "1"}, {.cProdANVISA = "2"}};
   note.Det[0].Imposto.ISSQN.cListServ = "14.01";
-  note.Det[0].Imposto.IBSCBS = {.CST = cst000, .cClassTrib = "000001"};
-  note.Det[0].Imposto.IBSCBS.gIBSCBS.gTribRegular.CSTReg = cst200;
   note.Retirada.xLgr = "Rua do Deposito";
   note.Cobr.Fat = {.nFat = "F-1", .vOrig = 10, .vLiq = 10};
   note.Total.ISSQNtot.vISSRet = 2;
   note.Total.retTrib.vIRRF = 3;
-  note.Total.IBSCBSTot.gCBS.vDevTrib = 4;
   note.pag.vTroco = 5;
   note.exporta.xLocDespacho = "Terminal 2";
 
@@ -180,12 +189,10 @@ TEST_F(NFeJSONWriter, KeepsWhatTheXmlWouldLose) {
   EXPECT_EQ(read.Ide.NFref[1].RefNF.nNF, 7);
   EXPECT_EQ(read.Det[0].Prod.med.size(), 2U);
   EXPECT_EQ(read.Det[0].Imposto.ISSQN.cListServ, "14.01");
-  EXPECT_EQ(read.Det[0].Imposto.IBSCBS.gIBSCBS.gTribRegular.CSTReg, cst200);
   EXPECT_EQ(read.Retirada.xLgr, "Rua do Deposito");
   EXPECT_EQ(read.Cobr.Fat.nFat, "F-1");
   EXPECT_EQ(read.Total.ISSQNtot.vISSRet, 2);
   EXPECT_EQ(read.Total.retTrib.vIRRF, 3);
-  EXPECT_EQ(read.Total.IBSCBSTot.gCBS.vDevTrib, 4);
   EXPECT_EQ(read.pag.vTroco, 5);
   EXPECT_EQ(read.exporta.xLocDespacho, "Terminal 2");
 

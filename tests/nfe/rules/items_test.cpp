@@ -82,6 +82,10 @@ TEST(BusinessRules, GiveEachItemsLinesWithItsNumber) {
       {SoundNFCe,
        [](TNFe& n) { TaxesOf(n).ICMS.CST = cstPart90; },
        {"741-Rejeição: NFC-e com Partilha de ICMS entre UF [nItem: 1]"}},
+      // Written as the shared group all the same.
+      {SoundNFCe,
+       [](TNFe& n) { TaxesOf(n).ICMS.CST = cst90, TaxesOf(n).ICMS.UFST = "PR"; },
+       {"741-Rejeição: NFC-e com Partilha de ICMS entre UF [nItem: 1]"}},
       {SoundNFCe, [](TNFe& n) { TaxesOf(n).IPI.vBC = -1; }, {"742-Rejeição: NFC-e com grupo do IPI [nItem: 1]"}},
       {SoundNFCe, [](TNFe& n) { TaxesOf(n).IPI.cEnq = "999"; }, {"742-Rejeição: NFC-e com grupo do IPI [nItem: 1]"}},
       {SoundNFCe, [](TNFe& n) { TaxesOf(n).II.vDespAdu = 5; }, {"743-Rejeição: NFC-e com grupo do II [nItem: 1]"}},

@@ -137,6 +137,19 @@ TEST(OlderLayouts, ICMS) {
   }
 }
 
+TEST(OlderLayouts, NameWhatTheirGroupOfRetainedTaxHasNoPlaceForWhenItIsPassedOn) {
+  TNFe note = MinimalNFe();
+  TICMS& icms = note.Det[0].Imposto.ICMS;
+  icms = {.CST = cstRep60, .vBCSTDest = 1, .vICMSSTDest = 2, .vBCSTRet = 3, .vICMSSTRet = 4, .vFCPSTRet = 5};
+  const std::string message = ": Valor não gerado: o grupo <ICMS60> não possui esta TAG";
+  EXPECT_THAT(InLayout(kLayout310, note).alerts,
+              testing::ElementsAre("N27c/vFCPSTRet" + message, "N31/vBCSTDest" + message, "N32/vICMSSTDest" + message));
+  EXPECT_THAT(InLayout(kLayout100, note).alerts, testing::SizeIs(5));
+  EXPECT_THAT(InLayout(kLayout400, note).alerts, testing::IsEmpty());
+  icms.CST = cst60;
+  EXPECT_THAT(InLayout(kLayout310, note).alerts, testing::IsEmpty());
+}
+
 TEST(Groups, AReferenceOfSeveralKindsBecomesSeveral) {
   TNFe note = MinimalNFe();
   note.Ide.NFref = {{.refNFe = "35 26", .refNFeSig = "99", .refCTe = "57", .RefECF = {ECFModRef2D, "1", "2"}}, {}};

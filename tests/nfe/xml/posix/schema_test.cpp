@@ -1,5 +1,6 @@
 // What the writer gives, judged by xmllint with the published schema.
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -35,7 +36,7 @@ TEST_F(NFeSchema, AcceptsAnICMSThatIsPartlyFilled) {
     TICMS icms;
     std::string outline;
   } cases[] = {
-      {{.CST = cst10, .pRedBC = 41.6667_cur, .vFCP = 1, .UFST = "PR", .vICMSSTDeson = 1},
+      {{.CST = cst10, .pRedBC = 41.6667_cur, .UFST = "PR"},
        "ICMSPart(orig=0 CST=10 modBC=0 vBC=0.00 pRedBC=41.6667 pICMS=0.0000 vICMS=0.00 " + substitution +
            " pBCOp=0.0000 UFST=PR)"},
       {{.CST = cst90, .pFCPST = 2, .UFST = "PR", .pBCOp = 40},
@@ -64,6 +65,44 @@ TEST_F(NFeSchema, AcceptsAnICMSThatIsPartlyFilled) {
     EXPECT_THAT(written.alerts, testing::IsEmpty()) << each.outline;
     EXPECT_TRUE(test::ValidateWithXmllint(written.xml, kSchema)) << each.outline;
   }
+}
+
+TEST_F(NFeSchema, NamesTheAmountsThatTheSharedGroupHasNoPlaceFor) {
+  const std::string message = ": Valor não gerado: o grupo <ICMSPart> não possui esta TAG";
+  const struct {
+    TICMS icms;
+    std::vector<std::string> alerts;
+  } cases[] = {
+      {{.CST = cst10, .vFCP = 1, .vFCPST = 4, .UFST = "PR", .vICMSDeson = 2, .vICMSSTDeson = 3},
+       {"N17c/vFCP" + message, "N27a/vICMSDeson" + message, "N33a/vICMSSTDeson" + message}},
+      {{.CST = cst90, .vBCFCP = 1, .pFCP = 2, .UFST = "SC", .pBCOp = 40},
+       {"N17a/vBCFCP" + message, "N17b/pFCP" + message}},
+      {{.CST = cstPart90, .UFST = "PR", .vICMSDeson = 5}, {"N27a/vICMSDeson" + message}},
+      {{.CST = cstPart10, .vFCPST = 4, .UFST = "PR", .vICMSDeson = -1}, {}},
+  };
+  for (const auto& each : cases) {
+    TNFe note = test::MinimalNFe();
+    note.Det[0].Imposto.ICMS = each.icms;
+    const WrittenNote written = WithSignature(note);
+    EXPECT_THAT(written.Children("ICMSPart"), testing::EndsWith("pBCOp UFST"));
+    EXPECT_THAT(written.alerts, testing::ElementsAreArray(each.alerts));
+    EXPECT_TRUE(test::ValidateWithXmllint(written.xml, kSchema));
+  }
+}
+
+TEST_F(NFeSchema, NamesThePresumedCreditThatCannotStandBesideTheOther) {
+  TNFe note = test::MinimalNFe();
+  note.Det[0].Imposto.IBSCBS = {.CST = cst410,
+                                .cClassTrib = "410001",
+                                .gCredPresOper = {1, cp01, {2, 7}},
+                                .gCredPresIBSZFM = {.tpCredPresIBSZFM = tcpBensCapital, .vCredPresIBSZFM = 5}};
+  const WrittenNote written = WithSignature(note);
+  EXPECT_EQ(written.Outline("gCredPresIBSZFM"), "absent");
+  EXPECT_THAT(written.alerts, testing::ElementsAre(testing::StartsWith("UB131/gCredPresIBSZFM: Grupo não gerado")));
+  EXPECT_TRUE(test::ValidateWithXmllint(written.xml, kSchema));
+
+  note.Det[0].Imposto.IBSCBS.gCredPresOper = {};
+  EXPECT_THAT(WithSignature(note).alerts, testing::IsEmpty());
 }
 
 }  // namespace
