@@ -27,10 +27,9 @@ TMDFe InLayout(LayoutVersion versao, TMDFe manifest) {
 }
 
 TEST(MDFeWriter, TheSamplesDrawNoAlert) {
-  for (const TModalMDFe modal : {moRodoviario, moAereo, moAquaviario}) {
-    EXPECT_THAT(Write(FullMDFe(modal), {.ValidarInscricoes = true}).alerts, IsEmpty());
+  for (const TModalMDFe modal : {moRodoviario, moAereo, moAquaviario, moFerroviario}) {
+    EXPECT_THAT(Write(FullMDFe(modal), {.ValidarInscricoes = true}).alerts, IsEmpty()) << static_cast<int>(modal);
   }
-  EXPECT_THAT(Write(FullMDFe(moFerroviario)).alerts, ElementsAre(StartsWith("#03 xPref Tamanho menor")));
 }
 
 TEST(MDFeWriter, KeepsTheKeyThatItChose) {
