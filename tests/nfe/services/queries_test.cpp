@@ -81,7 +81,10 @@ TEST_F(Queries, ShowACancellationAndKeepTheAuthorisation) {
 }
 
 TEST_F(Queries, CheckTheKeyFirst) {
+  AddNote();
   EXPECT_THAT([&] { component_.Consultar("35 26"); }, Raises("Chave \"35 26\" inválida."));
+  EXPECT_EQ(notes_.Count(), 1U);
+  notes_.Clear();
   EXPECT_THAT([&] { component_.Consultar(); }, Raises("Nenhuma Nota Fiscal Eletrônica ou Chave Informada!"));
   EXPECT_FALSE(services_.Consulta.Ask(test::kSampleReferencedKey));
   EXPECT_EQ(services_.Consulta.cStat, 217);
