@@ -12,7 +12,7 @@
 #include "base/text.h"
 #include "dfe/events/event_answer.h"
 #include "dfe/xml/ZUZeXmlWriter.h"
-#include "platform/files.h"
+#include "dfe/xml/declaration.h"
 
 namespace zarvo::dfe {
 
@@ -76,7 +76,7 @@ class EventBatch : public EventWriter {
   }
 
   /// Raises when the file cannot be opened.
-  bool LerXML(std::string_view path) { return LerXMLFromString(platform::ReadFile(path)); }
+  bool LerXML(std::string_view path) { return LerXMLFromString(ReadXmlFile(path)); }
 
   std::deque<Item> Evento;
 

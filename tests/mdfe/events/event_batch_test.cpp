@@ -1,3 +1,7 @@
+#include <string>
+#include <string_view>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -77,6 +81,32 @@ TEST(MDFeEventBatch, NamesFilesByTheDigitsOfTheKey) {
   EXPECT_EQ(batch.ObterNomeArquivo(teEncerramento), "3526-ped-eve.xml");
   EXPECT_EQ(batch.ObterNomeArquivo(teInclusaoDFe), "3526-inc-eve.xml");
   EXPECT_THROW(batch.ObterNomeArquivo(teEncerramentoFisco), EventoException);
+}
+
+TEST(MDFeEventBatch, AFileIsReadInTheEncodingThatItsWriterChose) {
+  const std::string event = R"(<eventoMDFe><infEvento><tpEvento>110111</tpEvento><detEvento versaoEvento="3.00">
+    <evCancMDFe><xJust>Emissão em duplicidade</xJust></evCancMDFe></detEvento></infEvento></eventoMDFe>)";
+  const auto declared = [&](std::string_view encoding) {
+    return fmt::format(R"(<?xml version="1.0" encoding="{}"?>{})", encoding, event);
+  };
+  const auto utf16 = [](std::string_view text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : ToUtf16(text)) bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    return bytes;
+  };
+  const std::string files[] = {event,
+                               "\xEF\xBB\xBF" + declared("UTF-8"),
+                               ToWindows1252(event),
+                               ToWindows1252(declared("ISO-8859-1")),
+                               ToWindows1252(declared("windows-1252")),
+                               utf16(declared("UTF-16"))};
+  const test::TempFolder folder;
+  for (const std::string& bytes : files) {
+    TEventoMDFe batch;
+    ASSERT_TRUE(batch.LerXML(folder.Write("event.xml", bytes))) << bytes;
+    EXPECT_EQ(batch.Evento.at(0).InfEvento.detEvento.xJust, "Emissão em duplicidade") << bytes;
+    EXPECT_THAT(batch.Evento.at(0).XML, HasSubstr("<xJust>Emissão em duplicidade</xJust>")) << bytes;
+  }
 }
 
 TEST(MDFeEventBatch, LoadsAProcessedEventAndNothingFromAFailure) {

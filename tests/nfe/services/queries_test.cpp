@@ -1,5 +1,8 @@
+#include "base/code_page.h"
 #include "base/text.h"
+#include "dfe/xml/declaration.h"
 #include "nfe/component_fixture.h"
+#include "platform/files.h"
 #include "support/published.h"
 
 namespace zarvo::nfe {
@@ -153,10 +156,16 @@ TEST_F(Queries, ARepeatedVoidingKeepsTheFirstProof) {
 
   EXPECT_THROW(void_range(), EZUZeDFeException);
   EXPECT_EQ(services_.Inutilizacao.cStat, 563);
-  ASSERT_TRUE(component_.InutNFe.LerXML(path));
-  EXPECT_EQ(component_.InutNFe.RetInut.cStat, 102);
-  EXPECT_EQ(component_.InutNFe.nFin, 9);
-  EXPECT_EQ(component_.InutNFe.RetInut.xJust, kReason);
+  // Also from a copy in the ANSI code page that declares nothing.
+  const std::string copy =
+      folder_.Write("ansi.xml", ToWindows1252(RemoverDeclaracaoXML(platform::ReadFile(path))));
+  for (const std::string& file : {path, copy}) {
+    TinutNFe stored;
+    ASSERT_TRUE(stored.LerXML(file)) << file;
+    EXPECT_EQ(stored.RetInut.cStat, 102);
+    EXPECT_EQ(stored.nFin, 9);
+    EXPECT_EQ(stored.RetInut.xJust, kReason);
+  }
 
   EXPECT_THAT([&] { component_.Inutilizar("11222333000181", " catorze letras ", 26, 1, 1, 1); },
               Raises("no minimo 15"));

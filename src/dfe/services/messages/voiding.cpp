@@ -3,7 +3,7 @@
 #include "dfe/services/messages/answer.h"
 #include "dfe/xml/ZUZeXmlReader.h"
 #include "dfe/xml/binder.h"
-#include "platform/files.h"
+#include "dfe/xml/declaration.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -74,7 +74,7 @@ bool TinutDFe::LerXMLFromString(std::string_view text) {
   return true;
 }
 
-bool TinutDFe::LerXML(std::string_view path) { return LerXMLFromString(platform::ReadFile(path)); }
+bool TinutDFe::LerXML(std::string_view path) { return LerXMLFromString(ReadXmlFile(path)); }
 
 std::string TinutDFe::ObterNomeArquivo() const { return OnlyNumber(ID) + "-ped-inu.xml"; }
 
