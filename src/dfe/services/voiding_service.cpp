@@ -79,9 +79,10 @@ void VoidingService::KeepProof() {
   TArquivosConf& files = Configuracoes().Arquivos;
   const std::string path = platform::JoinPath(files.GetPathInu({files.SepararPorCNPJ ? CNPJ : ""}, ModelFolder()),
                                               fmt::format("{}-procInut{}.xml", OnlyNumber(ID), family.name));
-  NomeArquivo = path;
   // The answer to a repetition must not take the place of the first proof.
   if (files.Salvar && (cStat == kVoided || !platform::FileExists(path))) Owner().Gravar(path, XML_ProcInut);
+  // The host is told where its proof belongs, but not the name of a file that could not be saved.
+  if (!files.Salvar || platform::FileExists(path)) NomeArquivo = path;
 }
 
 std::string VoidingService::GerarPrefixoArquivo() { return OnlyNumber(ID); }
