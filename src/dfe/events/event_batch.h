@@ -60,8 +60,8 @@ class EventBatch : public EventWriter {
  public:
   using Item = EventItem<decltype(Answer::InfEvento)>;
 
-  /// Appends the event of an event, processed-event or answer text, with its signature and first result. False, and
-  /// nothing appended, when the text cannot be read.
+  /// Appends the event of an event, processed-event or answer text, with its signature and first result; a text of
+  /// another root gives an empty event. False, and nothing appended, when the text cannot be read.
   bool LerXMLFromString(std::string_view text) {
     Answer answer;
     answer.XmlRetorno = text;

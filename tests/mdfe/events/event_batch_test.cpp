@@ -109,7 +109,7 @@ TEST(MDFeEventBatch, AFileIsReadInTheEncodingThatItsWriterChose) {
   }
 }
 
-TEST(MDFeEventBatch, LoadsAProcessedEventAndNothingFromAFailure) {
+TEST(MDFeEventBatch, LoadsAProcessedEventNothingFromAFailureAndAnEmptyEventFromAnotherRoot) {
   const std::string text = R"(<?xml version="1.0" encoding="ISO-8859-1"?><procEventoMDFe versao="3.00">
     <evento><infEvento><chMDFe>4126</chMDFe><tpEvento>110116</tpEvento><detEvento><evPagtoOperMDFe>
       <infPag><indPag>0</indPag><infPrazo/></infPag></evPagtoOperMDFe></detEvento></infEvento></evento>
@@ -117,12 +117,17 @@ TEST(MDFeEventBatch, LoadsAProcessedEventAndNothingFromAFailure) {
   const test::TempFolder folder;
   TEventoMDFe batch;
   ASSERT_TRUE(batch.LerXML(folder.Write("event.xml", ToWindows1252(text))));
-  for (const char* bad : {"", "<eventoMDFe>", "<MDFe/>"}) EXPECT_FALSE(batch.LerXMLFromString(bad));
+  for (const char* bad : {"", "<eventoMDFe>"}) EXPECT_FALSE(batch.LerXMLFromString(bad));
 
-  ASSERT_EQ(batch.Evento.size(), 1U);
+  // A manifest holds no event: it is read as an empty one.
+  EXPECT_TRUE(batch.LerXMLFromString("<MDFe/>"));
+
+  ASSERT_EQ(batch.Evento.size(), 2U);
   EXPECT_EQ(batch.Evento[0].InfEvento.cOrgao, 41);
   EXPECT_TRUE(batch.Evento[0].InfEvento.detEvento.infPag.at(0).infPrazo.empty());
   EXPECT_EQ(batch.Evento[0].RetInfEvento.xMotivo, "Rejeição");
+  EXPECT_EQ(batch.Evento[1].XML, "<MDFe/>");
+  EXPECT_EQ(batch.Evento[1].InfEvento.tpEvento, TInfEvento{}.tpEvento);
 }
 
 }  // namespace
