@@ -20,14 +20,16 @@ constexpr int kIrregularCodes[] = {2201919, 2202251, 2201988, 2611533, 3117836, 
 
 int StateCode(int municipality) { return StrToInt(Left(std::to_string(municipality), 2)); }
 
-std::vector<Municipality> LoadMunicipalities(std::string_view table) {
+std::string TablePath(std::string_view table) {
   constexpr std::string_view kTableName = "ZUZeIBGE.txt";
+  if (table.empty()) return platform::JoinPath(platform::ProgramFolder(), kTableName);
   // A folder names the table's usual file in it, as it once did.
-  const std::string path = table.empty()                  ? platform::JoinPath(platform::ProgramFolder(), kTableName)
-                           : platform::FolderExists(table) ? platform::JoinPath(table, kTableName)
-                                                           : std::string(table);
+  return platform::FolderExists(table) ? platform::JoinPath(table, kTableName) : std::string(table);
+}
+
+std::vector<Municipality> LoadMunicipalities(std::string_view table) {
   std::vector<Municipality> municipalities;
-  for (const std::string& line : SplitLines(DecodeText(platform::ReadFile(path)))) {
+  for (const std::string& line : SplitLines(DecodeText(platform::ReadFile(TablePath(table))))) {
     const std::vector<std::string> columns = Split(line, ';');
     const int code = columns.size() >= 2 ? StrToIntDef(columns[0], 0) : 0;
     if (code > 0) municipalities.push_back({CUFtoUF(StateCode(code)), Trim(columns[1]), code});

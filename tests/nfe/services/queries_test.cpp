@@ -157,8 +157,7 @@ TEST_F(Queries, ARepeatedVoidingKeepsTheFirstProof) {
   EXPECT_THROW(void_range(), EZUZeDFeException);
   EXPECT_EQ(services_.Inutilizacao.cStat, 563);
   // Also from a copy in the ANSI code page that declares nothing.
-  const std::string copy =
-      folder_.Write("ansi.xml", ToWindows1252(RemoverDeclaracaoXML(platform::ReadFile(path))));
+  const std::string copy = folder_.Write("ansi.xml", ToWindows1252(RemoverDeclaracaoXML(platform::ReadFile(path))));
   for (const std::string& file : {path, copy}) {
     TinutNFe stored;
     ASSERT_TRUE(stored.LerXML(file)) << file;
