@@ -30,7 +30,8 @@ std::string FromWindows1252(std::string_view bytes);
 /// that the code page lacks becomes "?"; any other page number raises EConvertError.
 std::string ToCodePage(std::string_view text, int code_page);
 
-/// Bytes of unknown origin as text: UTF-8 (without its byte-order mark) when they are that, else Windows-1252.
+/// Bytes of unknown origin as text: UTF-16 when a byte-order mark says so, else UTF-8 (without its byte-order mark)
+/// when they are that, else Windows-1252.
 std::string DecodeText(std::string_view bytes);
 
 }  // namespace zarvo::inline base

@@ -49,6 +49,8 @@ TEST(CodePage, ConvertsAtTheEdges) {
   EXPECT_EQ(ToWindows1252("ção €✓"), "\xE7\xE3o \x80?");
   EXPECT_EQ(DecodeText("\xE7\xE3o \x80"), "ção €");
   EXPECT_EQ(DecodeText("\xEF\xBB\xBFção"), "ção");
+  EXPECT_EQ(DecodeText(std::string("\xFF\xFE\xE7\0\xAC\x20\x3D\xD8\x00\xDE", 10)), "ç€😀");
+  EXPECT_EQ(DecodeText(std::string("\xFE\xFF\0\xE7\x20\xAC", 6)), "ç€");
   EXPECT_EQ(ToUtf16("ç€😀"), u"ç€😀");
   EXPECT_EQ(FromUtf16(u"ç€😀"), "ç€😀");
   for (const char* bytes : {"\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) EXPECT_FALSE(IsValidUtf8(bytes));

@@ -7,7 +7,8 @@
 namespace zarvo::cte {
 
 struct TRetEventoCTe : EventAnswer {
-  /// Reads `XmlRetorno` on top of what is here. False for a text that is none of the three; never raises.
+  /// Reads `XmlRetorno` on top of what is here; a text of another root holds nothing. False for a text that cannot be
+  /// read; never raises.
   bool LerXml();
 
   TInfEvento InfEvento;

@@ -45,6 +45,7 @@ class TArquivosConf : public SettingsGroup {
   std::string PathEvento;
   TDownloadConf DownloadDFe;
 
+  /// The writers look a missing municipality code or name up in the table file `PathArquivoMunicipios`.
   bool NormatizarMunicipios = false;
   std::string PathArquivoMunicipios;
 

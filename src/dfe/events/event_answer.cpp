@@ -32,7 +32,8 @@ bool ReadRoot(EventAnswer& answer, TZUZeXmlNode root, const EventFamily& family,
     ReadEvent(answer, root, read_event);
     return true;
   }
-  if (!OneOf(root.LocalName(), "retEvento" + name, "procEvento" + name)) return false;
+  // Another root holds nothing to read, which is no failure.
+  if (!OneOf(root.LocalName(), "retEvento" + name, "procEvento" + name)) return true;
 
   answer.versao = Trim(root.Attribute("versao"));
   TZUZeXmlNode results = root;

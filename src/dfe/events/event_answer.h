@@ -36,7 +36,8 @@ TRetInfEvento ReadEventResult(TZUZeXmlNode infEvento, const EventFamily& family)
 
 /// The reading of the families that send one event a request, the CT-e and the MDF-e. The root may be the event, its
 /// answer or the processed event that joins them; the answer's own fields are those of its last result. `read_event`
-/// gets a binder on the event's `infEvento`. False for any other root and any failure; what was read by then stays.
+/// gets a binder on the event's `infEvento`. Any other root is read as holding nothing. False for a text that cannot be
+/// read and for a processed event without its event; what was read by then stays.
 bool ReadSingleEventAnswer(EventAnswer& answer, const EventFamily& family,
                            const std::function<void(xml::Binder&)>& read_event);
 

@@ -13,7 +13,7 @@
 #include "dfe/events/event_answer.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/xml/ZUZeXmlWriter.h"
-#include "platform/files.h"
+#include "dfe/xml/declaration.h"
 
 namespace zarvo::dfe {
 
@@ -61,8 +61,8 @@ class EventBatch : public EventWriter {
  public:
   using Item = EventItem<decltype(Answer::InfEvento)>;
 
-  /// Appends the event of an event, processed-event or answer text, with its signature and first result. False, and
-  /// nothing appended, when the text cannot be read.
+  /// Appends the event of an event, processed-event or answer text, with its signature and first result; a text of
+  /// another root gives an empty event. False, and nothing appended, when the text cannot be read.
   bool LerXMLFromString(std::string_view text) {
     Answer answer;
     answer.XmlRetorno = text;
@@ -77,7 +77,7 @@ class EventBatch : public EventWriter {
   }
 
   /// Raises when the file cannot be opened.
-  bool LerXML(std::string_view path) { return LerXMLFromString(platform::ReadFile(path)); }
+  bool LerXML(std::string_view path) { return LerXMLFromString(ReadXmlFile(path)); }
 
   std::deque<Item> Evento;
 

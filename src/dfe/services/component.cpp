@@ -77,8 +77,10 @@ bool Component::Consultar(std::string_view AChave, bool AExtrairEventos) {
   SituationQuery& query = Services().Consulta;
   query.ExtrairEventos = AExtrairEventos;
   if (!AChave.empty()) {
+    // A key mistyped must not cost the documents loaded.
+    query.SetChave(AChave);
     AllDocuments().Clear();
-    query.Ask(AChave);
+    query.Executar();
     return true;
   }
   if (AllDocuments().Empty()) return Refuse(family_.texts.nothing_to_query);

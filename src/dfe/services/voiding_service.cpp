@@ -82,8 +82,8 @@ void VoidingService::KeepProof() {
                                               fmt::format("{}-procInut{}.xml", KeyCharacters(ID), family.name));
   // The answer to a repetition must not take the place of the first proof.
   if (files.Salvar && (cStat == kVoided || !platform::FileExists(path))) Owner().Gravar(path, XML_ProcInut);
-  // The host is told where its proof is kept: a file that is there, or none when it could not be saved.
-  if (platform::FileExists(path)) NomeArquivo = path;
+  // The host is told where its proof belongs, but not the name of a file that could not be saved.
+  if (!files.Salvar || platform::FileExists(path)) NomeArquivo = path;
 }
 
 std::string VoidingService::GerarPrefixoArquivo() { return KeyCharacters(ID); }

@@ -1,5 +1,6 @@
-// Municipalities by their IBGE code. Names come from the file "ZUZeIBGE.txt" in a given folder (the program's, when
-// that is empty), which has one municipality a line, as in "3550308;São Paulo".
+// Municipalities by their IBGE code. Names come from a table file with one municipality a line, its code and its
+// name, as in "3550308;São Paulo"; the state follows from the code. Without a given file the table is "ZUZeIBGE.txt"
+// beside the program, and a folder given in place of a file means that name in it.
 #pragma once
 
 #include <string>
@@ -16,14 +17,15 @@ struct Municipality {
 /// By its state and check digit, without the file. The code for abroad, 9999999, is valid.
 bool ValidarMunicipio(int code);
 
-/// Name and state are empty for an unknown code, and also when the file cannot be read unless `raise` asks for
+/// Name and state are empty for an unknown code, and also when the table cannot be read unless `raise` asks for
 /// EZUZeDFeException.
-Municipality ObterNomeMunicipio(int code, std::string_view folder = {}, bool raise = false);
-/// Ignores letter case and accents; 0 for an unknown name. Raises when the file cannot be read.
-int ObterCodigoMunicipio(std::string_view name, std::string_view UF, std::string_view folder = {});
+Municipality ObterNomeMunicipio(int code, std::string_view table = {}, bool raise = false);
+/// Ignores letter case and accents; 0 for an unknown name. Raises when the table cannot be read.
+int ObterCodigoMunicipio(std::string_view name, std::string_view UF, std::string_view table = {});
 
 /// What to write for an address: the fixed values for abroad, else the given ones; with `NormatizarMunicipios` a
-/// missing code or name is looked up.
+/// missing code or name is looked up in the table `PathArquivoMunicipios`. Never raises: what a table that cannot be
+/// read does not give stays missing.
 Municipality AjustarMunicipioUF(int cPais, Municipality given, bool NormatizarMunicipios,
                                 std::string_view PathArquivoMunicipios);
 

@@ -2,6 +2,7 @@
 
 #include "base/code_page.h"
 #include "base/text.h"
+#include "platform/files.h"
 
 namespace zarvo::dfe {
 
@@ -33,6 +34,11 @@ bool XmlEhUTF8(std::string_view xml) {
 std::string ConverteXMLtoUTF8(std::string_view xml) {
   if (XmlEhUTF8(xml)) return std::string(xml);
   return std::string(kUtf8Declaration).append(RemoverDeclaracaoXML(DecodeText(xml)));
+}
+
+std::string ReadXmlFile(std::string_view path) {
+  const std::string text = DecodeText(platform::ReadFile(path));
+  return ObtemDeclaracaoXML(text).empty() ? text : ConverteXMLtoUTF8(text);
 }
 
 }  // namespace zarvo::dfe

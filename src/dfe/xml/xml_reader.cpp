@@ -1,6 +1,6 @@
 #include "dfe/xml/ZUZeXmlReader.h"
 
-#include "platform/files.h"
+#include "dfe/xml/declaration.h"
 
 namespace zarvo::dfe {
 
@@ -9,6 +9,6 @@ std::string ObterCNPJCPF(TZUZeXmlNode parent) {
   return cnpj.empty() ? ObterConteudo(parent.Find("CPF")) : cnpj;
 }
 
-void TZUZeXmlReader::CarregarArquivo(const std::string& path) { Arquivo = platform::ReadFile(path); }
+void TZUZeXmlReader::CarregarArquivo(const std::string& path) { Arquivo = ReadXmlFile(path); }
 
 }  // namespace zarvo::dfe

@@ -13,7 +13,7 @@ struct TMDFeXmlWriterOptions : TZUZeXmlWriterOptions {
   bool AjustarTagNro = true;
   /// Looks up the issuer's municipality code or name, whichever is missing.
   bool NormatizarMunicipios = false;
-  /// The folder of the municipality table.
+  /// The file of the municipality table.
   std::string PathArquivoMunicipios;
   TZUZeTagAssinatura GerarTagAssinatura = taSomenteSeAssinada;
   /// Checks the state registrations of the issuer and of vehicle owners.

@@ -37,7 +37,7 @@ void BindWagon(ManifestBinder& x, TvagCollectionItem& vag) {
   if (x.When(x.From300())) {
     x.Field("#09", "pesoBC", vag.pesoBC, tcDe3, {1, 7}, kRequired, "****");
     x.Field("#10", "pesoR", vag.pesoR, tcDe3, {1, 7}, kRequired, "****");
-    x.Field("#11", "tpVag", vag.tpVag, tcStr, {1, 3}, kOptional, "****");
+    x.Field("#11", "tpVag", vag.tpVag, tcStr, {3, 3}, kOptional, "****");
   }
   x.Field("#12", "serie", vag.serie, tcStr, {3, 3}, kRequired, "Número de série");
   x.Field("#13", "nVag", vag.nVag, tcInt, {1, 8}, kRequired, "Número de Identificação do vagão");
@@ -77,12 +77,12 @@ void Bind(ManifestBinder& x, Taquav& aquav) {
     if (x.In300()) x.Field("#19", "xBalsa", vessel.xBalsa, tcStr, {1, 60}, kRequired, "Identificador da Balsa");
   }
   BindEmptyUnits(x, aquav);
-  x.Field("#11", "MMSI", aquav.MMSI, tcStr, {1, 9}, kOptional, "Maritime Mobile Service Identify");
+  x.Field("#11", "MMSI", aquav.MMSI, tcStr, {9, 9}, kOptional, "Maritime Mobile Service Identify");
 }
 
 void Bind(ManifestBinder& x, Tferrov& ferrov) {
   if (const auto group = x.Group("trem")) {
-    x.Field("#03", "xPref", ferrov.xPref, tcStr, {14, 14}, kRequired, "Prefixo do Trem");
+    x.Field("#03", "xPref", ferrov.xPref, tcStr, {1, 10}, kRequired, "Prefixo do Trem");
     if (x.When(ferrov.dhTrem.HasDate()))
       x.Moment("#04", "dhTrem", ferrov.dhTrem, "Data e Hora de liberação do Trem na origem");
     x.Field("#05", "xOri", ferrov.xOri, tcStr, {1, 3}, kRequired, "Origem do Trem");

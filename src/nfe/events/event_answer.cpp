@@ -33,7 +33,11 @@ void ReadBatch(TRetEventoNFe& answer, TZUZeXmlNode batch) {
 bool ReadRoot(TRetEventoNFe& answer, TZUZeXmlNode root) {
   const std::string_view name = root.LocalName();
   if (name == "evento") return ReadEvent(answer, root);
-  if (!OneOf(name, "retEnvEvento", "envEvento", "procEventoNFe", "NFeDFe")) return false;
+  if (!OneOf(name, "retEnvEvento", "envEvento", "procEventoNFe", "NFeDFe")) {
+    // Another root holds nothing to read but a signature, which is no failure.
+    LerSignature(root.Find("Signature"), answer.signature);
+    return true;
+  }
 
   // NFeDFe lists its processed events in a group that has their own name.
   const TZUZeXmlNode batch = name == "NFeDFe" ? root.Find("procEventoNFe").Find("procEventoNFe") : root;

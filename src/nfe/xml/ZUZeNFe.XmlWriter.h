@@ -13,7 +13,7 @@ struct TNFeXmlWriterOptions : TZUZeXmlWriterOptions {
   /// Zero-fills house numbers to three digits.
   bool AjustarTagNro = false;
   bool GerarTagIPIparaNaoTributado = true;
-  /// Looks a missing municipality code or name up in the folder `PathArquivoMunicipios`.
+  /// Looks a missing municipality code or name up in the table file `PathArquivoMunicipios`.
   bool NormatizarMunicipios = false;
   std::string PathArquivoMunicipios;
   TZUZeTagAssinatura GerarTagAssinatura = taSomenteSeAssinada;

@@ -11,6 +11,7 @@ namespace {
 using test::Raises;
 using testing::AllOf;
 using testing::Contains;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -49,6 +50,20 @@ TEST_F(OlderLayout, ARangeIsVoidedOnceAndItsProofIsKept) {
   EXPECT_EQ(voiding_.cStat, 0);
   EXPECT_THAT(voiding_.Protocolo, IsEmpty());
   EXPECT_THAT(voiding_.NomeArquivo, IsEmpty());
+}
+
+TEST_F(OlderLayout, AProofIsNamedWhereItIsKeptEvenWhenNothingIsSaved) {
+  settings_.Arquivos.Salvar = false;
+  EXPECT_TRUE(Void(20, 22));
+  const std::string proof_file = voiding_.NomeArquivo;
+  EXPECT_THAT(proof_file, EndsWith(OnlyNumber(voiding_.ID) + "-procInutCTe.xml"));
+  EXPECT_FALSE(platform::FileExists(proof_file));
+
+  // Saved at the repetition, under the same name.
+  settings_.Arquivos.Salvar = true;
+  EXPECT_THAT([&] { Void(20, 22); }, Raises("Já existe pedido de Inutilização"));
+  EXPECT_EQ(voiding_.NomeArquivo, proof_file);
+  EXPECT_EQ(platform::ReadFile(proof_file), voiding_.XML_ProcInut);
 }
 
 TEST_F(OlderLayout, VoidingIsRefusedAtLayout400) {

@@ -224,7 +224,8 @@ TEST_F(Queries, DistributionNamesEveryFormByItsKeyAndSavesItWhereItSays) {
               Raises("Aguardando a SEFAZ"));
 }
 
-TEST_F(Queries, TheGenericSenderUsesItsOwnActionAndFindsTheBodyByItsName) {
+TEST_F(Queries, TheGenericSenderUsesItsOwnActionFindsTheBodyByItsNameAndTakesAnyAnswer) {
+  component_.OnStatusChange = [](TZUZeDFe&) { ADD_FAILURE(); };
   GenericService& generic = services_.EnvioWebService;
   generic.XMLEnvio = R"(<pergunta versao="9.87"/>)";
   generic.URLEnvio = authority_.EchoUrl();
@@ -242,7 +243,9 @@ TEST_F(Queries, TheGenericSenderUsesItsOwnActionAndFindsTheBodyByItsName) {
     EXPECT_EQ(generic.RetWS, "<r>1</r>");
   }
   component_.OnTransmit = [](const Transmission&) { return TransmissionResult{"<html>proxy</html>"}; };
-  EXPECT_THAT([&] { generic.Executar(); }, Raises("Erro ao obter resposta do webservice."));
+  EXPECT_TRUE(generic.Executar());
+  EXPECT_EQ(generic.RetWS, "");
+  EXPECT_EQ(generic.RetornoWS, "<html>proxy</html>");
 }
 
 }  // namespace

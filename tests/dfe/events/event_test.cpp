@@ -109,12 +109,16 @@ TEST(EventAnswer, HasTheFieldsOfItsLastResult) {
             std::make_tuple("3.00", taHomologacao, "RS1", 43, 631, "Rejeição: a < b"));
 }
 
-TEST(EventAnswer, FailsOnWhatIsNoEvent) {
-  for (const char* text :
-       {"", "<retEventoMDFe>", "<retEventoCTe/>", "<procEventoMDFe><retEventoMDFe/></procEventoMDFe>"}) {
+TEST(EventAnswer, FailsOnlyOnWhatCannotBeRead) {
+  for (const char* text : {"", "<retEventoMDFe>", "<procEventoMDFe><retEventoMDFe/></procEventoMDFe>"}) {
     EventAnswer answer{.XmlRetorno = text};
     EXPECT_FALSE(ReadSingleEventAnswer(answer, kFamily, [](xml::Binder&) {})) << text;
   }
+  // Another family's answer holds nothing for this one.
+  EventAnswer answer{.XmlRetorno = "<retEventoCTe><infEvento><cStat>135</cStat></infEvento></retEventoCTe>"};
+  EXPECT_TRUE(ReadSingleEventAnswer(answer, kFamily, [](xml::Binder&) { FAIL(); }));
+  EXPECT_TRUE(answer.retEvento.empty());
+  EXPECT_EQ(answer.cStat, 0);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "dfe/exception.h"
@@ -51,9 +53,10 @@ TEST(Municipality, Codes) {
 
 TEST(Municipality, AnAddressIsCompletedFromTheFile) {
   const test::TempFolder folder;
-  folder.Write("ZUZeIBGE.txt", "code;name\r\n2201903;Bom Jesus\r\n4302303;Bom Jesus\r\n3550308;S\xE3o Paulo\r\n");
+  const std::string table =
+      folder.Write("municipios.txt", "code;name\r\n2201903;Bom Jesus\r\n4302303;Bom Jesus\r\n3550308;S\xE3o Paulo\r\n");
   const auto adjusted = [&](int country, const Municipality& given, bool look_up = true) {
-    const Municipality result = AjustarMunicipioUF(country, given, look_up, folder.Path());
+    const Municipality result = AjustarMunicipioUF(country, given, look_up, table);
     return result.xUF + "/" + result.xMun + "/" + std::to_string(result.cMun);
   };
   EXPECT_EQ(adjusted(kBrazil, {"RS", "BOM JESUS"}), "RS/BOM JESUS/4302303");
@@ -65,11 +68,25 @@ TEST(Municipality, AnAddressIsCompletedFromTheFile) {
   EXPECT_EQ(adjusted(0, {"SP", "São Paulo", 3550308}), "EX/EXTERIOR/9999999");
 }
 
-TEST(Municipality, AMissingFile) {
+TEST(Municipality, AFolderMeansTheTableOfTheUsualNameInIt) {
   const test::TempFolder folder;
-  EXPECT_EQ(ObterNomeMunicipio(3550308, folder.Path()).xMun, "");
-  EXPECT_THROW(ObterNomeMunicipio(3550308, folder.Path(), true), EZUZeDFeException);
-  EXPECT_THROW(ObterCodigoMunicipio("São Paulo", "SP", folder.Path()), EZUZeException);
+  folder.Write("ZUZeIBGE.txt", "3550308;São Paulo\n");
+  EXPECT_EQ(ObterNomeMunicipio(3550308, folder.Path()).xMun, "São Paulo");
+  EXPECT_EQ(ObterCodigoMunicipio("Sao Paulo", "SP", folder.Path()), 3550308);
+}
+
+TEST(Municipality, AMissingFileFailsOnlyTheLookUpsThatAskForIt) {
+  const test::TempFolder folder;
+  const std::string missing = folder.Path("municipios.txt");
+  EXPECT_EQ(ObterNomeMunicipio(3550308, missing).xMun, "");
+  EXPECT_THROW(ObterNomeMunicipio(3550308, missing, true), EZUZeDFeException);
+  EXPECT_THROW(ObterCodigoMunicipio("São Paulo", "SP", missing), EZUZeException);
+
+  // An address is left as it was given, whichever part is missing.
+  for (const Municipality& given : {Municipality{"SP", "São Paulo", 0}, Municipality{"SP", "", 3550308}}) {
+    const Municipality adjusted = AjustarMunicipioUF(kBrazil, given, true, missing);
+    EXPECT_EQ(std::tie(adjusted.xUF, adjusted.xMun, adjusted.cMun), std::tie(given.xUF, given.xMun, given.cMun));
+  }
 }
 
 }  // namespace

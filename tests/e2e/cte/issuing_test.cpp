@@ -66,6 +66,8 @@ TEST_F(CTeIssuing, IsQueriedCorrectedAndCancelled) {
   const std::vector<std::string> protocol = Authorise(Form::kRoad, 14);
   const std::string& key = protocol[4];
 
+  // A mistyped key is refused before anyone is asked, and the CT-e stays loaded.
+  EXPECT_EQ(Call<CTe_Consultar>(key.substr(1)), "Chave \"" + key.substr(1) + "\" inválida.");
   // While it is the current CT-e, a query with no key asks for its own.
   EXPECT_THAT(FieldsOf(Call<CTe_Consultar>("")),
               ElementsAre("100", HasSubstr("Autorizado"), protocol[2], Not(IsEmpty()), key, "", ""));

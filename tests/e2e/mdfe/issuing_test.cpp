@@ -71,6 +71,8 @@ TEST_F(MDFeIssuing, AnotherIsCancelledAndQueriedTwiceInARow) {
   const std::vector<std::string> protocol = Authorise(3);
   const std::string& key = protocol[4];
 
+  // A mistyped key is refused before anyone is asked, and the manifest stays loaded.
+  EXPECT_THAT(Call<MDFe_Consulta>(key.substr(1)), HasSubstr("Chave \"" + key.substr(1) + "\" inválida."));
   // While it is the current MDF-e, a query with no key asks for its own and shows its record first.
   const std::string situation = Call<MDFe_Consulta>("");
   EXPECT_THAT(situation, AllOf(StartsWith("|" + Record() + "|" + protocol[2] + "|" + key + "|"), EndsWith("|OK")));

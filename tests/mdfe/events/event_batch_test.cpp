@@ -1,3 +1,7 @@
+#include <string>
+#include <string_view>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -79,7 +83,33 @@ TEST(MDFeEventBatch, NamesFilesByTheDigitsOfTheKey) {
   EXPECT_THROW(batch.ObterNomeArquivo(teEncerramentoFisco), EventoException);
 }
 
-TEST(MDFeEventBatch, LoadsAProcessedEventAndNothingFromAFailure) {
+TEST(MDFeEventBatch, AFileIsReadInTheEncodingThatItsWriterChose) {
+  const std::string event = R"(<eventoMDFe><infEvento><tpEvento>110111</tpEvento><detEvento versaoEvento="3.00">
+    <evCancMDFe><xJust>Emissão em duplicidade</xJust></evCancMDFe></detEvento></infEvento></eventoMDFe>)";
+  const auto declared = [&](std::string_view encoding) {
+    return fmt::format(R"(<?xml version="1.0" encoding="{}"?>{})", encoding, event);
+  };
+  const auto utf16 = [](std::string_view text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : ToUtf16(text)) bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    return bytes;
+  };
+  const std::string files[] = {event,
+                               "\xEF\xBB\xBF" + declared("UTF-8"),
+                               ToWindows1252(event),
+                               ToWindows1252(declared("ISO-8859-1")),
+                               ToWindows1252(declared("windows-1252")),
+                               utf16(declared("UTF-16"))};
+  const test::TempFolder folder;
+  for (const std::string& bytes : files) {
+    TEventoMDFe batch;
+    ASSERT_TRUE(batch.LerXML(folder.Write("event.xml", bytes))) << bytes;
+    EXPECT_EQ(batch.Evento.at(0).InfEvento.detEvento.xJust, "Emissão em duplicidade") << bytes;
+    EXPECT_THAT(batch.Evento.at(0).XML, HasSubstr("<xJust>Emissão em duplicidade</xJust>")) << bytes;
+  }
+}
+
+TEST(MDFeEventBatch, LoadsAProcessedEventNothingFromAFailureAndAnEmptyEventFromAnotherRoot) {
   const std::string text = R"(<?xml version="1.0" encoding="ISO-8859-1"?><procEventoMDFe versao="3.00">
     <evento><infEvento><chMDFe>4126</chMDFe><tpEvento>110116</tpEvento><detEvento><evPagtoOperMDFe>
       <infPag><indPag>0</indPag><infPrazo/></infPag></evPagtoOperMDFe></detEvento></infEvento></evento>
@@ -87,12 +117,17 @@ TEST(MDFeEventBatch, LoadsAProcessedEventAndNothingFromAFailure) {
   const test::TempFolder folder;
   TEventoMDFe batch;
   ASSERT_TRUE(batch.LerXML(folder.Write("event.xml", ToWindows1252(text))));
-  for (const char* bad : {"", "<eventoMDFe>", "<MDFe/>"}) EXPECT_FALSE(batch.LerXMLFromString(bad));
+  for (const char* bad : {"", "<eventoMDFe>"}) EXPECT_FALSE(batch.LerXMLFromString(bad));
 
-  ASSERT_EQ(batch.Evento.size(), 1U);
+  // A manifest holds no event: it is read as an empty one.
+  EXPECT_TRUE(batch.LerXMLFromString("<MDFe/>"));
+
+  ASSERT_EQ(batch.Evento.size(), 2U);
   EXPECT_EQ(batch.Evento[0].InfEvento.cOrgao, 41);
   EXPECT_TRUE(batch.Evento[0].InfEvento.detEvento.infPag.at(0).infPrazo.empty());
   EXPECT_EQ(batch.Evento[0].RetInfEvento.xMotivo, "Rejeição");
+  EXPECT_EQ(batch.Evento[1].XML, "<MDFe/>");
+  EXPECT_EQ(batch.Evento[1].InfEvento.tpEvento, TInfEvento{}.tpEvento);
 }
 
 }  // namespace

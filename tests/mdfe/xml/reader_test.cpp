@@ -146,13 +146,13 @@ TEST(MDFeReader, AccentsSurviveInATextAndInFiles) {
   EXPECT_EQ(Read(text).emit.xNome, "São Paulo");
 
   const test::TempFolder folder;
-  for (const std::string& bytes :
-       {"\xEF\xBB\xBF" + text, R"(<?xml version="1.0" encoding="ISO-8859-1"?>)" + ToWindows1252(text)}) {
+  for (const std::string& bytes : {"\xEF\xBB\xBF" + text, ToWindows1252(text),
+                                   R"(<?xml version="1.0" encoding="ISO-8859-1"?>)" + ToWindows1252(text)}) {
     TMDFe manifest;
     TMDFeXmlReader reader(&manifest);
     reader.CarregarArquivo(folder.Write("a.xml", bytes));
     reader.LerXml();
-    EXPECT_EQ(manifest.emit.xNome, "São Paulo");
+    EXPECT_EQ(manifest.emit.xNome, "São Paulo") << bytes;
   }
 }
 

@@ -27,10 +27,9 @@ TMDFe InLayout(LayoutVersion versao, TMDFe manifest) {
 }
 
 TEST(MDFeWriter, TheSamplesDrawNoAlert) {
-  for (const TModalMDFe modal : {moRodoviario, moAereo, moAquaviario}) {
-    EXPECT_THAT(Write(FullMDFe(modal), {.ValidarInscricoes = true}).alerts, IsEmpty());
+  for (const TModalMDFe modal : {moRodoviario, moAereo, moAquaviario, moFerroviario}) {
+    EXPECT_THAT(Write(FullMDFe(modal), {.ValidarInscricoes = true}).alerts, IsEmpty()) << static_cast<int>(modal);
   }
-  EXPECT_THAT(Write(FullMDFe(moFerroviario)).alerts, ElementsAre(StartsWith("#03 xPref Tamanho menor")));
 }
 
 TEST(MDFeWriter, KeepsTheKeyThatItChose) {
@@ -222,13 +221,16 @@ TEST(MDFeWriter, AlertsOnceForEachFault) {
   }
 }
 
-TEST(MDFeWriter, LooksUpTheIssuersMunicipality) {
+TEST(MDFeWriter, LooksUpTheIssuersMunicipalityAndAlertsWhenItsTableIsMissing) {
   const test::TempFolder folder;
-  folder.Write("ZUZeIBGE.txt", "3550308;São Paulo\n");
+  const std::string table = folder.Write("municipios.txt", "3550308;São Paulo\n");
   TMDFe manifest = MinimalMDFe();
   manifest.emit.enderEmit.cMun = 0;
-  EXPECT_EQ(Write(manifest, {.NormatizarMunicipios = true, .PathArquivoMunicipios = folder.Path()}).Inside("cMun"),
-            "3550308");
+  EXPECT_EQ(Write(manifest, {.NormatizarMunicipios = true, .PathArquivoMunicipios = table}).Inside("cMun"), "3550308");
+
+  const Written without = Write(manifest, {.NormatizarMunicipios = true, .PathArquivoMunicipios = table + ".old"});
+  EXPECT_EQ(without.Inside("cMun"), "0000000");
+  EXPECT_THAT(without.alerts, ElementsAre("#29 cMun Conteúdo inválido"));
 }
 
 TEST(MDFeWriter, ALoadedSecurityHashLastsAsLongAsItsKey) {

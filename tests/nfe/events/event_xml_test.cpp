@@ -245,13 +245,20 @@ TEST(NFeEventAnswer, ReadsTheFieldsOfATypeWithoutLayout) {
   EXPECT_EQ(det.vNF, 7);
 }
 
-TEST(NFeEventLoading, AppendsNothingForWhatIsNoEvent) {
+TEST(NFeEventLoading, AppendsNothingForWhatCannotBeReadAndAnEmptyEventForAnotherRoot) {
   TEventoNFe batch;
-  for (const char* text : {"", "<evento>", "<NFe/>", "<procEventoNFe/>", "<NFeDFe><procEventoNFe/></NFeDFe>",
+  for (const char* text : {"", "<evento>", "<procEventoNFe/>", "<NFeDFe><procEventoNFe/></NFeDFe>",
                            "<evento><infEvento><detEvento><tpNF>7</tpNF></detEvento></infEvento></evento>"}) {
     EXPECT_FALSE(batch.LerXMLFromString(text)) << text;
   }
   EXPECT_THAT(batch.Evento, IsEmpty());
+
+  const std::string note = "<NFe><infNFe><ide><cUF>35</cUF></ide></infNFe></NFe>";
+  EXPECT_TRUE(batch.LerXMLFromString(note));
+  ASSERT_EQ(batch.Evento.size(), 1U);
+  EXPECT_EQ(batch.Evento[0].XML, note);
+  EXPECT_EQ(batch.Evento[0].InfEvento.chDFe, "");
+  EXPECT_EQ(batch.Evento[0].RetInfEvento.cStat, 0);
 }
 
 TEST(NFeEventLoading, ReadsAPublishedLetter) {

@@ -1,5 +1,6 @@
 #include "nfe/component_fixture.h"
 #include "nfe/sample_events.h"
+#include "platform/files.h"
 #include "support/process.h"
 #include "support/published.h"
 

@@ -1,6 +1,9 @@
+#include "base/code_page.h"
 #include "base/text.h"
+#include "dfe/xml/declaration.h"
 #include "nfe/component_fixture.h"
 #include "nfe/services/voiding_request.h"
+#include "platform/files.h"
 #include "support/published.h"
 #include "support/wrapping.h"
 
@@ -154,7 +157,10 @@ TEST_F(Queries, JoinTheEventsAlsoWhereTheRecordStaysAsItIs) {
 }
 
 TEST_F(Queries, CheckTheKeyFirst) {
+  AddNote();
   EXPECT_THAT([&] { component_.Consultar("35 26"); }, Raises("Chave \"35 26\" inválida."));
+  EXPECT_EQ(notes_.Count(), 1U);
+  notes_.Clear();
   EXPECT_THAT([&] { component_.Consultar(); }, Raises("Nenhuma Nota Fiscal Eletrônica ou Chave Informada!"));
   EXPECT_FALSE(services_.Consulta.Ask(test::kSampleReferencedKey));
   EXPECT_EQ(services_.Consulta.cStat, 217);
@@ -223,10 +229,15 @@ TEST_F(Queries, ARepeatedVoidingKeepsTheFirstProof) {
 
   EXPECT_THROW(void_range(), EZUZeDFeException);
   EXPECT_EQ(services_.Inutilizacao.cStat, 563);
-  ASSERT_TRUE(component_.InutNFe.LerXML(path));
-  EXPECT_EQ(component_.InutNFe.RetInut.cStat, 102);
-  EXPECT_EQ(component_.InutNFe.nFin, 9);
-  EXPECT_EQ(component_.InutNFe.RetInut.xJust, kReason);
+  // Also from a copy in the ANSI code page that declares nothing.
+  const std::string copy = folder_.Write("ansi.xml", ToWindows1252(RemoverDeclaracaoXML(platform::ReadFile(path))));
+  for (const std::string& file : {path, copy}) {
+    TinutNFe stored;
+    ASSERT_TRUE(stored.LerXML(file)) << file;
+    EXPECT_EQ(stored.RetInut.cStat, 102);
+    EXPECT_EQ(stored.nFin, 9);
+    EXPECT_EQ(stored.RetInut.xJust, kReason);
+  }
 
   EXPECT_THAT([&] { component_.Inutilizar("11222333000181", " catorze letras ", 26, 1, 1, 1); },
               Raises("no minimo 15"));

@@ -1,5 +1,6 @@
 #include "nfe/ZUZeDFeDANFeReport.h"
 #include "nfe/component_fixture.h"
+#include "platform/files.h"
 #include "support/process.h"
 #include "support/published.h"
 

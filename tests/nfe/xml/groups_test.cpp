@@ -187,11 +187,10 @@ TEST(Groups, Parties) {
 
 TEST(Groups, AddressesAreAdjustedOnRequestAndCheckedAsWritten) {
   const test::TempFolder folder;
-  folder.Write("ZUZeIBGE.txt", "3550308;São Paulo\n");
   TNFeXmlWriterOptions options;
   options.AjustarTagNro = true;
   options.NormatizarMunicipios = true;
-  options.PathArquivoMunicipios = folder.Path();
+  options.PathArquivoMunicipios = folder.Write("municipios.txt", "3550308;São Paulo\n");
 
   TNFe note = MinimalNFe();
   note.Entrega = {{.xLgr = "Rua A", .nro = " 7", .xBairro = "Centro", .xMun = "Sao Paulo", .UF = "SP"}, "52998224725"};

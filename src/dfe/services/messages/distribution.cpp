@@ -7,13 +7,13 @@
 #include <fmt/core.h>
 
 #include "base/base64.h"
-#include "base/code_page.h"
 #include "base/gzip.h"
 #include "dfe/ZUZeDFe.h"
 #include "dfe/profile.h"
 #include "dfe/services/messages/answer.h"
 #include "dfe/validation/document_number.h"
 #include "dfe/xml/binder.h"
+#include "dfe/xml/declaration.h"
 #include "dfe/xml/xml_text.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -114,7 +114,7 @@ std::string TRetDistDFeInt::GerarPathDistribuicao(const TdocZipCollectionItem& i
   return files.GetPathDownload(document.xNome, {document.CNPJCPF, document.IE, date(document.dhEmi)});
 }
 
-void TRetDistDFeInt::CarregarArquivo(const std::string& path) { XmlRetorno = DecodeText(platform::ReadFile(path)); }
+void TRetDistDFeInt::CarregarArquivo(const std::string& path) { XmlRetorno = ReadXmlFile(path); }
 
 bool TRetDistDFeInt::LerXMLFromFile(const std::string& path, std::string family) {
   family_ = std::move(family);

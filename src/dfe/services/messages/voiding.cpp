@@ -4,7 +4,7 @@
 #include "dfe/validation/access_key.h"
 #include "dfe/xml/ZUZeXmlReader.h"
 #include "dfe/xml/binder.h"
-#include "platform/files.h"
+#include "dfe/xml/declaration.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -75,7 +75,7 @@ bool TinutDFe::LerXMLFromString(std::string_view text) {
   return true;
 }
 
-bool TinutDFe::LerXML(std::string_view path) { return LerXMLFromString(platform::ReadFile(path)); }
+bool TinutDFe::LerXML(std::string_view path) { return LerXMLFromString(ReadXmlFile(path)); }
 
 std::string TinutDFe::ObterNomeArquivo() const { return KeyCharacters(ID) + "-ped-inu.xml"; }
 

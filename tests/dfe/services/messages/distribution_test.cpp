@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "base/base64.h"
+#include "base/code_page.h"
 #include "base/gzip.h"
 #include "dfe/ZUZeDFe.h"
 #include "dfe/profile.h"
@@ -83,6 +84,13 @@ TEST_F(DistributionAnswer, ABadDocumentDoesNotLoseTheLaterOnes) {
   EXPECT_EQ(answer_.docZip[2].XML, "");
   EXPECT_EQ(answer_.docZip[3].resDFe.cSitDFe, snCancelado);
   EXPECT_THAT(folder_.Files(), testing::ElementsAre("answer.xml", "down/35-resNFe.xml"));
+}
+
+TEST_F(DistributionAnswer, AFileThatDeclaresItsCodePageIsReadInIt) {
+  const std::string text = "<ret><cStat>137</cStat><xMotivo>Nenhum documento para o destinatário</xMotivo></ret>";
+  answer_.LerXMLFromFile(
+      folder_.Write("answer.xml", R"(<?xml version="1.0" encoding="ISO-8859-1"?>)" + ToWindows1252(text)), "NFe");
+  EXPECT_EQ(answer_.xMotivo, "Nenhum documento para o destinatário");
 }
 
 TEST_F(DistributionAnswer, EventsKeepTheirOwnCodeAndTheirRegistration) {

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -37,6 +42,40 @@ TEST_F(MDFeSchemas, AcceptEverySample) {
   for (const auto& [modal, element, schema] : kModals) {
     EXPECT_TRUE(test::ValidateWithXmllint(SignedText(test::FullMDFe(modal)), "MDFe/mdfe_v3.00.xsd")) << element;
     EXPECT_TRUE(test::ValidateWithXmllint(ModalText(test::FullMDFe(modal), element), schema));
+  }
+}
+
+// A size alert says what the authority's schema will say: each value is alerted exactly when xmllint refuses it.
+TEST_F(MDFeSchemas, JudgeTheSizesOfTheOtherModalsAsTheirAlertsDo) {
+  using Setter = std::function<void(TMDFe&, const std::string&)>;
+  const auto& [water, waterway, waterway_schema] = kModals[2];
+  const auto& [rail, railway, railway_schema] = kModals[3];
+  const struct {
+    TModalMDFe modal;
+    std::string tag;
+    Setter set;
+    std::vector<std::string> values;
+  } cases[] = {
+      {rail,
+       "xPref",
+       [](TMDFe& m, const std::string& v) { m.ferrov.xPref = v; },
+       {"T", "TRM0000042", "TRM00000042", "TRM00000000042"}},
+      {rail, "tpVag", [](TMDFe& m, const std::string& v) { m.ferrov.vag.at(0).tpVag = v; }, {"GD", "GDT", "GDTA"}},
+      {water,
+       "MMSI",
+       [](TMDFe& m, const std::string& v) { m.aquav.MMSI = v; },
+       {"71000000", "710000001", "7100000012"}},
+  };
+  for (const auto& [modal, tag, set, values] : cases) {
+    for (const std::string& value : values) {
+      TMDFe manifest = test::FullMDFe(modal);
+      set(manifest, value);
+      const bool alerted = std::ranges::any_of(
+          Write(manifest).alerts, [&](const std::string& alert) { return Contains(alert, " " + tag + " "); });
+      const bool accepted = modal == rail ? test::ValidateWithXmllint(ModalText(manifest, railway), railway_schema)
+                                          : test::ValidateWithXmllint(ModalText(manifest, waterway), waterway_schema);
+      EXPECT_NE(alerted, accepted) << tag << " " << value;
+    }
   }
 }
 
