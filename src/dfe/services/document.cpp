@@ -4,6 +4,7 @@
 
 #include "base/run_then.h"
 #include "base/text.h"
+#include "dfe/security/xml_signer.h"
 #include "dfe/services/component.h"
 #include "dfe/services/legal_record.h"
 #include "dfe/services/printer.h"
@@ -49,7 +50,7 @@ const std::string& Document::XMLAssinado() {
 }
 
 const std::string& Document::GerarXML() {
-  SetXMLOriginal(Generate().xml);
+  SetXMLOriginal(Generate().document.Xml());
   return xml_;
 }
 
@@ -78,7 +79,7 @@ void Document::Assinar() {
   if (!facade.AntesDeAssinar) facade.ValidarCNPJCertificado(summary.CNPJCPF);
 
   Signature() = {};
-  SetXMLOriginal(facade.Assinar(GerarXML(), summary.root, owner_.Traits().signed_element));
+  Sign(summary);
   ReadSignatureBack();
   if (AddSupplement()) GerarXML();
 
@@ -86,6 +87,25 @@ void Document::Assinar() {
   // Gravar leaves an authorised file of this name alone.
   const std::string own_file = OwnFile();
   owner_.Gravar(own_file.empty() ? CalcularNomeArquivoCompleto() : own_file, xml_);
+}
+
+void Document::Sign(const DocumentSummary& summary) {
+  TDFeSSL& facade = owner_.SSL;
+  const std::string_view signed_element = owner_.Traits().signed_element;
+  if (facade.AntesDeAssinar) {
+    SetXMLOriginal(facade.Assinar(GerarXML(), summary.root, signed_element));
+    return;
+  }
+  Generated generated = Generate();
+  try {
+    facade.Assinar(generated.document, summary.root, signed_element);
+  } catch (...) {
+    // As when the text is signed: what was generated stays, unsigned.
+    SetXMLOriginal(Generate().document.Xml());
+    throw;
+  }
+  xml_ = std::string(kUtf8Declaration).append(SignedXml(generated.document));
+  signed_ = true;
 }
 
 bool Document::KeepsItsRecord() {

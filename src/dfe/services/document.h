@@ -9,6 +9,7 @@
 
 #include "dfe/ZUZeDFe.h"
 #include "dfe/services/family.h"
+#include "dfe/xml/ZUZeXmlDocument.h"
 #include "dfe/xml/protocol.h"
 #include "dfe/xml/signature.h"
 
@@ -123,7 +124,8 @@ class Document {
   explicit Document(Component& owner) : owner_(owner) {}
 
   struct Generated {
-    std::string xml;
+    /// The writer's tree, which is signed where it stands.
+    TZUZeXmlDocument document;
     std::vector<std::string> alerts;
   };
 
@@ -146,7 +148,7 @@ class Document {
     writer.IdCSRT = settings.RespTec.IdCSRT;
     writer.CSRT = settings.RespTec.CSRT;
     writer.GerarXml();
-    return {writer.Document.Xml(), std::move(writer.ListaDeAlertas)};
+    return {std::move(writer.Document), std::move(writer.ListaDeAlertas)};
   }
 
   /// Runs a family's INI reader, with the configured values for what the text leaves out.
@@ -170,6 +172,8 @@ class Document {
   Generated Generate();
   bool KeepsItsRecord();
   void ReadSignatureBack();
+  /// Generates and signs in one tree; the host's `AntesDeAssinar` is given the text instead.
+  void Sign(const DocumentSummary& summary);
   /// The file that an implicit save may write; empty when there is none.
   std::string OwnFile() const;
   void SaveOver(const std::string& path);

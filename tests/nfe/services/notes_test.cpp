@@ -32,6 +32,31 @@ TEST_F(Notes, ATextIsCutIntoItsNotesWithTheirBytes) {
   EXPECT_EQ(notes_.Count(), 3U);
 }
 
+/// The text without the group that follows the signed element, which the signature does not cover.
+std::string WithoutSupplement(std::string xml) {
+  constexpr std::string_view kEnd = "</infNFeSupl>";
+  if (const std::size_t start = xml.find("<infNFeSupl>"); start != std::string::npos)
+    xml.erase(start, xml.find(kEnd) + kEnd.size() - start);
+  return xml;
+}
+
+// The signer signs the tree that the writer built, not a parse of its text: the two must give the same bytes, and
+// those must hold for an outside judge, whatever the note's texts hold.
+TEST_F(Notes, AreSignedAsTheirTextWouldBe) {
+  for (const TNFe& model : {test::MinimalNFe(), test::MinimalNFCe()}) {
+    NotaFiscal& note = AddNote(1, model);
+    note.NFe.Emit.xNome = "Pão & Açúcar <Ltda>";
+    note.NFe.InfAdic.infCpl = "Linha um\r\nLinha \"dois\"\ttrês\n";
+    note.NFe.Det[0].Prod.xProd = "Café  torrado  'especial'";
+    const std::string generated = note.GerarXML();
+    note.Assinar();
+    const std::string signed_text = component_.SSL.Assinar(generated, "NFe", "infNFe");
+    EXPECT_EQ(WithoutSupplement(note.XMLOriginal()), signed_text);
+    EXPECT_EQ(authority_.SignatureError(note.XMLOriginal(), "infNFe"), "");
+    notes_.Clear();
+  }
+}
+
 TEST_F(Notes, AFileOfSeveralIsNeverRewrittenWithOne) {
   const std::string both = AddNote(1).GerarXML() + AddNote(2).GerarXML();
   notes_.Clear();
