@@ -80,8 +80,6 @@ void Document::Assinar() {
 
   Signature() = {};
   Sign(summary);
-  ReadSignatureBack();
-  if (AddSupplement()) GerarXML();
 
   if (!Settings().Arquivos.Salvar || Settings().Arquivos.SalvarApenasProcessados) return;
   // Gravar leaves an authorised file of this name alone.
@@ -94,8 +92,11 @@ void Document::Sign(const DocumentSummary& summary) {
   const std::string_view signed_element = owner_.Traits().signed_element;
   if (facade.AntesDeAssinar) {
     SetXMLOriginal(facade.Assinar(GerarXML(), summary.root, signed_element));
+    ReadSignatureBack();
+    if (AddSupplement()) GerarXML();
     return;
   }
+
   Generated generated = Generate();
   try {
     facade.Assinar(generated.document, summary.root, signed_element);
@@ -103,6 +104,14 @@ void Document::Sign(const DocumentSummary& summary) {
     // As when the text is signed: what was generated stays, unsigned.
     SetXMLOriginal(Generate().document.Xml());
     throw;
+  }
+  const TZUZeXmlNode document = generated.document.Root().FindDescendant(summary.root);
+  const TZUZeXmlNode signature = document.FindAnyNs("Signature");
+  LerSignature(signature, Signature());
+  // The signed bytes stay as they are: the supplement goes in between, where the layout has it.
+  if (AddSupplement()) {
+    WriteSupplement(document);
+    document.AppendChild(signature);
   }
   xml_ = std::string(kUtf8Declaration).append(SignedXml(generated.document));
   signed_ = true;

@@ -134,19 +134,27 @@ class Document {
   virtual void Read(const std::string& xml) = 0;
   /// Fills the group outside the signed element (the QR code), once the signature is known. False when there is none.
   virtual bool AddSupplement() = 0;
+  /// Appends that group to `document`, the document element of the last generation's tree.
+  virtual void WriteSupplement(TZUZeXmlNode document) = 0;
   virtual std::string SchemaFile() const = 0;
   /// None when the modal is not validated by itself.
   virtual std::optional<std::string> ModalSchemaFile() const { return std::nullopt; }
 
-  /// Runs a family's writer with the configured options.
+  /// Gives a family's writer the configured options.
   template <typename Writer>
-  Generated Run(Writer& writer) const {
+  void Configure(Writer& writer) const {
     const TConfiguracoes& settings = Settings();
     settings.AjustarOpcoes(writer.Opcoes);
     writer.Opcoes.NormatizarMunicipios = settings.Arquivos.NormatizarMunicipios;
     writer.Opcoes.PathArquivoMunicipios = settings.Arquivos.PathArquivoMunicipios;
     writer.IdCSRT = settings.RespTec.IdCSRT;
     writer.CSRT = settings.RespTec.CSRT;
+  }
+
+  /// Runs a family's writer with the configured options.
+  template <typename Writer>
+  Generated Run(Writer& writer) const {
+    Configure(writer);
     writer.GerarXml();
     return {std::move(writer.Document), std::move(writer.ListaDeAlertas)};
   }
@@ -172,7 +180,8 @@ class Document {
   Generated Generate();
   bool KeepsItsRecord();
   void ReadSignatureBack();
-  /// Generates and signs in one tree; the host's `AntesDeAssinar` is given the text instead.
+  /// Generates and signs in one tree, and adds the supplement to it; the host's `AntesDeAssinar` is given the text
+  /// instead.
   void Sign(const DocumentSummary& summary);
   /// The file that an implicit save may write; empty when there is none.
   std::string OwnFile() const;

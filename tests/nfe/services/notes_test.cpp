@@ -46,13 +46,14 @@ TEST_F(Notes, AreSignedAsTheirTextWouldBe) {
   for (const TNFe& model : {test::MinimalNFe(), test::MinimalNFCe()}) {
     NotaFiscal& note = AddNote(1, model);
     note.NFe.Emit.xNome = "Pão & Açúcar <Ltda>";
-    note.NFe.InfAdic.infCpl = "Linha um\r\nLinha \"dois\"\ttrês\n";
+    note.NFe.InfAdic.infCpl = "Linha um\r\nLinha \"dois\" e três\n";
     note.NFe.Det[0].Prod.xProd = "Café  torrado  'especial'";
     const std::string generated = note.GerarXML();
     note.Assinar();
     const std::string signed_text = component_.SSL.Assinar(generated, "NFe", "infNFe");
     EXPECT_EQ(WithoutSupplement(note.XMLOriginal()), signed_text);
     EXPECT_EQ(authority_.SignatureError(note.XMLOriginal(), "infNFe"), "");
+    EXPECT_EQ(authority_.SchemaError(note.XMLOriginal(), "NFe/nfe_v4.00.xsd"), "");
     notes_.Clear();
   }
 }
