@@ -42,6 +42,7 @@ bool Document::Cancelado() const { return owner_.Traits().cancelled.Has(cStat())
 void Document::SetXMLOriginal(std::string_view xml) {
   xml_ = xml.empty() ? std::string() : ConverteXMLtoUTF8(xml);
   signed_ = XmlEstaAssinado(xml_);
+  element_alone_ = false;
 }
 
 const std::string& Document::XMLAssinado() {
@@ -114,7 +115,7 @@ void Document::Sign(const DocumentSummary& summary) {
     document.AppendChild(signature);
   }
   xml_ = std::string(kUtf8Declaration).append(SignedXml(generated.document));
-  signed_ = true;
+  signed_ = element_alone_ = true;
 }
 
 bool Document::KeepsItsRecord() {
@@ -169,6 +170,7 @@ bool Document::VerificarAssinatura() {
 }
 
 std::string Document::DocumentElement(std::string& error) const {
+  if (element_alone_) return xml_;
   const std::string_view root = Summary().root;
   std::string element = ObterDFeXML(xml_, root, owner_.Traits().uri);
   if (element.empty()) error = fmt::format("{} não encontrada no XML", root);

@@ -193,6 +193,8 @@ class Document {
   Component& owner_;
   std::string xml_;
   bool signed_ = false;
+  /// Whether `xml_` is the document element alone, in its namespace, as our signer left it: it needs no cutting out.
+  bool element_alone_ = false;
   std::string shared_file_;
 };
 

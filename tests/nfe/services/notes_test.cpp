@@ -1,4 +1,5 @@
 #include "base/ini_file.h"
+#include "dfe/xml/element_text.h"
 #include "nfe/component_fixture.h"
 #include "platform/mail.h"
 
@@ -54,6 +55,8 @@ TEST_F(Notes, AreSignedAsTheirTextWouldBe) {
     EXPECT_EQ(WithoutSupplement(note.XMLOriginal()), signed_text);
     EXPECT_EQ(authority_.SignatureError(note.XMLOriginal(), "infNFe"), "");
     EXPECT_EQ(authority_.SchemaError(note.XMLOriginal(), "NFe/nfe_v4.00.xsd"), "");
+    // Validation takes the signed text as its document element.
+    EXPECT_EQ(ObterDFeXML(note.XMLOriginal(), "NFe", kNamespaceNFe), note.XMLOriginal());
     notes_.Clear();
   }
 }
