@@ -103,6 +103,12 @@ bool Conhecimento::AddSupplement() {
   return true;
 }
 
+void Conhecimento::WriteSupplement(TZUZeXmlNode document) {
+  TCTeXmlWriter writer(CTe);
+  Configure(writer);
+  writer.WriteSupplement(document);
+}
+
 std::string Conhecimento::SchemaFile() const {
   return owner_.GerarNomeArqSchema(ReceptionLayout(FormOf(CTe)), CTe.infCTe.versao);
 }

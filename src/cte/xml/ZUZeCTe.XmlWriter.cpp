@@ -56,6 +56,12 @@ bool TCTeXmlWriter::GerarXml() {
   return ListaDeAlertas.empty();
 }
 
+void TCTeXmlWriter::WriteSupplement(TZUZeXmlNode document) {
+  if (TZUZeXmlNode earlier = document.Find("infCTeSupl")) earlier.Remove();
+  CTeBinder x(*this, document);
+  BindSupplement(x, CTe.infCTeSupl);
+}
+
 std::string TCTeXmlWriter::ObterNomeArquivo() const { return KeyCharacters(CTe.infCTe.Id) + "-cte.xml"; }
 
 }  // namespace zarvo::cte

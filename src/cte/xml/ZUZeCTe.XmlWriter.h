@@ -29,6 +29,10 @@ class TCTeXmlWriter : public TZUZeXmlWriter {
   /// The key is stored in the CT-e (`infCTe.Id`, `ide.cCT`, `ide.cDV`), so a second generation gives the same XML.
   bool GerarXml();
 
+  /// Appends the group outside the signed element, as the last generation would have written it, to `document`: the
+  /// document element of that generation's tree. One that the generation wrote from earlier values gives way.
+  void WriteSupplement(TZUZeXmlNode document);
+
   /// "<key>-cte.xml", for every form.
   std::string ObterNomeArquivo() const;
 

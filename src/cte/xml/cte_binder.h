@@ -81,6 +81,8 @@ class CTeBinder : public xml::Binder {
 
 /// `infCte` and `infCTeSupl`.
 void Bind(CTeBinder& x, TCTe& cte);
+/// The group outside the signed element.
+void BindSupplement(CTeBinder& x, TinfCTeSupl& supplement);
 
 // identification.cpp, complement.cpp
 void Bind(CTeBinder& x, TIde& ide);

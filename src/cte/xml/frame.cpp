@@ -76,8 +76,11 @@ void BindQrCode(CTeBinder& x, std::string& text) {
 
 void Bind(CTeBinder& x, TCTe& cte) {
   if (const auto group = x.Group("infCte")) BindInfCte(x, cte);
-  if (const auto group = x.Group("infCTeSupl", !cte.infCTeSupl.qrCodCTe.empty()))
-    BindQrCode(x, cte.infCTeSupl.qrCodCTe);
+  BindSupplement(x, cte.infCTeSupl);
+}
+
+void BindSupplement(CTeBinder& x, TinfCTeSupl& supplement) {
+  if (const auto group = x.Group("infCTeSupl", !supplement.qrCodCTe.empty())) BindQrCode(x, supplement.qrCodCTe);
 }
 
 }  // namespace zarvo::cte

@@ -13,6 +13,7 @@
 namespace zarvo::dfe {
 
 class CertificateKeeper;
+class TZUZeXmlDocument;
 class RequestSender;
 class SchemaValidator;
 struct HttpRequest;
@@ -112,6 +113,10 @@ class TDFeSSL {
   /// keeps a declaration only when that says UTF-8.
   std::string Assinar(std::string_view ConteudoXML, std::string_view docElement, std::string_view infElement,
                       const SignatureOptions& options = {});
+  /// The same on a tree that our writer has built, signed where it stands: `SignedXml` gives its text. The host's
+  /// `AntesDeAssinar` signs texts only, so it is not asked here.
+  void Assinar(TZUZeXmlDocument& document, std::string_view docElement, std::string_view infElement,
+               const SignatureOptions& options = {});
   /// Raises when there is no such schema file; any other problem gives false and `MsgErro`.
   bool Validar(std::string_view ConteudoXML, std::string_view ArqSchema, std::string& MsgErro);
   /// Proves integrity against the embedded certificate, whose chain and dates are not checked. A signature value that

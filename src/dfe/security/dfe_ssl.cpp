@@ -28,6 +28,10 @@ void RequireSigner(TSSLXmlSignLib signer, std::string_view operation) {
   if (signer == xsNone) throw EZUZeDFeException(fmt::format("\"{}\" não suportado em: {}", operation, kNoSignerName));
 }
 
+void RequireSigning(TSSLXmlSignLib signer) {
+  if (signer == xsNone) throw EZUZeDFeException(fmt::format("{}.Assinar, não implementado", kNoSignerName));
+}
+
 void RequireBytes(std::string_view bytes) {
   if (bytes.empty()) throw EZUZeDFeException("Stream vazio");
 }
@@ -128,12 +132,18 @@ std::string TDFeSSL::Assinar(std::string_view ConteudoXML, std::string_view docE
                    options.IdSignature);
     if (text != ConteudoXML) return text;
   }
-  if (signer_ == xsNone) throw EZUZeDFeException(fmt::format("{}.Assinar, não implementado", kNoSignerName));
+  RequireSigning(signer_);
 
   // Our texts are UTF-8 whatever they declare.
   const std::string declaration(XmlEhUTF8(ConteudoXML) ? ObtemDeclaracaoXML(ConteudoXML) : "");
   const XmlSigner signer(keeper_->Backend(), infElement, options);
   return declaration + signer.Assinar(RemoverDeclaracaoXML(ConteudoXML), docElement, SSLDgst, keeper_->Own());
+}
+
+void TDFeSSL::Assinar(TZUZeXmlDocument& document, std::string_view docElement, std::string_view infElement,
+                      const SignatureOptions& options) {
+  RequireSigning(signer_);
+  XmlSigner(keeper_->Backend(), infElement, options).Assinar(document, docElement, SSLDgst, keeper_->Own());
 }
 
 bool TDFeSSL::Validar(std::string_view ConteudoXML, std::string_view ArqSchema, std::string& MsgErro) {

@@ -103,22 +103,36 @@ XmlSigner::XmlSigner(const TDFeSSLCryptClass& crypto, std::string_view infElemen
       options_(options),
       id_attribute_(options.IdAttr.empty() ? "Id" : options.IdAttr) {}
 
+std::string SignedXml(TZUZeXmlDocument& document) {
+  document.SaveOptions = kCompactXml;
+  std::string signed_text = document.Xml();
+  std::erase(signed_text, '\n');  // libxml2 ends each node outside the root with one.
+  return signed_text;
+}
+
 std::string XmlSigner::Assinar(std::string_view text, std::string_view docElement, TSSLDgst digest,
                                Certificate& certificate) const {
+  std::string error;
+  TZUZeXmlDocument document = ParseInput(text, error);
+  if (!document.Root()) throw EZUZeDFeException(error);
+  if (!LookUp(document.Root(), inf_element_) && !EncontrarURI(text, docElement, id_attribute_).empty())
+    throw EZUZeDFeException(std::string(kNoSignature));
+  Assinar(document, docElement, digest, certificate);
+  return SignedXml(document);
+}
+
+void XmlSigner::Assinar(TZUZeXmlDocument& document, std::string_view docElement, TSSLDgst digest,
+                        Certificate& certificate) const {
   // The signature can name these three digests only.
   if (digest != dgstSHA256 && digest != dgstSHA512) digest = dgstSHA1;
 
-  std::string error;
-  TZUZeXmlDocument document = ParseInput(text, error);
   const TZUZeXmlNode root = document.Root();
-  if (!root) throw EZUZeDFeException(error);
+  if (!root) throw EZUZeDFeException("Nenhum elemento encontrado");
   if (TZUZeXmlNode old_signature = FindSignature(LookUp(root, inf_element_), root)) old_signature.Remove();
   // The authorities take no line breaks, and removing them later would break the digest.
   RemoveLineBreaks(document.Native()->children);
 
   const TZUZeXmlNode inf = LookUp(root, inf_element_);
-  if (!inf && !EncontrarURI(text, docElement, id_attribute_).empty())
-    throw EZUZeDFeException(std::string(kNoSignature));
   const TZUZeXmlNode parent = LookUp(root, docElement);
   if (!parent) throw EZUZeDFeException("Nenhum elemento encontrado");
   const std::string id = inf.Attribute(id_attribute_);
@@ -130,11 +144,6 @@ std::string XmlSigner::Assinar(std::string_view text, std::string_view docElemen
   const std::string signed_info = CanonC14nApart(signature.Find("SignedInfo"));
   signature.Find("SignatureValue").SetContent(EncodeBase64(certificate.Sign(signed_info, digest)));
   signature.FindDescendant("X509Certificate").SetContent(certificate.Dados().DERBase64);
-
-  document.SaveOptions = kCompactXml;
-  std::string signed_text = document.Xml();
-  std::erase(signed_text, '\n');  // libxml2 ends each node outside the root with one.
-  return signed_text;
 }
 
 bool XmlSigner::VerificarAssinatura(std::string_view text, std::string_view docElement, std::string& MsgErro) const {

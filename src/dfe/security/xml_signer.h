@@ -12,6 +12,9 @@ namespace zarvo::dfe {
 
 struct SignatureOptions;
 
+/// The text of a signed tree, whose bytes are those that were signed: one line, without a declaration.
+std::string SignedXml(TZUZeXmlDocument& document);
+
 class XmlSigner {
  public:
   XmlSigner(const TDFeSSLCryptClass& crypto, std::string_view infElement, const SignatureOptions& options);
@@ -19,6 +22,9 @@ class XmlSigner {
   /// Replaces a signature that is already there. `text` is UTF-8; the result has no declaration and no line break.
   std::string Assinar(std::string_view text, std::string_view docElement, TSSLDgst digest,
                       Certificate& certificate) const;
+  /// The same on a tree that is already built, which is signed where it stands: its `SignedXml` is the signed text.
+  void Assinar(TZUZeXmlDocument& document, std::string_view docElement, TSSLDgst digest,
+               Certificate& certificate) const;
   /// Verifies the one element of the signed name in the text or, when `docElement` is named, in that element at the
   /// root or just below it (as in `nfeProc`); a second one is refused.
   bool VerificarAssinatura(std::string_view text, std::string_view docElement, std::string& MsgErro) const;

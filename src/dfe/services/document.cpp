@@ -4,6 +4,7 @@
 
 #include "base/run_then.h"
 #include "base/text.h"
+#include "dfe/security/xml_signer.h"
 #include "dfe/services/component.h"
 #include "dfe/services/legal_record.h"
 #include "dfe/services/printer.h"
@@ -42,6 +43,7 @@ bool Document::Cancelado() const { return owner_.Traits().cancelled.Has(cStat())
 void Document::SetXMLOriginal(std::string_view xml) {
   xml_ = xml.empty() ? std::string() : ConverteXMLtoUTF8(xml);
   signed_ = XmlEstaAssinado(xml_);
+  element_alone_ = false;
 }
 
 const std::string& Document::XMLAssinado() {
@@ -50,7 +52,7 @@ const std::string& Document::XMLAssinado() {
 }
 
 const std::string& Document::GerarXML() {
-  SetXMLOriginal(Generate().xml);
+  SetXMLOriginal(Generate().document.Xml());
   return xml_;
 }
 
@@ -79,14 +81,42 @@ void Document::Assinar() {
   if (!facade.AntesDeAssinar) facade.ValidarCNPJCertificado(summary.CNPJCPF);
 
   Signature() = {};
-  SetXMLOriginal(facade.Assinar(GerarXML(), summary.root, owner_.Traits().signed_element));
-  ReadSignatureBack();
-  if (AddSupplement()) GerarXML();
+  Sign(summary);
 
   if (!Settings().Arquivos.Salvar || Settings().Arquivos.SalvarApenasProcessados) return;
   // Gravar leaves an authorised file of this name alone.
   const std::string own_file = OwnFile();
   owner_.Gravar(own_file.empty() ? CalcularNomeArquivoCompleto() : own_file, xml_);
+}
+
+void Document::Sign(const DocumentSummary& summary) {
+  TDFeSSL& facade = owner_.SSL;
+  const std::string_view signed_element = owner_.Traits().signed_element;
+  if (facade.AntesDeAssinar) {
+    SetXMLOriginal(facade.Assinar(GerarXML(), summary.root, signed_element));
+    ReadSignatureBack();
+    if (AddSupplement()) GerarXML();
+    return;
+  }
+
+  Generated generated = Generate();
+  try {
+    facade.Assinar(generated.document, summary.root, signed_element);
+  } catch (...) {
+    // As when the text is signed: what was generated stays, unsigned.
+    SetXMLOriginal(Generate().document.Xml());
+    throw;
+  }
+  const TZUZeXmlNode document = generated.document.Root().FindDescendant(summary.root);
+  const TZUZeXmlNode signature = document.FindAnyNs("Signature");
+  LerSignature(signature, Signature());
+  // The signed bytes stay as they are: the supplement goes in between, where the layout has it.
+  if (AddSupplement()) {
+    WriteSupplement(document);
+    document.AppendChild(signature);
+  }
+  xml_ = std::string(kUtf8Declaration).append(SignedXml(generated.document));
+  signed_ = element_alone_ = true;
 }
 
 bool Document::KeepsItsRecord() {
@@ -141,6 +171,7 @@ bool Document::VerificarAssinatura() {
 }
 
 std::string Document::DocumentElement(std::string& error) const {
+  if (element_alone_) return xml_;
   const std::string_view root = Summary().root;
   // Where the readers take it from, so that what is verified and validated is what they have read.
   const std::optional<ElementText> element = FindDocumentElement(xml_, root);

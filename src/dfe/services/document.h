@@ -9,6 +9,7 @@
 
 #include "dfe/ZUZeDFe.h"
 #include "dfe/services/family.h"
+#include "dfe/xml/ZUZeXmlDocument.h"
 #include "dfe/xml/protocol.h"
 #include "dfe/xml/signature.h"
 
@@ -123,7 +124,8 @@ class Document {
   explicit Document(Component& owner) : owner_(owner) {}
 
   struct Generated {
-    std::string xml;
+    /// The writer's tree, which is signed where it stands.
+    TZUZeXmlDocument document;
     std::vector<std::string> alerts;
   };
 
@@ -132,21 +134,29 @@ class Document {
   virtual void Read(const std::string& xml) = 0;
   /// Fills the group outside the signed element (the QR code), once the signature is known. False when there is none.
   virtual bool AddSupplement() = 0;
+  /// Appends that group to `document`, the document element of the last generation's tree.
+  virtual void WriteSupplement(TZUZeXmlNode document) = 0;
   virtual std::string SchemaFile() const = 0;
   /// None when the modal is not validated by itself.
   virtual std::optional<std::string> ModalSchemaFile() const { return std::nullopt; }
 
-  /// Runs a family's writer with the configured options.
+  /// Gives a family's writer the configured options.
   template <typename Writer>
-  Generated Run(Writer& writer) const {
+  void Configure(Writer& writer) const {
     const TConfiguracoes& settings = Settings();
     settings.AjustarOpcoes(writer.Opcoes);
     writer.Opcoes.NormatizarMunicipios = settings.Arquivos.NormatizarMunicipios;
     writer.Opcoes.PathArquivoMunicipios = settings.Arquivos.PathArquivoMunicipios;
     writer.IdCSRT = settings.RespTec.IdCSRT;
     writer.CSRT = settings.RespTec.CSRT;
+  }
+
+  /// Runs a family's writer with the configured options.
+  template <typename Writer>
+  Generated Run(Writer& writer) const {
+    Configure(writer);
     writer.GerarXml();
-    return {writer.Document.Xml(), std::move(writer.ListaDeAlertas)};
+    return {std::move(writer.Document), std::move(writer.ListaDeAlertas)};
   }
 
   /// Runs a family's INI reader, with the configured values for what the text leaves out.
@@ -170,6 +180,9 @@ class Document {
   Generated Generate();
   bool KeepsItsRecord();
   void ReadSignatureBack();
+  /// Generates and signs in one tree, and adds the supplement to it; the host's `AntesDeAssinar` is given the text
+  /// instead.
+  void Sign(const DocumentSummary& summary);
   /// The file that an implicit save may write; empty when there is none.
   std::string OwnFile() const;
   /// Writes the XML there, unless the file is a record already and the XML's signature does not hold.
@@ -181,6 +194,8 @@ class Document {
   Component& owner_;
   std::string xml_;
   bool signed_ = false;
+  /// Whether `xml_` is the document element alone, in its namespace, as our signer left it: it needs no cutting out.
+  bool element_alone_ = false;
   std::string shared_file_;
 };
 

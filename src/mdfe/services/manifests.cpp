@@ -68,6 +68,12 @@ bool TManifesto::AddSupplement() {
   return true;
 }
 
+void TManifesto::WriteSupplement(TZUZeXmlNode document) {
+  TMDFeXmlWriter writer(MDFe);
+  Configure(writer);
+  writer.WriteSupplement(document);
+}
+
 std::string TManifesto::SchemaFile() const { return owner_.GerarNomeArqSchema(LayMDFeRecepcao, MDFe.infMDFe.versao); }
 
 std::optional<std::string> TManifesto::ModalSchemaFile() const {

@@ -30,6 +30,10 @@ class TMDFeXmlWriter : public TZUZeXmlWriter {
   /// `Ide.modelo` is no number.
   void GerarXml();
 
+  /// Appends the group outside the signed element, as the last generation would have written it, to `document`: the
+  /// document element of that generation's tree. One that the generation wrote from earlier values gives way.
+  void WriteSupplement(TZUZeXmlNode document);
+
   std::string ObterNomeArquivo() const;
 
   TMDFe& MDFe;

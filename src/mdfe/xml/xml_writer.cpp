@@ -19,6 +19,15 @@ void TMDFeXmlWriter::GerarXml() {
                      XmlDateTime(MDFe.procMDFe.dhRecbto, MDFe.Ide.cUF));
 }
 
+void TMDFeXmlWriter::WriteSupplement(TZUZeXmlNode document) {
+  if (TZUZeXmlNode earlier = document.Find("infMDFeSupl")) earlier.Remove();
+  ManifestBinder x(*this, document);
+  if (const auto group = x.Group("infMDFeSupl", !MDFe.infMDFeSupl.qrCodMDFe.empty())) {
+    std::string section = "<![CDATA[" + MDFe.infMDFeSupl.qrCodMDFe + "]]>";
+    x.Verbatim("#318", "qrCodMDFe", section, tcStr, {50, 1000}, kRequired, "Texto do QR-Code para consulta");
+  }
+}
+
 std::string TMDFeXmlWriter::ObterNomeArquivo() const { return KeyCharacters(MDFe.infMDFe.Id) + "-MDFe.xml"; }
 
 std::string TMDFeXmlWriter::ComputeKey() const {
@@ -40,10 +49,7 @@ void TMDFeXmlWriter::WriteManifest(TZUZeXmlNode element, const std::string& key)
     x.Element().SetAttribute("versao", MDFe.infMDFe.versao.ToString());
     Bind(x, MDFe, proof);
   }
-  if (const auto group = x.Group("infMDFeSupl", !MDFe.infMDFeSupl.qrCodMDFe.empty())) {
-    std::string section = "<![CDATA[" + MDFe.infMDFeSupl.qrCodMDFe + "]]>";
-    x.Verbatim("#318", "qrCodMDFe", section, tcStr, {50, 1000}, kRequired, "Texto do QR-Code para consulta");
-  }
+  WriteSupplement(element);
   if (xml::WritesSignature(Opcoes.GerarTagAssinatura, MDFe.signature)) {
     MDFe.signature.URI = "#" + id;
     GerarSignature(element, MDFe.signature);

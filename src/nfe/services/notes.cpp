@@ -106,6 +106,12 @@ bool NotaFiscal::AddSupplement() {
   return true;
 }
 
+void NotaFiscal::WriteSupplement(TZUZeXmlNode document) {
+  TNFeXmlWriter writer(NFe);
+  Configure(writer);
+  writer.WriteSupplement(document);
+}
+
 std::string NotaFiscal::SchemaFile() const { return owner_.GerarNomeArqSchema(LayNfeAutorizacao, NFe.infNFe.Versao); }
 
 TZUZeDFeDANFeReport& NotaFiscal::RequirePrinter() const {

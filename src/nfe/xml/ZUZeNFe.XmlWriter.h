@@ -39,6 +39,10 @@ class TNFeXmlWriter : public TZUZeXmlWriter {
   /// default `cEnq`, and `indIEDest` below layout 3.10. The result is always false and says nothing.
   bool GerarXml();
 
+  /// Appends the group outside the signed element, as the last generation would have written it, to `document`: the
+  /// document element of that generation's tree. One that the generation wrote from earlier values gives way.
+  void WriteSupplement(TZUZeXmlNode document);
+
   /// The access key and "-nfe.xml".
   std::string ObterNomeArquivo() const;
 

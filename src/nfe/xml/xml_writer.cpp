@@ -60,6 +60,12 @@ bool TNFeXmlWriter::GerarXml() {
   return false;
 }
 
+void TNFeXmlWriter::WriteSupplement(TZUZeXmlNode document) {
+  if (TZUZeXmlNode earlier = document.Find("infNFeSupl")) earlier.Remove();
+  NoteBinder x(*this, document);
+  BindSupplement(x, NFe.infNFeSupl);
+}
+
 std::string TNFeXmlWriter::ObterNomeArquivo() const { return KeyCharacters(NFe.infNFe.ID) + "-nfe.xml"; }
 
 }  // namespace zarvo::nfe

@@ -1,4 +1,5 @@
 #include "base/ini_file.h"
+#include "dfe/xml/element_text.h"
 #include "nfe/component_fixture.h"
 #include "platform/mail.h"
 
@@ -30,6 +31,34 @@ TEST_F(Notes, ATextIsCutIntoItsNotesWithTheirBytes) {
 
   EXPECT_THROW(notes_.LoadFromString("<NFe><infNFe></NFe>"), EZUZeException);
   EXPECT_EQ(notes_.Count(), 3U);
+}
+
+/// The text without the group that follows the signed element, which the signature does not cover.
+std::string WithoutSupplement(std::string xml) {
+  constexpr std::string_view kEnd = "</infNFeSupl>";
+  if (const std::size_t start = xml.find("<infNFeSupl>"); start != std::string::npos)
+    xml.erase(start, xml.find(kEnd) + kEnd.size() - start);
+  return xml;
+}
+
+// The signer signs the tree that the writer built, not a parse of its text: the two must give the same bytes, and
+// those must hold for an outside judge, whatever the note's texts hold.
+TEST_F(Notes, AreSignedAsTheirTextWouldBe) {
+  for (const TNFe& model : {test::MinimalNFe(), test::MinimalNFCe()}) {
+    NotaFiscal& note = AddNote(1, model);
+    note.NFe.Emit.xNome = "Pão & Açúcar <Ltda>";
+    note.NFe.InfAdic.infCpl = "Linha um\r\nLinha \"dois\" e três\n";
+    note.NFe.Det[0].Prod.xProd = "Café  torrado  'especial'";
+    const std::string generated = note.GerarXML();
+    note.Assinar();
+    const std::string signed_text = component_.SSL.Assinar(generated, "NFe", "infNFe");
+    EXPECT_EQ(WithoutSupplement(note.XMLOriginal()), signed_text);
+    EXPECT_EQ(authority_.SignatureError(note.XMLOriginal(), "infNFe"), "");
+    EXPECT_EQ(authority_.SchemaError(note.XMLOriginal(), "NFe/nfe_v4.00.xsd"), "");
+    // Validation takes the signed text as its document element.
+    EXPECT_EQ(ObterDFeXML(note.XMLOriginal(), "NFe", kNamespaceNFe), note.XMLOriginal());
+    notes_.Clear();
+  }
 }
 
 TEST_F(Notes, AFileOfSeveralIsNeverRewrittenWithOne) {
