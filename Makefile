@@ -2,7 +2,7 @@
 
 export JOBS ?= $(shell nproc)
 
-.PHONY: demo test test-windows sanitize fuzz bench lint build-linux build-windows linux-packages
+.PHONY: demo test test-windows sanitize drill fuzz bench lint build-linux build-windows linux-packages
 .NOTPARALLEL:
 
 build = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) -j $(JOBS)
@@ -23,6 +23,13 @@ test-windows: build-windows
 sanitize: linux-packages
 	$(call build,sanitize)
 	UBSAN_OPTIONS=print_stacktrace=1 $(call check,sanitize)
+
+# The killed-host drill of every family: DRILL_ROUNDS kills in all, shared among the three.
+DRILL_ROUNDS ?= 1000
+drill: linux-packages
+	cmake --preset linux --log-level=WARNING
+	cmake --build build/linux -j $(JOBS) --target e2e_nfe_tests e2e_cte_tests e2e_mdfe_tests
+	scripts/drill build/linux $(DRILL_ROUNDS)
 
 # Every fuzzing target for FUZZ_SECONDS each; `make fuzz FUZZ_TARGETS="documents ini"` runs only those.
 FUZZ_SECONDS ?= 60
