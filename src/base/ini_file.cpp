@@ -1,5 +1,6 @@
 #include "base/ini_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -27,8 +28,11 @@ std::optional<int> ParseInteger(std::string_view text) {
 
 TMemIniFile::TMemIniFile(std::string_view text) {
   std::optional<std::size_t> section;
-  for (const std::string& untrimmed : SplitLines(text)) {
-    const std::string line = Trim(untrimmed);
+  // A line ends at CR LF, CR or LF.
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    const std::string line = Trim(text.substr(start, end - start));
+    start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
     if (line.starts_with(';')) continue;
     if (line.starts_with('[') && line.ends_with(']')) {
       section = AddSection(Trim(line.substr(1, line.size() - 2)));

@@ -155,7 +155,12 @@ std::string ZeroFill(std::string_view text, std::size_t least_width) {
   return std::string(Shortfall(text, least_width), '0').append(text);
 }
 
-std::string UpperCase(std::string_view text) { return MapCharacters(text, ToUpper); }
+std::string UpperCase(std::string_view text) {
+  if (!IsAscii(text)) return MapCharacters(text, ToUpper);
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(ToUpper(static_cast<unsigned char>(c)));
+  return upper;
+}
 std::string LowerCase(std::string_view text) { return MapCharacters(text, ToLower); }
 
 bool SameText(std::string_view a, std::string_view b) {

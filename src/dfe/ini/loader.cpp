@@ -27,7 +27,10 @@ std::optional<char> LeadingEscape(std::string_view text) {
 
 std::string DecodeEscapes(std::string_view text) {
   std::string decoded;
-  while (!text.empty()) {
+  decoded.reserve(text.size());
+  for (std::size_t escape = text.find("\\x"); escape != std::string_view::npos; escape = text.find("\\x")) {
+    decoded += text.substr(0, escape);
+    text.remove_prefix(escape);
     // Neighbouring bytes may make one character.
     std::string bytes;
     while (const std::optional<char> byte = LeadingEscape(text)) {
@@ -41,7 +44,7 @@ std::string DecodeEscapes(std::string_view text) {
       decoded += platform::FromAnsi(bytes);
     }
   }
-  return decoded;
+  return decoded += text;
 }
 
 }  // namespace

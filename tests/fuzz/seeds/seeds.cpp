@@ -8,8 +8,11 @@
 
 #include "cte/ini/ZUZeCTe.IniWriter.h"
 #include "cte/sample_documents.h"
+#include "fuzz/fuzzing.h"
 #include "mdfe/events/ZUZeMDFe.EnvEvento.h"
+#include "mdfe/ini/ZUZeMDFe.IniWriter.h"
 #include "mdfe/sample_manifests.h"
+#include "mdfe/xml/ZUZeMDFe.XmlReader.h"
 #include "mdfe/xml/ZUZeMDFe.XmlWriter.h"
 #include "nfe/events/ZUZeNFe.EnvEvento.h"
 #include "nfe/ini/ZUZeNFe.IniWriter.h"
@@ -30,6 +33,11 @@ class Corpus {
     platform::WriteFile(platform::JoinPath(folder, std::string(name)), text);
   }
 
+  /// An INI text, after the byte that picks its reader.
+  void AddIni(IniReader reader, std::string_view name, std::string_view text) const {
+    Add("ini", name, std::string(1, static_cast<char>(reader)) + std::string(text));
+  }
+
  private:
   std::string folder_;
 };
@@ -46,7 +54,7 @@ void AddDocuments(const Corpus& corpus) {
     corpus.Add("documents", "nfe-" + sample.name + ".xml", xml);
     // Read back, the note has the access key that its INI text needs.
     nfe::TNFe written = test::NoteOf(xml);
-    corpus.Add("ini", "nfe-" + sample.name + ".ini", nfe::TNFeIniWriter(written).GravarIni());
+    corpus.AddIni(kNFeIni, "nfe-" + sample.name + ".ini", nfe::TNFeIniWriter(written).GravarIni());
   }
   for (const cte::TVersaoCTe versao : {cte::ve300, cte::ve400}) {
     for (test::SampleCTe& sample : test::EverySampleCTe(versao)) {
@@ -54,13 +62,26 @@ void AddDocuments(const Corpus& corpus) {
       const std::string xml = test::WriteCTe(sample.document);
       corpus.Add("documents", name + ".xml", xml);
       cte::TCTe written = test::ReadCTe(xml);
-      corpus.Add("ini", name + ".ini", cte::TCTeIniWriter(written).GravarIni());
+      corpus.AddIni(kCTeIni, name + ".ini", cte::TCTeIniWriter(written).GravarIni());
     }
   }
-  corpus.Add("documents", "mdfe-minimal.xml", ManifestXml(test::MinimalMDFe()));
+  const auto add_manifest = [&](const std::string& name, const mdfe::TMDFe& manifest) {
+    const std::string xml = ManifestXml(manifest);
+    corpus.Add("documents", name + ".xml", xml);
+    // Read back, as the notes are, for the access key.
+    mdfe::TMDFe written;
+    mdfe::TMDFeXmlReader reader(&written);
+    reader.Arquivo = xml;
+    reader.LerXml();
+    try {
+      corpus.AddIni(kMDFeIni, name + ".ini", mdfe::TMDFeIniWriter(written).GravarIni());
+    } catch (const EZUZeException&) {
+      // The INI layout cannot hold dangerous goods of documents of two kinds that share a number.
+    }
+  };
+  add_manifest("mdfe-minimal", test::MinimalMDFe());
   for (const mdfe::TModalMDFe modal : {mdfe::moRodoviario, mdfe::moAereo, mdfe::moAquaviario, mdfe::moFerroviario}) {
-    corpus.Add("documents", fmt::format("mdfe-full-{}.xml", static_cast<int>(modal)),
-               ManifestXml(test::FullMDFe(modal)));
+    add_manifest(fmt::format("mdfe-full-{}", static_cast<int>(modal)), test::FullMDFe(modal));
   }
 }
 
