@@ -73,6 +73,10 @@ std::size_t Length(std::string_view text) {
 std::string Left(std::string_view text, std::size_t count) { return std::string(text.substr(0, BytesOf(text, count))); }
 
 std::string Right(std::string_view text, std::size_t count) {
+  // An ASCII byte is a character of its own, whatever comes before it: no need to count them all.
+  if (count <= text.size() && IsAscii(text.substr(text.size() - count))) {
+    return std::string(text.substr(text.size() - count));
+  }
   const std::size_t length = Length(text);
   return Mid(text, length - std::min(length, count));
 }

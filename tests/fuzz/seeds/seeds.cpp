@@ -1,5 +1,5 @@
 // Writes a starting corpus for each fuzzing target into the folder given, from the documents and events that the
-// tests use: `seeds <folder>` gives <folder>/documents, <folder>/ini and <folder>/events.
+// tests use: `seeds <folder>` gives <folder>/documents, <folder>/ini, <folder>/json and <folder>/events.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -16,6 +16,7 @@
 #include "mdfe/xml/ZUZeMDFe.XmlWriter.h"
 #include "nfe/events/ZUZeNFe.EnvEvento.h"
 #include "nfe/ini/ZUZeNFe.IniWriter.h"
+#include "nfe/json/ZUZeNFe.JSONWriter.h"
 #include "nfe/sample_events.h"
 #include "nfe/sample_notes.h"
 #include "platform/files.h"
@@ -55,6 +56,7 @@ void AddDocuments(const Corpus& corpus) {
     // Read back, the note has the access key that its INI text needs.
     nfe::TNFe written = test::NoteOf(xml);
     corpus.AddIni(kNFeIni, "nfe-" + sample.name + ".ini", nfe::TNFeIniWriter(written).GravarIni());
+    corpus.Add("json", "nfe-" + sample.name + ".json", nfe::TNFeJSONWriter(written).GerarJSON());
   }
   for (const cte::TVersaoCTe versao : {cte::ve300, cte::ve400}) {
     for (test::SampleCTe& sample : test::EverySampleCTe(versao)) {
