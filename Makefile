@@ -31,12 +31,14 @@ drill: linux-packages
 	cmake --build build/linux -j $(JOBS) --target e2e_nfe_tests e2e_cte_tests e2e_mdfe_tests
 	scripts/drill build/linux $(DRILL_ROUNDS)
 
-# Every fuzzing target for FUZZ_SECONDS each; `make fuzz FUZZ_TARGETS="documents ini"` runs only those.
+# Every fuzzing target for FUZZ_SECONDS each, FUZZ_JOBS at a time; `make fuzz FUZZ_TARGETS="documents ini"` runs only
+# those.
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 fuzz:
 	scripts/install-packages fuzz
 	cmake --preset fuzz --log-level=WARNING && cmake --build build/fuzz -j $(JOBS) --target fuzzers
-	scripts/fuzz build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+	FUZZ_JOBS=$(FUZZ_JOBS) scripts/fuzz build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # Our work's cost beside its floor, then resident memory; each fails when a limit is broken, and both run.
 # `make bench BENCH_ARGS=--benchmark_filter=CT-e` passes Google Benchmark's options on.

@@ -58,7 +58,9 @@ bool IsJsonText(std::string_view text) {
 
 bool CanBeFileName(std::string_view text) {
   const bool is_xml = Contains(text, "<") && Contains(text, ">");
-  return !text.empty() && Length(text) <= kLongestFileName && !is_xml && !IsJsonText(text);
+  // No character takes more than four bytes, so a longer text need not be counted.
+  const bool short_enough = text.size() <= 4 * kLongestFileName && Length(text) <= kLongestFileName;
+  return !text.empty() && short_enough && !is_xml && !IsJsonText(text);
 }
 
 TMemIniFile LerIniArquivoOuString(std::string_view text_or_path) {

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "cte/ini/ZUZeCTe.IniWriter.h"
 #include "cte/sample_documents.h"
@@ -24,6 +26,10 @@
 namespace zarvo::fuzz {
 namespace {
 
+/// The longest input of the INI and JSON targets: a whole note of 34 kB runs at a few hundred a second under the
+/// sanitisers, a group of it at more than a thousand.
+constexpr std::size_t kLongestText = 4096;
+
 class Corpus {
  public:
   explicit Corpus(std::string folder) : folder_(std::move(folder)) {}
@@ -34,12 +40,56 @@ class Corpus {
     platform::WriteFile(platform::JoinPath(folder, std::string(name)), text);
   }
 
-  /// An INI text, after the byte that picks its reader.
+  /// An INI text, after the byte that picks its reader: whole when it is short, else as many sections at a time as
+  /// `kLongestText` allows.
   void AddIni(IniReader reader, std::string_view name, std::string_view text) const {
-    Add("ini", name, std::string(1, static_cast<char>(reader)) + std::string(text));
+    const std::string first(1, static_cast<char>(reader));
+    std::vector<std::string> parts{first};
+    for (std::size_t start = 0; start < text.size();) {
+      std::size_t end = text.find("\n[", start);
+      end = end == std::string_view::npos ? text.size() : end + 1;
+      const std::string_view section = text.substr(start, end - start);
+      if (parts.back().size() > 1 && parts.back().size() + section.size() > kLongestText) parts.push_back(first);
+      parts.back() += section;
+      start = end;
+    }
+    AddParts("ini", name, parts);
+  }
+
+  /// A note's JSON text: whole when it is short, else a note a group of "infNFe" (or an item) at a time.
+  void AddJson(std::string_view name, std::string_view text) const {
+    const nlohmann::ordered_json whole = nlohmann::ordered_json::parse(text);
+    std::vector<std::string> parts;
+    if (text.size() <= kLongestText) {
+      parts.emplace_back(text);
+    } else {
+      const nlohmann::ordered_json& info = whole["NFe"]["infNFe"];
+      const auto add = [&](const std::string& key, const nlohmann::ordered_json& value) {
+        nlohmann::ordered_json part = {{"Id", info["Id"]}, {"versao", info["versao"]}, {key, value}};
+        parts.push_back(nlohmann::ordered_json{{"NFe", {{"infNFe", part}}}}.dump());
+      };
+      for (const auto& [key, value] : info.items()) {
+        if (key == "Id" || key == "versao") continue;
+        if (!value.is_array() || value.dump().size() <= kLongestText) {
+          add(key, value);
+        } else {
+          for (const nlohmann::ordered_json& element : value) add(key, nlohmann::ordered_json::array({element}));
+        }
+      }
+    }
+    AddParts("json", name, parts);
   }
 
  private:
+  /// The texts of one seed, named as it is when it is one, else numbered.
+  void AddParts(std::string_view target, std::string_view name, const std::vector<std::string>& parts) const {
+    const std::string stem = platform::WithExtension(name, "");
+    const std::string extension = platform::ExtensionOf(name);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      Add(target, parts.size() == 1 ? std::string(name) : fmt::format("{}-{}{}", stem, i + 1, extension), parts[i]);
+    }
+  }
+
   std::string folder_;
 };
 
@@ -56,7 +106,7 @@ void AddDocuments(const Corpus& corpus) {
     // Read back, the note has the access key that its INI text needs.
     nfe::TNFe written = test::NoteOf(xml);
     corpus.AddIni(kNFeIni, "nfe-" + sample.name + ".ini", nfe::TNFeIniWriter(written).GravarIni());
-    corpus.Add("json", "nfe-" + sample.name + ".json", nfe::TNFeJSONWriter(written).GerarJSON());
+    corpus.AddJson("nfe-" + sample.name + ".json", nfe::TNFeJSONWriter(written).GerarJSON());
   }
   for (const cte::TVersaoCTe versao : {cte::ve300, cte::ve400}) {
     for (test::SampleCTe& sample : test::EverySampleCTe(versao)) {
