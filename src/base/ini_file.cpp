@@ -56,7 +56,8 @@ std::size_t TMemIniFile::AnyCase::operator()(std::string_view name) const {
   // Names that are alike whatever their case are either both ASCII or both not.
   if (!IsAscii(name)) return std::hash<std::string>{}(UpperCase(name));
   std::uint64_t hash = 14695981039346656037U;
-  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)) * 1099511628211U;
+  for (const char c : name)
+    hash = (hash ^ static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)) * 1099511628211U;
   return static_cast<std::size_t>(hash);
 }
 

@@ -51,8 +51,15 @@ std::string PathOf(int descriptor) {
 
 /// Whether a request that begins, or ends, now asks after a result: any of a query, and those after the first of a
 /// sending, which ask for the result of the receipt.
-bool Polls() {
-  return target.step == Step::kQuerying || (target.step == Step::kSending && target.requests > 1);
+bool Polls() { return target.step == Step::kQuerying || (target.step == Step::kSending && target.requests > 1); }
+
+/// Whether flushing `descriptor` is the moment aimed at: a record's file or folder, or any file of an event.
+bool DiesFlushing(int descriptor, bool& after) {
+  if (!target.armed) return false;
+  if (target.moment == Moment::kWritingRecord) {
+    return PathOf(descriptor).find("/Autorizados") != std::string::npos && Reached(Moment::kWritingRecord, after);
+  }
+  return target.step == Step::kSendingEvent && Reached(Moment::kSavingEvent, after);
 }
 
 template <typename Function>
@@ -66,16 +73,11 @@ Function* Real(const char* name) {
 
 std::string_view NameOf(Moment moment) {
   switch (moment) {
-    case Moment::kAny:
-      return "at random";
-    case Moment::kWritingRecord:
-      return "writing a record";
-    case Moment::kSigning:
-      return "signing";
-    case Moment::kPolling:
-      return "polling";
-    case Moment::kSavingEvent:
-      return "saving an event";
+    case Moment::kAny: return "at random";
+    case Moment::kWritingRecord: return "writing a record";
+    case Moment::kSigning: return "signing";
+    case Moment::kPolling: return "polling";
+    case Moment::kSavingEvent: return "saving an event";
   }
   return "";
 }
@@ -105,7 +107,8 @@ Killed KilledWhileRunning(const std::function<void()>& work, const Aim& aim) {
   for (;;) {
     const pid_t ended = waitpid(child, &status, sent ? 0 : WNOHANG);
     if (ended == child) break;
-    if (ended < 0 && errno != EINTR) throw std::system_error(errno, std::generic_category(), "Cannot wait for the host");
+    if (ended < 0 && errno != EINTR)
+      throw std::system_error(errno, std::generic_category(), "Cannot wait for the host");
     if (!sent && std::chrono::steady_clock::now() >= deadline) {
       kill(child, SIGKILL);
       sent = true;
@@ -127,21 +130,16 @@ extern "C" ZARVO_SEEN_BY_LIBRARIES int fsync(int descriptor) {
   using namespace zarvo::test;
   static auto* const real = Real<int(int)>("fsync");
   bool after = false;
-  const bool dies =
-      target.armed && ((target.moment == Moment::kWritingRecord && PathOf(descriptor).find("/Autorizados") !=
-                                                                       std::string::npos &&
-                        Reached(Moment::kWritingRecord, after)) ||
-                       (target.step == Step::kSendingEvent && Reached(Moment::kSavingEvent, after)));
-  if (!dies) return real(descriptor);
+  if (!DiesFlushing(descriptor, after)) return real(descriptor);
   if (after) real(descriptor);
   Die();
 }
 
-extern "C" ZARVO_SEEN_BY_LIBRARIES int EVP_DigestSign(void* context, unsigned char* signature, std::size_t* size, const unsigned char* bytes,
-                              std::size_t count) {
+extern "C" ZARVO_SEEN_BY_LIBRARIES int EVP_DigestSign(void* context, unsigned char* signature, std::size_t* size,
+                                                      const unsigned char* bytes, std::size_t count) {
   using namespace zarvo::test;
-  static auto* const real = Real<int(void*, unsigned char*, std::size_t*, const unsigned char*, std::size_t)>(
-      "EVP_DigestSign");
+  static auto* const real =
+      Real<int(void*, unsigned char*, std::size_t*, const unsigned char*, std::size_t)>("EVP_DigestSign");
   bool after = false;
   if (!Reached(Moment::kSigning, after)) return real(context, signature, size, bytes, count);
   if (after) real(context, signature, size, bytes, count);

@@ -55,8 +55,8 @@ class KilledHost : public Host {
   /// the disk and at the authority, and what a host started again makes of it. Ends with the figures on a line that
   /// begins with "drill".
   void Drill(const DocumentFiles& family) {
-    static constexpr std::array kMoments = {Moment::kAny, Moment::kWritingRecord, Moment::kSigning,
-                                            Moment::kPolling, Moment::kSavingEvent};
+    static constexpr std::array kMoments = {Moment::kAny, Moment::kWritingRecord, Moment::kSigning, Moment::kPolling,
+                                            Moment::kSavingEvent};
     std::mt19937 random(20261228);
     std::uniform_int_distribution<int> moment(0, 800);
     std::uniform_int_distribution<int> occurrence(1, 4);
@@ -69,12 +69,11 @@ class KilledHost : public Host {
     const int rounds = DrillRounds(10);
     for (int round = 1; round <= rounds; ++round) {
       const Moment aimed = kMoments[(round - 1) % kMoments.size()];
-      const Aim aim = aimed == Moment::kAny ? Aim{.delay = std::chrono::milliseconds(moment(random))}
-                                            : Aim{.moment = aimed,
-                                                  .occurrence = occurrence(random),
-                                                  .delay = std::chrono::seconds(60)};
-      SCOPED_TRACE(fmt::format("round {}, killed {} ({}, {} ms)", round, NameOf(aim.moment), aim.occurrence,
-                               aim.delay.count()));
+      const Aim aim = aimed == Moment::kAny
+                          ? Aim{.delay = std::chrono::milliseconds(moment(random))}
+                          : Aim{.moment = aimed, .occurrence = occurrence(random), .delay = std::chrono::seconds(60)};
+      SCOPED_TRACE(
+          fmt::format("round {}, killed {} ({}, {} ms)", round, NameOf(aim.moment), aim.occurrence, aim.delay.count()));
       std::map<std::string, std::string> authorised = Documents(family);
       std::erase_if(authorised, [&](const auto& file) { return !Contains(file.second, family.protocol); });
 
