@@ -2,7 +2,7 @@
 
 export JOBS ?= $(shell nproc)
 
-.PHONY: demo test test-windows sanitize fuzz bench lint build-linux build-windows linux-packages
+.PHONY: demo test test-windows sanitize drill fuzz bench lint build-linux build-windows linux-packages
 .NOTPARALLEL:
 
 build = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) -j $(JOBS)
@@ -24,12 +24,21 @@ sanitize: linux-packages
 	$(call build,sanitize)
 	UBSAN_OPTIONS=print_stacktrace=1 $(call check,sanitize)
 
-# Every fuzzing target for FUZZ_SECONDS each; `make fuzz FUZZ_TARGETS="documents ini"` runs only those.
+# The killed-host drill of every family: DRILL_ROUNDS kills in all, shared among the three.
+DRILL_ROUNDS ?= 1000
+drill: linux-packages
+	cmake --preset linux --log-level=WARNING
+	cmake --build build/linux -j $(JOBS) --target e2e_nfe_tests e2e_cte_tests e2e_mdfe_tests
+	scripts/drill build/linux $(DRILL_ROUNDS)
+
+# Every fuzzing target for FUZZ_SECONDS each, FUZZ_JOBS at a time; `make fuzz FUZZ_TARGETS="documents ini"` runs only
+# those.
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 fuzz:
 	scripts/install-packages fuzz
 	cmake --preset fuzz --log-level=WARNING && cmake --build build/fuzz -j $(JOBS) --target fuzzers
-	scripts/fuzz build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+	FUZZ_JOBS=$(FUZZ_JOBS) scripts/fuzz build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # Our work's cost beside its floor, then resident memory; each fails when a limit is broken, and both run.
 # `make bench BENCH_ARGS=--benchmark_filter=CT-e` passes Google Benchmark's options on.

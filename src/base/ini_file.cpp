@@ -1,9 +1,11 @@
 #include "base/ini_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
 
+#include "base/code_page.h"
 #include "base/text.h"
 
 namespace zarvo::inline base {
@@ -27,8 +29,11 @@ std::optional<int> ParseInteger(std::string_view text) {
 
 TMemIniFile::TMemIniFile(std::string_view text) {
   std::optional<std::size_t> section;
-  for (const std::string& untrimmed : SplitLines(text)) {
-    const std::string line = Trim(untrimmed);
+  // A line ends at CR LF, CR or LF.
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    const std::string line = Trim(text.substr(start, end - start));
+    start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
     if (line.starts_with(';')) continue;
     if (line.starts_with('[') && line.ends_with(']')) {
       section = AddSection(Trim(line.substr(1, line.size() - 2)));
@@ -47,13 +52,24 @@ std::string TMemIniFile::Text() const {
   return text;
 }
 
-bool TMemIniFile::SectionExists(std::string_view section) const { return section_index_.contains(UpperCase(section)); }
+std::size_t TMemIniFile::AnyCase::operator()(std::string_view name) const {
+  // Names that are alike whatever their case are either both ASCII or both not.
+  if (!IsAscii(name)) return std::hash<std::string>{}(UpperCase(name));
+  std::uint64_t hash = 14695981039346656037U;
+  for (const char c : name)
+    hash = (hash ^ static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)) * 1099511628211U;
+  return static_cast<std::size_t>(hash);
+}
+
+bool TMemIniFile::AnyCase::operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
+
+bool TMemIniFile::SectionExists(std::string_view section) const { return section_index_.contains(section); }
 
 const std::string* TMemIniFile::Find(std::string_view section, std::string_view key) const {
-  const auto found_section = section_index_.find(UpperCase(section));
+  const auto found_section = section_index_.find(section);
   if (found_section == section_index_.end()) return nullptr;
   const Index& keys = key_indexes_[found_section->second];
-  const auto found_key = keys.find(UpperCase(key));
+  const auto found_key = keys.find(key);
   if (found_key == keys.end()) return nullptr;
   return &sections_[found_section->second].entries[found_key->second].value;
 }
@@ -87,14 +103,14 @@ void TMemIniFile::WriteBool(std::string_view section, std::string_view key, bool
 
 void TMemIniFile::KeepSections(std::size_t count) {
   while (sections_.size() > count) {
-    section_index_.erase(UpperCase(sections_.back().name));
+    section_index_.erase(section_index_.find(sections_.back().name));
     sections_.pop_back();
     key_indexes_.pop_back();
   }
 }
 
 std::size_t TMemIniFile::AddSection(std::string_view name) {
-  const auto [place, is_new] = section_index_.try_emplace(UpperCase(name), sections_.size());
+  const auto [place, is_new] = section_index_.try_emplace(std::string(name), sections_.size());
   if (is_new) {
     sections_.push_back({.name = std::string(name)});
     key_indexes_.emplace_back();
@@ -104,7 +120,7 @@ std::size_t TMemIniFile::AddSection(std::string_view name) {
 
 std::size_t TMemIniFile::AddEntry(std::size_t section, std::string_view key, std::string_view value) {
   std::vector<Entry>& entries = sections_[section].entries;
-  const auto [place, is_new] = key_indexes_[section].try_emplace(UpperCase(key), entries.size());
+  const auto [place, is_new] = key_indexes_[section].try_emplace(std::string(key), entries.size());
   if (is_new) entries.push_back({std::string(key), std::string(value)});
   return place->second;
 }

@@ -49,8 +49,14 @@ class TMemIniFile {
   void KeepSections(std::size_t count);
 
  private:
-  /// From upper-case names to positions.
-  using Index = std::unordered_map<std::string, std::size_t>;
+  /// Hashes and compares names whatever their case; ASCII names, the usual ones, without a copy.
+  struct AnyCase {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  /// From names to positions.
+  using Index = std::unordered_map<std::string, std::size_t, AnyCase, AnyCase>;
 
   /// These two give the position, adding what is missing.
   std::size_t AddSection(std::string_view name);

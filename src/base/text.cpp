@@ -73,6 +73,10 @@ std::size_t Length(std::string_view text) {
 std::string Left(std::string_view text, std::size_t count) { return std::string(text.substr(0, BytesOf(text, count))); }
 
 std::string Right(std::string_view text, std::size_t count) {
+  // An ASCII byte is a character of its own, whatever comes before it: no need to count them all.
+  if (count <= text.size() && IsAscii(text.substr(text.size() - count))) {
+    return std::string(text.substr(text.size() - count));
+  }
   const std::size_t length = Length(text);
   return Mid(text, length - std::min(length, count));
 }
@@ -155,7 +159,12 @@ std::string ZeroFill(std::string_view text, std::size_t least_width) {
   return std::string(Shortfall(text, least_width), '0').append(text);
 }
 
-std::string UpperCase(std::string_view text) { return MapCharacters(text, ToUpper); }
+std::string UpperCase(std::string_view text) {
+  if (!IsAscii(text)) return MapCharacters(text, ToUpper);
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(ToUpper(static_cast<unsigned char>(c)));
+  return upper;
+}
 std::string LowerCase(std::string_view text) { return MapCharacters(text, ToLower); }
 
 bool SameText(std::string_view a, std::string_view b) {

@@ -38,6 +38,17 @@ class Office:
         with self._lock:
             return reception.keep(family, self._books[family], document, reception.authorised(family)).number
 
+    def documents(self, tag):
+        """The documents of a family that hold a protocol, in the order in which they were kept."""
+        family = {family.tag: family for family in FAMILIES}[tag]
+        with self._lock:
+            kept = list(self._books[family].documents.values())
+        return [
+            {"key": document.protocol.key, "nProt": document.protocol.number, "cancelled": document.cancelled}
+            for document in kept
+            if document.protocol.number
+        ]
+
     def _serve(self, request, client, fault):
         operation, environment = _route(request)
         envelope = soap.envelope_of(request)

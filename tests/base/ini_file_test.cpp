@@ -18,6 +18,15 @@ TEST(IniFile, ReadsHandWrittenText) {
   EXPECT_FALSE(ini.SectionExists("Destinatario"));
 }
 
+TEST(IniFile, FindsAccentedNamesWhateverTheirCaseAndCodePage) {
+  const TMemIniFile ini("[Seção]\nDescrição=a\n[SE\xC7\xC3O]\nOutra=b\n[Secao]\nDescricao=c");
+  EXPECT_EQ(ini.ReadString("SEÇÃO", "descrição"), "a");
+  EXPECT_EQ(ini.ReadString("seção", "OUTRA"), "b") << "a Windows-1252 name is the same section";
+  EXPECT_EQ(ini.ReadString("Se\xE7\xE3o", "DESCRIÇÃO"), "a");
+  EXPECT_EQ(ini.ReadString("SECAO", "Descrição", "none"), "none") << "without accents, another section";
+  EXPECT_EQ(ini.ReadString("secao", "DESCRICAO"), "c");
+}
+
 TEST(IniFile, ReadsIntegersOrTheFallback) {
   const std::pair<const char*, int> kCases[] = {{"-12", -12}, {"0x1F", 31}, {"$ff", 255},       {"", 7},    {"1,5", 7},
                                                 {"0x", 7},    {"$1G", 7},   {"99999999999", 7}, {"010", 10}};

@@ -14,6 +14,11 @@ TEST(Text, CountsCharactersNotBytes) {
   EXPECT_EQ(Mid("ação", 1, 2), "çã");
   EXPECT_EQ(Mid("ação", 9), "");
   EXPECT_EQ(Right("ação", 2), "ão");
+  EXPECT_EQ(Right("ação", 3), "ção");
+  EXPECT_EQ(Right("ação", 9), "ação");
+  // A lone lead byte, a Windows-1252 character of its own, leaves the ASCII after it alone.
+  EXPECT_EQ(Right("modelo\xE2.fr3", 4), ".fr3");
+  EXPECT_EQ(Right("modelo\xE2.fr3", 5), "\xE2.fr3");
   EXPECT_EQ(PadRight("pão", 5, '.'), "pão..");
   EXPECT_EQ(PadCenter("é", 4, '*'), "*é**");
   EXPECT_EQ(PadLeft("coração", 5), "coraç");

@@ -10,6 +10,10 @@
 
 namespace zarvo::fuzz {
 
+/// The readers of the INI target, picked by an input's first byte; the seeds begin with theirs.
+enum IniReader : std::uint8_t { kNFeIni, kCTeIni, kMDFeIni, kNFeEventIni, kNFeLetterIni, kCTeEventIni, kMDFeEventIni };
+inline constexpr std::size_t kIniReaders = kMDFeEventIni + 1;
+
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }

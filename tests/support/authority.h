@@ -50,6 +50,13 @@ class Authority {
     std::string body;
   };
 
+  /// What the authority holds of a document that it authorised.
+  struct Authorised {
+    std::string key;
+    std::string nProt;
+    bool cancelled = false;
+  };
+
   struct Request {
     std::string server;  ///< As in `ServerUrl`, or "proxy".
     std::string method;
@@ -94,6 +101,8 @@ class Authority {
   void Script(const Fault& fault) const;
   /// Takes a document as authorised, without any check, and gives its protocol number.
   std::string Hold(std::string_view document) const;
+  /// The documents of a family ("NFe", "CTe", "MDFe") that it authorised since the last reset, oldest first.
+  std::vector<Authorised> Documents(std::string_view family) const;
   /// All that has arrived since the last reset, oldest first.
   std::vector<Request> Requests() const;
 

@@ -53,6 +53,7 @@ void Binder::Key(const Names& key, std::string& member, std::string_view fallbac
 void Binder::Key(const Names& key, int& member, int fallback) {
   if (Writing()) return Write(key.Written(), std::to_string(member));
   member = fallback;
+  if (!place_.found) return;
   const auto names = key.Read();
   for (auto name = names.rbegin(); name != names.rend(); ++name) {
     member = ini_.ReadInteger(place_.section, *name, member);
@@ -89,6 +90,7 @@ void Binder::Write(std::string_view key, std::string_view value) {
 }
 
 std::string Binder::Text(const Names& key, std::string_view fallback) const {
+  if (!Writing() && !place_.found) return std::string(fallback);
   for (const std::string_view name : key.Read()) {
     if (const std::string* value = ini_.Find(place_.section, name)) return Trim(*value);
   }
@@ -114,7 +116,8 @@ Binder::Place Binder::Locate(const Names& name, Place place) const {
   }
   for (const std::string_view candidate : name.Read()) {
     place.section = std::string(candidate) + place.numbers;
-    if (ini_.SectionExists(place.section)) break;
+    place.found = ini_.SectionExists(place.section);
+    if (place.found) break;
   }
   return place;
 }

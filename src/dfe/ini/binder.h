@@ -143,7 +143,7 @@ class Binder {
 
   std::string Text(const Names& key, std::string_view fallback = {}) const;
   /// Whether the current section is there.
-  bool Exists() const { return ini_.SectionExists(place_.section); }
+  bool Exists() const { return Writing() ? ini_.SectionExists(place_.section) : place_.found; }
   /// Whether there is a section of this name and the current numbers: in [seg002], `Exists("aver", "001")` looks for
   /// [aver002001].
   bool Exists(std::string_view name, std::string_view further_numbers = {}) const;
@@ -170,6 +170,8 @@ class Binder {
     /// Of every list entry around, padded and joined.
     std::string numbers;
     int number = 0;
+    /// False when reading a section that the text lacks, so that its keys need not be looked for one by one.
+    bool found = true;
   };
 
   Place Locate(const Names& name, Place place) const;

@@ -27,7 +27,10 @@ std::optional<char> LeadingEscape(std::string_view text) {
 
 std::string DecodeEscapes(std::string_view text) {
   std::string decoded;
-  while (!text.empty()) {
+  decoded.reserve(text.size());
+  for (std::size_t escape = text.find("\\x"); escape != std::string_view::npos; escape = text.find("\\x")) {
+    decoded += text.substr(0, escape);
+    text.remove_prefix(escape);
     // Neighbouring bytes may make one character.
     std::string bytes;
     while (const std::optional<char> byte = LeadingEscape(text)) {
@@ -41,7 +44,7 @@ std::string DecodeEscapes(std::string_view text) {
       decoded += platform::FromAnsi(bytes);
     }
   }
-  return decoded;
+  return decoded += text;
 }
 
 }  // namespace
@@ -55,7 +58,9 @@ bool IsJsonText(std::string_view text) {
 
 bool CanBeFileName(std::string_view text) {
   const bool is_xml = Contains(text, "<") && Contains(text, ">");
-  return !text.empty() && Length(text) <= kLongestFileName && !is_xml && !IsJsonText(text);
+  // No character takes more than four bytes, so a longer text need not be counted.
+  const bool short_enough = text.size() <= 4 * kLongestFileName && Length(text) <= kLongestFileName;
+  return !text.empty() && short_enough && !is_xml && !IsJsonText(text);
 }
 
 TMemIniFile LerIniArquivoOuString(std::string_view text_or_path) {

@@ -124,14 +124,18 @@ class TransportTest(ClientTest):
         self.assertEqual(self.unpacked(CTE, self.distributed(CTE)), [CTE.forms[root].wrapper for _, root, _ in cases])
 
     def test_a_cte_is_cancelled_in_both_layouts(self):
+        protocols = []
         for number, version in enumerate(("3.00", "4.00"), 1):
             protocol = self.authority.office.hold(samples.cte(number, version=version).encode())
+            protocols.append(protocol)
             cancellation = self.sign(samples.cancellation(CTE, version, key(57, number), protocol))
             self.assert_status(self.send("cte.event", cancellation, version), 135, "infEvento/")
             self.assert_status(self.send("cte.event", cancellation, version), 631, "infEvento/")
             situation = self.situation(CTE, key(57, number), version)
             self.assert_status(situation, 101)
             self.assertEqual(situation["procEventoCTe/retEventoCTe/infEvento/tpEvento"], "110111")
+        held = [{"key": key(57, n), "nProt": protocol, "cancelled": True} for n, protocol in enumerate(protocols, 1)]
+        self.assertEqual(self.authority.office.documents("CTe"), held)
 
     def test_the_older_services_take_batches_and_voidings(self):
         for family, document in (CTE, samples.cte(1, version="3.00")), (MDFE, samples.mdfe(1)):

@@ -25,7 +25,13 @@ TEST(IniLoader, RefusesWhatIsNeitherTextNorFile) {
     return testing::ThrowsMessage<EZUZeException>(testing::StrEq(message));
   };
   EXPECT_THAT([] { LerIniArquivoOuString("none.ini"); }, fails_with("Arquivo: none.ini não encontrado."));
-  for (const std::string& text : std::vector<std::string>{"", "<a/>", "{}", "[a]", std::string(255, 'a')}) {
+  // A name is counted in characters.
+  std::string longest;
+  for (int i = 0; i < 254; ++i) longest += "ç";
+  EXPECT_THAT([&] { LerIniArquivoOuString(longest); },
+              fails_with(("Arquivo: " + longest + " não encontrado.").c_str()));
+  for (const std::string& text : std::vector<std::string>{"", "<a/>", "{}", "[a]", std::string(255, 'a'), longest + "ç",
+                                                          std::string(2000, 'a')}) {
     EXPECT_THAT([&] { LerIniArquivoOuString(text); }, fails_with("String INI informada não é válida.")) << text;
   }
 }

@@ -12,10 +12,19 @@ using testing::StartsWith;
 
 class KilledCTeHost : public KilledHost<CTeHost> {
  protected:
+  /// Every third CT-e is cancelled.
   void Issue(int number) const override {
+    Doing(Step::kPreparing);
     Start();
     Fill(Form::kRoad, number);
-    Call<CTe_Enviar>(number);
+    Doing(Step::kSending);
+    const std::vector<std::string> protocol = FieldsOf(Call<CTe_Enviar>(number));
+    if (protocol.size() < 5 || protocol[0] != "100") return;
+    Doing(Step::kQuerying);
+    Call<CTe_Consultar>("");
+    if (number % 3 != 0) return;
+    Doing(Step::kSendingEvent);
+    Call<CTe_Cancelar>("Carga extraviada na estrada", protocol[4], protocol[2], cnpj_);
   }
 
   /// A CT-e filled again is the same to the byte: the host sends it again, and asks after it when the authority

@@ -12,10 +12,20 @@ using testing::HasSubstr;
 
 class KilledMDFeHost : public KilledHost<MDFeHost> {
  protected:
+  /// Every third manifest is closed at the end of its trip.
   void Issue(int number) const override {
+    Doing(Step::kPreparing);
     Start();
     Fill(number);
-    Call<MDFe_Enviar>();
+    Doing(Step::kSending);
+    if (Call<MDFe_Enviar>() != "OK") return;
+    std::vector<std::string> protocol = FieldsOf(Call<MDFe_DadosRetorno>());
+    protocol.resize(6);
+    Doing(Step::kQuerying);
+    Call<MDFe_Consulta>("");
+    if (number % 3 != 0) return;
+    Doing(Step::kSendingEvent);
+    Call<MDFe_Encerramento>(protocol[4], cnpj_, protocol[2], kRioDeJaneiroState, kRioDeJaneiro);
   }
 
   /// A manifest filled again is the same to the byte: the host sends it again, and asks after it when the authority

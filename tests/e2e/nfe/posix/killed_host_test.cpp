@@ -12,10 +12,19 @@ using testing::StartsWith;
 
 class KilledNFeHost : public KilledHost<NFeHost> {
  protected:
+  /// Every other note asks for a receipt and polls for its result; every third is cancelled.
   void Issue(int number) const override {
+    Doing(Step::kPreparing);
     Start();
     Fill(Model::kNFe, number);
-    Call<Enviar>(number, 0, 0);
+    Doing(Step::kSending);
+    if (Call<Enviar>(number, number % 2, 0) != 1) return;
+    const std::vector<std::string> protocol = Retorno();
+    Doing(Step::kQuerying);
+    Call<ConsultarNFe>(protocol[4]);
+    if (number % 3 != 0) return;
+    Doing(Step::kSendingEvent);
+    Call<CancelarNFe>(protocol[4], cnpj_, Now(), "Cliente desistiu da compra", protocol[2], 0);
   }
 
   /// The note's time of issue was now, so it cannot be filled again: the host asks after the signed note that was
