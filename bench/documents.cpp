@@ -11,6 +11,7 @@
 
 #include "cte/sample_documents.h"
 #include "floor.h"
+#include "host.h"
 #include "mdfe/sample_manifests.h"
 #include "nfe/sample_notes.h"
 #include "reports/dacte/ZUZeCTeDACTeRLClass.h"
@@ -64,6 +65,8 @@ void MeasureIssue(const std::string& work, Document& document, Floor floor, std:
     floor->Run(xml, signed_element);
   });
 }
+
+const std::string kHostWork = "NF-e, 1 item, by a C host's Gerar and Assinar, saved";
 
 std::string NoteWork(int items) { return fmt::format("NF-e, {} item{}", items, items == 1 ? "" : "s"); }
 
@@ -120,6 +123,16 @@ int Main(int argc, char** argv) {
   MeasureIssue("MDF-e", bench.AddMDFe(test::MinimalMDFe()),
                Floor(Schema("MDFe/mdfe_v3.00.xsd"), key, Schema("MDFe/mdfeModalRodoviario_v3.00.xsd")), "infMDFe");
 
+  // A host's Gerar and Assinar, which saves the signed note; the floor forces the same bytes to the disk too.
+  const NFeHost host(bench);
+  const std::string saved = host.SavedBytes();
+  Measure(kHostWork + "/ours", [&host] { host.Issue(); });
+  Measure(kHostWork + "/floor", [saved, file = host.SavedFile() + ".floor",
+                                 floor = std::make_shared<Floor>(Schema("NFe/nfe_v4.00.xsd"), key)] {
+    floor->Run(saved, "infNFe");
+    ForceToDisk(file, saved);
+  });
+
   reports::TZUZeNFeDANFCeFortes receipt;
   reports::TZUZeCTeDACTeRL dacte;
   reports::TZUZeMDFeDAMDFeRL damdfe;
@@ -147,8 +160,8 @@ int Main(int argc, char** argv) {
   };
   const std::string one_item_floor = NoteWork(1) + "/floor";
   std::vector<Limit> limits;
-  for (const std::string& work :
-       {NoteWork(1), NoteWork(100), NoteWork(990), std::string("NFC-e"), std::string("CT-e"), std::string("MDF-e")}) {
+  for (const std::string& work : {NoteWork(1), NoteWork(100), NoteWork(990), std::string("NFC-e"), std::string("CT-e"),
+                                  std::string("MDF-e"), kHostWork}) {
     limits.push_back({work, work + "/ours", work + "/floor", 2.5});
   }
   limits.push_back({"an item of 990, against one of 100", "", "", 1.3, per_item(990), per_item(100)});
