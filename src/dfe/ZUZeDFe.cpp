@@ -73,10 +73,9 @@ SchemaFile TZUZeDFe::AchaArquivoSchema(std::string_view NomeSchema, LayoutVersio
   return schemas_.Find(Configuracoes.Arquivos.PathSchemas(), NomeSchema, AVersao);
 }
 
-bool TZUZeDFe::Gravar(std::string_view NomeArquivo, std::string_view ConteudoXML, std::string_view aPath,
-                      platform::Forcing forcing) {
+bool TZUZeDFe::Gravar(std::string_view NomeArquivo, std::string_view ConteudoXML, std::string_view aPath) {
   try {
-    return Write(NomeArquivo, ConteudoXML, aPath, forcing);
+    return Write(NomeArquivo, ConteudoXML, aPath);
   } catch (const EZUZeDFeException& failure) {
     GerarException(failure.what());
   } catch (const std::exception& failure) {
@@ -85,8 +84,7 @@ bool TZUZeDFe::Gravar(std::string_view NomeArquivo, std::string_view ConteudoXML
   return false;
 }
 
-bool TZUZeDFe::Write(std::string_view NomeArquivo, std::string_view ConteudoXML, std::string_view aPath,
-                     platform::Forcing forcing) const {
+bool TZUZeDFe::Write(std::string_view NomeArquivo, std::string_view ConteudoXML, std::string_view aPath) const {
   const std::string name = platform::FileNameOf(NomeArquivo);
   if (name.empty()) throw EZUZeDFeException("Nome de arquivo não informado");
   std::string folder = platform::FolderOf(NomeArquivo);
@@ -99,7 +97,7 @@ bool TZUZeDFe::Write(std::string_view NomeArquivo, std::string_view ConteudoXML,
     return false;
   }
   platform::CreateFolders(folder);
-  platform::WriteFile(path, content, forcing);
+  platform::WriteFile(path, content);
   return true;
 }
 

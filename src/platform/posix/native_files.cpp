@@ -82,18 +82,17 @@ std::string Read(const fs::path& path) { return File(path, O_RDONLY).ReadAll(); 
 
 void Append(const fs::path& path, std::string_view bytes) { File(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes); }
 
-void WriteNew(const fs::path& path, std::string_view bytes, const fs::path& replaced, bool forced) {
+void WriteNew(const fs::path& path, std::string_view bytes, const fs::path& replaced) {
   struct stat old {};
   const bool replaces = stat(replaced.c_str(), &old) == 0;
   const File file(path, O_WRONLY | O_CREAT | O_EXCL, replaces ? 0600 : 0666);
   if (replaces) file.TrySetMode(old.st_mode & 0777);
   file.Write(bytes);
-  if (forced) file.Flush();
+  file.Flush();
 }
 
-void Rename(const fs::path& from, const fs::path& to, bool forced) {
+void Rename(const fs::path& from, const fs::path& to) {
   fs::rename(from, to);
-  if (!forced) return;
   try {
     File(to.has_parent_path() ? to.parent_path() : ".", O_RDONLY | O_DIRECTORY).Flush();
   } catch (const std::system_error&) {
