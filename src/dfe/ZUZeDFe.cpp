@@ -73,9 +73,10 @@ SchemaFile TZUZeDFe::AchaArquivoSchema(std::string_view NomeSchema, LayoutVersio
   return schemas_.Find(Configuracoes.Arquivos.PathSchemas(), NomeSchema, AVersao);
 }
 
-bool TZUZeDFe::Gravar(std::string_view NomeArquivo, std::string_view ConteudoXML, std::string_view aPath) {
+bool TZUZeDFe::Gravar(std::string_view NomeArquivo, std::string_view ConteudoXML, std::string_view aPath,
+                      platform::Forcing forcing) {
   try {
-    return Write(NomeArquivo, ConteudoXML, aPath);
+    return Write(NomeArquivo, ConteudoXML, aPath, forcing);
   } catch (const EZUZeDFeException& failure) {
     GerarException(failure.what());
   } catch (const std::exception& failure) {
@@ -84,7 +85,8 @@ bool TZUZeDFe::Gravar(std::string_view NomeArquivo, std::string_view ConteudoXML
   return false;
 }
 
-bool TZUZeDFe::Write(std::string_view NomeArquivo, std::string_view ConteudoXML, std::string_view aPath) const {
+bool TZUZeDFe::Write(std::string_view NomeArquivo, std::string_view ConteudoXML, std::string_view aPath,
+                     platform::Forcing forcing) const {
   const std::string name = platform::FileNameOf(NomeArquivo);
   if (name.empty()) throw EZUZeDFeException("Nome de arquivo não informado");
   std::string folder = platform::FolderOf(NomeArquivo);
@@ -97,7 +99,7 @@ bool TZUZeDFe::Write(std::string_view NomeArquivo, std::string_view ConteudoXML,
     return false;
   }
   platform::CreateFolders(folder);
-  platform::WriteFile(path, content);
+  platform::WriteFile(path, content, forcing);
   return true;
 }
 

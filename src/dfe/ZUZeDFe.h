@@ -16,6 +16,7 @@
 #include "dfe/exception.h"
 #include "dfe/log_handler.h"
 #include "dfe/security/ZUZeDFeSSL.h"
+#include "platform/files.h"
 
 namespace zarvo::platform {
 class TZUZeMail;
@@ -119,8 +120,10 @@ class TZUZeDFe {
 
   /// Saves XML in UTF-8, with one declaration, whole or not at all. The folder is that of `NomeArquivo`, else `aPath`,
   /// else `PathSalvar`. False when the log handler treated a failure; and, with a log line, when the file is a legal
-  /// record and the text has no protocol, in which case the file stays.
-  bool Gravar(std::string_view NomeArquivo, std::string_view ConteudoXML, std::string_view aPath = {});
+  /// record and the text has no protocol, in which case the file stays. What may be a legal record is forced to the
+  /// disk; a logged message, `platform::Forcing::kCached`, need not be.
+  bool Gravar(std::string_view NomeArquivo, std::string_view ConteudoXML, std::string_view aPath = {},
+              platform::Forcing forcing = platform::Forcing::kToDisk);
 
   // Logging
 
@@ -132,7 +135,8 @@ class TZUZeDFe {
   virtual void EnviarEmail(const Email& email);
 
  private:
-  bool Write(std::string_view NomeArquivo, std::string_view ConteudoXML, std::string_view aPath) const;
+  bool Write(std::string_view NomeArquivo, std::string_view ConteudoXML, std::string_view aPath,
+             platform::Forcing forcing) const;
 
   std::optional<ServiceTable> services_;
   SchemaFolder schemas_;

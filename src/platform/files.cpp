@@ -44,7 +44,7 @@ void CreateWithParents(std::string_view folder) {
   native::CreateFolder(native::ToPath(folder));
 }
 
-void Replace(fs::path target, std::string_view bytes) {
+void Replace(fs::path target, std::string_view bytes, bool forced) {
   std::error_code ignored;
   if (fs::is_symlink(target, ignored)) target = fs::weakly_canonical(target);
   // Renaming over a device would remove the device.
@@ -54,8 +54,8 @@ void Replace(fs::path target, std::string_view bytes) {
   std::random_device entropy;
   const fs::path temporary = target.parent_path() / fmt::format("~{:08x}{:08x}.tmp", entropy(), entropy());
   try {
-    native::WriteNew(temporary, bytes, target);
-    native::Rename(temporary, target);
+    native::WriteNew(temporary, bytes, target, forced);
+    native::Rename(temporary, target, forced);
   } catch (...) {
     fs::remove(temporary, ignored);
     throw;
@@ -75,8 +75,8 @@ std::size_t ExtensionStart(std::string_view path) {
 
 std::string ReadFile(std::string_view path) { return Attempt("ler o arquivo", path, native::Read); }
 
-void WriteFile(std::string_view path, std::string_view bytes) {
-  Attempt("gravar o arquivo", path, [&](const fs::path& file) { Replace(file, bytes); });
+void WriteFile(std::string_view path, std::string_view bytes, Forcing forcing) {
+  Attempt("gravar o arquivo", path, [&](const fs::path& file) { Replace(file, bytes, forcing == Forcing::kToDisk); });
 }
 
 void AppendToFile(std::string_view path, std::string_view bytes) {

@@ -22,9 +22,13 @@ class EFileError : public EZUZeException {
 
 std::string ReadFile(std::string_view path);
 
-/// Writes a temporary file beside `path`, flushes it to the disk and renames it: whatever happens, `path` holds either
-/// its old content or all of the new. The folder must exist.
-void WriteFile(std::string_view path, std::string_view bytes);
+/// Whether a write returns only once its bytes and its name are on the disk. A legal record must be; a log need not.
+enum class Forcing : bool { kCached, kToDisk };
+
+/// Writes a temporary file beside `path` and renames it: whatever befalls the program, `path` holds either its old
+/// content or all of the new. Forced to the disk, it does so even when the machine stops, and holds the new once this
+/// returns. The folder must exist.
+void WriteFile(std::string_view path, std::string_view bytes, Forcing forcing = Forcing::kToDisk);
 
 /// Adds to the end of a file, such as a log, creating it if need be.
 void AppendToFile(std::string_view path, std::string_view bytes);

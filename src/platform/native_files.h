@@ -24,11 +24,13 @@ std::filesystem::path Absolute(const std::filesystem::path& path);
 std::string Read(const std::filesystem::path& path);
 void Append(const std::filesystem::path& path, std::string_view bytes);
 
-/// Creates `path`, which must not exist, as the successor of `replaced`; returns once the bytes are on the disk.
-void WriteNew(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& replaced);
+/// Creates `path`, which must not exist, as the successor of `replaced`; when `forced`, returns once the bytes are on
+/// the disk.
+void WriteNew(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& replaced,
+              bool forced);
 
-/// Renames in one step, over an existing file too, and returns once the new name is on the disk.
-void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Renames in one step, over an existing file too; when `forced`, returns once the new name is on the disk.
+void Rename(const std::filesystem::path& from, const std::filesystem::path& to, bool forced = true);
 
 std::filesystem::path ProgramPath();
 

@@ -211,8 +211,10 @@ void TDFeWebService::SalvarResposta() { SaveMessages(ArqResp, RetWS, RetornoWS);
 void TDFeWebService::SaveMessages(std::string_view ending, std::string_view message, std::string_view envelope) {
   if (ending.empty()) return;
   const std::string stem = fmt::format("{}-{}", SafeForFileName(GerarPrefixoArquivo()), ending);
-  if (Configuracoes().Geral.Salvar) owner_.Gravar(stem + ".xml", message);
-  if (Configuracoes().WebServices.Salvar) owner_.Gravar(stem + "-soap.xml", envelope);
+  // A log of what travelled: the records that came of it are saved apart, and forced to the disk.
+  constexpr platform::Forcing kLogged = platform::Forcing::kCached;
+  if (Configuracoes().Geral.Salvar) owner_.Gravar(stem + ".xml", message, {}, kLogged);
+  if (Configuracoes().WebServices.Salvar) owner_.Gravar(stem + "-soap.xml", envelope, {}, kLogged);
 }
 
 std::string TDFeWebService::GerarPrefixoArquivo() { return FormatDateTime("yyyymmddhhnnss", platform::Now()); }

@@ -82,17 +82,18 @@ std::string Read(const fs::path& path) { return File(path, O_RDONLY).ReadAll(); 
 
 void Append(const fs::path& path, std::string_view bytes) { File(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes); }
 
-void WriteNew(const fs::path& path, std::string_view bytes, const fs::path& replaced) {
+void WriteNew(const fs::path& path, std::string_view bytes, const fs::path& replaced, bool forced) {
   struct stat old {};
   const bool replaces = stat(replaced.c_str(), &old) == 0;
   const File file(path, O_WRONLY | O_CREAT | O_EXCL, replaces ? 0600 : 0666);
   if (replaces) file.TrySetMode(old.st_mode & 0777);
   file.Write(bytes);
-  file.Flush();
+  if (forced) file.Flush();
 }
 
-void Rename(const fs::path& from, const fs::path& to) {
+void Rename(const fs::path& from, const fs::path& to, bool forced) {
   fs::rename(from, to);
+  if (!forced) return;
   try {
     File(to.has_parent_path() ? to.parent_path() : ".", O_RDONLY | O_DIRECTORY).Flush();
   } catch (const std::system_error&) {

@@ -87,18 +87,18 @@ std::string Read(const fs::path& path) { return File(path, GENERIC_READ, OPEN_EX
 
 void Append(const fs::path& path, std::string_view bytes) { File(path, FILE_APPEND_DATA, OPEN_ALWAYS).Write(bytes); }
 
-void WriteNew(const fs::path& path, std::string_view bytes, const fs::path& /*replaced*/) {
+void WriteNew(const fs::path& path, std::string_view bytes, const fs::path& /*replaced*/, bool forced) {
   const File file(path, GENERIC_WRITE, CREATE_NEW);
   file.Write(bytes);
-  file.Flush();
+  if (forced) file.Flush();
 }
 
-void Rename(const fs::path& from, const fs::path& to) {
+void Rename(const fs::path& from, const fs::path& to, bool forced) {
   // Virus scanners and indexers hold a fresh file open for a moment.
   constexpr int kAttempts = 10;
   constexpr DWORD kPauseMilliseconds = 30;
-  constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH;
-  for (int attempt = 1; !MoveFileExW(from.c_str(), to.c_str(), kFlags); ++attempt) {
+  const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED | (forced ? MOVEFILE_WRITE_THROUGH : 0);
+  for (int attempt = 1; !MoveFileExW(from.c_str(), to.c_str(), flags); ++attempt) {
     const DWORD error = GetLastError();
     Check(attempt < kAttempts && (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED));
     ::Sleep(kPauseMilliseconds);

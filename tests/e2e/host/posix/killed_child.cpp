@@ -53,14 +53,16 @@ std::string PathOf(int descriptor) {
 /// sending, which ask for the result of the receipt.
 bool Polls() { return target.step == Step::kQuerying || (target.step == Step::kSending && target.requests > 1); }
 
-/// Whether flushing `descriptor` is the moment aimed at: a record's file or folder, or any file of an event.
+/// Whether flushing `descriptor` is the moment aimed at: a record's file or folder.
 bool DiesFlushing(int descriptor, bool& after) {
-  if (!target.armed) return false;
-  if (target.moment == Moment::kWritingRecord) {
-    return PathOf(descriptor).find("/Autorizados") != std::string::npos && Reached(Moment::kWritingRecord, after);
-  }
-  return target.step == Step::kSendingEvent && Reached(Moment::kSavingEvent, after);
+  return target.armed && target.moment == Moment::kWritingRecord &&
+         PathOf(descriptor).find("/Autorizados") != std::string::npos && Reached(Moment::kWritingRecord, after);
 }
+
+/// Whether a file taking its name is the moment aimed at: any file that sending an event writes, its request and
+/// answer, and the registered event where the host keeps it. Every such file is written under a temporary name and
+/// renamed into place, whether or not it is forced to the disk.
+bool DiesRenaming(bool& after) { return target.step == Step::kSendingEvent && Reached(Moment::kSavingEvent, after); }
 
 template <typename Function>
 Function* Real(const char* name) {
@@ -132,6 +134,15 @@ extern "C" ZARVO_SEEN_BY_LIBRARIES int fsync(int descriptor) {
   bool after = false;
   if (!DiesFlushing(descriptor, after)) return real(descriptor);
   if (after) real(descriptor);
+  Die();
+}
+
+extern "C" ZARVO_SEEN_BY_LIBRARIES int rename(const char* from, const char* to) {
+  using namespace zarvo::test;
+  static auto* const real = Real<int(const char*, const char*)>("rename");
+  bool after = false;
+  if (!DiesRenaming(after)) return real(from, to);
+  if (after) real(from, to);
   Die();
 }
 

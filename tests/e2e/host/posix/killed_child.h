@@ -13,7 +13,7 @@ enum class Moment {
   kWritingRecord,  ///< Flushing a file, or a folder, below Autorizados: before its rename, or before it is durable.
   kSigning,        ///< Signing a document or an event.
   kPolling,        ///< Asking the authority for a result or a situation, or just having its answer.
-  kSavingEvent,    ///< Flushing a file while an event is sent and its answer saved.
+  kSavingEvent,    ///< Renaming a file into place while an event is sent and its answer saved.
 };
 
 /// How a drill names the moment, in its figures.
