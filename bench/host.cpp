@@ -176,17 +176,17 @@ void FillMDFe(const std::string& cnpj) {
 
 /// A port of this machine that refuses every connection: bound, and never listened on.
 int RefusingSocket(int& port) {
-  const int socket_ = socket(AF_INET, SOCK_STREAM, 0);
-  RequireSystem(socket_ >= 0, "socket");
+  const int refusing = socket(AF_INET, SOCK_STREAM, 0);
+  RequireSystem(refusing >= 0, "socket");
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t size = sizeof address;
-  RequireSystem(bind(socket_, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-                    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0,
+  RequireSystem(bind(refusing, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                    getsockname(refusing, reinterpret_cast<sockaddr*>(&address), &size) == 0,
                 "bind");
   port = ntohs(address.sin_port);
-  return socket_;
+  return refusing;
 }
 
 }  // namespace
