@@ -67,6 +67,21 @@ void MeasureIssue(const std::string& work, Document& document, Floor floor, std:
 }
 
 const std::string kHostWork = "NF-e, 1 item, by a C host's Gerar and Assinar, saved";
+const std::string kCTeHostWork = "CT-e, by a C host's CTe_Enviar up to the send, saved";
+const std::string kMDFeHostWork = "MDF-e, by a C host's Gerar and Enviar up to the send, saved";
+
+/// A carrier's issue, and the floor of the document that it saves and of the request that it logs.
+void MeasureTransportHost(const std::string& work, const TransportHost& host, Floor floor,
+                          std::string_view signed_element) {
+  Measure(work + "/ours", [&host] { host.Issue(); });
+  Measure(work + "/floor",
+          [saved = host.SavedBytes(), file = host.SavedFile() + ".floor", request = host.LoggedBytes(),
+           log = host.LoggedFile() + ".floor", signed_element, floor = std::make_shared<Floor>(std::move(floor))] {
+            floor->Run(saved, signed_element);
+            ForceToDisk(file, saved);
+            WriteCached(log, request);
+          });
+}
 
 std::string NoteWork(int items) { return fmt::format("NF-e, {} item{}", items, items == 1 ? "" : "s"); }
 
@@ -88,7 +103,7 @@ struct Limit {
 /// The table; false when a work is over its limit.
 bool PrintTable(const std::map<std::string, double>& figures, const std::vector<Limit>& limits) {
   bool within = true;
-  fmt::print("\n{:<52} {:>10} {:>12} {:>7} {:>7}\n", "Work", "Ours (ms)", "Against (ms)", "Ratio", "Limit");
+  fmt::print("\n{:<60} {:>10} {:>12} {:>7} {:>7}\n", "Work", "Ours (ms)", "Against (ms)", "Ratio", "Limit");
   for (const Limit& limit : limits) {
     const auto figure = [&](const std::string& name) {
       const auto found = figures.find(name);
@@ -99,7 +114,7 @@ bool PrintTable(const std::map<std::string, double>& figures, const std::vector<
     if (ours < 0 || against <= 0) continue;
     const double ratio = ours / against;
     within = within && ratio <= limit.most;
-    fmt::print("{:<52} {:>10.3f} {:>12.3f} {:>7.2f} {:>7.1f}{}\n", limit.work, ours, against, ratio, limit.most,
+    fmt::print("{:<60} {:>10.3f} {:>12.3f} {:>7.2f} {:>7.1f}{}\n", limit.work, ours, against, ratio, limit.most,
                ratio <= limit.most ? "" : "  over");
   }
   return within;
@@ -133,6 +148,16 @@ int Main(int argc, char** argv) {
     ForceToDisk(file, saved);
   });
 
+  // A carrier's Enviar, up to the send; the floor forces the same document to the disk, and leaves the same request to
+  // the cache, as a log needs no more.
+  const TransportHost carriage_host(bench, TransportHost::Family::kCTe);
+  const TransportHost manifest_host(bench, TransportHost::Family::kMDFe);
+  MeasureTransportHost(kCTeHostWork, carriage_host,
+                       Floor(Schema("CTe/cte_v4.00.xsd"), key, Schema("CTe/cteModalRodoviario_v4.00.xsd")), "infCte");
+  MeasureTransportHost(kMDFeHostWork, manifest_host,
+                       Floor(Schema("MDFe/mdfe_v3.00.xsd"), key, Schema("MDFe/mdfeModalRodoviario_v3.00.xsd")),
+                       "infMDFe");
+
   reports::TZUZeNFeDANFCeFortes receipt;
   reports::TZUZeCTeDACTeRL dacte;
   reports::TZUZeMDFeDAMDFeRL damdfe;
@@ -160,10 +185,12 @@ int Main(int argc, char** argv) {
   };
   const std::string one_item_floor = NoteWork(1) + "/floor";
   std::vector<Limit> limits;
+  // A carrier's Enviar forces the logged request to the disk as well as the document, twice what its floor forces.
   for (const std::string& work : {NoteWork(1), NoteWork(100), NoteWork(990), std::string("NFC-e"), std::string("CT-e"),
-                                  std::string("MDF-e"), kHostWork}) {
+                                  std::string("MDF-e"), kCTeHostWork, kMDFeHostWork}) {
     limits.push_back({work, work + "/ours", work + "/floor", 2.5});
   }
+  limits.push_back({kHostWork, kHostWork + "/ours", kHostWork + "/floor", 1.3});
   limits.push_back({"an item of 990, against one of 100", "", "", 1.3, per_item(990), per_item(100)});
   for (const std::string work : {"NFC-e receipt as PDF", "DACTE as PDF", "DAMDFE as PDF"}) {
     limits.push_back({work + ", against the floor of 1 item", work, one_item_floor, 25});

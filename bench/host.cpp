@@ -1,6 +1,9 @@
 #include "host.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,9 +13,11 @@
 #include <tuple>
 
 #include "base/code_page.h"
+#include "base/text.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/locale.h"
+#include "zarvo/dfe.h"
 #include "zarvo/nfe.h"
 
 namespace zarvo::bench {
@@ -38,22 +43,41 @@ void RequireSystem(bool succeeded, const char* step) {
   if (!succeeded) throw std::system_error(errno, std::generic_category(), step);
 }
 
-/// The one signed note below `folder`.
-std::string NoteFile(const fs::path& folder) {
+/// The one file below `folder` whose name ends in `suffix`.
+std::string OneFile(const fs::path& folder, std::string_view suffix) {
+  std::string found;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file() && entry.path().filename().string().ends_with("-nfe.xml")) return entry.path();
+    if (!entry.is_regular_file() || !entry.path().filename().string().ends_with(suffix)) continue;
+    if (!found.empty())
+      throw std::runtime_error("More than one file of " + std::string(suffix) + " below " + folder.string());
+    found = entry.path();
   }
-  throw std::runtime_error("Assinar saves no note below " + folder.string());
+  if (found.empty()) throw std::runtime_error("No file of " + std::string(suffix) + " below " + folder.string());
+  return found;
+}
+
+/// Makes `home` hold the published schemas of `family` in Schemas/, and none of the family's files of an earlier run.
+/// It is on the disk of the build, not in a temporary folder that may live in memory and make forcing free.
+void SetHome(const fs::path& home, std::string_view family) {
+  fs::remove_all(home / family);
+  fs::remove(home / "Schemas" / family);
+  fs::create_directories(home / "Schemas");
+  fs::create_directory_symlink(fs::path(Workbench::SchemaFolder(family)), home / "Schemas" / family);
+}
+
+/// The answer of a Zarvo.DFe export that must be "OK".
+void RequireOK(ZarvoText answer, const char* step) {
+  const std::string text = FromUtf16(answer);
+  if (text != "OK") throw std::runtime_error(std::string(step) + " fails: " + text);
 }
 
 }  // namespace
 
 NFeHost::NFeHost(const Workbench& bench) {
-  // On the disk of the build, not in a temporary folder that may live in memory and make forcing free.
+  // Zarvo.NFe works in the working folder.
   const fs::path home = fs::path(platform::ProgramFolder()) / "host";
   fs::remove_all(home);
-  fs::create_directories(home / "Schemas");
-  fs::create_directory_symlink(fs::path(Workbench::SchemaFolder("NFe")), home / "Schemas" / "NFe");
+  SetHome(home, "NFe");
   fs::current_path(home);
 
   const std::string cnpj = bench.taxpayer.tax_id;
@@ -81,7 +105,7 @@ NFeHost::NFeHost(const Workbench& bench) {
   Require(Pagamento("01", nullptr, "", "", nullptr, 0, 100.0), "Pagamento");
 
   Issue();
-  saved_file_ = NoteFile(home / "NFe");
+  saved_file_ = OneFile(home / "NFe", "-nfe.xml");
 }
 
 void NFeHost::Issue() const {
@@ -91,14 +115,142 @@ void NFeHost::Issue() const {
 
 std::string NFeHost::SavedBytes() const { return platform::ReadFile(saved_file_); }
 
-void ForceToDisk(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".tmp";
-  const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+namespace {
+
+constexpr int kSaoPaulo = 3550308;
+constexpr int kCuritiba = 4106902;
+constexpr int kBrazil = 1058;
+
+ZarvoCurrency Reais(std::int64_t amount) { return {amount * 10'000}; }
+
+void FillCTe(const std::string& cnpj) {
+  const std::string registration = "110042490114";
+  RequireOK(
+      CTe_Ide(35, 40718293, 6353, 1, 1, kSaoPaulo, kSaoPaulo, kCuritiba, 2, 57, "Prestacao de servico de transporte",
+              "fpPago", "10/03/2026 14:30:00", "tiRetrato", "teNormal", "tcNormal", "Sao Paulo", "SP", "mdRodoviario",
+              "Sao Paulo", "SP", "Curitiba", "PR", "rtNao", "inContribuinte", "tsNormal"),
+      "CTe_Ide");
+  RequireOK(CTe_Emit("3", cnpj.c_str(), registration.c_str(), "Transportes Sao Joao Ltda", "Exemplo Cargas",
+                     "Avenida Paulista", "1000", "Sala 2", "Bela Vista", "Sao Paulo", "Brasil", "1133334444", "SP",
+                     kSaoPaulo, kBrazil, 1310100),
+            "CTe_Emit");
+  RequireOK(CTe_Compl("", "", "Operador 7", "Entregar na doca 3"), "CTe_Compl");
+  RequireOK(CTe_vPrest(Reais(1500), Reais(1500)), "CTe_vPrest");
+  RequireOK(CTe_vPrestComp("Frete peso", Reais(1500)), "CTe_vPrestComp");
+  RequireOK(CTe_Imp("", "cst00", Reais(1500), Reais(12), Reais(180), Reais(0), Reais(0), Reais(180)), "CTe_Imp");
+  RequireOK(CTe_Toma03("tmRemetente"), "CTe_Toma03");
+  RequireOK(CTe_Remet("34028316000103", registration.c_str(), "Industria Remetente SA", "Remetente", "Avenida Paulista",
+                      "1000", "", "Bela Vista", "Sao Paulo", "SP", "Brasil", "1133334444", kSaoPaulo, 1310100, kBrazil),
+            "CTe_Remet");
+  RequireOK(CTe_Dest("Comercio Destinatario Ltda", "Rua das Flores", "25", "Fundos", "Centro", "Curitiba", "PR",
+                     "Brasil", "11444777000161", "ISENTO", "4133334444", "", kCuritiba, kBrazil, 80020000),
+            "CTe_Dest");
+  RequireOK(CTe_infCarga("Pecas automotivas", "Caixas", Reais(25000)), "CTe_infCarga");
+  RequireOK(CTe_infCargaInfQ("uKG", "PESO BRUTO", Reais(1250)), "CTe_infCargaInfQ");
+  RequireOK(CTe_Rodo("12345678", "", "ltNao", ""), "CTe_Rodo");
+  RequireOK(CTe_InfNFe("35260334028316000103550010000001231739102840", ""), "CTe_InfNFe");
+}
+
+void FillMDFe(const std::string& cnpj) {
+  const std::string partner = "34028316000103";
+  RequireOK(MDFe_Ide("taHomologacao", "teTransportadora", "58", "moRodoviario", "05/03/2026 08:30:00", "teNormal",
+                     "peAplicativoContribuinte", "Zarvo 1.0", "SP", "RJ", "ttETC", 35, 1, 1, 73519264),
+            "MDFe_Ide");
+  RequireOK(MDFe_infMunCarrega(kSaoPaulo, "Sao Paulo"), "MDFe_infMunCarrega");
+  RequireOK(MDFe_infPercurso("MG"), "MDFe_infPercurso");
+  RequireOK(MDFe_Emit(cnpj.c_str(), "110042490114", "Transportes Sao Joao Ltda", "Exemplo Cargas", "Avenida das Nacoes",
+                      "1500", "Galpao 2", "Centro", "Sao Paulo", "SP", "1133334444", "cargas@example.com", kSaoPaulo,
+                      1001000),
+            "MDFe_Emit");
+  RequireOK(MDFe_rodo("12345678", ""), "MDFe_rodo");
+  RequireOK(MDFe_veicTracao("CAV-01", "ABC1D23", "12345678901", "trCavaloMecanico", "tcFechada", "SP", 9000, 30000, 90),
+            "MDFe_veicTracao");
+  RequireOK(MDFe_condutor("Joao Motorista", "52998224725"), "MDFe_condutor");
+  RequireOK(MDFe_infMunDescarga(3304557, "Rio de Janeiro"), "MDFe_infMunDescarga");
+  RequireOK(MDFe_infCTe("35260311222333000181570010000000011735192640", "", ""), "MDFe_infCTe");
+  RequireOK(MDFe_infSeg("rsTomadorServico", "Seguradora Exemplo", "AP-778899", partner.c_str(), "AV-1"), "MDFe_infSeg");
+  RequireOK(MDFe_ProdPred("05", "Pecas automotivas", "7891234567895", "87089990", "01001000", "20010000"),
+            "MDFe_ProdPred");
+  RequireOK(MDFe_tot(1, 0, 0, 0, 0, "uKG", ZarvoCurrency{150'007'500}, ZarvoCurrency{12'505'000}), "MDFe_tot");
+}
+
+/// A port of this machine that refuses every connection: bound, and never listened on.
+int RefusingSocket(int& port) {
+  const int refusing = socket(AF_INET, SOCK_STREAM, 0);
+  RequireSystem(refusing >= 0, "socket");
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  RequireSystem(bind(refusing, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                    getsockname(refusing, reinterpret_cast<sockaddr*>(&address), &size) == 0,
+                "bind");
+  port = ntohs(address.sin_port);
+  return refusing;
+}
+
+}  // namespace
+
+TransportHost::TransportHost(const Workbench& bench, Family family) : family_(family) {
+  const std::string name = family == Family::kCTe ? "CTe" : "MDFe";
+  // Zarvo.DFe works beside the program, and reads its table of addresses there.
+  const fs::path home = platform::ProgramFolder();
+  SetHome(home, name);
+  int port = 0;
+  refusing_socket_ = RefusingSocket(port);
+  platform::WriteFile((home / ("ZUZe" + name + "Servicos.ini")).string(),
+                      ReplaceAll(bench.authority.ServiceTable(name), bench.authority.ServerUrl(),
+                                 "https://127.0.0.1:" + std::to_string(port)));
+
+  const std::string& serial = bench.taxpayer.serial;
+  if (family == Family::kCTe) {
+    RequireOK(CTe_Init(serial.c_str(), "SP", nullptr, nullptr, 2), "CTe_Init");
+    RequireOK(CTe_NovoCTe(), "CTe_NovoCTe");
+    FillCTe(bench.taxpayer.tax_id);
+  } else {
+    RequireOK(MDFe_Init(serial.c_str(), "SP", nullptr, 2), "MDFe_Init");
+    FillMDFe(bench.taxpayer.tax_id);
+  }
+
+  Issue();
+  saved_file_ = OneFile(home / name / "Autorizados", "-" + LowerCase(name) + ".xml");
+  logged_request_ = OneFile(home / name / "Docs", "-env-lot.xml");
+}
+
+TransportHost::~TransportHost() { close(refusing_socket_); }
+
+void TransportHost::Issue() const {
+  if (family_ == Family::kMDFe) {
+    const std::string generated = FromUtf16(MDFe_Gerar());
+    if (!generated.empty()) throw std::runtime_error("MDFe_Gerar fails: " + generated);
+  }
+  const std::string answer = FromUtf16(family_ == Family::kCTe ? CTe_Enviar(1) : MDFe_Enviar());
+  // The failure names the address that refused; one that comes sooner does not.
+  if (!Contains(answer, "URL: https://127.0.0.1:")) throw std::runtime_error("Enviar fails before the send: " + answer);
+}
+
+std::string TransportHost::SavedBytes() const { return platform::ReadFile(saved_file_); }
+std::string TransportHost::LoggedBytes() const { return platform::ReadFile(logged_request_); }
+
+namespace {
+
+/// Writes `bytes` to `path`, and with `force` to the disk too.
+void Write(const std::string& path, const std::string& bytes, bool force) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
   RequireSystem(file >= 0, "open");
   const bool written =
-      write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && fsync(file) == 0;
+      write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && (!force || fsync(file) == 0);
   close(file);
   RequireSystem(written, "write");
+}
+
+}  // namespace
+
+void WriteCached(const std::string& path, const std::string& bytes) { Write(path, bytes, /*force=*/false); }
+
+void ForceToDisk(const std::string& path, const std::string& bytes) {
+  const std::string temporary = path + ".tmp";
+  Write(temporary, bytes, /*force=*/true);
   RequireSystem(std::rename(temporary.c_str(), path.c_str()) == 0, "rename");
   const int folder = open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
   RequireSystem(folder >= 0 && fsync(folder) == 0, "flush the folder");

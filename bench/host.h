@@ -1,5 +1,5 @@
-// A host's program on the shipped Zarvo.NFe, linked as a C host links it: it fills a note once through the exports,
-// then generates and signs it as often as it is asked, saving it each time as the library's own settings have it.
+// Hosts' programs on the shipped libraries, linked as a C host links them: each fills a document once through the
+// exports, then has it generated, signed and saved as often as it is asked, as the library's own settings have it.
 #pragma once
 
 #include <string>
@@ -25,8 +25,40 @@ class NFeHost {
   std::string saved_file_;
 };
 
+/// A carrier's program on Zarvo.DFe, which has no export that signs alone: CTe_Enviar and MDFe_Enviar sign, validate
+/// and save the document, then log the request and send it. Here every state's address is a port of this machine that
+/// refuses the connection at once, so an issue is that work, up to the send.
+class TransportHost {
+ public:
+  enum class Family { kCTe, kMDFe };
+
+  /// Sets the library up beside this program, with the published schemas, and fills a road CT-e or an MDF-e. Raises
+  /// std::runtime_error when an export fails.
+  TransportHost(const Workbench& bench, Family family);
+  TransportHost(const TransportHost&) = delete;
+  TransportHost& operator=(const TransportHost&) = delete;
+  ~TransportHost();
+
+  /// The family's Enviar, which must fail at the send and no sooner.
+  void Issue() const;
+
+  /// The signed document that Enviar saved last, and its bytes; and the request that it logged last.
+  const std::string& SavedFile() const { return saved_file_; }
+  std::string SavedBytes() const;
+  const std::string& LoggedFile() const { return logged_request_; }
+  std::string LoggedBytes() const;
+
+ private:
+  Family family_;
+  int refusing_socket_ = -1;
+  std::string saved_file_;
+  std::string logged_request_;
+};
+
 /// Writes `bytes` under a temporary name beside `path`, forces them to the disk and renames the file to `path`, by
 /// bare POSIX calls: the least that keeping a legal record costs.
 void ForceToDisk(const std::string& path, const std::string& bytes);
+/// Writes `bytes` to `path` and leaves them to the system's cache: the least that keeping a log costs.
+void WriteCached(const std::string& path, const std::string& bytes);
 
 }  // namespace zarvo::bench

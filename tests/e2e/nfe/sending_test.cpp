@@ -68,6 +68,20 @@ TEST_F(Sending, AnAuthorisedNoteIsSavedHoweverItTravels) {
   }
 }
 
+TEST_F(Sending, ANoteChangedAfterGerarIsSignedAndSavedAsItStands) {
+  Start();
+  Fill(Model::kNFe, 1);
+  ASSERT_EQ(Call<Gerar>(), 1) << Call<GetUltimoErro>();
+  ASSERT_EQ(Call<InfoAdc>("", "Entregar na doca 3"), 1);
+  ASSERT_EQ(Call<Assinar>(), 1) << Call<GetUltimoErro>();
+
+  const std::vector<std::string> files = Files("NFe");
+  ASSERT_THAT(files, ElementsAre(testing::EndsWith("-nfe.xml")));
+  const std::string saved = Read(files.front());
+  EXPECT_THAT(saved, HasSubstr("<infCpl>Entregar na doca 3</infCpl>"));
+  EXPECT_EQ(Flaws(saved, "NFe/nfe_v4.00.xsd", "infNFe"), "");
+}
+
 TEST_F(Sending, ARejectionReachesTheHostWithTheAuthoritysWords) {
   for (const ZarvoFlag asynchronous : {0, 1}) {
     SCOPED_TRACE(asynchronous ? "by receipt" : "at once");

@@ -61,6 +61,24 @@ TEST_F(Notes, AreSignedAsTheirTextWouldBe) {
   }
 }
 
+// A host may change the model, or a setting that shapes the text, between generating and signing: what is signed and
+// saved is the note as it stands then, never the text generated before.
+TEST_F(Notes, AreSignedAsTheyStandWhenSigned) {
+  NotaFiscal& note = AddNote();
+  note.NFe.Emit.xNome = "Pão de Açúcar";
+  notes_.GerarNFe();
+  ASSERT_THAT(note.XMLOriginal(), HasSubstr("<xNome>Pao de Acucar</xNome>"));
+  note.NFe.Det[0].Prod.xProd = "Café moído";
+  settings_.Geral.RetirarAcentos = false;
+  notes_.Assinar();
+
+  const std::string& xml = note.XMLOriginal();
+  EXPECT_THAT(xml, HasSubstr("<xNome>Pão de Açúcar</xNome>"));
+  EXPECT_THAT(xml, HasSubstr("<xProd>Café moído</xProd>"));
+  EXPECT_EQ(authority_.SignatureError(xml, "infNFe"), "");
+  EXPECT_EQ(FileOf(note), xml);
+}
+
 TEST_F(Notes, AFileOfSeveralIsNeverRewrittenWithOne) {
   const std::string both = AddNote(1).GerarXML() + AddNote(2).GerarXML();
   notes_.Clear();
