@@ -64,8 +64,12 @@ Document::Generated Document::Generate() {
   if (!NomeArq.empty() && NumID() != earlier_key)
     NomeArq = CalcularNomeArquivoCompleto({}, platform::FolderOf(NomeArq));
   Alertas.clear();
-  for (const std::string& alert : generated.alerts) Alertas.append(alert).append("\r\n");
+  AddAlerts(generated.alerts);
   return generated;
+}
+
+void Document::AddAlerts(const std::vector<std::string>& alerts) {
+  for (const std::string& alert : alerts) Alertas.append(alert).append("\r\n");
 }
 
 void Document::LerXML(std::string_view xml) {
@@ -112,7 +116,9 @@ void Document::Sign(const DocumentSummary& summary) {
   LerSignature(signature, Signature());
   // The signed bytes stay as they are: the supplement goes in between, where the layout has it.
   if (AddSupplement()) {
-    WriteSupplement(document);
+    // One that the generation wrote from earlier values gives way.
+    if (TZUZeXmlNode earlier = document.Find(owner_.Traits().Named("inf").append("Supl"))) earlier.Remove();
+    AddAlerts(WriteSupplement(document));
     document.AppendChild(signature);
   }
   xml_ = std::string(kUtf8Declaration).append(SignedXml(generated.document));

@@ -134,8 +134,9 @@ class Document {
   virtual void Read(const std::string& xml) = 0;
   /// Fills the group outside the signed element (the QR code), once the signature is known. False when there is none.
   virtual bool AddSupplement() = 0;
-  /// Appends that group to `document`, the document element of the last generation's tree.
-  virtual void WriteSupplement(TZUZeXmlNode document) = 0;
+  /// Appends that group to `document`, the document element of the last generation's tree, and gives the writer's
+  /// alerts; `WriteSupplementBy` does it with the family's writer.
+  virtual std::vector<std::string> WriteSupplement(TZUZeXmlNode document) = 0;
   virtual std::string SchemaFile() const = 0;
   /// None when the modal is not validated by itself.
   virtual std::optional<std::string> ModalSchemaFile() const { return std::nullopt; }
@@ -159,6 +160,14 @@ class Document {
     return {std::move(writer.Document), std::move(writer.ListaDeAlertas)};
   }
 
+  /// Has a family's writer, with the configured options, append the supplement to `document`.
+  template <typename Writer>
+  std::vector<std::string> WriteSupplementBy(Writer&& writer, TZUZeXmlNode document) const {
+    Configure(writer);
+    writer.WriteSupplement(document);
+    return std::move(writer.ListaDeAlertas);
+  }
+
   /// Runs a family's INI reader, with the configured values for what the text leaves out.
   template <typename Reader, typename Version>
   void ReadIni(Reader reader, Version configured_version, std::string_view text_or_path) const {
@@ -178,6 +187,7 @@ class Document {
  private:
   TConfiguracoes& Settings() const;
   Generated Generate();
+  void AddAlerts(const std::vector<std::string>& alerts);
   bool KeepsItsRecord();
   void ReadSignatureBack();
   /// Generates and signs in one tree, and adds the supplement to it; the host's `AntesDeAssinar` is given the text

@@ -40,6 +40,19 @@ TEST_F(MDFeManifests, PlainAndWrappedOnesLoadInAnyOrderAndAreSavedApart) {
   EXPECT_THAT(elsewhere.Files(), UnorderedElementsAre("both.xml", file_, other_file));
 }
 
+// The QR code is written once the signature is known: what its writer says joins the manifest's other alerts,
+// whether the tree or the text was signed.
+TEST_F(MDFeManifests, TheAlertsOfTheQrCodeAreKept) {
+  settings_.Arquivos.SetIniServicos(folder_.Write("tabela.ini", authority_.ServiceTableWithOverlongQrCodes("MDFe")));
+  TManifesto& manifest = Add();
+  manifest.Assinar();
+  EXPECT_THAT(manifest.Alertas, HasSubstr("qrCodMDFe"));
+  const std::string alerts = manifest.Alertas;
+  component_.SSL.AntesDeAssinar = [](auto&&...) {};
+  manifest.Assinar();
+  EXPECT_EQ(manifest.Alertas, alerts);
+}
+
 TEST_F(MDFeManifests, AccentsSurviveInEitherEncoding) {
   settings_.Geral.RetirarAcentos = false;
   TManifesto& manifest = Add();

@@ -61,6 +61,19 @@ TEST_F(Notes, AreSignedAsTheirTextWouldBe) {
   }
 }
 
+// The QR code is written once the signature is known: what its writer says joins the note's other alerts, whether
+// the tree or the text was signed.
+TEST_F(Notes, KeepTheAlertsOfTheirQrCode) {
+  settings_.Arquivos.SetIniServicos(folder_.Write("tabela.ini", authority_.ServiceTableWithOverlongQrCodes("NFe")));
+  NotaFiscal& note = AddNote(1, test::MinimalNFCe());
+  note.Assinar();
+  EXPECT_THAT(note.Alertas, HasSubstr("qrCode"));
+  const std::string alerts = note.Alertas;
+  component_.SSL.AntesDeAssinar = [](auto&&...) {};
+  note.Assinar();
+  EXPECT_EQ(note.Alertas, alerts);
+}
+
 TEST_F(Notes, AFileOfSeveralIsNeverRewrittenWithOne) {
   const std::string both = AddNote(1).GerarXML() + AddNote(2).GerarXML();
   notes_.Clear();
