@@ -2,6 +2,7 @@
 // (`NotaFiscal`, `Conhecimento`, `TManifesto`), which holds the model and knows its writer and reader.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -200,6 +201,11 @@ class Document {
   /// The document element alone; empty, with the reason in `error`, when there is none.
   std::string DocumentElement(std::string& error) const;
   [[noreturn]] void FailValidation(std::string_view what, std::string_view error);
+  /// Holds the tree that `xml_` was just written from, when it reads as the parse of `xml_` would.
+  void KeepSignedTree(TZUZeXmlDocument document);
+  /// That tree, while it is still the component's and `xml_` is what was written from it; else none.
+  std::shared_ptr<TZUZeXmlDocument> SignedTree() const { return signed_tree_.lock(); }
+  void ForgetSignedTree();
 
   Component& owner_;
   std::string xml_;
@@ -207,6 +213,7 @@ class Document {
   /// Whether `xml_` is the document element alone, in its namespace, as our signer left it: it needs no cutting out.
   bool element_alone_ = false;
   std::string shared_file_;
+  std::weak_ptr<TZUZeXmlDocument> signed_tree_;
 };
 
 }  // namespace zarvo::dfe

@@ -2,6 +2,7 @@
 #include "dfe/xml/element_text.h"
 #include "nfe/component_fixture.h"
 #include "platform/mail.h"
+#include "support/published.h"
 
 namespace zarvo::nfe {
 namespace {
@@ -57,6 +58,27 @@ TEST_F(Notes, AreSignedAsTheirTextWouldBe) {
     EXPECT_EQ(authority_.SchemaError(note.XMLOriginal(), "NFe/nfe_v4.00.xsd"), "");
     // Validation takes the signed text as its document element.
     EXPECT_EQ(ObterDFeXML(note.XMLOriginal(), "NFe", kNamespaceNFe), note.XMLOriginal());
+    notes_.Clear();
+  }
+}
+
+// Validation right after signing judges the tree that the signed text was written from; a later one reads the text
+// again. Both must come to the same verdict, in the same words.
+TEST_F(Notes, AreJudgedAsTheirSignedText) {
+  if (!test::RequirePublishedFiles()) return;
+  for (const TNFe& model : {test::MinimalNFe(), test::MinimalNFCe()}) {
+    NotaFiscal& note = AddNote(1, model);
+    note.Assinar();
+    EXPECT_NO_THROW(note.Validar());
+    EXPECT_NO_THROW(note.Validar());
+
+    note.NFe.Emit.EnderEmit.UF = "XX";
+    note.Assinar();
+    EXPECT_THROW(note.Validar(), EZUZeNFeException);
+    const std::string from_tree = note.ErroValidacaoCompleto;
+    EXPECT_THAT(from_tree, HasSubstr("'XX'"));
+    EXPECT_THROW(note.Validar(), EZUZeNFeException);
+    EXPECT_EQ(note.ErroValidacaoCompleto, from_tree);
     notes_.Clear();
   }
 }
