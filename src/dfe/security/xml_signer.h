@@ -16,7 +16,7 @@ struct SignatureOptions;
 std::string SignedXml(TZUZeXmlDocument& document);
 /// Gives each element of a tree that our writer built the namespace that a parse of its `SignedXml` would give it (the
 /// writer declares them only), so that the tree can be judged in place of that parse. False when the text could be
-/// read otherwise: a prefixed name, an attribute that declares a namespace, or a line break, which that text leaves out.
+/// read otherwise: a prefixed name, an attribute that declares a namespace, or a line break, which that text drops.
 bool ReadsAsSignedXml(TZUZeXmlDocument& document);
 
 class XmlSigner {
