@@ -107,6 +107,14 @@ std::string Authority::ServiceTableFile(std::string_view family) const {
   return fmt::format("{}/ZUZe{}Servicos.ini", Description().at("tables").get<std::string>(), family);
 }
 
+std::string Authority::ServiceTableWithOverlongQrCodes(std::string_view family) const {
+  std::string table;
+  for (const std::string& line : SplitLines(ServiceTable(family))) {
+    table.append(line.starts_with("URL-QRCode") ? line + "/" + std::string(1000, 'q') : line).append("\n");
+  }
+  return table;
+}
+
 std::string Authority::SchemaFolder(std::string_view family) const {
   return fmt::format("{}/{}/", Description().at("schemas").get<std::string>(), family);
 }

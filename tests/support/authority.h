@@ -94,6 +94,8 @@ class Authority {
   std::string ServiceTable(std::string_view family) const;
   std::string ServiceTableFile(std::string_view family) const;
   std::string SchemaFolder(std::string_view family) const;
+  /// The service table with every QR-code address lengthened past the 1,000 characters that a document's code holds.
+  std::string ServiceTableWithOverlongQrCodes(std::string_view family) const;
 
   /// Forgets every document, scripted fault and request.
   void Reset() const;

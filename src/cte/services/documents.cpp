@@ -103,10 +103,8 @@ bool Conhecimento::AddSupplement() {
   return true;
 }
 
-void Conhecimento::WriteSupplement(TZUZeXmlNode document) {
-  TCTeXmlWriter writer(CTe);
-  Configure(writer);
-  writer.WriteSupplement(document);
+std::vector<std::string> Conhecimento::WriteSupplement(TZUZeXmlNode document) {
+  return WriteSupplementBy(TCTeXmlWriter(CTe), document);
 }
 
 std::string Conhecimento::SchemaFile() const {

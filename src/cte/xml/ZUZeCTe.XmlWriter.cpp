@@ -57,7 +57,6 @@ bool TCTeXmlWriter::GerarXml() {
 }
 
 void TCTeXmlWriter::WriteSupplement(TZUZeXmlNode document) {
-  if (TZUZeXmlNode earlier = document.Find("infCTeSupl")) earlier.Remove();
   CTeBinder x(*this, document);
   BindSupplement(x, CTe.infCTeSupl);
 }

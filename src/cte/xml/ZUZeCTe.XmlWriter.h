@@ -30,7 +30,7 @@ class TCTeXmlWriter : public TZUZeXmlWriter {
   bool GerarXml();
 
   /// Appends the group outside the signed element, as the last generation would have written it, to `document`: the
-  /// document element of that generation's tree. One that the generation wrote from earlier values gives way.
+  /// document element of that generation's tree.
   void WriteSupplement(TZUZeXmlNode document);
 
   /// "<key>-cte.xml", for every form.

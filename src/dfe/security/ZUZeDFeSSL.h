@@ -14,6 +14,7 @@ namespace zarvo::dfe {
 
 class CertificateKeeper;
 class TZUZeXmlDocument;
+class TZUZeXmlNode;
 class RequestSender;
 class SchemaValidator;
 struct HttpRequest;
@@ -119,6 +120,9 @@ class TDFeSSL {
                const SignatureOptions& options = {});
   /// Raises when there is no such schema file; any other problem gives false and `MsgErro`.
   bool Validar(std::string_view ConteudoXML, std::string_view ArqSchema, std::string& MsgErro);
+  /// The same on a tree as the parser builds it: `element` alone, or the whole document when it is none.
+  bool Validar(const TZUZeXmlDocument& document, TZUZeXmlNode element, std::string_view ArqSchema,
+               std::string& MsgErro);
   /// Proves integrity against the embedded certificate, whose chain and dates are not checked. A signature value that
   /// does not verify gives false with an empty `MsgErro`. The signed element is the one `infElement` of the text or,
   /// when `docElement` is named, of that element: the root, or its one child of that name (`evento` in
@@ -159,6 +163,8 @@ class TDFeSSL {
  private:
   HttpRequest NewRequest(std::string_view method, std::string_view url, bool with_certificate);
   std::string DownloadPfx(std::string_view url);
+  /// The file of that name, whatever its case; raises when there is none, or no signer to validate with.
+  std::string SchemaToValidate(std::string_view ArqSchema, std::string& MsgErro) const;
 
   TSSLXmlSignLib signer_ = xsNone;
   std::unique_ptr<CertificateKeeper> keeper_;

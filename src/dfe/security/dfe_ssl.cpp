@@ -147,12 +147,23 @@ void TDFeSSL::Assinar(TZUZeXmlDocument& document, std::string_view docElement, s
 }
 
 bool TDFeSSL::Validar(std::string_view ConteudoXML, std::string_view ArqSchema, std::string& MsgErro) {
+  const std::string schema = SchemaToValidate(ArqSchema, MsgErro);
+  return validator_->Validar(ConteudoXML, schema, MsgErro);
+}
+
+bool TDFeSSL::Validar(const TZUZeXmlDocument& document, TZUZeXmlNode element, std::string_view ArqSchema,
+                      std::string& MsgErro) {
+  const std::string schema = SchemaToValidate(ArqSchema, MsgErro);
+  return validator_->Validar(document, element, schema, MsgErro);
+}
+
+std::string TDFeSSL::SchemaToValidate(std::string_view ArqSchema, std::string& MsgErro) const {
   MsgErro.clear();
   if (ArqSchema.empty()) throw EZUZeDFeException("Arquivo de Schema não especificado");
-  const std::optional<std::string> schema = platform::FindFileIgnoringCase(ArqSchema);
+  std::optional<std::string> schema = platform::FindFileIgnoringCase(ArqSchema);
   if (!schema) throw EZUZeDFeException(fmt::format("Arquivo \r\n{}\r\nNão encontrado", ArqSchema));
   RequireSigner(signer_, "Validar");
-  return validator_->Validar(ConteudoXML, *schema, MsgErro);
+  return std::move(*schema);
 }
 
 bool TDFeSSL::VerificarAssinatura(std::string_view ConteudoXML, std::string& MsgErro, std::string_view infElement,

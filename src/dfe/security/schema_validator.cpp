@@ -57,13 +57,15 @@ class SchemaValidator::Schema {
     return std::ranges::all_of(files_, [](const auto& file) { return platform::StampOf(file.first) == file.second; });
   }
 
-  /// What is wrong with the document; empty when nothing is.
-  std::string Judge(const TZUZeXmlDocument& document) const {
+  /// What is wrong with the document, or with `element` alone; empty when nothing is.
+  std::string Judge(const TZUZeXmlDocument& document, TZUZeXmlNode element) const {
     const libxml::ErrorTrap errors;
     xmlResetLastError();
     const Owned<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt> context(xmlSchemaNewValidCtxt(compiled_.get()));
     if (!context) return WithErrorDetail("Erro: Não foi possivel criar um contexto para o Schema");
-    if (xmlSchemaValidateDoc(context.get(), document.Native()) == 0) return {};
+    const int verdict = element ? xmlSchemaValidateOneElement(context.get(), element.Native())
+                                : xmlSchemaValidateDoc(context.get(), document.Native());
+    if (verdict == 0) return {};
     const std::string detail = WithErrorDetail({});
     return detail.empty() ? "Erro indefinido, ao validar o Documento com o Schema" : detail;
   }
@@ -97,13 +99,16 @@ SchemaValidator::~SchemaValidator() = default;
 
 bool SchemaValidator::Validar(std::string_view text, const std::string& schema_path, std::string& MsgErro) {
   const TZUZeXmlDocument document = ParseInput(text, MsgErro);
-  if (!document.Root()) return false;
+  return document.Root() && Validar(document, {}, schema_path, MsgErro);
+}
 
+bool SchemaValidator::Validar(const TZUZeXmlDocument& document, TZUZeXmlNode element, const std::string& schema_path,
+                              std::string& MsgErro) {
   const std::string path = platform::AbsolutePath(schema_path);
   try {
     std::unique_ptr<Schema>& schema = schemas_[path];
     if (!schema || !schema->IsCurrent()) schema = std::make_unique<Schema>(path);
-    MsgErro = schema->Judge(document);
+    MsgErro = schema->Judge(document, element);
   } catch (const EZUZeDFeException& error) {
     MsgErro = error.what();
   }

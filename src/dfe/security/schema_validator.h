@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "dfe/xml/ZUZeXmlDocument.h"
+
 namespace zarvo::dfe {
 
 class SchemaValidator {
@@ -15,6 +17,9 @@ class SchemaValidator {
 
   /// Gives the reason for false in `MsgErro`.
   bool Validar(std::string_view text, const std::string& schema_path, std::string& MsgErro);
+  /// The same on a tree as the parser builds it: `element` alone, or the whole document when it is none.
+  bool Validar(const TZUZeXmlDocument& document, TZUZeXmlNode element, const std::string& schema_path,
+               std::string& MsgErro);
 
  private:
   class Schema;

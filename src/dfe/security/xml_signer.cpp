@@ -110,6 +110,43 @@ std::string SignedXml(TZUZeXmlDocument& document) {
   return signed_text;
 }
 
+namespace {
+
+bool HasLineBreak(const xmlChar* content) {
+  const std::string_view text = View(content);
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+/// `inherited` is the default namespace in scope at `element`'s parent.
+bool BindAsParsed(xmlNode* element, xmlNs* inherited) {
+  for (xmlNs* declaration = element->nsDef; declaration; declaration = declaration->next) {
+    if (!declaration->prefix) inherited = declaration;
+  }
+  if (!element->ns) {
+    if (Contains(View(element->name), ":")) return false;
+    element->ns = inherited;
+  }
+  for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
+    const std::string_view name = View(attribute->name);
+    if (!attribute->ns && (name == "xmlns" || Contains(name, ":"))) return false;
+    for (const xmlNode* value = attribute->children; value; value = value->next) {
+      if (HasLineBreak(value->content)) return false;
+    }
+  }
+  // The parser bounds the depth of a tree, and with it this recursion.
+  for (xmlNode* child = element->children; child; child = child->next) {
+    if (child->type == XML_ELEMENT_NODE ? !BindAsParsed(child, inherited) : HasLineBreak(child->content)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadsAsSignedXml(TZUZeXmlDocument& document) {
+  xmlNode* const root = document.Root().Native();
+  return root && BindAsParsed(root, nullptr);
+}
+
 std::string XmlSigner::Assinar(std::string_view text, std::string_view docElement, TSSLDgst digest,
                                Certificate& certificate) const {
   std::string error;

@@ -14,6 +14,10 @@ struct SignatureOptions;
 
 /// The text of a signed tree, whose bytes are those that were signed: one line, without a declaration.
 std::string SignedXml(TZUZeXmlDocument& document);
+/// Gives each element of a tree that our writer built the namespace that a parse of its `SignedXml` would give it (the
+/// writer declares them only), so that the tree can be judged in place of that parse. False when the text could be
+/// read otherwise: a prefixed name, an attribute that declares a namespace, or a line break, which that text drops.
+bool ReadsAsSignedXml(TZUZeXmlDocument& document);
 
 class XmlSigner {
  public:

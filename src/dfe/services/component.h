@@ -12,6 +12,7 @@
 #include "dfe/services/collection.h"
 #include "dfe/services/event_source.h"
 #include "dfe/services/family.h"
+#include "dfe/xml/ZUZeXmlDocument.h"
 
 namespace zarvo::dfe {
 
@@ -93,6 +94,7 @@ class Component : public TZUZeDFe {
   bool Refuse(std::string_view message) const;
 
  private:
+  friend class Document;
   friend class Printer;
 
   bool Complete(const EventView& event);
@@ -101,6 +103,9 @@ class Component : public TZUZeDFe {
   const Family& family_;
   Activity activity_ = Activity::kIdle;
   Printer* printer_ = nullptr;
+  /// The tree of the document signed last, which its `Validar` takes in place of a parse of the same bytes. One a
+  /// component, so that a collection of signed documents holds no more than their texts.
+  std::shared_ptr<TZUZeXmlDocument> signed_tree_;
 };
 
 }  // namespace zarvo::dfe

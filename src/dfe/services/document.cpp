@@ -32,6 +32,13 @@ bool IsSoundRecord(std::string_view xml, const Family& family, std::string_view 
   }
 }
 
+TZUZeXmlNode FirstChildElement(TZUZeXmlNode parent) {
+  for (const TZUZeXmlNode child : parent.Childrens()) {
+    if (child.NodeType() == ntElement) return child;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string Document::NumID() const { return KeyCharacters(Summary().Id); }
@@ -41,6 +48,7 @@ bool Document::Processado() const { return owner_.Traits().processed.Has(cStat()
 bool Document::Cancelado() const { return owner_.Traits().cancelled.Has(cStat()); }
 
 void Document::SetXMLOriginal(std::string_view xml) {
+  ForgetSignedTree();
   xml_ = xml.empty() ? std::string() : ConverteXMLtoUTF8(xml);
   signed_ = XmlEstaAssinado(xml_);
   element_alone_ = false;
@@ -64,8 +72,12 @@ Document::Generated Document::Generate() {
   if (!NomeArq.empty() && NumID() != earlier_key)
     NomeArq = CalcularNomeArquivoCompleto({}, platform::FolderOf(NomeArq));
   Alertas.clear();
-  for (const std::string& alert : generated.alerts) Alertas.append(alert).append("\r\n");
+  AddAlerts(generated.alerts);
   return generated;
+}
+
+void Document::AddAlerts(const std::vector<std::string>& alerts) {
+  for (const std::string& alert : alerts) Alertas.append(alert).append("\r\n");
 }
 
 void Document::LerXML(std::string_view xml) {
@@ -112,11 +124,27 @@ void Document::Sign(const DocumentSummary& summary) {
   LerSignature(signature, Signature());
   // The signed bytes stay as they are: the supplement goes in between, where the layout has it.
   if (AddSupplement()) {
-    WriteSupplement(document);
+    // One that the generation wrote from earlier values gives way.
+    if (TZUZeXmlNode earlier = document.Find(owner_.Traits().Named("inf").append("Supl"))) earlier.Remove();
+    AddAlerts(WriteSupplement(document));
     document.AppendChild(signature);
   }
   xml_ = std::string(kUtf8Declaration).append(SignedXml(generated.document));
   signed_ = element_alone_ = true;
+  KeepSignedTree(std::move(generated.document));
+}
+
+void Document::KeepSignedTree(TZUZeXmlDocument document) {
+  ForgetSignedTree();
+  if (!ReadsAsSignedXml(document)) return;
+  owner_.signed_tree_ = std::make_shared<TZUZeXmlDocument>(std::move(document));
+  signed_tree_ = owner_.signed_tree_;
+}
+
+void Document::ForgetSignedTree() {
+  if (const std::shared_ptr<TZUZeXmlDocument> tree = SignedTree(); tree && tree == owner_.signed_tree_)
+    owner_.signed_tree_.reset();
+  signed_tree_.reset();
 }
 
 bool Document::KeepsItsRecord() {
@@ -142,17 +170,30 @@ void Document::ReadSignatureBack() {
 void Document::Validar() {
   const Family& family = owner_.Traits();
   std::string error;
-  const std::string element = DocumentElement(error);
-  if (element.empty()) FailValidation(family.texts.invalid_data, error);
+  // The tree that the signed text was just written from reads as its parse would, so the text needs no second
+  // reading. It is judged once: memory holds no more than the text afterwards.
+  const std::shared_ptr<TZUZeXmlDocument> tree = SignedTree();
+  ForgetSignedTree();
+  const std::string element = tree ? std::string() : DocumentElement(error);
+  if (!tree && element.empty()) FailValidation(family.texts.invalid_data, error);
 
   if (const std::optional<std::string> schema = ModalSchemaFile()) {
-    const std::optional<ElementText> modal = FirstElement(ElementContent(element, "infModal"));
-    if (!modal) FailValidation(family.texts.invalid_modal, "Modal não encontrado no XML");
-    if (!owner_.SSL.Validar(WithNamespace(*modal, family.uri), *schema, error)) {
-      FailValidation(family.texts.invalid_modal, error);
+    constexpr std::string_view kNoModal = "Modal não encontrado no XML";
+    bool valid = false;
+    if (tree) {
+      const TZUZeXmlNode modal = FirstChildElement(tree->Root().FindDescendant("infModal"));
+      if (!modal) FailValidation(family.texts.invalid_modal, kNoModal);
+      valid = owner_.SSL.Validar(*tree, modal, *schema, error);
+    } else {
+      const std::optional<ElementText> modal = FirstElement(ElementContent(element, "infModal"));
+      if (!modal) FailValidation(family.texts.invalid_modal, kNoModal);
+      valid = owner_.SSL.Validar(WithNamespace(*modal, family.uri), *schema, error);
     }
+    if (!valid) FailValidation(family.texts.invalid_modal, error);
   }
-  if (!owner_.SSL.Validar(element, SchemaFile(), error)) FailValidation(family.texts.invalid_data, error);
+  const bool valid =
+      tree ? owner_.SSL.Validar(*tree, {}, SchemaFile(), error) : owner_.SSL.Validar(element, SchemaFile(), error);
+  if (!valid) FailValidation(family.texts.invalid_data, error);
 }
 
 void Document::FailValidation(std::string_view what, std::string_view error) {

@@ -2,6 +2,7 @@
 // (`NotaFiscal`, `Conhecimento`, `TManifesto`), which holds the model and knows its writer and reader.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -134,8 +135,9 @@ class Document {
   virtual void Read(const std::string& xml) = 0;
   /// Fills the group outside the signed element (the QR code), once the signature is known. False when there is none.
   virtual bool AddSupplement() = 0;
-  /// Appends that group to `document`, the document element of the last generation's tree.
-  virtual void WriteSupplement(TZUZeXmlNode document) = 0;
+  /// Appends that group to `document`, the document element of the last generation's tree, and gives the writer's
+  /// alerts; `WriteSupplementBy` does it with the family's writer.
+  virtual std::vector<std::string> WriteSupplement(TZUZeXmlNode document) = 0;
   virtual std::string SchemaFile() const = 0;
   /// None when the modal is not validated by itself.
   virtual std::optional<std::string> ModalSchemaFile() const { return std::nullopt; }
@@ -159,6 +161,14 @@ class Document {
     return {std::move(writer.Document), std::move(writer.ListaDeAlertas)};
   }
 
+  /// Has a family's writer, with the configured options, append the supplement to `document`.
+  template <typename Writer>
+  std::vector<std::string> WriteSupplementBy(Writer&& writer, TZUZeXmlNode document) const {
+    Configure(writer);
+    writer.WriteSupplement(document);
+    return std::move(writer.ListaDeAlertas);
+  }
+
   /// Runs a family's INI reader, with the configured values for what the text leaves out.
   template <typename Reader, typename Version>
   void ReadIni(Reader reader, Version configured_version, std::string_view text_or_path) const {
@@ -178,6 +188,7 @@ class Document {
  private:
   TConfiguracoes& Settings() const;
   Generated Generate();
+  void AddAlerts(const std::vector<std::string>& alerts);
   bool KeepsItsRecord();
   void ReadSignatureBack();
   /// Generates and signs in one tree, and adds the supplement to it; the host's `AntesDeAssinar` is given the text
@@ -190,6 +201,11 @@ class Document {
   /// The document element alone; empty, with the reason in `error`, when there is none.
   std::string DocumentElement(std::string& error) const;
   [[noreturn]] void FailValidation(std::string_view what, std::string_view error);
+  /// Holds the tree that `xml_` was just written from, when it reads as the parse of `xml_` would.
+  void KeepSignedTree(TZUZeXmlDocument document);
+  /// That tree, while it is still the component's and `xml_` is what was written from it; else none.
+  std::shared_ptr<TZUZeXmlDocument> SignedTree() const { return signed_tree_.lock(); }
+  void ForgetSignedTree();
 
   Component& owner_;
   std::string xml_;
@@ -197,6 +213,7 @@ class Document {
   /// Whether `xml_` is the document element alone, in its namespace, as our signer left it: it needs no cutting out.
   bool element_alone_ = false;
   std::string shared_file_;
+  std::weak_ptr<TZUZeXmlDocument> signed_tree_;
 };
 
 }  // namespace zarvo::dfe

@@ -68,10 +68,8 @@ bool TManifesto::AddSupplement() {
   return true;
 }
 
-void TManifesto::WriteSupplement(TZUZeXmlNode document) {
-  TMDFeXmlWriter writer(MDFe);
-  Configure(writer);
-  writer.WriteSupplement(document);
+std::vector<std::string> TManifesto::WriteSupplement(TZUZeXmlNode document) {
+  return WriteSupplementBy(TMDFeXmlWriter(MDFe), document);
 }
 
 std::string TManifesto::SchemaFile() const { return owner_.GerarNomeArqSchema(LayMDFeRecepcao, MDFe.infMDFe.versao); }

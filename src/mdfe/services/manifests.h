@@ -43,7 +43,7 @@ class TManifesto : public Document {
   Generated Write() override;
   void Read(const std::string& xml) override;
   bool AddSupplement() override;
-  void WriteSupplement(TZUZeXmlNode document) override;
+  std::vector<std::string> WriteSupplement(TZUZeXmlNode document) override;
   std::string SchemaFile() const override;
   std::optional<std::string> ModalSchemaFile() const override;
 

@@ -31,7 +31,7 @@ class TMDFeXmlWriter : public TZUZeXmlWriter {
   void GerarXml();
 
   /// Appends the group outside the signed element, as the last generation would have written it, to `document`: the
-  /// document element of that generation's tree. One that the generation wrote from earlier values gives way.
+  /// document element of that generation's tree.
   void WriteSupplement(TZUZeXmlNode document);
 
   std::string ObterNomeArquivo() const;

@@ -20,7 +20,6 @@ void TMDFeXmlWriter::GerarXml() {
 }
 
 void TMDFeXmlWriter::WriteSupplement(TZUZeXmlNode document) {
-  if (TZUZeXmlNode earlier = document.Find("infMDFeSupl")) earlier.Remove();
   ManifestBinder x(*this, document);
   if (const auto group = x.Group("infMDFeSupl", !MDFe.infMDFeSupl.qrCodMDFe.empty())) {
     std::string section = "<![CDATA[" + MDFe.infMDFeSupl.qrCodMDFe + "]]>";

@@ -106,10 +106,8 @@ bool NotaFiscal::AddSupplement() {
   return true;
 }
 
-void NotaFiscal::WriteSupplement(TZUZeXmlNode document) {
-  TNFeXmlWriter writer(NFe);
-  Configure(writer);
-  writer.WriteSupplement(document);
+std::vector<std::string> NotaFiscal::WriteSupplement(TZUZeXmlNode document) {
+  return WriteSupplementBy(TNFeXmlWriter(NFe), document);
 }
 
 std::string NotaFiscal::SchemaFile() const { return owner_.GerarNomeArqSchema(LayNfeAutorizacao, NFe.infNFe.Versao); }

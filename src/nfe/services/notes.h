@@ -55,7 +55,7 @@ class NotaFiscal : public Document {
   Generated Write() override;
   void Read(const std::string& xml) override;
   bool AddSupplement() override;
-  void WriteSupplement(TZUZeXmlNode document) override;
+  std::vector<std::string> WriteSupplement(TZUZeXmlNode document) override;
   std::string SchemaFile() const override;
 
   TZUZeDFeDANFeReport& RequirePrinter() const;

@@ -40,7 +40,7 @@ class TNFeXmlWriter : public TZUZeXmlWriter {
   bool GerarXml();
 
   /// Appends the group outside the signed element, as the last generation would have written it, to `document`: the
-  /// document element of that generation's tree. One that the generation wrote from earlier values gives way.
+  /// document element of that generation's tree.
   void WriteSupplement(TZUZeXmlNode document);
 
   /// The access key and "-nfe.xml".

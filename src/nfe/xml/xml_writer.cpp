@@ -61,7 +61,6 @@ bool TNFeXmlWriter::GerarXml() {
 }
 
 void TNFeXmlWriter::WriteSupplement(TZUZeXmlNode document) {
-  if (TZUZeXmlNode earlier = document.Find("infNFeSupl")) earlier.Remove();
   NoteBinder x(*this, document);
   BindSupplement(x, NFe.infNFeSupl);
 }

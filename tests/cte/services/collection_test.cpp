@@ -35,6 +35,19 @@ TEST_F(Collection, ATextOfSeveralDocumentsIsCutByEachOnesRoot) {
   EXPECT_THAT(Models(), ElementsAre(67));
 }
 
+// The QR code is written once the signature is known: what its writer says joins the document's other alerts,
+// whether the tree or the text was signed.
+TEST_F(Collection, TheAlertsOfTheQrCodeAreKept) {
+  settings_.Arquivos.SetIniServicos(folder_.Write("tabela.ini", authority_.ServiceTableWithOverlongQrCodes("CTe")));
+  Conhecimento& document = AddCTe();
+  document.Assinar();
+  EXPECT_THAT(document.Alertas, testing::HasSubstr("qrCodCTe"));
+  const std::string alerts = document.Alertas;
+  component_.SSL.AntesDeAssinar = [](auto&&...) {};
+  document.Assinar();
+  EXPECT_EQ(document.Alertas, alerts);
+}
+
 TEST_F(Collection, SeveralDocumentsAreEachSavedUnderTheirOwnName) {
   const std::string both = test::WriteCTe(test::MinimalCTe()) + test::WriteCTe(test::MinimalCTeOS());
   const std::string file = folder_.Write("lote/dois.xml", both);

@@ -4,6 +4,7 @@
 #include "base/code_page.h"
 #include "mdfe/services/issuing.h"
 #include "platform/mail.h"
+#include "support/published.h"
 
 namespace zarvo::mdfe {
 namespace {
@@ -38,6 +39,45 @@ TEST_F(MDFeManifests, PlainAndWrappedOnesLoadInAnyOrderAndAreSavedApart) {
   EXPECT_EQ(manifests[0].NomeArq, "");
   manifests.GravarXML(elsewhere.Path("both.xml"));
   EXPECT_THAT(elsewhere.Files(), UnorderedElementsAre("both.xml", file_, other_file));
+}
+
+// Validation right after signing judges the tree that the signed text was written from, the modal apart; a later one
+// reads the text again. Both must come to the same verdict, in the same words.
+TEST_F(MDFeManifests, AreJudgedAsTheirSignedText) {
+  if (!test::RequirePublishedFiles()) return;
+  TManifesto& manifest = Add();
+  manifest.Assinar();
+  EXPECT_NO_THROW(manifest.Validar());
+  EXPECT_NO_THROW(manifest.Validar());
+
+  for (const auto& [spoil, words] : std::initializer_list<std::pair<std::function<void(TMDFe&)>, std::string>>{
+           {[](TMDFe& model) { model.rodo.veicTracao.placa = "?"; }, "Modal do Manifesto"},
+           {[](TMDFe& model) {
+              model = test::MinimalMDFe();
+              model.Ide.UFIni = "XX";
+            },
+            "'XX'"}}) {
+    spoil(manifest.MDFe);
+    manifest.Assinar();
+    EXPECT_THROW(manifest.Validar(), EZUZeMDFeException);
+    const std::string from_tree = manifest.ErroValidacaoCompleto;
+    EXPECT_THAT(from_tree, HasSubstr(words));
+    EXPECT_THROW(manifest.Validar(), EZUZeMDFeException);
+    EXPECT_EQ(manifest.ErroValidacaoCompleto, from_tree);
+  }
+}
+
+// The QR code is written once the signature is known: what its writer says joins the manifest's other alerts,
+// whether the tree or the text was signed.
+TEST_F(MDFeManifests, TheAlertsOfTheQrCodeAreKept) {
+  settings_.Arquivos.SetIniServicos(folder_.Write("tabela.ini", authority_.ServiceTableWithOverlongQrCodes("MDFe")));
+  TManifesto& manifest = Add();
+  manifest.Assinar();
+  EXPECT_THAT(manifest.Alertas, HasSubstr("qrCodMDFe"));
+  const std::string alerts = manifest.Alertas;
+  component_.SSL.AntesDeAssinar = [](auto&&...) {};
+  manifest.Assinar();
+  EXPECT_EQ(manifest.Alertas, alerts);
 }
 
 TEST_F(MDFeManifests, AccentsSurviveInEitherEncoding) {

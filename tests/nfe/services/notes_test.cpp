@@ -2,6 +2,7 @@
 #include "dfe/xml/element_text.h"
 #include "nfe/component_fixture.h"
 #include "platform/mail.h"
+#include "support/published.h"
 
 namespace zarvo::nfe {
 namespace {
@@ -77,6 +78,40 @@ TEST_F(Notes, AreSignedAsTheyStandWhenSigned) {
   EXPECT_THAT(xml, HasSubstr("<xProd>Café moído</xProd>"));
   EXPECT_EQ(authority_.SignatureError(xml, "infNFe"), "");
   EXPECT_EQ(FileOf(note), xml);
+}
+
+// Validation right after signing judges the tree that the signed text was written from; a later one reads the text
+// again. Both must come to the same verdict, in the same words.
+TEST_F(Notes, AreJudgedAsTheirSignedText) {
+  if (!test::RequirePublishedFiles()) return;
+  for (const TNFe& model : {test::MinimalNFe(), test::MinimalNFCe()}) {
+    NotaFiscal& note = AddNote(1, model);
+    note.Assinar();
+    EXPECT_NO_THROW(note.Validar());
+    EXPECT_NO_THROW(note.Validar());
+
+    note.NFe.Emit.EnderEmit.UF = "XX";
+    note.Assinar();
+    EXPECT_THROW(note.Validar(), EZUZeNFeException);
+    const std::string from_tree = note.ErroValidacaoCompleto;
+    EXPECT_THAT(from_tree, HasSubstr("'XX'"));
+    EXPECT_THROW(note.Validar(), EZUZeNFeException);
+    EXPECT_EQ(note.ErroValidacaoCompleto, from_tree);
+    notes_.Clear();
+  }
+}
+
+// The QR code is written once the signature is known: what its writer says joins the note's other alerts, whether
+// the tree or the text was signed.
+TEST_F(Notes, KeepTheAlertsOfTheirQrCode) {
+  settings_.Arquivos.SetIniServicos(folder_.Write("tabela.ini", authority_.ServiceTableWithOverlongQrCodes("NFe")));
+  NotaFiscal& note = AddNote(1, test::MinimalNFCe());
+  note.Assinar();
+  EXPECT_THAT(note.Alertas, HasSubstr("qrCode"));
+  const std::string alerts = note.Alertas;
+  component_.SSL.AntesDeAssinar = [](auto&&...) {};
+  note.Assinar();
+  EXPECT_EQ(note.Alertas, alerts);
 }
 
 TEST_F(Notes, AFileOfSeveralIsNeverRewrittenWithOne) {
