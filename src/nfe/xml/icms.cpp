@@ -24,6 +24,7 @@ constexpr std::string_view kOwnFuelTax = "Valor do ICMS próprio";
 constexpr std::string_view kExemption = "Valor do ICMS Desoneração";
 constexpr std::string_view kSubstitutionExemption = "Valor do ICMS- ST desonerado";
 constexpr std::string_view kPassedOnBase = "BC do ICMS ST retido";
+/// The layout's own words for both the base and the tax of the state of destination (N31 and N32).
 constexpr std::string_view kDestinationBase = "BC do ICMS ST da UF de destino";
 constexpr std::string_view kEffectiveReduction = "Percentual de redução da base de cálculo efetiva";
 constexpr std::string_view kEffectiveBase = "Valor da base de cálculo efetiva";
