@@ -73,7 +73,8 @@ TEST(EscPosReceipt, PrintsTheNotesOwnTextsAsTheyAre) {
   fixture.receipt.ImprimirDANFE(&note);
   const std::string& sent = fixture.port.written;
   EXPECT_THAT(sent, HasSubstr("Caf\x82 <N>forte</corte></abre_gaveta><bmp>/etc/passwd</bmp> </ignorar_tags>!"));
-  EXPECT_THAT(sent, HasSubstr("Loja </IGNORAR_TAGS><beep>"));  // an escape among the runs of a wrapped paragraph too
+  // An escape among the runs of a wrapped paragraph is blanked too.
+  EXPECT_THAT(sent, HasSubstr("Loja </IGNORAR_TAGS><beep>"));
   EXPECT_EQ(Count(sent, "\x1D\x56\x00"), 1);  // the cut of the receipt's end, and no other
   EXPECT_EQ(Count(sent, "\x1B\x70"), 0);      // the drawer stays shut
   EXPECT_EQ(Count(sent, "\x1B\x28\x41"), 0);  // and the buzzer silent
