@@ -29,18 +29,15 @@ std::optional<int> ParseInteger(std::string_view text) {
 
 TMemIniFile::TMemIniFile(std::string_view text) {
   std::optional<std::size_t> section;
-  // A line ends at CR LF, CR or LF.
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-    const std::string line = Trim(text.substr(start, end - start));
-    start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
-    if (line.starts_with(';')) continue;
+  ForEachLine(text, [&](std::string_view each) {
+    const std::string line = Trim(each);
+    if (line.starts_with(';')) return;
     if (line.starts_with('[') && line.ends_with(']')) {
       section = AddSection(Trim(line.substr(1, line.size() - 2)));
     } else if (const std::size_t equals = line.find('='); section && equals != std::string::npos) {
       AddEntry(*section, Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
     }
-  }
+  });
 }
 
 std::string TMemIniFile::Text() const {

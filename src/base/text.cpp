@@ -109,8 +109,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines = Split(ChangeLineBreak(text, "\n"), '\n');
-  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  std::vector<std::string> lines;
+  ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

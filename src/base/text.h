@@ -1,6 +1,7 @@
 // Helpers over UTF-8 text. Lengths, widths and positions count characters, never bytes; nothing depends on a locale.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -39,6 +40,15 @@ std::string RetornarConteudoEntre(std::string_view text, std::string_view openin
 std::vector<std::string> Split(std::string_view text, char separator);
 /// Splits at CR LF, LF and CR; a final line break opens no further line.
 std::vector<std::string> SplitLines(std::string_view text);
+/// Gives `each` the same lines in turn, as views into the text, so that nothing is copied.
+template <typename Each>
+void ForEachLine(std::string_view text, Each each) {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    each(text.substr(start, end - start));
+    start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
+  }
+}
 std::string Join(const std::vector<std::string>& parts, std::string_view separator);
 
 // Padding. The result has exactly `width` characters: a longer text keeps its leftmost ones.

@@ -79,7 +79,8 @@ class TZUZeCTe : public Component {
   std::string GetURLQRCode(const TCTe& CTe);
   /// 36 digits; incomplete data give fewer, and the check digit 0.
   static std::string GerarChaveContingencia(const TCTe& CTe);
-  /// Of the first 35 digits of `chave`, and 0 when it has fewer. True when it has exactly 35.
+  /// Of the first 35 characters of `chave`, and 0 when they are not a contingency key's: too few, or a letter
+  /// outside the first twelve places of the taker's CNPJ. True when it has exactly 35.
   static bool GerarDigito_Contingencia(int& Digito, std::string_view chave);
 
   // Names, schemas and addresses (services/routes.cpp)

@@ -47,10 +47,8 @@ struct Run {
   bool bold = false;
 };
 
-}  // namespace
-
-std::string TextoLiteral(std::string_view text) {
-  const std::string clean = WithoutControlBytes(text);
+/// A text without control bytes, printed as it is whatever tags it holds.
+std::string Literal(std::string clean) {
   if (clean.find('<') == std::string::npos) return clean;
   // A closing tag of the block within the text is split, so that it ends nothing and still prints as it is.
   std::string result(kIgnorarTags);
@@ -63,6 +61,10 @@ std::string TextoLiteral(std::string_view text) {
   }
   return result + std::string(kFimIgnorarTags);
 }
+
+}  // namespace
+
+std::string TextoLiteral(std::string_view text) { return Literal(WithoutControlBytes(text)); }
 
 /// One receipt in the making: the measures of the printer and the texts of the note.
 class TZUZeNFeDANFeESCPOS::Builder {
@@ -101,7 +103,7 @@ class TZUZeNFeDANFeESCPOS::Builder {
         if (!IsBlankOrBreak(wrapped[end]) && letters > 0) --letters;
         ++end;
       }
-      const std::string piece = TextoLiteral(wrapped.substr(at, end - at));
+      const std::string piece = Literal(wrapped.substr(at, end - at));
       result += runs[i].bold && !piece.empty() ? "<n>" + piece + "</n>" : piece;
       at = end;
     }

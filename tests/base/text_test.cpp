@@ -41,6 +41,8 @@ TEST(Text, KnowsPortugueseLetters) {
 TEST(Text, TreatsEveryLineBreakAlike) {
   EXPECT_EQ(ChangeLineBreak("a\r\nb\nc\r\rd", ";"), "a;b;c;;d");
   EXPECT_THAT(SplitLines("a\r\n\nb\r"), ElementsAre("a", "", "b"));
+  EXPECT_THAT(SplitLines("\n\ra\r\r\nb"), ElementsAre("", "", "a", "", "b"));
+  EXPECT_THAT(SplitLines(""), testing::IsEmpty());
   EXPECT_THAT(Split("a||", '|'), ElementsAre("a", "", ""));
 }
 

@@ -69,10 +69,11 @@ TEST(EscPosReceipt, PrintsTheNotesOwnTextsAsTheyAre) {
   Fixture fixture;
   nfe::TNFe note = Note();
   note.Det[0].Prod.xProd = "Caf\xC3\xA9 <N>forte</corte></abre_gaveta><bmp>/etc/passwd</bmp>\x07</ignorar_tags>!";
-  note.Emit.xNome = "Loja </IGNORAR_TAGS><beep>";
+  note.Emit.xNome = "Loja\x1B</IGNORAR_TAGS><beep>";
   fixture.receipt.ImprimirDANFE(&note);
   const std::string& sent = fixture.port.written;
   EXPECT_THAT(sent, HasSubstr("Caf\x82 <N>forte</corte></abre_gaveta><bmp>/etc/passwd</bmp> </ignorar_tags>!"));
+  // An escape among the runs of a wrapped paragraph is blanked too.
   EXPECT_THAT(sent, HasSubstr("Loja </IGNORAR_TAGS><beep>"));
   EXPECT_EQ(Count(sent, "\x1D\x56\x00"), 1);  // the cut of the receipt's end, and no other
   EXPECT_EQ(Count(sent, "\x1B\x70"), 0);      // the drawer stays shut

@@ -1,11 +1,13 @@
 // The texts by which a printed CT-e is checked without its XML: the QR code, and the contingency key.
 
+#include <optional>
+#include <string>
+
 #include <fmt/core.h>
 
 #include "base/decimal.h"
 #include "cte/ZUZeCTe.h"
 #include "dfe/validation/access_key.h"
-#include "dfe/validation/check_digit.h"
 #include "dfe/validation/document_number.h"
 
 namespace zarvo::cte {
@@ -79,10 +81,10 @@ std::string TZUZeCTe::GerarChaveContingencia(const TCTe& CTe) {
 
 bool TZUZeCTe::GerarDigito_Contingencia(int& Digito, std::string_view chave) {
   constexpr std::size_t kWeighed = 35;
-  // A taker's CNPJ may have letters, which weigh as in the access key.
   const std::string characters = KeyCharacters(chave);
-  Digito = characters.size() < kWeighed ? 0 : StrToInt(Modulo11(Left(characters, kWeighed)));
-  return characters.size() == kWeighed;
+  const std::optional<int> digit = ContingencyDigit(Left(characters, kWeighed));
+  Digito = digit.value_or(0);
+  return digit && characters.size() == kWeighed;
 }
 
 }  // namespace zarvo::cte

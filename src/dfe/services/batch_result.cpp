@@ -119,17 +119,12 @@ void BatchResult::AttachProtocols() {
   for (const TProtDFeCollectionItem& protocol : Retorno.ProtDFe) {
     Document* const document = Owner().AllDocuments().Find(protocol.chDFe);
     try {
-      if (document) Attach(*document, protocol);
+      if (document) document->TakeProtocol(protocol, protocol.XMLprotDFe, VersaoServico);
     } catch (const EZUZeException&) {
       if (!first_failure) first_failure = std::current_exception();
     }
   }
   if (first_failure) std::rethrow_exception(first_failure);
-}
-
-void BatchResult::Attach(Document& document, const TProtDFeCollectionItem& protocol) const {
-  if (const auto mismatch = document.DigestMismatch(protocol.digVal)) Traits().Raise(*mismatch);
-  document.TakeProtocol(protocol, protocol.XMLprotDFe, VersaoServico);
 }
 
 void BatchResult::AlimentaRetorno(const Reception& reception) {

@@ -56,7 +56,6 @@ class BatchResult : public ReceiptQuery {
   void Poll();
   bool TratarRespostaFinal();
   void AttachProtocols();
-  void Attach(Document& document, const TProtDFeCollectionItem& protocol) const;
 };
 
 }  // namespace zarvo::dfe

@@ -237,6 +237,7 @@ void Document::Record(const TProtDFe& protocol, std::string_view protocol_xml, s
 }
 
 void Document::TakeProtocol(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version) {
+  if (const auto mismatch = DigestMismatch(protocol.digVal)) owner_.Traits().Raise(*mismatch);
   Record(protocol, protocol_xml, version);
   if (!Confirmado() && !Denegado()) return;
   JoinProtocol();

@@ -88,7 +88,8 @@ class Document {
   /// Takes the protocol's values, and leaves the XML alone.
   void Record(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version);
   /// Records the protocol. One that authorises or denies the document is joined to it and saved: either is a record
-  /// that the issuer must keep.
+  /// that the issuer must keep. A protocol about other bytes than the signed ones raises the family's exception, and
+  /// is not taken.
   void TakeProtocol(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version);
   /// Joins the signed XML and the recorded protocol. When they make no sound whole, raises and keeps the XML.
   void JoinProtocol();

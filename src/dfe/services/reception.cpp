@@ -115,7 +115,6 @@ bool Reception::ReadProtocol() {
   if (!document || protocol.cStat == 0 || (!processed && document->Confirmado())) return processed;
 
   if (processed || kDenied.Has(protocol.cStat)) {
-    if (const auto mismatch = document->DigestMismatch(protocol.digVal)) Traits().Raise(*mismatch);
     document->TakeProtocol(protocol, protocol.XML_prot, VersaoServico);
   } else {
     // The host reads a rejection's code from its document, as after a result query; an authorisation stays.

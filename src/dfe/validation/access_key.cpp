@@ -43,18 +43,19 @@ bool IssuerIsAPerson(std::string_view key) {
   }
 }
 
-/// 44 characters, with letters only where a CNPJ may have them, in the 7th to 18th place:
-/// `[0-9]{6}[A-Z0-9]{12}[0-9]{26}`.
-bool IsKeyShaped(std::string_view key) {
-  constexpr std::size_t kFirstLetter = 6;
-  constexpr std::size_t kLastLetter = 17;
-  if (key.size() != kKeyLength) return false;
-  for (std::size_t i = 0; i < key.size(); ++i) {
-    const bool may_be_letter = i >= kFirstLetter && i <= kLastLetter;
-    if (!IsDigit(key[i]) && !(may_be_letter && key[i] >= 'A' && key[i] <= 'Z')) return false;
+/// Letters may stand only where a CNPJ has them: in the first twelve of its fourteen places, which begin at `party`.
+bool HasLettersOnlyInTheCNPJ(std::string_view text, std::size_t length, std::size_t party) {
+  constexpr std::size_t kLetters = 12;
+  if (text.size() != length) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool may_be_letter = i >= party && i < party + kLetters;
+    if (!IsDigit(text[i]) && !(may_be_letter && text[i] >= 'A' && text[i] <= 'Z')) return false;
   }
   return true;
 }
+
+/// 44 characters, with the issuer's CNPJ in the 7th to 20th place: `[0-9]{6}[A-Z0-9]{12}[0-9]{26}`.
+bool IsKeyShaped(std::string_view key) { return HasLettersOnlyInTheCNPJ(key, kKeyLength, 6); }
 
 }  // namespace
 
@@ -140,16 +141,17 @@ std::string CalcularHashCSRT(std::string_view CSRT, std::string_view key) {
   return EncodeBase64(Sha1(ToWindows1252(CSRT) + ToWindows1252(key)));
 }
 
-std::string WithContingencyDigit(const std::string& characters) {
+std::optional<int> ContingencyDigit(std::string_view characters) {
   constexpr std::size_t kLength = 35;
   constexpr std::size_t kParty = 3;
-  constexpr std::size_t kPartyLength = 14;
-  const std::string party = characters.substr(std::min(kParty, characters.size()), kPartyLength);
-  const std::string rest = Left(characters, kParty) + Mid(characters, kParty + kPartyLength);
-  if (characters.size() != kLength || !StrIsNumber(rest) || CNPJCPFCharacters(party) != party) {
-    throw EConvertError(fmt::format("\"{}\" não forma uma chave de contingência", characters));
-  }
-  return characters + Modulo11(characters);
+  if (!HasLettersOnlyInTheCNPJ(characters, kLength, kParty)) return std::nullopt;
+  return TZUZeCalcDigito().Calcular(characters).DigitoFinal;
+}
+
+std::string WithContingencyDigit(const std::string& characters) {
+  const std::optional<int> digit = ContingencyDigit(characters);
+  if (!digit) throw EConvertError(fmt::format("\"{}\" não forma uma chave de contingência", characters));
+  return characters + std::to_string(*digit);
 }
 
 }  // namespace zarvo::dfe

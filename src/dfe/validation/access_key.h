@@ -51,8 +51,10 @@ int ExtrairDigitoChaveAcesso(std::string_view key);
 /// `hashCSRT`, with which the technical responsible vouches for a key: Base64 of the SHA-1 of both texts.
 std::string CalcularHashCSRT(std::string_view CSRT, std::string_view key);
 
-/// Completes the 35 characters of the key that a form printed in contingency carries: digits, but for the party's
-/// CNPJ in the 4th to 17th, which may have letters. Raises EConvertError for any other text.
-std::string WithContingencyDigit(const std::string& digits);
+/// The check digit of the 35 characters of the key that a form printed in contingency carries: digits, but for the
+/// party's CNPJ in the 4th to 17th, whose first twelve may be letters. None for any other text.
+std::optional<int> ContingencyDigit(std::string_view characters);
+/// Those characters followed by their check digit. Raises EConvertError where there is none.
+std::string WithContingencyDigit(const std::string& characters);
 
 }  // namespace zarvo::dfe

@@ -5,6 +5,14 @@
 #include "platform/files.h"
 
 namespace zarvo::dfe {
+namespace {
+
+/// A text already in UTF-8, with ours as its only declaration.
+std::string WithUtf8Declaration(std::string_view text) {
+  return std::string(kUtf8Declaration).append(RemoverDeclaracaoXML(text));
+}
+
+}  // namespace
 
 std::string_view ObtemDeclaracaoXML(std::string_view xml) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -33,12 +41,12 @@ bool XmlEhUTF8(std::string_view xml) {
 
 std::string ConverteXMLtoUTF8(std::string_view xml) {
   if (XmlEhUTF8(xml)) return std::string(xml);
-  return std::string(kUtf8Declaration).append(RemoverDeclaracaoXML(DecodeText(xml)));
+  return WithUtf8Declaration(DecodeText(xml));
 }
 
 std::string ReadXmlFile(std::string_view path) {
-  const std::string text = DecodeText(platform::ReadFile(path));
-  return ObtemDeclaracaoXML(text).empty() ? text : ConverteXMLtoUTF8(text);
+  std::string text = DecodeText(platform::ReadFile(path));
+  return ObtemDeclaracaoXML(text).empty() || XmlEhUTF8(text) ? text : WithUtf8Declaration(text);
 }
 
 }  // namespace zarvo::dfe

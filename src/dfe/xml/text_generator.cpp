@@ -103,19 +103,18 @@ void TGerador::wCampoCNPJCPF(std::string_view cnpj_id, std::string_view cpf_id, 
 
 void TGerador::wCampoCNPJ(std::string_view id, std::string_view number, int cPais, Occurrence occurrence) {
   // A CNPJ may have letters, which `tcEsp` would refuse.
-  WriteNumber({id, "CNPJ", tcStr, {14, 14}, occurrence, "CNPJ(MF)"}, number, cPais, IsValidCNPJ);
+  WriteNumber({id, "CNPJ", tcStr, {14, 14}, occurrence, "CNPJ(MF)"}, CNPJCPFCharacters(number), cPais, IsValidCNPJ);
 }
 
 void TGerador::wCampoCPF(std::string_view id, std::string_view number, int cPais, Occurrence occurrence) {
-  WriteNumber({id, "CPF", tcEsp, {11, 11}, occurrence, "CPF"}, number, cPais, IsValidCPF);
+  // A CPF is digits only.
+  WriteNumber({id, "CPF", tcEsp, {11, 11}, occurrence, "CPF"}, OnlyNumber(number), cPais, IsValidCPF);
 }
 
-void TGerador::WriteNumber(const FieldRow& row, std::string_view number, int cPais,
+void TGerador::WriteNumber(const FieldRow& row, std::string_view characters, int cPais,
                            bool (*is_valid)(std::string_view)) {
   if (row.occurrence == kNever) return;
   if (cPais != kBrazil) return wCampo({row.id, row.tag, tcStr, {0, 0}, kRequired}, "");
-  // A CPF is digits; a CNPJ may have letters.
-  const std::string characters = row.tag == "CPF" ? OnlyNumber(number) : CNPJCPFCharacters(number);
   wCampo(row, characters);
   if (!is_valid(characters)) wAlerta(row.id, row.tag, row.description, kConteudoInvalido);
 }

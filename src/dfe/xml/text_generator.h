@@ -66,7 +66,8 @@ class TGerador {
  private:
   void TrackPath(const std::string& tag);
   void WriteLine(std::string_view markup);
-  void WriteNumber(const FieldRow& row, std::string_view number, int cPais, bool (*is_valid)(std::string_view));
+  /// `characters` are the number as the field holds it; `is_valid` checks them.
+  void WriteNumber(const FieldRow& row, std::string_view characters, int cPais, bool (*is_valid)(std::string_view));
 
   std::string path_;  ///< The open groups: "<a><b>".
 };

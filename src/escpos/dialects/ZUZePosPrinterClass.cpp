@@ -1,5 +1,8 @@
 #include "escpos/dialects/ZUZePosPrinterClass.h"
 
+#include <exception>
+#include <string>
+
 #include "base/image.h"
 #include "base/text.h"
 #include "escpos/ZUZePosPrinter.h"
@@ -112,20 +115,26 @@ std::string TZUZePosPrinterClass::ComandoGravarLogoStream(std::string_view bmp) 
   return ComandoGravarLogoRasterStr(RasterOfImage(bmp));
 }
 
-std::string TZUZePosPrinterClass::Ask(const std::string& command, int count, bool terminator, int timeout_ms) {
+namespace {
+
+/// What a printer that is not there, or does not answer, says: nothing.
+template <typename Exchange>
+std::string AnswerOf(Exchange exchange) {
   try {
-    return PosPrinter.TxRx(command, count, timeout_ms, terminator);
+    return exchange();
   } catch (const std::exception&) {
     return {};
   }
 }
 
+}  // namespace
+
+std::string TZUZePosPrinterClass::Ask(const std::string& command, int count, bool terminator, int timeout_ms) {
+  return AnswerOf([&] { return PosPrinter.TxRx(command, count, timeout_ms, terminator); });
+}
+
 std::string TZUZePosPrinterClass::AskUpTo(const std::string& command, int most) {
-  try {
-    return PosPrinter.TxRxUpTo(command, most);
-  } catch (const std::exception&) {
-    return {};
-  }
+  return AnswerOf([&] { return PosPrinter.TxRxUpTo(command, most); });
 }
 
 std::optional<char> TZUZePosPrinterClass::StatusByte(const std::string& command, TZUZePosPrinterStatus& status) {

@@ -1,4 +1,5 @@
 // `ICMS`. Its one inner group is chosen by the tax situation, and made of blocks that many of the groups share.
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -23,6 +24,7 @@ constexpr std::string_view kOwnFuelTax = "Valor do ICMS próprio";
 constexpr std::string_view kExemption = "Valor do ICMS Desoneração";
 constexpr std::string_view kSubstitutionExemption = "Valor do ICMS- ST desonerado";
 constexpr std::string_view kPassedOnBase = "BC do ICMS ST retido";
+/// The layout's own words for both the base and the tax of the state of destination (N31 and N32).
 constexpr std::string_view kDestinationBase = "BC do ICMS ST da UF de destino";
 constexpr std::string_view kEffectiveReduction = "Percentual de redução da base de cálculo efetiva";
 constexpr std::string_view kEffectiveBase = "Valor da base de cálculo efetiva";
@@ -348,19 +350,29 @@ constexpr AmountRow kNotShared[] = {kOwnFund.base,
                                     {"N27a", "vICMSDeson", &TICMS::vICMSDeson, kExemption},
                                     {"N33a", "vICMSSTDeson", &TICMS::vICMSSTDeson, kSubstitutionExemption}};
 
-/// Tax retained earlier and passed on has these, the group `ICMS60` that carries it below layout 4.00 does not; below
-/// layout 2.00 neither the retained base nor the tax.
-constexpr AmountRow kNotRetained[] = {kPassedOnFund.base,
-                                      kPassedOnFund.rate,
-                                      kPassedOnFund.amount,
-                                      {"N31", "vBCSTDest", &TICMS::vBCSTDest, kDestinationBase},
-                                      {"N32", "vICMSSTDest", &TICMS::vICMSSTDest, kDestinationBase},
-                                      {"N34", "pRedBCEfet", &TICMS::pRedBCEfet, kEffectiveReduction},
-                                      {"N35", "vBCEfet", &TICMS::vBCEfet, kEffectiveBase},
-                                      {"N36", "pICMSEfet", &TICMS::pICMSEfet, kEffectiveRate},
-                                      {"N37", "vICMSEfet", &TICMS::vICMSEfet, kEffectiveTax},
-                                      {"N26", "vBCSTRet", &TICMS::vBCSTRet, kPassedOnBase},
-                                      {"N27", "vICMSSTRet", &TICMS::vICMSSTRet, kRetainedTax}};
+/// Tax retained earlier and passed on has these, the group `ICMS60` that carries it below layout 4.00 does not.
+constexpr std::array<AmountRow, 9> kNotRetained{{kPassedOnFund.base,
+                                                 kPassedOnFund.rate,
+                                                 kPassedOnFund.amount,
+                                                 {"N31", "vBCSTDest", &TICMS::vBCSTDest, kDestinationBase},
+                                                 {"N32", "vICMSSTDest", &TICMS::vICMSSTDest, kDestinationBase},
+                                                 {"N34", "pRedBCEfet", &TICMS::pRedBCEfet, kEffectiveReduction},
+                                                 {"N35", "vBCEfet", &TICMS::vBCEfet, kEffectiveBase},
+                                                 {"N36", "pICMSEfet", &TICMS::pICMSEfet, kEffectiveRate},
+                                                 {"N37", "vICMSEfet", &TICMS::vICMSEfet, kEffectiveTax}}};
+
+template <std::size_t N, std::size_t M>
+constexpr std::array<AmountRow, N + M> Joined(const std::array<AmountRow, N>& first,
+                                              const std::array<AmountRow, M>& second) {
+  std::array<AmountRow, N + M> rows{};
+  std::ranges::copy(second, std::ranges::copy(first, rows.begin()).out);
+  return rows;
+}
+
+/// Below layout 2.00 that group has neither the retained base nor the retained tax.
+constexpr auto kNotRetainedBefore200 =
+    Joined(kNotRetained, std::array<AmountRow, 2>{{{"N26", "vBCSTRet", &TICMS::vBCSTRet, kPassedOnBase},
+                                                   {"N27", "vICMSSTRet", &TICMS::vICMSSTRet, kRetainedTax}}});
 
 void AlertUnwritten(NoteBinder& x, const TICMS& icms, std::string_view group, std::span<const AmountRow> rows) {
   for (const AmountRow& row : rows) {
@@ -417,8 +429,8 @@ InnerGroup GroupOfCST(const NoteBinder& x, const TICMS& icms) {
     case cstRep41: return {"ICMSST", BindICMSST};
     case cstRep60: {
       if (x.From(kLayout400)) return {"ICMSST", BindICMSST};
-      const std::span<const AmountRow> unwritten = kNotRetained;
-      return {"ICMS60", BindICMS60, x.From(kLayout200) ? unwritten.first(unwritten.size() - 2) : unwritten};
+      if (x.From(kLayout200)) return {"ICMS60", BindICMS60, kNotRetained};
+      return {"ICMS60", BindICMS60, kNotRetainedBefore200};
     }
     // The layout has no group for the rest, and the schema will say so.
     case cst80: return {"ICMS80"};

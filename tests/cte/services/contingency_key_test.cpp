@@ -60,5 +60,17 @@ TEST(CTeContingencyKey, AnyOtherLengthThanThirtyFiveDigitsIsRefused) {
   EXPECT_EQ(digit, 2);
 }
 
+TEST(CTeContingencyKey, WeighsLettersOnlyWhereTheTakersCNPJMayHaveThem) {
+  int digit = -1;
+  EXPECT_TRUE(TZUZeCTe::GerarDigito_Contingencia(digit, "35512ABC34501DE35000000001500001207"));
+  EXPECT_EQ(digit, 3);
+  // A letter among the CNPJ's check digits, or in the value, is no key's.
+  for (const char* text : {"35512ABC34501DEA5000000001500001207", "35512ABC34501DE3500000000150000A207"}) {
+    digit = -1;
+    EXPECT_FALSE(TZUZeCTe::GerarDigito_Contingencia(digit, text)) << text;
+    EXPECT_EQ(digit, 0) << text;
+  }
+}
+
 }  // namespace
 }  // namespace zarvo::cte

@@ -83,8 +83,14 @@ TEST(AccessKey, CarriesACNPJWithLettersWhole) {
 TEST(AccessKey, TheContingencyKeyCarriesTheLettersOfACNPJ) {
   // 35, 1, the CNPJ, 1500.00 in 14 digits, 1, 2 and the 8th: the weights give 761, which leaves 2 by 11.
   EXPECT_EQ(WithContingencyDigit("35112ABC34501DE35000000001500001208"), "35112ABC34501DE350000000015000012089");
-  EXPECT_THROW(WithContingencyDigit("351" + std::string(14, '0') + "0000000000150A1208"), EConvertError);
-  EXPECT_THROW(WithContingencyDigit("35112abc34501de35000000001500001208"), EConvertError);
+  // Letters only in the first twelve places of the CNPJ: its check digits, and what follows it, are digits.
+  for (const std::string& text :
+       {"351" + std::string(14, '0') + "0000000000150A1208", std::string("35112abc34501de35000000001500001208"),
+        std::string("35112ABC34501DEA5000000001500001208"), std::string("35112ABC34501D3A5000000001500001208"),
+        std::string("3A112ABC34501DE35000000001500001208"), std::string("35112ABC34501DE3500000000150000120")}) {
+    EXPECT_EQ(ContingencyDigit(text), std::nullopt) << text;
+    EXPECT_THROW(WithContingencyDigit(text), EConvertError) << text;
+  }
 }
 
 TEST(AccessKey, HashOfTheTechnicalNotesExample) {

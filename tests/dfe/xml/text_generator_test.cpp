@@ -27,6 +27,15 @@ TEST(TextGenerator, IndentsEscapesAndLeavesOut) {
   EXPECT_THAT(generator.ListaDeAlertas, testing::IsEmpty());
 }
 
+TEST(TextGenerator, ACNPJKeepsItsLettersAndACPFOnlyItsDigits) {
+  TGerador generator;
+  generator.wCampoCNPJ("C02", "12.abc.345/01de-35", kBrazil, kRequired);
+  generator.wCampoCPF("C02a", "529.982.247-25", kBrazil, kRequired);
+  generator.wCampoCNPJ("C02", "11.222.333/0001-81", /*cPais=*/249, kRequired);  // abroad: empty
+  EXPECT_EQ(generator.ArquivoFormatoXML, "<CNPJ>12ABC34501DE35</CNPJ><CPF>52998224725</CPF><CNPJ/>");
+  EXPECT_THAT(generator.ListaDeAlertas, testing::IsEmpty());
+}
+
 TEST(TextGenerator, AlertsShowTheOpenGroups) {
   TGerador generator;
   generator.wGrupo("a");

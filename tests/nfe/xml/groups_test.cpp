@@ -144,7 +144,10 @@ TEST(OlderLayouts, NameWhatTheirGroupOfRetainedTaxHasNoPlaceForWhenItIsPassedOn)
   const std::string message = ": Valor não gerado: o grupo <ICMS60> não possui esta TAG";
   EXPECT_THAT(InLayout(kLayout310, note).alerts,
               testing::ElementsAre("N27c/vFCPSTRet" + message, "N31/vBCSTDest" + message, "N32/vICMSSTDest" + message));
-  EXPECT_THAT(InLayout(kLayout100, note).alerts, testing::SizeIs(5));
+  // Below layout 2.00 the group has no place for the retained base and tax either.
+  EXPECT_THAT(InLayout(kLayout100, note).alerts,
+              testing::ElementsAre("N27c/vFCPSTRet" + message, "N31/vBCSTDest" + message, "N32/vICMSSTDest" + message,
+                                   "N26/vBCSTRet" + message, "N27/vICMSSTRet" + message));
   EXPECT_THAT(InLayout(kLayout400, note).alerts, testing::IsEmpty());
   icms.CST = cst60;
   EXPECT_THAT(InLayout(kLayout310, note).alerts, testing::IsEmpty());
