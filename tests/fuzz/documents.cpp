@@ -1,5 +1,4 @@
 // The readers of the three document families, each followed by writing back what it read.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,19 +23,6 @@ void ReadThenWrite(std::string_view text, Document& document) {
   writer.GerarXml();
 }
 
-/// Whether a reader that starts from one of `names` could get past its first look at `text`. Each reader parses
-/// the text whole and then refuses at once a document that holds none of its names, so giving it such a text again
-/// only parses it once more: two thirds of the time went so. Names in ASCII stand as they are in any text that
-/// libxml2 reads as ASCII's superset; a text with NUL bytes, an EBCDIC start or a declared encoding may spell them
-/// otherwise, and is read by every reader.
-bool MayHold(std::string_view text, const std::vector<std::string>& names) {
-  if (text.find('\0') != std::string_view::npos || text.find("encoding") != std::string_view::npos ||
-      text.starts_with("\x4C\x6F\xA7\x94")) {
-    return true;
-  }
-  return std::ranges::any_of(names, [&](const std::string& name) { return text.find(name) != std::string_view::npos; });
-}
-
 /// The names of a CT-e, or of its wrappers: each of those is read, its protocol with it, before the CT-e is looked for.
 std::vector<std::string> CTeNames() {
   std::vector<std::string> names{"infCte"};
@@ -54,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace zarvo;
   static const std::vector<std::string> kCTeNames = fuzz::CTeNames();
   static const std::vector<std::string> kMDFeNames = {"infMDFe", "mdfeProc", "MDFeProc"};
-  // The note's reader has every text, so that texts of no family, and those libxml2 refuses, are read too.
+  // Each reader parses the text whole and then refuses at once a document that holds none of its names: two thirds
+  // of the time went so. The note's reader has every text, so that texts of no family, and those libxml2 refuses,
+  // are read too.
   fuzz::ReadWithEach(
       fuzz::Text(data, size),
       [](std::string_view text) {
