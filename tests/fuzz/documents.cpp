@@ -38,27 +38,32 @@ std::vector<std::string> CTeNames() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zarvo;
+  static const std::vector<std::string> kNFeNames = {"infNFe", "nfeProc"};
   static const std::vector<std::string> kCTeNames = fuzz::CTeNames();
   static const std::vector<std::string> kMDFeNames = {"infMDFe", "mdfeProc", "MDFeProc"};
   // Each reader parses the text whole and then refuses at once a document that holds none of its names: two thirds
-  // of the time went so. The note's reader has every text, so that texts of no family, and those libxml2 refuses,
-  // are read too.
+  // of the time went so. A text of no family, as one that libxml2 refuses, is the note reader's.
+  const std::string_view text = fuzz::Text(data, size);
+  const bool for_cte = fuzz::MayHold(text, kCTeNames);
+  const bool for_manifest = fuzz::MayHold(text, kMDFeNames);
+  const bool for_note = fuzz::MayHold(text, kNFeNames) || (!for_cte && !for_manifest);
   fuzz::ReadWithEach(
-      fuzz::Text(data, size),
-      [](std::string_view text) {
+      text,
+      [for_note](std::string_view read) {
+        if (!for_note) return;
         nfe::TNFe note;
-        fuzz::ReadThenWrite<nfe::TNFeXmlReader, nfe::TNFeXmlWriter>(text, note);
+        fuzz::ReadThenWrite<nfe::TNFeXmlReader, nfe::TNFeXmlWriter>(read, note);
       },
-      [](std::string_view text) {
-        if (!fuzz::MayHold(text, kCTeNames)) return;
+      [for_cte](std::string_view read) {
+        if (!for_cte) return;
         cte::TCTe document;
-        fuzz::ReadThenWrite<cte::TCTeXmlReader, cte::TCTeXmlWriter>(text, document);
+        fuzz::ReadThenWrite<cte::TCTeXmlReader, cte::TCTeXmlWriter>(read, document);
       },
-      [](std::string_view text) {
-        if (!fuzz::MayHold(text, kMDFeNames)) return;
+      [for_manifest](std::string_view read) {
+        if (!for_manifest) return;
         mdfe::TMDFe manifest;
         mdfe::TMDFeXmlReader reader(&manifest);
-        reader.Arquivo = text;
+        reader.Arquivo = read;
         reader.LerXml();
         mdfe::TMDFeXmlWriter writer(manifest);
         writer.GerarXml();
