@@ -187,10 +187,11 @@ class Script {
                                                          std::index_sequence<left_at...>) {
       using Types = std::tuple<Parameters...>;
       (Put<std::tuple_element_t<given_at, Types>>(given), ...);
-      (Put<std::tuple_element_t<sizeof...(Given) + left_at, Types>>(std::tuple_element_t<sizeof...(Given) + left_at,
-                                                                                          Types>{}),
+      (Put<std::tuple_element_t<sizeof...(Given) + left_at, Types>>(
+           std::tuple_element_t<sizeof...(Given) + left_at, Types>{}),
        ...);
-    }(std::index_sequence_for<Given...>{}, std::make_index_sequence<sizeof...(Parameters) - sizeof...(Given)>{});
+    }
+    (std::index_sequence_for<Given...>{}, std::make_index_sequence<sizeof...(Parameters) - sizeof...(Given)>{});
   }
 
   template <typename Value, typename Given>
