@@ -39,16 +39,28 @@ Component& Kept() {
   return component;
 }
 
+/// The note's readers read every text; another family's reader of the same answer differs from it only where the
+/// text holds `names`, and would else only parse the text again.
+bool ForFamily(const Family& family, std::string_view text, const std::vector<std::string>& names) {
+  return family.name == "NFe" || MayHold(text, names);
+}
+
+/// Only the names of its family, its key, protocol and events, set the situation of a CT-e or MDF-e apart.
 template <typename Component>
 void ReadSituation(std::string_view text) {
+  static const std::vector<std::string> kNames = {std::string(Kept<Component>().Traits().name)};
+  if (!ForFamily(Kept<Component>().Traits(), text, kNames)) return;
   TRetConsSitDFe answer(Kept<Component>().Traits());
   answer.XmlRetorno = text;
   answer.LerXml();
 }
 
+/// Only the documents of a batch, packed where their names cannot be seen, set the distribution of a family apart.
 template <typename Component>
 void ReadDistribution(std::string_view text) {
   Component& component = Kept<Component>();
+  static const std::vector<std::string> kNames = {"docZip"};
+  if (!ForFamily(component.Traits(), text, kNames)) return;
   TRetDistDFeInt answer(component, std::string(component.Traits().name));
   answer.XmlRetorno = text;
   answer.LerXml();

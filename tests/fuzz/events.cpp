@@ -1,5 +1,5 @@
-// The events of the three families as the authority answers them or as they are stored: each answer alone, then as a
-// batch that loads the event it carries.
+// The events of the three families as the authority answers them or as they are stored, each loaded into a batch that
+// then holds it twice and is written.
 #include "cte/events/ZUZeCTe.EnvEvento.h"
 #include "fuzzing.h"
 #include "mdfe/events/ZUZeMDFe.EnvEvento.h"
@@ -8,18 +8,13 @@
 namespace zarvo::fuzz {
 namespace {
 
-template <typename Answer>
-void ReadAnswer(std::string_view text) {
-  Answer answer;
-  answer.XmlRetorno = text;
-  answer.LerXml();
-}
-
+/// Loading a text reads it as the family's answer, whatever its root, so each answer is read here. A second event
+/// of the same text would be read the same way again; the batch takes a copy of the first instead, as a parse cost
+/// half the time.
 template <typename Batch>
 void LoadInto(std::string_view text) {
   Batch batch;
-  batch.LerXMLFromString(text);
-  batch.LerXMLFromString(text);
+  if (batch.LerXMLFromString(text)) batch.Evento.push_back(batch.Evento.back());
   batch.GerarXml();
 }
 
@@ -29,8 +24,6 @@ void LoadInto(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zarvo;
   using namespace zarvo::fuzz;
-  ReadWithEach(Text(data, size), ReadAnswer<nfe::TRetEventoNFe>, ReadAnswer<cte::TRetEventoCTe>,
-               ReadAnswer<mdfe::TRetEventoMDFe>, LoadInto<nfe::TEventoNFe>, LoadInto<cte::TEventoCTe>,
-               LoadInto<mdfe::TEventoMDFe>);
+  ReadWithEach(Text(data, size), LoadInto<nfe::TEventoNFe>, LoadInto<cte::TEventoCTe>, LoadInto<mdfe::TEventoMDFe>);
   return 0;
 }

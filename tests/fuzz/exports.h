@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "base/code_page.h"
 #include "zarvo/types.h"
@@ -140,6 +142,99 @@ void CallExport(Calls& calls) {
 }
 
 using Export = void (*)(Calls&);
+
+/// Where `call` stands in `exports`, as the byte that names it.
+template <std::size_t count>
+consteval std::uint8_t PlaceOf(const std::array<Export, count>& exports, Export call) {
+  static_assert(count <= 0x100);
+  for (std::size_t place = 0; place < count; ++place) {
+    if (exports[place] == call) return static_cast<std::uint8_t>(place);
+  }
+  throw "not among the exports";
+}
+
+/// Writes calls as `Calls` reads them, for the seeds: a sequence by which a host fills and issues a document. The
+/// arguments left out are given as zeros and empty texts, as a host leaves them.
+template <const auto& exports>
+class Script {
+ public:
+  template <auto function, typename... Given>
+  Script& Call(Given... given) {
+    Byte(PlaceOf(exports, &CallExport<function>));
+    Arguments(static_cast<decltype(function)>(nullptr), given...);
+    return *this;
+  }
+
+  /// One of the target's own calls, which reads its bytes itself.
+  template <Export call>
+  Script& Own() {
+    return Byte(PlaceOf(exports, call));
+  }
+
+  /// A byte as it stands, where a call of the target's own reads one.
+  Script& Byte(std::uint8_t byte) {
+    bytes_ += static_cast<char>(byte);
+    return *this;
+  }
+
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  template <typename Result, typename... Parameters, typename... Given>
+  void Arguments(Result (*)(Parameters...), Given... given) {
+    static_assert(sizeof...(Given) <= sizeof...(Parameters), "more arguments than the export takes");
+    [&]<std::size_t... given_at, std::size_t... left_at>(std::index_sequence<given_at...>,
+                                                         std::index_sequence<left_at...>) {
+      using Types = std::tuple<Parameters...>;
+      (Put<std::tuple_element_t<given_at, Types>>(given), ...);
+      (Put<std::tuple_element_t<sizeof...(Given) + left_at, Types>>(
+           std::tuple_element_t<sizeof...(Given) + left_at, Types>{}),
+       ...);
+    }
+    (std::index_sequence_for<Given...>{}, std::make_index_sequence<sizeof...(Parameters) - sizeof...(Given)>{});
+  }
+
+  template <typename Value, typename Given>
+  void Put(Given given) {
+    if constexpr (std::is_same_v<Value, const char*>) {
+      const std::string_view text = given == nullptr ? "" : given;
+      if (text.size() >= 0xFE || text.find('\0') != std::string_view::npos) throw "a text too long for a seed";
+      Byte(static_cast<std::uint8_t>(text.size()));
+      bytes_ += text;
+    } else if constexpr (std::is_floating_point_v<Value>) {
+      const auto value = static_cast<Value>(given);
+      const Value quarters = value * 4;
+      if (value == 0) {
+        Byte(0);
+      } else if (value == -1) {
+        Byte(1);
+      } else if (quarters >= 6 && quarters < 0x80 && quarters == static_cast<int>(quarters)) {
+        Byte(static_cast<std::uint8_t>(quarters));
+      } else {
+        Raw(std::uint8_t{0x80}, value);
+      }
+    } else if constexpr (sizeof(Value) == 1) {
+      Byte(static_cast<std::uint8_t>(given));
+    } else {
+      const auto value = static_cast<Value>(given);
+      if (value >= -0x10 && value < 0xC0 - 0x10) {
+        Byte(static_cast<std::uint8_t>(value + 0x10));
+      } else {
+        Raw(std::uint8_t{0xC0}, value);
+      }
+    }
+  }
+
+  template <typename Value>
+  void Raw(std::uint8_t pick, Value value) {
+    Byte(pick);
+    std::array<char, sizeof(Value)> bytes{};
+    std::memcpy(bytes.data(), &value, sizeof(Value));
+    bytes_.append(bytes.data(), bytes.size());
+  }
+
+  std::string bytes_;
+};
 
 /// Runs the calls that the input names out of `exports` until it ends, at most 64; `after_each` reads what a host
 /// reads after a call.

@@ -2,9 +2,13 @@
 // that escapes, and every crash, leak or sanitizer report, is a fault.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/exception.h"
 
@@ -16,6 +20,29 @@ inline constexpr std::size_t kIniReaders = kMDFeEventIni + 1;
 
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
+}
+
+/// Whether libxml2 may read `text` in an encoding in which ASCII's letters are not written as they are in ASCII:
+/// UTF-16 and UCS-4 have NUL bytes, EBCDIC starts with its own "<?xm", and others are declared.
+inline bool MaySpellOtherwise(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos || text.starts_with("\x4C\x6F\xA7\x94")) return true;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  if (!text.starts_with("<?xml")) return false;
+  const std::string_view declaration = text.substr(0, text.find("?>"));
+  std::size_t at = declaration.find("encoding");
+  if (at == std::string_view::npos) return false;
+  at = declaration.find_first_of("\"'", at);
+  if (at == std::string_view::npos) return true;
+  std::string name(declaration.substr(at + 1, 11));
+  std::ranges::transform(name, name.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+  return !std::ranges::any_of(std::initializer_list<std::string_view>{"UTF-8", "ISO-8859", "US-ASCII", "WINDOWS-125"},
+                              [&](std::string_view ascii) { return name.starts_with(ascii); });
+}
+
+/// Whether a text may hold one of `names`, which a reader needs to get past its first look at the text.
+inline bool MayHold(std::string_view text, const std::vector<std::string>& names) {
+  return MaySpellOtherwise(text) ||
+         std::ranges::any_of(names, [&](const std::string& name) { return text.find(name) != std::string_view::npos; });
 }
 
 /// Runs each of `readers` on the text, whatever the ones before it did.

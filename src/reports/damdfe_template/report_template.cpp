@@ -57,9 +57,15 @@ constexpr std::string_view kTopLevel = "variable page-header page-footer backdro
 constexpr std::string_view kBlocks =
     "column row layers repeat cell heading label memo notice watermark barcode qrcode picture table space rule";
 
+/// Whether `word` is one of the words of `list`, which are split by single spaces. Asked for every element and
+/// attribute of a template, so the list is walked where it stands.
 bool Listed(std::string_view list, std::string_view word) {
-  const std::vector<std::string> words = Split(list, ' ');
-  return std::ranges::find(words, word) != words.end();
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t end = std::min(list.find(' ', start), list.size());
+    if (list.substr(start, end - start) == word) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 /// The elements that may stand in one of that name.

@@ -1,5 +1,6 @@
 // Writes a starting corpus for each fuzzing target into the folder given, from the documents and events that the
-// tests use: `seeds <folder>` gives <folder>/documents, <folder>/ini, <folder>/json and <folder>/events.
+// tests use, and for the exports' targets the calls by which a host issues a document: `seeds <folder>` gives
+// <folder>/documents, <folder>/ini, <folder>/json, <folder>/events and <folder>/<family>_exports.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "cte/ini/ZUZeCTe.IniWriter.h"
 #include "cte/sample_documents.h"
 #include "fuzz/fuzzing.h"
+#include "fuzz/seeds/calls.h"
 #include "mdfe/events/ZUZeMDFe.EnvEvento.h"
 #include "mdfe/ini/ZUZeMDFe.IniWriter.h"
 #include "mdfe/sample_manifests.h"
@@ -165,5 +167,6 @@ int main(int argc, char** argv) {
   const zarvo::fuzz::Corpus corpus(argv[1]);
   zarvo::fuzz::AddDocuments(corpus);
   zarvo::fuzz::AddEvents(corpus);
+  for (const zarvo::fuzz::CallSeed& seed : zarvo::fuzz::CallSeeds()) corpus.Add(seed.target, seed.name, seed.bytes);
   return 0;
 }

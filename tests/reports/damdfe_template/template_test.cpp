@@ -77,6 +77,12 @@ TEST(TemplateFormat, OtherFormatsAndMistakesAreNamed) {
   EXPECT_THAT(FailureOf(Wrapped("<band><script>x</script></band>")), HasSubstr("<script>"));
   EXPECT_THAT(FailureOf(Wrapped("<label>solto</label>")), HasSubstr("<label> não cabe em <zarvo-report>"));
   EXPECT_THAT(FailureOf(Wrapped("<band><label onclick=\"x\">a</label></band>")), HasSubstr("atributo onclick"));
+  // Part of an allowed name is not that name, wherever the name stands among the allowed ones.
+  for (const char* part : {"fon", "ont", "colo", "olor", "ali"}) {
+    EXPECT_THAT(FailureOf(Wrapped(fmt::format("<band><label {}=\"x\">a</label></band>", part))),
+                HasSubstr(fmt::format("atributo {}", part)));
+  }
+  EXPECT_THAT(FailureOf(Wrapped("<band><col/></band>")), HasSubstr("<col> não cabe em <band>"));
   EXPECT_THAT(FailureOf(Wrapped("<band><space>texto</space></band>")), HasSubstr("não tem texto"));
   EXPECT_EQ(FailureOf(Wrapped("<band><label>[Itens.nome]</label></band>")), "none");
 
