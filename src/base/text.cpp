@@ -168,6 +168,10 @@ std::string UpperCase(std::string_view text) {
 std::string LowerCase(std::string_view text) { return MapCharacters(text, ToLower); }
 
 bool SameText(std::string_view a, std::string_view b) {
+  // Names, the usual texts here, are ASCII: their bytes are their characters.
+  if (IsAscii(a) && IsAscii(b)) {
+    return std::ranges::equal(a, b, [](char x, char y) { return ToLower(x) == ToLower(y); });
+  }
   std::size_t in_a = 0;
   std::size_t in_b = 0;
   while (in_a < a.size() && in_b < b.size()) {

@@ -35,6 +35,10 @@ TEST(Text, KnowsPortugueseLetters) {
   EXPECT_EQ(UpperCase("inclusão ÷ nº 1"), "INCLUSÃO ÷ Nº 1");
   EXPECT_TRUE(SameText("AÇÚCAR", "açúcar"));
   EXPECT_FALSE(SameText("AÇÚCAR", "açúca"));
+  EXPECT_TRUE(SameText("Produto001", "PRODUTO001"));
+  EXPECT_FALSE(SameText("Produto001", "Produto01"));
+  EXPECT_FALSE(SameText("[", "{"));  // as far apart as a letter and its capital, but no letters
+  EXPECT_FALSE(SameText("Acucar", "Açucar"));
   EXPECT_EQ(TiraAcentos("Conceição, Ângela & Müller"), "Conceicao, Angela & Muller");
 }
 
