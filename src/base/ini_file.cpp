@@ -30,12 +30,12 @@ std::optional<int> ParseInteger(std::string_view text) {
 TMemIniFile::TMemIniFile(std::string_view text) {
   std::optional<std::size_t> section;
   ForEachLine(text, [&](std::string_view each) {
-    const std::string line = Trim(each);
+    const std::string_view line = Trimmed(each);
     if (line.starts_with(';')) return;
     if (line.starts_with('[') && line.ends_with(']')) {
-      section = AddSection(Trim(line.substr(1, line.size() - 2)));
-    } else if (const std::size_t equals = line.find('='); section && equals != std::string::npos) {
-      AddEntry(*section, Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
+      section = AddSection(Trimmed(line.substr(1, line.size() - 2)));
+    } else if (const std::size_t equals = line.find('='); section && equals != std::string_view::npos) {
+      AddEntry(*section, Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1)));
     }
   });
 }

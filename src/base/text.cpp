@@ -25,8 +25,6 @@ std::string_view WithoutTrailingSpace(std::string_view text) {
   return text;
 }
 
-std::string_view Trimmed(std::string_view text) { return WithoutLeadingSpace(WithoutTrailingSpace(text)); }
-
 /// The bytes that the first `count` characters take.
 std::size_t BytesOf(std::string_view text, std::size_t count) {
   std::size_t position = 0;
@@ -85,6 +83,7 @@ std::string Mid(std::string_view text, std::size_t skipped, std::size_t count) {
   return Left(text.substr(BytesOf(text, skipped)), count);
 }
 
+std::string_view Trimmed(std::string_view text) { return WithoutLeadingSpace(WithoutTrailingSpace(text)); }
 std::string Trim(std::string_view text) { return std::string(Trimmed(text)); }
 std::string TrimLeft(std::string_view text) { return std::string(WithoutLeadingSpace(text)); }
 std::string TrimRight(std::string_view text) { return std::string(WithoutTrailingSpace(text)); }

@@ -23,6 +23,7 @@ std::string Right(std::string_view text, std::size_t count);
 std::string Mid(std::string_view text, std::size_t skipped, std::size_t count = std::string::npos);
 
 /// Trimming removes spaces and control characters.
+std::string_view Trimmed(std::string_view text);
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
