@@ -89,8 +89,7 @@ bool FolderExists(std::string_view path) { return Is(fs::file_type::directory, p
 
 std::optional<FileStamp> StampOf(std::string_view path) {
   try {
-    const fs::path file = ToPath(path);
-    return FileStamp{std::chrono::file_clock::to_sys(fs::last_write_time(file)), fs::file_size(file)};
+    return native::StampOf(ToPath(path));
   } catch (const std::system_error&) {
     return std::nullopt;
   }
