@@ -91,10 +91,10 @@ std::optional<FileStamp> StampOf(const fs::path& path) {
   }
   // A file time counts tenths of microseconds since 1601.
   constexpr std::int64_t kTicksTo1970 = 116'444'736'000'000'000;
-  const auto ticks = static_cast<std::int64_t>(ULARGE_INTEGER{{data.ftLastWriteTime.dwLowDateTime,
-                                                               data.ftLastWriteTime.dwHighDateTime}}
-                                                   .QuadPart) -
-                     kTicksTo1970;
+  const auto ticks =
+      static_cast<std::int64_t>(
+          ULARGE_INTEGER{{data.ftLastWriteTime.dwLowDateTime, data.ftLastWriteTime.dwHighDateTime}}.QuadPart) -
+      kTicksTo1970;
   using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
   return FileStamp{std::chrono::system_clock::time_point(
                        std::chrono::duration_cast<std::chrono::system_clock::duration>(Ticks(ticks))),
