@@ -194,12 +194,12 @@ int Main(int argc, char** argv) {
   };
   const std::string one_item_floor = NoteWork(1) + "/floor";
   std::vector<Limit> limits;
-  // A note of many items costs little more than its floor; a small document still pays for work that its floor leaves
-  // out, such as generating the XML from the model.
+  // Every document costs little more than its floor. A carrier's host still pays for work that its floor leaves out:
+  // generating the XML from the model, packing the batch and attempting the send.
   for (const std::string& work : {NoteWork(1), NoteWork(100), NoteWork(990), std::string("NFC-e"), std::string("CT-e"),
                                   std::string("MDF-e"), kCTeHostWork, kMDFeHostWork}) {
-    const bool many_items = work == NoteWork(100) || work == NoteWork(990);
-    limits.push_back({work, work + "/ours", work + "/floor", many_items ? 1.3 : 2.5});
+    const bool carrier_host = work == kCTeHostWork || work == kMDFeHostWork;
+    limits.push_back({work, work + "/ours", work + "/floor", carrier_host ? 2.5 : 1.3});
   }
   limits.push_back({kHostWork, kHostWork + "/ours", kHostWork + "/floor", 1.3});
   limits.push_back({"an item of 990, against one of 100", "", "", 1.3, per_item(990), per_item(100)});
