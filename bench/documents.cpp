@@ -25,8 +25,11 @@
 namespace zarvo::bench {
 namespace {
 
-/// The machine is shared: each work is timed several times, and the quickest time stands for it.
-constexpr int kRepetitions = 5;
+/// The machine is shared: each work is timed in several rounds, and the quickest round stands for it. The rounds of all
+/// the works run in a shuffled order, so that a work and its floor meet the same drift of the machine, and neither the
+/// one measured first nor the one measured last is favoured.
+constexpr int kRepetitions = 10;
+constexpr double kSecondsARound = 0.25;
 
 double Least(const std::vector<double>& times) { return *std::ranges::min_element(times); }
 
@@ -52,6 +55,7 @@ void Measure(const std::string& name, std::function<void()> work) {
                                })
       ->Unit(benchmark::kMillisecond)
       ->Repetitions(kRepetitions)
+      ->MinTime(kSecondsARound)
       ->ReportAggregatesOnly(true)
       ->ComputeStatistics("least", Least);
 }
@@ -123,8 +127,13 @@ bool PrintTable(const std::map<std::string, double>& figures, const std::vector<
 }  // namespace
 
 int Main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  // The shuffled order is the default; the command line may still turn it off.
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string shuffled = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, shuffled.data());
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
 
   Workbench bench;
   const std::string& key = bench.taxpayer.key_file;
@@ -185,12 +194,12 @@ int Main(int argc, char** argv) {
   };
   const std::string one_item_floor = NoteWork(1) + "/floor";
   std::vector<Limit> limits;
-  // A note of many items costs little more than its floor; a small document still pays for work that its floor leaves
-  // out, such as generating the XML from the model.
+  // Every document costs little more than its floor. A carrier's host still pays for work that its floor leaves out:
+  // generating the XML from the model, packing the batch and attempting the send.
   for (const std::string& work : {NoteWork(1), NoteWork(100), NoteWork(990), std::string("NFC-e"), std::string("CT-e"),
                                   std::string("MDF-e"), kCTeHostWork, kMDFeHostWork}) {
-    const bool many_items = work == NoteWork(100) || work == NoteWork(990);
-    limits.push_back({work, work + "/ours", work + "/floor", many_items ? 1.3 : 2.5});
+    const bool carrier_host = work == kCTeHostWork || work == kMDFeHostWork;
+    limits.push_back({work, work + "/ours", work + "/floor", carrier_host ? 2.5 : 1.3});
   }
   limits.push_back({kHostWork, kHostWork + "/ours", kHostWork + "/floor", 1.3});
   limits.push_back({"an item of 990, against one of 100", "", "", 1.3, per_item(990), per_item(100)});

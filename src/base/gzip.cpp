@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <new>
 
 #define ZLIB_CONST
@@ -31,22 +32,45 @@ int FormatOf(std::string_view packed) {
   return (method & 0x8F) == Z_DEFLATED && (method * 256 + flags) % 31 == 0 ? kZlibFormat : kRawFormat;
 }
 
+/// Setting up a compressor allocates and clears some 270 KB, many times the work of packing a message; so one is kept
+/// and reset, which gives the same bytes. Static, not per thread, so that unloading the library leaves no thread a
+/// destructor to run.
+class Compressor {
+ public:
+  Compressor() {
+    constexpr int kMemoryLevel = 8;
+    if (deflateInit2(&stream_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipFormat, kMemoryLevel, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+      throw std::bad_alloc();
+    }
+  }
+  Compressor(const Compressor&) = delete;
+  Compressor& operator=(const Compressor&) = delete;
+  ~Compressor() { deflateEnd(&stream_); }
+
+  std::string Pack(std::string_view bytes) {
+    if (deflateReset(&stream_) != Z_OK) throw EZUZeException("Erro ao compactar os dados");
+    stream_.next_in = reinterpret_cast<const Bytef*>(bytes.data());
+    stream_.avail_in = static_cast<uInt>(bytes.size());
+    std::string packed(deflateBound(&stream_, stream_.avail_in), '\0');
+    stream_.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream_.avail_out = static_cast<uInt>(packed.size());
+    if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) throw EZUZeException("Erro ao compactar os dados");
+    packed.resize(stream_.total_out);
+    return packed;
+  }
+
+ private:
+  z_stream stream_{};
+};
+
 }  // namespace
 
 std::string GZip(std::string_view bytes) {
-  constexpr int kMemoryLevel = 8;
-  z_stream stream = StreamOver(bytes);
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipFormat, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
-    throw std::bad_alloc();
-  }
-  const StreamEnder ender(&stream, deflateEnd);
-
-  std::string packed(deflateBound(&stream, stream.avail_in), '\0');
-  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-  stream.avail_out = static_cast<uInt>(packed.size());
-  if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw EZUZeException("Erro ao compactar os dados");
-  packed.resize(stream.total_out);
-  return packed;
+  static Compressor compressor;
+  static std::mutex in_use;
+  const std::scoped_lock lock(in_use);
+  return compressor.Pack(bytes);
 }
 
 std::string UnZip(std::string_view packed) {

@@ -46,9 +46,13 @@ void CreateWithParents(std::string_view folder) {
 
 void Replace(fs::path target, std::string_view bytes, bool forced) {
   std::error_code ignored;
-  if (fs::is_symlink(target, ignored)) target = fs::weakly_canonical(target);
+  fs::file_status status = fs::symlink_status(target, ignored);
+  if (fs::is_symlink(status)) {
+    target = fs::weakly_canonical(target);
+    status = fs::status(target, ignored);
+  }
   // Renaming over a device would remove the device.
-  if (fs::is_other(target, ignored)) throw std::system_error(make_error_code(std::errc::invalid_argument));
+  if (fs::is_other(status)) throw std::system_error(make_error_code(std::errc::invalid_argument));
 
   // A short name of its own: the target's may already be as long as the system allows.
   std::random_device entropy;
@@ -89,8 +93,7 @@ bool FolderExists(std::string_view path) { return Is(fs::file_type::directory, p
 
 std::optional<FileStamp> StampOf(std::string_view path) {
   try {
-    const fs::path file = ToPath(path);
-    return FileStamp{std::chrono::file_clock::to_sys(fs::last_write_time(file)), fs::file_size(file)};
+    return native::StampOf(ToPath(path));
   } catch (const std::system_error&) {
     return std::nullopt;
   }

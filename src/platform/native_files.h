@@ -2,8 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/files.h"
 
 namespace zarvo::platform::native {
 
@@ -20,6 +23,8 @@ std::filesystem::file_type TypeOf(const std::filesystem::path& path);
 /// Does nothing when the folder exists.
 void CreateFolder(const std::filesystem::path& path);
 std::filesystem::path Absolute(const std::filesystem::path& path);
+/// In one look at the file: none for a folder, and for what cannot be examined.
+std::optional<FileStamp> StampOf(const std::filesystem::path& path);
 
 std::string Read(const std::filesystem::path& path);
 void Append(const std::filesystem::path& path, std::string_view bytes);

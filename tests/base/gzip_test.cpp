@@ -23,6 +23,13 @@ TEST(Gzip, PacksAsGzip) {
   EXPECT_EQ(UnZip(GZip("")), "");
 }
 
+TEST(Gzip, PacksEachTextAloneAfterAnother) {
+  const std::string large(100'000, 'x');
+  const std::string first = GZip(large);
+  EXPECT_EQ(UnZip(GZip("<a/>")), "<a/>");
+  EXPECT_EQ(GZip(large), first);
+}
+
 TEST(Gzip, RefusesDamagedData) {
   std::string packed = GZip("<resNFe/>");
   for (std::size_t size = 0; size < packed.size(); ++size) EXPECT_THROW(UnZip(packed.substr(0, size)), EZUZeException);

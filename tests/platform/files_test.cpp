@@ -55,6 +55,21 @@ TEST(Files, AreToldFromFoldersRenamedAndRemoved) {
   EXPECT_THAT(folder.Files(), IsEmpty());
 }
 
+TEST(Files, AreStampedWithTheirSizeAndTimeOfWriting) {
+  const test::TempFolder folder;
+  const auto before = std::chrono::system_clock::now() - std::chrono::minutes(1);
+  const std::string path = folder.Write("ação.xml", "12345");
+  const std::optional<FileStamp> stamp = StampOf(path);
+  ASSERT_TRUE(stamp);
+  EXPECT_EQ(stamp->size, 5U);
+  EXPECT_GT(stamp->modified, before);
+  EXPECT_LT(stamp->modified, std::chrono::system_clock::now() + std::chrono::minutes(1));
+  WriteFile(path, "123456");
+  EXPECT_NE(StampOf(path), stamp);
+  for (const std::string& none : {folder.Path(""), folder.Path("missing.xml"), "<xml>\xFF" + std::string(50'000, 'x')})
+    EXPECT_FALSE(StampOf(none)) << none.substr(0, 40);
+}
+
 TEST(Files, AreListedAndFoundWhateverTheirCase) {
   const test::TempFolder folder;
   for (const char* name : {"nfe_v4.00.xsd", "consSitNFe.XSD", "notes.txt", "old.xsd/inner.xsd"})

@@ -78,6 +78,15 @@ void CreateFolder(const fs::path& path) { fs::create_directory(path); }
 
 fs::path Absolute(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
 
+std::optional<FileStamp> StampOf(const fs::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  const auto modified = std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+  return FileStamp{
+      std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(modified)),
+      static_cast<std::uintmax_t>(status.st_size)};
+}
+
 std::string Read(const fs::path& path) { return File(path, O_RDONLY).ReadAll(); }
 
 void Append(const fs::path& path, std::string_view bytes) { File(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes); }

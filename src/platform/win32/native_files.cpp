@@ -83,6 +83,24 @@ fs::path Absolute(const fs::path& path) {
   return absolute;
 }
 
+std::optional<FileStamp> StampOf(const fs::path& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return std::nullopt;
+  }
+  // A file time counts tenths of microseconds since 1601.
+  constexpr std::int64_t kTicksTo1970 = 116'444'736'000'000'000;
+  const auto ticks =
+      static_cast<std::int64_t>(
+          ULARGE_INTEGER{{data.ftLastWriteTime.dwLowDateTime, data.ftLastWriteTime.dwHighDateTime}}.QuadPart) -
+      kTicksTo1970;
+  using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+  return FileStamp{std::chrono::system_clock::time_point(
+                       std::chrono::duration_cast<std::chrono::system_clock::duration>(Ticks(ticks))),
+                   ULARGE_INTEGER{{data.nFileSizeLow, data.nFileSizeHigh}}.QuadPart};
+}
+
 std::string Read(const fs::path& path) { return File(path, GENERIC_READ, OPEN_EXISTING).ReadAll(); }
 
 void Append(const fs::path& path, std::string_view bytes) { File(path, FILE_APPEND_DATA, OPEN_ALWAYS).Write(bytes); }

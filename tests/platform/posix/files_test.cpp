@@ -25,7 +25,8 @@ TEST(PosixFiles, ReplacingKeepsPermissionsAndLinks) {
 TEST(PosixFiles, WhatIsNotAFileIsNotReplaced) {
   const test::TempFolder folder;
   ASSERT_EQ(mkfifo(folder.Path("pipe").c_str(), 0600), 0);
-  EXPECT_THROW(WriteFile(folder.Path("pipe"), "x"), EFileError);
+  fs::create_symlink(folder.Path("pipe"), folder.Path("link"));
+  for (const char* name : {"pipe", "link"}) EXPECT_THROW(WriteFile(folder.Path(name), "x"), EFileError) << name;
   EXPECT_TRUE(fs::is_fifo(folder.Path("pipe")));
 }
 
