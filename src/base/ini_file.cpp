@@ -62,6 +62,11 @@ bool TMemIniFile::AnyCase::operator()(std::string_view a, std::string_view b) co
 
 bool TMemIniFile::SectionExists(std::string_view section) const { return section_index_.contains(section); }
 
+const TMemIniFile::Section* TMemIniFile::FindSection(std::string_view section) const {
+  const auto found = section_index_.find(section);
+  return found == section_index_.end() ? nullptr : &sections_[found->second];
+}
+
 const std::string* TMemIniFile::Find(std::string_view section, std::string_view key) const {
   const auto found_section = section_index_.find(section);
   if (found_section == section_index_.end()) return nullptr;

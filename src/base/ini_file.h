@@ -31,6 +31,8 @@ class TMemIniFile {
   const std::vector<Section>& Sections() const { return sections_; }
 
   bool SectionExists(std::string_view section) const;
+  /// Null for a missing section. Valid until the next write.
+  const Section* FindSection(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view key) const { return Find(section, key) != nullptr; }
   /// Null for a missing key. Valid until the next write.
   const std::string* Find(std::string_view section, std::string_view key) const;

@@ -1,38 +1,17 @@
 #include "dfe/config/service_table.h"
 
-#include <algorithm>
 #include <set>
-#include <utility>
 
 #include <fmt/core.h>
 
-#include "base/code_page.h"
 #include "base/text.h"
 #include "dfe/exception.h"
 
 namespace zarvo::dfe {
 
-ServiceTable::ServiceTable(std::string_view text, std::string name) : ini_(text), name_(std::move(name)) {
-  const std::vector<TMemIniFile::Section>& sections = ini_.Sections();
-  for (std::size_t index = 0; index < sections.size(); ++index) {
-    only_ascii_names_ = only_ascii_names_ && IsAscii(sections[index].name);
-    ascii_sections_.emplace(UpperCase(sections[index].name), index);
-  }
-}
-
-const TMemIniFile::Section* ServiceTable::SectionNamed(std::string_view name) const {
-  const std::vector<TMemIniFile::Section>& sections = ini_.Sections();
-  if (only_ascii_names_ && IsAscii(name)) {
-    const auto found = ascii_sections_.find(UpperCase(name));
-    return found == ascii_sections_.end() ? nullptr : &sections[found->second];
-  }
-  const auto found = std::ranges::find_if(sections, [&](const auto& each) { return SameText(each.name, name); });
-  return found == sections.end() ? nullptr : &*found;
-}
-
 std::string ServiceTable::LerServicoChaveDeParams(std::string_view section, std::string_view service,
                                                   LayoutVersion& version) const {
-  const TMemIniFile::Section* const found = SectionNamed(section);
+  const TMemIniFile::Section* const found = ini_.FindSection(section);
   if (!found) return {};
 
   const std::string stem = UpperCase(service) + "_";

@@ -8,7 +8,7 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 
 #include "base/ini_file.h"
 #include "dfe/codes/layout_version.h"
@@ -26,7 +26,7 @@ struct ServiceAddress {
 class ServiceTable {
  public:
   /// `name` is what messages call the table.
-  ServiceTable(std::string_view text, std::string name);
+  ServiceTable(std::string_view text, std::string name) : ini_(text), name_(std::move(name)) {}
 
   /// Looks in `section` and those that it redirects to; raises EZUZeDFeException when none has the service. The version
   /// is that of the key that was found, and not set for a key without one.
@@ -38,15 +38,9 @@ class ServiceTable {
 
  private:
   ServiceAddress Read(std::string_view section, std::string_view service, LayoutVersion version) const;
-  /// The first section named `name`, whatever its case; null when there is none.
-  const TMemIniFile::Section* SectionNamed(std::string_view name) const;
 
   TMemIniFile ini_;
   std::string name_;
-  /// Each issue looks up several sections of a table of hundreds, so ASCII names are indexed by their upper case. A
-  /// table with another name is searched in order.
-  std::unordered_map<std::string, std::size_t> ascii_sections_;
-  bool only_ascii_names_ = true;
 };
 
 }  // namespace zarvo::dfe
