@@ -80,10 +80,13 @@ void MeasureTransportHost(const std::string& work, const TransportHost& host, Fl
   Measure(work + "/ours", [&host] { host.Issue(); });
   Measure(work + "/floor",
           [saved = host.SavedBytes(), file = host.SavedFile() + ".floor", request = host.LoggedBytes(),
-           log = host.LoggedFile() + ".floor", signed_element, floor = std::make_shared<Floor>(std::move(floor))] {
+           log = host.LoggedFile() + ".floor", port = host.RefusingPort(), signed_element,
+           floor = std::make_shared<Floor>(std::move(floor))] {
             floor->Run(saved, signed_element);
             ForceToDisk(file, saved);
             WriteCached(log, request);
+            benchmark::DoNotOptimize(Packed(saved));
+            AttemptConnection(port);
           });
 }
 
@@ -157,8 +160,8 @@ int Main(int argc, char** argv) {
     ForceToDisk(file, saved);
   });
 
-  // A carrier's Enviar, up to the send; the floor forces the same document to the disk, and leaves the same request to
-  // the cache, as a log needs no more.
+  // A carrier's Enviar, up to the send; the floor forces the same document to the disk, leaves the same request to the
+  // cache, as a log needs no more, packs the document as the reception takes it and is refused the connection.
   const TransportHost carriage_host(bench, TransportHost::Family::kCTe);
   const TransportHost manifest_host(bench, TransportHost::Family::kMDFe);
   MeasureTransportHost(kCTeHostWork, carriage_host,

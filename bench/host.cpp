@@ -5,7 +5,11 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#define ZLIB_CONST
+#include <zlib.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -196,11 +200,10 @@ TransportHost::TransportHost(const Workbench& bench, Family family) : family_(fa
   // Zarvo.DFe works beside the program, and reads its table of addresses there.
   const fs::path home = platform::ProgramFolder();
   SetHome(home, name);
-  int port = 0;
-  refusing_socket_ = RefusingSocket(port);
+  refusing_socket_ = RefusingSocket(refusing_port_);
   platform::WriteFile((home / ("ZUZe" + name + "Servicos.ini")).string(),
                       ReplaceAll(bench.authority.ServiceTable(name), bench.authority.ServerUrl(),
-                                 "https://127.0.0.1:" + std::to_string(port)));
+                                 "https://127.0.0.1:" + std::to_string(refusing_port_)));
 
   const std::string& serial = bench.taxpayer.serial;
   if (family == Family::kCTe) {
@@ -246,7 +249,45 @@ void Write(const std::string& path, const std::string& bytes, bool force) {
 
 }  // namespace
 
-void WriteCached(const std::string& path, const std::string& bytes) { Write(path, bytes, /*force=*/false); }
+void WriteCached(const std::string& path, const std::string& bytes) {
+  const std::string temporary = path + ".tmp";
+  Write(temporary, bytes, /*force=*/false);
+  RequireSystem(std::rename(temporary.c_str(), path.c_str()) == 0, "rename");
+}
+
+std::string Packed(const std::string& bytes) {
+  // One compressor, reset for each text, as setting one up costs more than packing a document.
+  static z_stream stream = [] {
+    z_stream opened{};
+    constexpr int kGzipFormat = 16 + MAX_WBITS;
+    constexpr int kMemoryLevel = 8;
+    if (deflateInit2(&opened, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipFormat, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+      throw std::runtime_error("deflateInit2 fails");
+    return opened;
+  }();
+  if (deflateReset(&stream) != Z_OK) throw std::runtime_error("deflateReset fails");
+  stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  std::string packed(deflateBound(&stream, stream.avail_in), '\0');
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_out = static_cast<uInt>(packed.size());
+  if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("deflate fails");
+  packed.resize(stream.total_out);
+  return packed;
+}
+
+void AttemptConnection(int port) {
+  const int connection = socket(AF_INET, SOCK_STREAM, 0);
+  RequireSystem(connection >= 0, "socket");
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  const bool refused = connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 &&
+                       errno == ECONNREFUSED;
+  close(connection);
+  if (!refused) throw std::runtime_error("The connection is not refused");
+}
 
 void ForceToDisk(const std::string& path, const std::string& bytes) {
   const std::string temporary = path + ".tmp";

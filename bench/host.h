@@ -47,10 +47,13 @@ class TransportHost {
   std::string SavedBytes() const;
   const std::string& LoggedFile() const { return logged_request_; }
   std::string LoggedBytes() const;
+  /// The port of this machine that every state's address names, and that refuses the connection.
+  int RefusingPort() const { return refusing_port_; }
 
  private:
   Family family_;
   int refusing_socket_ = -1;
+  int refusing_port_ = 0;
   std::string saved_file_;
   std::string logged_request_;
 };
@@ -58,7 +61,12 @@ class TransportHost {
 /// Writes `bytes` under a temporary name beside `path`, forces them to the disk and renames the file to `path`, by
 /// bare POSIX calls: the least that keeping a legal record costs.
 void ForceToDisk(const std::string& path, const std::string& bytes);
-/// Writes `bytes` to `path` and leaves them to the system's cache: the least that keeping a log costs.
+/// Writes `bytes` under a temporary name beside `path` and renames the file to `path`, leaving them to the system's
+/// cache: the least that keeping a log whole costs.
 void WriteCached(const std::string& path, const std::string& bytes);
+/// Packs `bytes` as gzip by bare zlib, as the authorities' receptions take a document.
+std::string Packed(const std::string& bytes);
+/// Opens a connection to `port` of this machine, which refuses it: the least that attempting a send costs.
+void AttemptConnection(int port);
 
 }  // namespace zarvo::bench
