@@ -19,14 +19,14 @@ SchemaFile SchemaFolder::Find(const std::string& folder, std::string_view name, 
   }
   if (files_.empty()) throw EZUZeDFeException("Nenhum arquivo de Schema encontrado na pasta: \r\n" + folder);
 
-  const std::string stem = LowerCase(name) + kVersionMark;
-  const std::string exact = (version == LayoutVersion() ? LowerCase(name) : stem + version.ToString()) + kExtension;
+  const std::string stem = std::string(name) + kVersionMark;
+  const std::string exact = (version == LayoutVersion() ? std::string(name) : stem + version.ToString()) + kExtension;
   SchemaFile best;
+  // Every issue looks here, in a folder of a hundred schemas: only the names that start as wanted are copied.
   for (const std::string& file : files_) {
-    const std::string lower = LowerCase(file);
-    if (lower == exact) return {platform::JoinPath(folder, file), version};
-    if (!lower.starts_with(stem)) continue;
-    const auto offered = LayoutVersion::Parse(ExtrairVersaoNomeArquivoSchema(lower)).value_or(LayoutVersion());
+    if (SameText(file, exact)) return {platform::JoinPath(folder, file), version};
+    if (file.size() <= stem.size() || !SameText(std::string_view(file).substr(0, stem.size()), stem)) continue;
+    const auto offered = LayoutVersion::Parse(ExtrairVersaoNomeArquivoSchema(LowerCase(file))).value_or(LayoutVersion());
     if (offered > best.version && offered <= version) best = {platform::JoinPath(folder, file), offered};
   }
   return best;
