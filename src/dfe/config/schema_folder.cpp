@@ -26,7 +26,8 @@ SchemaFile SchemaFolder::Find(const std::string& folder, std::string_view name, 
   for (const std::string& file : files_) {
     if (SameText(file, exact)) return {platform::JoinPath(folder, file), version};
     if (file.size() <= stem.size() || !SameText(std::string_view(file).substr(0, stem.size()), stem)) continue;
-    const auto offered = LayoutVersion::Parse(ExtrairVersaoNomeArquivoSchema(LowerCase(file))).value_or(LayoutVersion());
+    const auto offered =
+        LayoutVersion::Parse(ExtrairVersaoNomeArquivoSchema(LowerCase(file))).value_or(LayoutVersion());
     if (offered > best.version && offered <= version) best = {platform::JoinPath(folder, file), offered};
   }
   return best;
