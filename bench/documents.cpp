@@ -78,16 +78,15 @@ const std::string kMDFeHostWork = "MDF-e, by a C host's Gerar and Enviar up to t
 void MeasureTransportHost(const std::string& work, const TransportHost& host, Floor floor,
                           std::string_view signed_element) {
   Measure(work + "/ours", [&host] { host.Issue(); });
-  Measure(work + "/floor",
-          [saved = host.SavedBytes(), file = host.SavedFile() + ".floor", request = host.LoggedBytes(),
-           log = host.LoggedFile() + ".floor", port = host.RefusingPort(), signed_element,
-           floor = std::make_shared<Floor>(std::move(floor))] {
-            floor->Run(saved, signed_element);
-            ForceToDisk(file, saved);
-            WriteCached(log, request);
-            benchmark::DoNotOptimize(Packed(saved));
-            AttemptConnection(port);
-          });
+  Measure(work + "/floor", [saved = host.SavedBytes(), file = host.SavedFile() + ".floor", request = host.LoggedBytes(),
+                            log = host.LoggedFile() + ".floor", port = host.RefusingPort(), signed_element,
+                            floor = std::make_shared<Floor>(std::move(floor))] {
+    floor->Run(saved, signed_element);
+    ForceToDisk(file, saved);
+    WriteCached(log, request);
+    benchmark::DoNotOptimize(Packed(saved));
+    AttemptConnection(port);
+  });
 }
 
 std::string NoteWork(int items) { return fmt::format("NF-e, {} item{}", items, items == 1 ? "" : "s"); }
