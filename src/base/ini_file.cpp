@@ -1,6 +1,5 @@
 #include "base/ini_file.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>

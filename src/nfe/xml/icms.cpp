@@ -1,5 +1,4 @@
 // `ICMS`. Its one inner group is chosen by the tax situation, and made of blocks that many of the groups share.
-#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -350,29 +349,21 @@ constexpr AmountRow kNotShared[] = {kOwnFund.base,
                                     {"N27a", "vICMSDeson", &TICMS::vICMSDeson, kExemption},
                                     {"N33a", "vICMSSTDeson", &TICMS::vICMSSTDeson, kSubstitutionExemption}};
 
-/// Tax retained earlier and passed on has these, the group `ICMS60` that carries it below layout 4.00 does not.
-constexpr std::array<AmountRow, 9> kNotRetained{{kPassedOnFund.base,
-                                                 kPassedOnFund.rate,
-                                                 kPassedOnFund.amount,
-                                                 {"N31", "vBCSTDest", &TICMS::vBCSTDest, kDestinationBase},
-                                                 {"N32", "vICMSSTDest", &TICMS::vICMSSTDest, kDestinationBase},
-                                                 {"N34", "pRedBCEfet", &TICMS::pRedBCEfet, kEffectiveReduction},
-                                                 {"N35", "vBCEfet", &TICMS::vBCEfet, kEffectiveBase},
-                                                 {"N36", "pICMSEfet", &TICMS::pICMSEfet, kEffectiveRate},
-                                                 {"N37", "vICMSEfet", &TICMS::vICMSEfet, kEffectiveTax}}};
-
-template <std::size_t N, std::size_t M>
-constexpr std::array<AmountRow, N + M> Joined(const std::array<AmountRow, N>& first,
-                                              const std::array<AmountRow, M>& second) {
-  std::array<AmountRow, N + M> rows{};
-  std::ranges::copy(second, std::ranges::copy(first, rows.begin()).out);
-  return rows;
-}
-
-/// Below layout 2.00 that group has neither the retained base nor the retained tax.
-constexpr auto kNotRetainedBefore200 =
-    Joined(kNotRetained, std::array<AmountRow, 2>{{{"N26", "vBCSTRet", &TICMS::vBCSTRet, kPassedOnBase},
-                                                   {"N27", "vICMSSTRet", &TICMS::vICMSSTRet, kRetainedTax}}});
+/// Tax retained earlier and passed on has these, the group `ICMS60` that carries it below layout 4.00 does not; below
+/// layout 2.00 neither the retained base nor the retained tax, the last two.
+constexpr AmountRow kNotRetainedBefore200[] = {kPassedOnFund.base,
+                                               kPassedOnFund.rate,
+                                               kPassedOnFund.amount,
+                                               {"N31", "vBCSTDest", &TICMS::vBCSTDest, kDestinationBase},
+                                               {"N32", "vICMSSTDest", &TICMS::vICMSSTDest, kDestinationBase},
+                                               {"N34", "pRedBCEfet", &TICMS::pRedBCEfet, kEffectiveReduction},
+                                               {"N35", "vBCEfet", &TICMS::vBCEfet, kEffectiveBase},
+                                               {"N36", "pICMSEfet", &TICMS::pICMSEfet, kEffectiveRate},
+                                               {"N37", "vICMSEfet", &TICMS::vICMSEfet, kEffectiveTax},
+                                               {"N26", "vBCSTRet", &TICMS::vBCSTRet, kPassedOnBase},
+                                               {"N27", "vICMSSTRet", &TICMS::vICMSSTRet, kRetainedTax}};
+/// From layout 2.00 on, the group carries the retained base and tax.
+constexpr std::span<const AmountRow> kNotRetained(kNotRetainedBefore200, std::size(kNotRetainedBefore200) - 2);
 
 void AlertUnwritten(NoteBinder& x, const TICMS& icms, std::string_view group, std::span<const AmountRow> rows) {
   for (const AmountRow& row : rows) {
