@@ -178,13 +178,20 @@ void FillMDFe(const std::string& cnpj) {
   RequireOK(MDFe_tot(1, 0, 0, 0, 0, "uKG", ZarvoCurrency{150'007'500}, ZarvoCurrency{12'505'000}), "MDFe_tot");
 }
 
+/// The address of `port` of this machine; 0 lets the system choose a free one.
+sockaddr_in Loopback(int port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  return address;
+}
+
 /// A port of this machine that refuses every connection: bound, and never listened on.
 int RefusingSocket(int& port) {
   const int refusing = socket(AF_INET, SOCK_STREAM, 0);
   RequireSystem(refusing >= 0, "socket");
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  sockaddr_in address = Loopback(0);
   socklen_t size = sizeof address;
   RequireSystem(bind(refusing, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
                     getsockname(refusing, reinterpret_cast<sockaddr*>(&address), &size) == 0,
@@ -237,23 +244,21 @@ std::string TransportHost::LoggedBytes() const { return platform::ReadFile(logge
 
 namespace {
 
-/// Writes `bytes` to `path`, and with `force` to the disk too.
-void Write(const std::string& path, const std::string& bytes, bool force) {
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+/// Writes `bytes` under a temporary name beside `path`, with `force` to the disk too, and renames the file to `path`.
+void WriteWhole(const std::string& path, const std::string& bytes, bool force) {
+  const std::string temporary = path + ".tmp";
+  const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
   RequireSystem(file >= 0, "open");
   const bool written =
       write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && (!force || fsync(file) == 0);
   close(file);
   RequireSystem(written, "write");
+  RequireSystem(std::rename(temporary.c_str(), path.c_str()) == 0, "rename");
 }
 
 }  // namespace
 
-void WriteCached(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".tmp";
-  Write(temporary, bytes, /*force=*/false);
-  RequireSystem(std::rename(temporary.c_str(), path.c_str()) == 0, "rename");
-}
+void WriteCached(const std::string& path, const std::string& bytes) { WriteWhole(path, bytes, /*force=*/false); }
 
 std::string Packed(const std::string& bytes) {
   // One compressor, reset for each text, as setting one up costs more than packing a document.
@@ -279,20 +284,15 @@ std::string Packed(const std::string& bytes) {
 void AttemptConnection(int port) {
   const int connection = socket(AF_INET, SOCK_STREAM, 0);
   RequireSystem(connection >= 0, "socket");
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  const sockaddr_in address = Loopback(port);
   const bool refused =
-      connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 && errno == ECONNREFUSED;
+      connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && errno == ECONNREFUSED;
   close(connection);
   if (!refused) throw std::runtime_error("The connection is not refused");
 }
 
 void ForceToDisk(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".tmp";
-  Write(temporary, bytes, /*force=*/true);
-  RequireSystem(std::rename(temporary.c_str(), path.c_str()) == 0, "rename");
+  WriteWhole(path, bytes, /*force=*/true);
   const int folder = open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
   RequireSystem(folder >= 0 && fsync(folder) == 0, "flush the folder");
   close(folder);
