@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/exception.h"
+#include "base/text.h"
 
 namespace zarvo::fuzz {
 
@@ -33,8 +34,7 @@ inline bool MaySpellOtherwise(std::string_view text) {
   if (at == std::string_view::npos) return false;
   at = declaration.find_first_of("\"'", at);
   if (at == std::string_view::npos) return true;
-  std::string name(declaration.substr(at + 1, 11));
-  std::ranges::transform(name, name.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+  const std::string name = UpperCase(declaration.substr(at + 1, 11));
   return !std::ranges::any_of(std::initializer_list<std::string_view>{"UTF-8", "ISO-8859", "US-ASCII", "WINDOWS-125"},
                               [&](std::string_view ascii) { return name.starts_with(ascii); });
 }
