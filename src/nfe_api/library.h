@@ -10,6 +10,7 @@
 #include "abi/arguments.h"
 #include "abi/guard.h"
 #include "abi/result.h"
+#include "base/lasting.h"
 #include "escpos/ZUZeNFeDANFeESCPOS.h"
 #include "escpos/ZUZePosPrinter.h"
 #include "nfe/ZUZeDFeDANFeReport.h"

@@ -30,11 +30,14 @@ using namespace zarvo::nfe_api;
 extern "C" {
 
 ZarvoFlag ZARVO_CALL Gerar() {
-  return FlagExport([] { TheLibrary().Component().NotasFiscais.GerarNFe(); });
+  return FlagExport([] { TheLibrary().Component().NotasFiscais.GenerateForSigning(ForTheNextCall()); });
 }
 
 ZarvoFlag ZARVO_CALL Assinar() {
-  return FlagExport([] { TheLibrary().Component().NotasFiscais.Assinar(); });
+  return FlagExport([] {
+    TakeOver();
+    TheLibrary().Component().NotasFiscais.Assinar();
+  });
 }
 
 ZarvoText ZARVO_CALL AssinarXML(const char* xml) {
@@ -51,8 +54,10 @@ ZarvoText ZARVO_CALL GetXML() {
 }
 
 ZarvoFlag ZARVO_CALL Enviar(int32_t lote, ZarvoFlag assincrono, ZarvoFlag zipado) {
-  return FlagExport(
-      [&] { TheLibrary().Component().Enviar(lote, /*Imprimir=*/false, /*Sincrono=*/assincrono == 0, zipado != 0); });
+  return FlagExport([&] {
+    TakeOver();
+    TheLibrary().Component().Enviar(lote, /*Imprimir=*/false, /*Sincrono=*/assincrono == 0, zipado != 0);
+  });
 }
 
 ZarvoText ZARVO_CALL StatusServico() {

@@ -1,5 +1,7 @@
 #include <cfenv>
+#include <functional>
 #include <limits>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +31,7 @@ TEST(Guard, LetsNothingThrough) {
   const auto message = [](const std::string& text) { return text; };
   EXPECT_EQ(Guard([]() -> std::string { throw std::out_of_range("além"); }, message), "além");
   EXPECT_EQ(Guard([]() -> std::string { throw 7; }, message), "Erro desconhecido.");
+  EXPECT_EQ(Guard([]() -> std::string { throw std::bad_array_new_length(); }, message), "Memória insuficiente.");
   EXPECT_EQ(Guard([]() -> int { throw 7; }, [](const std::string&) -> int { throw 8; }), 0);
 }
 
@@ -44,6 +47,33 @@ TEST(Guard, WorksWithTheUsualArithmeticAndGivesTheHostItsOwnBack) {
 
   EXPECT_EQ(_mm_getcsr(), host);
   EXPECT_EQ(std::fegetround(), FE_UPWARD);
+}
+
+TEST(Guard, WhatACallKeepsHoldsInTheNextOneAloneOnceThatTakesItOver) {
+  const auto call = [](const auto& work) { return Guard(work, [](const std::string&) { return false; }); };
+  std::function<bool()> kept;
+  EXPECT_FALSE(call([&] {
+    kept = ForTheNextCall();
+    return kept();
+  }));
+  EXPECT_FALSE(call([&] { return kept(); }));
+  EXPECT_FALSE(call([&] {
+    TakeOver();
+    return kept();
+  }));
+
+  call([&] {
+    kept = ForTheNextCall();
+    return true;
+  });
+  EXPECT_TRUE(call([&] {
+    TakeOver();
+    return kept();
+  }));
+  EXPECT_FALSE(call([&] {
+    TakeOver();
+    return kept();
+  }));
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ void Documents::GerarXML() {
   for (Document& document : *this) document.GerarXML();
 }
 
+void Documents::GenerateForSigning(const std::function<bool()>& unchanged) {
+  for (Document& document : *this) document.GenerateForSigning(unchanged);
+}
+
 void Documents::Assinar() {
   for (Document& document : *this) document.Assinar();
 }

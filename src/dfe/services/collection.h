@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ class Documents {
 
   // Each document in turn; an exception ends the round.
   void GerarXML();
+  /// The component keeps the last one's tree alone.
+  void GenerateForSigning(const std::function<bool()>& unchanged);
   void Assinar();
   void Validar();
   /// `Erros` gets the messages of those that fail.

@@ -103,9 +103,10 @@ class Component : public TZUZeDFe {
   const Family& family_;
   Activity activity_ = Activity::kIdle;
   Printer* printer_ = nullptr;
-  /// The tree of the document signed last, which its `Validar` takes in place of a parse of the same bytes. One a
-  /// component, so that a collection of signed documents holds no more than their texts.
-  std::shared_ptr<TZUZeXmlDocument> signed_tree_;
+  /// The tree that a document left for its next step: a generation for its signing, or what it signed for its
+  /// `Validar`, which take it in place of generating again or of a parse of the same bytes. One a component, so that a
+  /// collection of documents holds no more than their texts.
+  std::shared_ptr<TZUZeXmlDocument> held_tree_;
 };
 
 }  // namespace zarvo::dfe

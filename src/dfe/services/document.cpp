@@ -48,7 +48,7 @@ bool Document::Processado() const { return owner_.Traits().processed.Has(cStat()
 bool Document::Cancelado() const { return owner_.Traits().cancelled.Has(cStat()); }
 
 void Document::SetXMLOriginal(std::string_view xml) {
-  ForgetSignedTree();
+  ForgetTree();
   xml_ = xml.empty() ? std::string() : ConverteXMLtoUTF8(xml);
   signed_ = XmlEstaAssinado(xml_);
   element_alone_ = false;
@@ -59,8 +59,27 @@ const std::string& Document::XMLAssinado() {
   return xml_;
 }
 
+std::optional<std::string> Document::SignedElement() {
+  const std::string& xml = XMLAssinado();
+  if (element_alone_) return xml.substr(kUtf8Declaration.size());
+  const std::optional<ElementText> element = FindElement(xml, Summary().root);
+  if (!element) return std::nullopt;
+  return WithNamespace(*element, owner_.Traits().uri);
+}
+
 const std::string& Document::GerarXML() {
   SetXMLOriginal(Generate().document.Xml());
+  return xml_;
+}
+
+const std::string& Document::GenerateForSigning(std::function<bool()> unchanged) {
+  Generated generated = Generate();
+  SetXMLOriginal(generated.document.Xml());
+  // A signing generates with the signature group cleared, and of that group the writer writes its element alone.
+  const TZUZeXmlNode document = generated.document.Root().FindDescendant(Summary().root);
+  if (TZUZeXmlNode signature = document.FindAnyNs("Signature")) signature.Remove();
+  HoldTree(std::move(generated.document), Step::kSigning);
+  unchanged_ = std::move(unchanged);
   return xml_;
 }
 
@@ -111,7 +130,7 @@ void Document::Sign(const DocumentSummary& summary) {
     return;
   }
 
-  Generated generated = Generate();
+  Generated generated = KeptOrNewGeneration();
   try {
     facade.Assinar(generated.document, summary.root, signed_element);
   } catch (...) {
@@ -134,17 +153,38 @@ void Document::Sign(const DocumentSummary& summary) {
   KeepSignedTree(std::move(generated.document));
 }
 
-void Document::KeepSignedTree(TZUZeXmlDocument document) {
-  ForgetSignedTree();
-  if (!ReadsAsSignedXml(document)) return;
-  owner_.signed_tree_ = std::make_shared<TZUZeXmlDocument>(std::move(document));
-  signed_tree_ = owner_.signed_tree_;
+Document::Generated Document::KeptOrNewGeneration() {
+  const std::shared_ptr<TZUZeXmlDocument> kept = HeldTree(Step::kSigning);
+  const bool unchanged = kept && unchanged_();
+  ForgetTree();
+  // The alerts of that generation are the document's still.
+  return unchanged ? Generated{std::move(*kept), {}} : Generate();
 }
 
-void Document::ForgetSignedTree() {
-  if (const std::shared_ptr<TZUZeXmlDocument> tree = SignedTree(); tree && tree == owner_.signed_tree_)
-    owner_.signed_tree_.reset();
-  signed_tree_.reset();
+void Document::KeepSignedTree(TZUZeXmlDocument document) {
+  if (ReadsAsSignedXml(document)) {
+    HoldTree(std::move(document), Step::kValidation);
+  } else {
+    ForgetTree();
+  }
+}
+
+void Document::HoldTree(TZUZeXmlDocument tree, Step step) {
+  ForgetTree();
+  owner_.held_tree_ = std::make_shared<TZUZeXmlDocument>(std::move(tree));
+  held_tree_ = owner_.held_tree_;
+  held_for_ = step;
+}
+
+std::shared_ptr<TZUZeXmlDocument> Document::HeldTree(Step step) const {
+  return held_for_ == step ? held_tree_.lock() : nullptr;
+}
+
+void Document::ForgetTree() {
+  if (const std::shared_ptr<TZUZeXmlDocument> tree = held_tree_.lock(); tree && tree == owner_.held_tree_)
+    owner_.held_tree_.reset();
+  held_tree_.reset();
+  unchanged_ = nullptr;
 }
 
 bool Document::KeepsItsRecord() {
@@ -173,7 +213,7 @@ void Document::Validar() {
   // The tree that the signed text was just written from reads as its parse would, so the text needs no second
   // reading. It is judged once: memory holds no more than the text afterwards.
   const std::shared_ptr<TZUZeXmlDocument> tree = SignedTree();
-  ForgetSignedTree();
+  ForgetTree();
   const std::string element = tree ? std::string() : DocumentElement(error);
   if (!tree && element.empty()) FailValidation(family.texts.invalid_data, error);
 

@@ -2,6 +2,7 @@
 // (`NotaFiscal`, `Conhecimento`, `TManifesto`), which holds the model and knows its writer and reader.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,8 +66,15 @@ class Document {
   bool IsSigned() const { return signed_; }
   /// Signs first, if need be.
   const std::string& XMLAssinado();
+  /// The signed document element alone, in its namespace, as a batch carries it; none when the text has no such
+  /// element. Signs first, if need be.
+  std::optional<std::string> SignedElement();
 
   const std::string& GerarXML();
+  /// Generates as `GerarXML` does, and keeps the tree for the next signing, which takes it in place of generating again
+  /// while `unchanged()` holds: for a caller that knows when nothing has changed the model since, as the C interface
+  /// does. A component keeps one such tree.
+  const std::string& GenerateForSigning(std::function<bool()> unchanged);
   void LerXML(std::string_view xml);
   /// Generates, signs and saves. A document that has its protocol stays as it is, unless its key has changed.
   void Assinar();
@@ -195,6 +203,8 @@ class Document {
   /// Generates and signs in one tree, and adds the supplement to it; the host's `AntesDeAssinar` is given the text
   /// instead.
   void Sign(const DocumentSummary& summary);
+  /// The generation that `GenerateForSigning` kept, while the model is still as it was then; else a new one.
+  Generated KeptOrNewGeneration();
   /// The file that an implicit save may write; empty when there is none.
   std::string OwnFile() const;
   /// Writes the XML there, unless the file is a record already and the XML's signature does not hold.
@@ -202,11 +212,17 @@ class Document {
   /// The document element alone; empty, with the reason in `error`, when there is none.
   std::string DocumentElement(std::string& error) const;
   [[noreturn]] void FailValidation(std::string_view what, std::string_view error);
+  /// What a tree that the component holds for this document is for.
+  enum class Step { kSigning, kValidation };
+  /// Holds `tree` in the component for this document's next step, in place of any tree that it held.
+  void HoldTree(TZUZeXmlDocument tree, Step step);
+  /// The tree held for `step`, while it is still the component's; else none.
+  std::shared_ptr<TZUZeXmlDocument> HeldTree(Step step) const;
+  void ForgetTree();
   /// Holds the tree that `xml_` was just written from, when it reads as the parse of `xml_` would.
   void KeepSignedTree(TZUZeXmlDocument document);
   /// That tree, while it is still the component's and `xml_` is what was written from it; else none.
-  std::shared_ptr<TZUZeXmlDocument> SignedTree() const { return signed_tree_.lock(); }
-  void ForgetSignedTree();
+  std::shared_ptr<TZUZeXmlDocument> SignedTree() const { return HeldTree(Step::kValidation); }
 
   Component& owner_;
   std::string xml_;
@@ -214,7 +230,10 @@ class Document {
   /// Whether `xml_` is the document element alone, in its namespace, as our signer left it: it needs no cutting out.
   bool element_alone_ = false;
   std::string shared_file_;
-  std::weak_ptr<TZUZeXmlDocument> signed_tree_;
+  std::weak_ptr<TZUZeXmlDocument> held_tree_;
+  Step held_for_ = Step::kValidation;
+  /// For a tree held for the signing: whether the model is still as it was generated.
+  std::function<bool()> unchanged_;
 };
 
 }  // namespace zarvo::dfe

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "base/lasting.h"
 #include "cte/ZUZeCTe.h"
 #include "dfe_api/entry.h"
 #include "reports/dacte/ZUZeCTeDACTeRLClass.h"
@@ -18,7 +19,7 @@ struct CTeState {
   bool letters_failed = false;
 };
 
-inline CTeState& TheCTeState() { return abi::Lasting<CTeState>(); }
+inline CTeState& TheCTeState() { return Lasting<CTeState>(); }
 
 /// Raises before `CTe_Init`.
 cte::TZUZeCTe& CTeComponent();

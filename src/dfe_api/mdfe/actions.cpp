@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "abi/guard.h"
 #include "base/list_index.h"
 #include "base/text.h"
 #include "dfe_api/mdfe/state.h"
@@ -35,7 +36,7 @@ ZarvoText ZARVO_CALL MDFe_Gerar() {
       [] {
         TZUZeMDFe& component = MDFeComponent();
         component.Configuracoes.Geral.VersaoDF = ve300;
-        component.Manifestos.GerarMDFe();
+        component.Manifestos.GenerateForSigning(abi::ForTheNextCall());
       },
       "");
 }
@@ -43,6 +44,7 @@ ZarvoText ZARVO_CALL MDFe_Gerar() {
 ZarvoText ZARVO_CALL MDFe_Enviar() {
   return Reply(
       [] {
+        abi::TakeOver();
         MDFeComponent().Enviar(1, /*Imprimir=*/false, /*Sincrono=*/true);
         return "OK";
       },

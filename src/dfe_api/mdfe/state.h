@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "base/lasting.h"
 #include "dfe_api/entry.h"
 #include "mdfe/ZUZeMDFe.h"
 #include "reports/damdfe/ZUZeMDFeDAMDFeRLClass.h"
@@ -20,7 +21,7 @@ struct MDFeState {
   std::optional<reports::TZUZeMDFeDAMDFeRL> banded_printer;
 };
 
-inline MDFeState& TheMDFeState() { return abi::Lasting<MDFeState>(); }
+inline MDFeState& TheMDFeState() { return Lasting<MDFeState>(); }
 
 /// Raises before `MDFe_Init`.
 mdfe::TZUZeMDFe& MDFeComponent();

@@ -35,6 +35,20 @@ TEST_F(Collection, ATextOfSeveralDocumentsIsCutByEachOnesRoot) {
   EXPECT_THAT(Models(), ElementsAre(67));
 }
 
+// The tree kept from generating a document that holds its signature is signed as the document would be generated anew
+// for it.
+TEST_F(Collection, AGenerationKeptForTheSigningSignsAsANewOne) {
+  for (const TCTe& model : {test::MinimalCTe(), test::MinimalCTeOS(), test::MinimalGTVe()}) {
+    const std::string fresh = AddCTe(model).XMLAssinado();
+    Conhecimento& document = documents_.Add();
+    document.LerXML(fresh);
+    document.GenerateForSigning([] { return true; });
+    document.Assinar();
+    EXPECT_EQ(document.XMLOriginal(), fresh);
+    documents_.Clear();
+  }
+}
+
 // The QR code is written once the signature is known: what its writer says joins the document's other alerts,
 // whether the tree or the text was signed.
 TEST_F(Collection, TheAlertsOfTheQrCodeAreKept) {

@@ -55,6 +55,17 @@ TEST_F(MDFeIssuing, ARepeatIsRefusedAndLeavesTheRecordByteForByte) {
   EXPECT_EQ(Record(), record);
 }
 
+TEST_F(MDFeIssuing, AManifestChangedAfterMDFeGerarTravelsAsItStands) {
+  Start();
+  Fill(5);
+  ASSERT_EQ(Call<MDFe_Gerar>(), "");
+  ASSERT_EQ(Call<MDFe_infAdic>("", "Entregar na doca 5"), "OK");
+  ASSERT_EQ(Call<MDFe_Enviar>(), "OK");
+  const std::string record = Record();
+  EXPECT_THAT(record, HasSubstr("<infCpl>Entregar na doca 5</infCpl>"));
+  EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
+}
+
 TEST_F(MDFeIssuing, AForgeryBesideATrueCopyOfTheRecordReplacesNothing) {
   Authorise(4);
   const std::string record = Record();

@@ -55,6 +55,7 @@ void MDFeHost::Fill(int number) const {
 std::vector<std::string> MDFeHost::Authorise(int number) const {
   Start();
   Fill(number);
+  EXPECT_EQ(Call<MDFe_Gerar>(), "");
   EXPECT_EQ(Call<MDFe_Enviar>(), "OK");
   std::vector<std::string> protocol = FieldsOf(Call<MDFe_DadosRetorno>());
   EXPECT_THAT(protocol, SizeIs(6));

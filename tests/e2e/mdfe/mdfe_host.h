@@ -30,7 +30,7 @@ class MDFeHost : public HostTest {
   /// Fills the current MDF-e: a road manifest from São Paulo to Rio de Janeiro with every group of the exports, which
   /// each answer "OK".
   void Fill(int number) const;
-  /// Start, Fill and MDFe_Enviar, which must succeed; gives the fields of MDFe_DadosRetorno.
+  /// Start, Fill, MDFe_Gerar and MDFe_Enviar, which must succeed; gives the fields of MDFe_DadosRetorno.
   std::vector<std::string> Authorise(int number) const;
 
   /// The one file below MDFe/Autorizados/, which must be in the folder of its issuer and month.

@@ -68,18 +68,26 @@ TEST_F(Sending, AnAuthorisedNoteIsSavedHoweverItTravels) {
   }
 }
 
-TEST_F(Sending, ANoteChangedAfterGerarIsSignedAndSavedAsItStands) {
+TEST_F(Sending, ANoteSignedAfterGerarIsSavedAsItStands) {
   Start();
   Fill(Model::kNFe, 1);
+  const auto saved = [this] {
+    const std::vector<std::string> files = Files("NFe");
+    EXPECT_THAT(files, ElementsAre(testing::EndsWith("-nfe.xml")));
+    const std::string text = files.empty() ? std::string() : Read(files.front());
+    EXPECT_EQ(Flaws(text, "NFe/nfe_v4.00.xsd", "infNFe"), "");
+    return text;
+  };
+  ASSERT_EQ(Call<Assinar>(), 1) << Call<GetUltimoErro>();
+  const std::string alone = saved();
+  ASSERT_EQ(Call<Gerar>(), 1) << Call<GetUltimoErro>();
+  ASSERT_EQ(Call<Assinar>(), 1) << Call<GetUltimoErro>();
+  EXPECT_EQ(saved(), alone);
+
   ASSERT_EQ(Call<Gerar>(), 1) << Call<GetUltimoErro>();
   ASSERT_EQ(Call<InfoAdc>("", "Entregar na doca 3"), 1);
   ASSERT_EQ(Call<Assinar>(), 1) << Call<GetUltimoErro>();
-
-  const std::vector<std::string> files = Files("NFe");
-  ASSERT_THAT(files, ElementsAre(testing::EndsWith("-nfe.xml")));
-  const std::string saved = Read(files.front());
-  EXPECT_THAT(saved, HasSubstr("<infCpl>Entregar na doca 3</infCpl>"));
-  EXPECT_EQ(Flaws(saved, "NFe/nfe_v4.00.xsd", "infNFe"), "");
+  EXPECT_THAT(saved(), HasSubstr("<infCpl>Entregar na doca 3</infCpl>"));
 }
 
 TEST_F(Sending, ARejectionReachesTheHostWithTheAuthoritysWords) {

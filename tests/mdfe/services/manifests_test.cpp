@@ -80,6 +80,35 @@ TEST_F(MDFeManifests, TheAlertsOfTheQrCodeAreKept) {
   EXPECT_EQ(manifest.Alertas, alerts);
 }
 
+// A signing takes the tree that the last generation kept for it while its caller says that the model is as it was
+// then: the remarks changed since are not in what it signs. The component keeps one such tree, and none of a model
+// that was read with its signature.
+TEST_F(MDFeManifests, ASigningTakesTheGenerationKeptForItWhileTheModelIsAsItWas) {
+  const std::string fresh = Add().XMLAssinado();
+  const auto changed = [](const TManifesto& manifest) { return Contains(manifest.XMLOriginal(), "Outra doca"); };
+  for (const bool unchanged : {true, false}) {
+    TManifesto& manifest = Add();
+    manifest.GenerateForSigning([unchanged] { return unchanged; });
+    manifest.MDFe.infAdic.infCpl = "Outra doca";
+    manifest.Assinar();
+    EXPECT_EQ(changed(manifest), !unchanged);
+  }
+
+  TManifesto& first = Add();
+  first.GenerateForSigning([] { return true; });
+  Add().GenerateForSigning([] { return true; });
+  first.MDFe.infAdic.infCpl = "Outra doca";
+  first.Assinar();
+  EXPECT_TRUE(changed(first));
+
+  TManifesto& read = component_.Manifestos.Add();
+  read.LerXML(fresh);
+  read.GenerateForSigning([] { return true; });
+  read.Assinar();
+  EXPECT_EQ(read.XMLOriginal(), fresh);
+  EXPECT_TRUE(read.VerificarAssinatura());
+}
+
 TEST_F(MDFeManifests, AccentsSurviveInEitherEncoding) {
   settings_.Geral.RetirarAcentos = false;
   TManifesto& manifest = Add();

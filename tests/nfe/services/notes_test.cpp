@@ -80,6 +80,20 @@ TEST_F(Notes, AreSignedAsTheyStandWhenSigned) {
   EXPECT_EQ(FileOf(note), xml);
 }
 
+// The tree kept from generating a note that holds its signature is signed as the note would be generated anew for it,
+// QR code and all.
+TEST_F(Notes, AGenerationKeptForTheSigningSignsAsANewOne) {
+  for (const TNFe& model : {test::MinimalNFe(), test::MinimalNFCe()}) {
+    const std::string fresh = AddNote(1, model).XMLAssinado();
+    NotaFiscal& note = notes_.Add();
+    note.LerXML(fresh);
+    note.GenerateForSigning([] { return true; });
+    note.Assinar();
+    EXPECT_EQ(note.XMLOriginal(), fresh);
+    notes_.Clear();
+  }
+}
+
 // Validation right after signing judges the tree that the signed text was written from; a later one reads the text
 // again. Both must come to the same verdict, in the same words.
 TEST_F(Notes, AreJudgedAsTheirSignedText) {
