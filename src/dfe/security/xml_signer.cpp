@@ -1,8 +1,13 @@
 #include "dfe/security/xml_signer.h"
 
+#include <mutex>
+#include <new>
+#include <string>
+
 #include <fmt/core.h>
 
 #include "base/base64.h"
+#include "base/lasting.h"
 #include "base/text.h"
 #include "dfe/security/ZUZeDFeSSL.h"
 #include "dfe/security/canonical_xml.h"
@@ -28,6 +33,29 @@ TZUZeXmlNode LookUp(TZUZeXmlNode root, std::string_view name) {
 bool IsSignature(const xmlNode* node) {
   return node && node->type == XML_ELEMENT_NODE && View(node->name) == "Signature" && node->ns &&
          View(node->ns->href) == kSignatureNamespace;
+}
+
+/// Appends the signature template `text`, which is made for an empty reference, to `parent` and gives it the reference
+/// `uri`. A document's template differs from the last one's by the reference alone, and parsing it costs more than all
+/// of a signature but the key's arithmetic, so the last one parsed is kept.
+TZUZeXmlNode AppendTemplate(TZUZeXmlNode parent, const std::string& text, std::string_view uri) {
+  struct LastTemplate {
+    std::mutex turn;
+    std::string text;
+    libxml::Owned<xmlDoc, xmlFreeDoc> parsed;
+  };
+  LastTemplate& last = Lasting<LastTemplate>();
+  const std::lock_guard lock(last.turn);
+  if (!last.parsed || last.text != text) {
+    last.parsed = libxml::Parse(text);
+    last.text = text;
+  }
+  xmlNode* const copy = xmlDocCopyNode(xmlDocGetRootElement(last.parsed.get()), parent.Native()->doc, 1);
+  if (copy == nullptr) throw std::bad_alloc();
+  xmlAddChild(parent.Native(), copy);
+  const TZUZeXmlNode signature(copy);
+  if (!uri.empty()) signature.Find("SignedInfo").Find("Reference").SetAttribute("URI", uri);
+  return signature;
 }
 
 void RemoveLineBreaks(xmlNode* first) {
@@ -176,8 +204,9 @@ void XmlSigner::Assinar(TZUZeXmlDocument& document, std::string_view docElement,
   const std::string id = inf.Attribute(id_attribute_);
   const std::string content = CanonC14n(document, id.empty() ? TZUZeXmlNode() : inf);
 
-  parent.ImportXml(SignatureElement(EscapeXml(id), true, options_.IdSignature, digest, options_.IdSignatureValue));
-  const TZUZeXmlNode signature(parent.Native()->last);
+  const TZUZeXmlNode signature =
+      AppendTemplate(parent, SignatureElement({}, true, options_.IdSignature, digest, options_.IdSignatureValue),
+                     id.empty() ? "" : "#" + id);
   signature.FindDescendant("DigestValue").SetContent(EncodeBase64(crypto_.CalcHash(content, digest)));
   const std::string signed_info = CanonC14nApart(signature.Find("SignedInfo"));
   signature.Find("SignatureValue").SetContent(EncodeBase64(certificate.Sign(signed_info, digest)));
