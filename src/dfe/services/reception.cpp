@@ -66,10 +66,9 @@ void Reception::DefinirDadosMsg() {
 std::string Reception::Pack() const {
   std::string documents;
   for (Document& document : Owner().AllDocuments()) {
-    const std::string_view root = document.Summary().root;
-    const std::optional<ElementText> element = FindElement(document.XMLAssinado(), root);
-    if (!element) Traits().Raise(fmt::format("{} não encontrada no XML", root));
-    documents += WithNamespace(*element, Traits().uri);
+    const std::optional<std::string> element = document.SignedElement();
+    if (!element) Traits().Raise(fmt::format("{} não encontrada no XML", document.Summary().root));
+    documents += *element;
   }
   if (shipment_.batch_element.empty()) return documents;
 
