@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "base/lasting.h"
 #include "base/text.h"
 
 namespace zarvo::dfe {
@@ -22,12 +25,24 @@ std::string_view RootName(std::string_view xml) {
   return xml.substr(0, xml.find_first_of(" \t\r\n/>"));
 }
 
+using Searcher = std::boyer_moore_horspool_searcher<const char*>;
+
+/// Searches that skip ahead by a group's length, as every saved file is searched; set up once.
+struct AuthoritySearches {
+  AuthoritySearches() {
+    for (const std::string_view group : kAuthorityGroups) each.emplace_back(group.data(), group.data() + group.size());
+  }
+  std::vector<Searcher> each;
+};
+
 }  // namespace
 
 bool HasProtocol(std::string_view xml) {
-  return std::ranges::any_of(kAuthorityGroups, [&](std::string_view group) {
-    const std::size_t start = xml.find(group);
-    return start != xml.npos && !IsBlank(RetornarConteudoEntre(xml.substr(start), "<nProt>", "</nProt>"));
+  return std::ranges::any_of(Lasting<AuthoritySearches>().each, [&](const Searcher& group) {
+    const char* const start = group(xml.data(), xml.data() + xml.size()).first;
+    return start != xml.data() + xml.size() &&
+           !IsBlank(
+               RetornarConteudoEntre(xml.substr(static_cast<std::size_t>(start - xml.data())), "<nProt>", "</nProt>"));
   });
 }
 

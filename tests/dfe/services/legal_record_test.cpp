@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "dfe/services/legal_record.h"
+
+namespace zarvo::dfe {
+namespace {
+
+TEST(LegalRecord, IsTheDocumentJoinedWithTheNumberOfTheAuthoritysProtocol) {
+  const struct {
+    const char* xml;
+    bool protocol, record;
+  } cases[] = {
+      {R"(<nfeProc><NFe/><protNFe><infProt><nProt>135260000012345</nProt></infProt></protNFe></nfeProc>)", true, true},
+      {R"(<?xml version="1.0"?><!-- x --><cteProc><infProt Id="P"><nProt> 1 </nProt></infProt></cteProc>)", true, true},
+      {R"(<procEventoMDFe><eventoMDFe/><retEventoMDFe><infEvento><nProt>9</nProt></infEvento></retEventoMDFe>)"
+       R"(</procEventoMDFe>)",
+       true, true},
+      {R"(<ProcInutNFe><inutNFe/><retInutNFe><infInut><nProt>7</nProt></infInut></retInutNFe></ProcInutNFe>)", true,
+       true},
+      {R"(<NFeDFe><procNFe><nfeProc><protNFe><infProt><nProt>5</nProt></infProt></protNFe></nfeProc></procNFe>)"
+       R"(</NFeDFe>)",
+       true, true},
+      // The first group of a kind decides for it; a number that a request cites is no protocol.
+      {R"(<nfeProc><protNFe><infProt><nProt> </nProt></infProt><infProt><nProt>2</nProt></infProt></protNFe>)"
+       R"(</nfeProc>)",
+       false, false},
+      {R"(<envEvento><evento><infEvento><nProt>135260000012345</nProt></infEvento></evento></envEvento>)", false,
+       false},
+      {R"(<retConsSitNFe><protNFe><infProt><nProt>1</nProt></infProt></protNFe></retConsSitNFe>)", true, false},
+      {R"(<MDFe><infMDFe Id="MDFe1"/></MDFe>)", false, false},
+      {"", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HasProtocol(c.xml), c.protocol) << c.xml;
+    EXPECT_EQ(IsLegalRecord(c.xml), c.record) << c.xml;
+  }
+}
+
+}  // namespace
+}  // namespace zarvo::dfe
