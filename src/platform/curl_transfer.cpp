@@ -1,7 +1,11 @@
 #include "platform/curl_transfer.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
+#include <vector>
+
+#include "base/lasting.h"
 
 namespace zarvo::platform {
 namespace {
@@ -19,6 +23,39 @@ CURL* NewHandle() {
   return handle;
 }
 
+/// The multi handles of finished transfers, for those that follow: setting one up opens a pair of sockets.
+class IdleMultis {
+ public:
+  CURLM* Take() {
+    {
+      const std::lock_guard lock(turn_);
+      if (!idle_.empty()) {
+        CURLM* const multi = idle_.back();
+        idle_.pop_back();
+        return multi;
+      }
+    }
+    return curl_multi_init();
+  }
+
+  void Give(CURLM* multi) noexcept {
+    try {
+      const std::lock_guard lock(turn_);
+      idle_.push_back(multi);
+    } catch (...) {
+      curl_multi_cleanup(multi);
+    }
+  }
+
+ private:
+  std::mutex turn_;
+  std::vector<CURLM*> idle_;
+};
+
+struct GiveBack {
+  void operator()(CURLM* multi) const noexcept { Lasting<IdleMultis>().Give(multi); }
+};
+
 }  // namespace
 
 CurlList::CurlList(const std::vector<std::string>& lines) {
@@ -32,6 +69,9 @@ CurlList::CurlList(const std::vector<std::string>& lines) {
 CurlTransfer::CurlTransfer() : easy_(NewHandle(), curl_easy_cleanup) {
   Set(CURLOPT_ERRORBUFFER, error_text_.data());
   Set(CURLOPT_NOSIGNAL, 1L);
+  // Each transfer has its connection and its address to itself, as if its multi handle were its own.
+  Set(CURLOPT_FORBID_REUSE, 1L);
+  Set(CURLOPT_DNS_CACHE_TIMEOUT, 0L);
   TrustSystemRoots();
 }
 
@@ -42,7 +82,7 @@ void CurlTransfer::SetBytes(CURLoption option, std::string bytes) {
 
 CURLcode CurlTransfer::Perform(milliseconds patience, const std::stop_token& abort) {
   if (refusal_ != CURLE_OK) return refusal_;
-  const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
+  const std::unique_ptr<CURLM, GiveBack> multi(Lasting<IdleMultis>().Take());
   if (!multi || curl_multi_add_handle(multi.get(), Handle()) != CURLM_OK) return CURLE_FAILED_INIT;
 
   const std::stop_callback wake(abort, [&] { curl_multi_wakeup(multi.get()); });

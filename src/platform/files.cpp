@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
 #include <fmt/core.h>
@@ -10,6 +9,7 @@
 #include "base/text.h"
 #include "platform/locale.h"
 #include "platform/native_files.h"
+#include "platform/random.h"
 
 namespace zarvo::platform {
 namespace {
@@ -55,8 +55,7 @@ void Replace(fs::path target, std::string_view bytes, bool forced) {
   if (fs::is_other(status)) throw std::system_error(make_error_code(std::errc::invalid_argument));
 
   // A short name of its own: the target's may already be as long as the system allows.
-  std::random_device entropy;
-  const fs::path temporary = target.parent_path() / fmt::format("~{:08x}{:08x}.tmp", entropy(), entropy());
+  const fs::path temporary = target.parent_path() / fmt::format("~{:08x}{:08x}.tmp", Entropy(), Entropy());
   try {
     native::WriteNew(temporary, bytes, target, forced);
     native::Rename(temporary, target, forced);
