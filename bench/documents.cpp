@@ -196,14 +196,11 @@ int Main(int argc, char** argv) {
   };
   const std::string one_item_floor = NoteWork(1) + "/floor";
   std::vector<Limit> limits;
-  // Every document costs little more than its floor. A carrier's host still pays for work that its floor leaves out:
-  // generating the XML from the model, packing the batch and attempting the send.
+  // Every document costs little more than its floor, whether it is issued from C++ or by a host.
   for (const std::string& work : {NoteWork(1), NoteWork(100), NoteWork(990), std::string("NFC-e"), std::string("CT-e"),
-                                  std::string("MDF-e"), kCTeHostWork, kMDFeHostWork}) {
-    const bool carrier_host = work == kCTeHostWork || work == kMDFeHostWork;
-    limits.push_back({work, work + "/ours", work + "/floor", carrier_host ? 2.5 : 1.3});
+                                  std::string("MDF-e"), kCTeHostWork, kMDFeHostWork, kHostWork}) {
+    limits.push_back({work, work + "/ours", work + "/floor", 1.3});
   }
-  limits.push_back({kHostWork, kHostWork + "/ours", kHostWork + "/floor", 1.3});
   limits.push_back({"an item of 990, against one of 100", "", "", 1.3, per_item(990), per_item(100)});
   for (const std::string work : {"NFC-e receipt as PDF", "DACTE as PDF", "DAMDFE as PDF"}) {
     limits.push_back({work + ", against the floor of 1 item", work, one_item_floor, 25});

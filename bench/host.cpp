@@ -5,6 +5,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <curl/curl.h>
+#include <openssl/evp.h>
 #define ZLIB_CONST
 #include <zlib.h>
 
@@ -178,20 +181,16 @@ void FillMDFe(const std::string& cnpj) {
   RequireOK(MDFe_tot(1, 0, 0, 0, 0, "uKG", ZarvoCurrency{150'007'500}, ZarvoCurrency{12'505'000}), "MDFe_tot");
 }
 
-/// The address of `port` of this machine; 0 lets the system choose a free one.
-sockaddr_in Loopback(int port) {
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<std::uint16_t>(port));
-  return address;
-}
+/// The address by which every state's table names `port` of this machine.
+std::string RefusingAddress(int port) { return "https://127.0.0.1:" + std::to_string(port); }
 
 /// A port of this machine that refuses every connection: bound, and never listened on.
 int RefusingSocket(int& port) {
   const int refusing = socket(AF_INET, SOCK_STREAM, 0);
   RequireSystem(refusing >= 0, "socket");
-  sockaddr_in address = Loopback(0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t size = sizeof address;
   RequireSystem(bind(refusing, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
                     getsockname(refusing, reinterpret_cast<sockaddr*>(&address), &size) == 0,
@@ -208,9 +207,9 @@ TransportHost::TransportHost(const Workbench& bench, Family family) : family_(fa
   const fs::path home = platform::ProgramFolder();
   SetHome(home, name);
   refusing_socket_ = RefusingSocket(refusing_port_);
-  platform::WriteFile((home / ("ZUZe" + name + "Servicos.ini")).string(),
-                      ReplaceAll(bench.authority.ServiceTable(name), bench.authority.ServerUrl(),
-                                 "https://127.0.0.1:" + std::to_string(refusing_port_)));
+  platform::WriteFile(
+      (home / ("ZUZe" + name + "Servicos.ini")).string(),
+      ReplaceAll(bench.authority.ServiceTable(name), bench.authority.ServerUrl(), RefusingAddress(refusing_port_)));
 
   const std::string& serial = bench.taxpayer.serial;
   if (family == Family::kCTe) {
@@ -277,18 +276,22 @@ std::string Packed(const std::string& bytes) {
   stream.next_out = reinterpret_cast<Bytef*>(packed.data());
   stream.avail_out = static_cast<uInt>(packed.size());
   if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("deflate fails");
-  packed.resize(stream.total_out);
-  return packed;
+  std::string text((stream.total_out + 2) / 3 * 4 + 1, '\0');
+  const int written =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                      reinterpret_cast<const unsigned char*>(packed.data()), static_cast<int>(stream.total_out));
+  text.resize(static_cast<std::size_t>(written));
+  return text;
 }
 
 void AttemptConnection(int port) {
-  const int connection = socket(AF_INET, SOCK_STREAM, 0);
-  RequireSystem(connection >= 0, "socket");
-  const sockaddr_in address = Loopback(port);
-  const bool refused =
-      connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && errno == ECONNREFUSED;
-  close(connection);
-  if (!refused) throw std::runtime_error("The connection is not refused");
+  static CURL* const handle = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_easy_init() : nullptr;
+  if (handle == nullptr) throw std::runtime_error("curl_easy_init fails");
+  const std::string address = RefusingAddress(port) + "/";
+  curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle, CURLOPT_POSTFIELDS, "");
+  if (curl_easy_perform(handle) != CURLE_COULDNT_CONNECT) throw std::runtime_error("The connection is not refused");
 }
 
 void ForceToDisk(const std::string& path, const std::string& bytes) {

@@ -64,9 +64,11 @@ void ForceToDisk(const std::string& path, const std::string& bytes);
 /// Writes `bytes` under a temporary name beside `path` and renames the file to `path`, leaving them to the system's
 /// cache: the least that keeping a log whole costs.
 void WriteCached(const std::string& path, const std::string& bytes);
-/// Packs `bytes` as gzip by bare zlib, as the authorities' receptions take a document.
+/// Packs `bytes` as gzip by bare zlib and writes that in Base64 by bare OpenSSL, as the authorities' receptions take a
+/// document.
 std::string Packed(const std::string& bytes);
-/// Opens a connection to `port` of this machine, which refuses it: the least that attempting a send costs.
+/// Posts to `port` of this machine, which refuses the connection, through bare libcurl with one handle kept from the
+/// first post on: the least that attempting a send through the HTTP library costs.
 void AttemptConnection(int port);
 
 }  // namespace zarvo::bench
