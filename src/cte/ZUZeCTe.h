@@ -101,6 +101,8 @@ class TZUZeCTe : public Component {
   std::string NomeServicoToNomeSchema(std::string_view NomeServico) const override;
   std::string GerarNomeArqSchema(TLayOutCTe ALayOut, LayoutVersion VersaoServico);
   std::string GerarNomeArqSchemaModal(std::string_view AXML, LayoutVersion VersaoServico) const;
+  /// That of the modal whose element has the local name `modal`.
+  std::string ModalSchemaFile(std::string_view modal, LayoutVersion VersaoServico) const;
   std::string GerarNomeArqSchemaEvento(TSchemaCTe ASchemaEventoCTe, LayoutVersion VersaoServico) const;
 
   // For the engine

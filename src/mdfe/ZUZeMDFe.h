@@ -74,6 +74,8 @@ class TZUZeMDFe : public Component {
   std::string NomeServicoToNomeSchema(std::string_view NomeServico) const override;
   std::string GerarNomeArqSchema(TLayOutMDFe ALayOut, LayoutVersion VersaoServico);
   std::string GerarNomeArqSchemaModal(std::string_view AXML, LayoutVersion VersaoServico) const;
+  /// That of the modal whose element has the local name `modal`.
+  std::string ModalSchemaFile(std::string_view modal, LayoutVersion VersaoServico) const;
   std::string GerarNomeArqSchemaEvento(TSchemaMDFe ASchemaEventoMDFe, LayoutVersion VersaoServico) const;
   using TZUZeDFe::LerServicoDeParams;
   using TZUZeDFe::LerVersaoDeParams;

@@ -111,13 +111,16 @@ std::string Conhecimento::SchemaFile() const {
   return owner_.GerarNomeArqSchema(ReceptionLayout(FormOf(CTe)), CTe.infCTe.versao);
 }
 
-std::optional<std::string> Conhecimento::ModalSchemaFile() const {
+bool Conhecimento::ValidatesModal() const {
   const TIde& ide = CTe.ide;
   const bool carries = OneOf(ide.tpCTe, tcNormal, tcSubstituto, tcCTeSimp, tcSubstCTeSimpl);
   const bool has_modal =
       ide.modelo == 57 || (ide.modelo == 67 && ide.modal == mdRodoviario && ide.tpServ != tsTranspValores);
-  if (!carries || !has_modal) return std::nullopt;
-  return owner_.GerarNomeArqSchemaModal(XMLOriginal(), CTe.infCTe.versao);
+  return carries && has_modal;
+}
+
+std::string Conhecimento::ModalSchemaFile(std::string_view modal) const {
+  return owner_.ModalSchemaFile(modal, CTe.infCTe.versao);
 }
 
 void Conhecimento::Imprimir() { owner_.RequireDACTE().ImprimirDACTe(&CTe); }

@@ -1,7 +1,6 @@
 // The documents of the CT-e component.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,7 +45,8 @@ class Conhecimento : public Document {
   bool AddSupplement() override;
   std::vector<std::string> WriteSupplement(TZUZeXmlNode document) override;
   std::string SchemaFile() const override;
-  std::optional<std::string> ModalSchemaFile() const override;
+  bool ValidatesModal() const override;
+  std::string ModalSchemaFile(std::string_view modal) const override;
 
   TZUZeCTe& owner_;
 };

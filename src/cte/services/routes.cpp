@@ -1,5 +1,6 @@
 // Which authority gets each call of the CT-e, what its service is called there, and which schemas judge its messages.
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -122,6 +123,16 @@ void RouteRegister(Route& route, const Call& call) {
   if (!is_old && call.cUF == kMatoGrosso) route.inner = route.body;
 }
 
+constexpr std::pair<std::string_view, TSchemaCTe> kModalSchemas[] = {
+    {"rodo", schcteModalRodoviario},  {"rodoOS", schcteModalRodoviarioOS}, {"aereo", schcteModalAereo},
+    {"aquav", schcteModalAquaviario}, {"duto", schcteModalDutoviario},     {"ferrov", schcteModalFerroviario},
+    {"multimodal", schcteMultiModal}};
+
+TSchemaCTe SchemaOfModal(std::string_view element) {
+  const auto* const found = std::ranges::find(kModalSchemas, element, &std::pair<std::string_view, TSchemaCTe>::first);
+  return found != std::ranges::end(kModalSchemas) ? found->second : schErro;
+}
+
 }  // namespace
 
 Route TZUZeCTe::RouteOf(const Call& call) const {
@@ -214,12 +225,8 @@ TSchemaCTe TZUZeCTe::IdentificaSchema(std::string_view AXML) const {
 }
 
 TSchemaCTe TZUZeCTe::IdentificaSchemaModal(std::string_view AXML) {
-  constexpr std::pair<std::string_view, TSchemaCTe> kModals[] = {
-      {"rodo", schcteModalRodoviario},  {"rodoOS", schcteModalRodoviarioOS}, {"aereo", schcteModalAereo},
-      {"aquav", schcteModalAquaviario}, {"duto", schcteModalDutoviario},     {"ferrov", schcteModalFerroviario},
-      {"multimodal", schcteMultiModal}};
   const std::string_view modal = ElementContent(AXML, "infModal");
-  for (const auto& [element, schema] : kModals) {
+  for (const auto& [element, schema] : kModalSchemas) {
     if (FindElement(modal, element)) return schema;
   }
   return schErro;
@@ -236,6 +243,10 @@ std::string TZUZeCTe::GerarNomeArqSchema(TLayOutCTe ALayOut, LayoutVersion Versa
 
 std::string TZUZeCTe::GerarNomeArqSchemaModal(std::string_view AXML, LayoutVersion VersaoServico) const {
   return SchemaFileNamed(SchemaCTeToStr(IdentificaSchemaModal(AXML)), VersaoServico);
+}
+
+std::string TZUZeCTe::ModalSchemaFile(std::string_view modal, LayoutVersion VersaoServico) const {
+  return SchemaFileNamed(SchemaCTeToStr(SchemaOfModal(modal)), VersaoServico);
 }
 
 std::string TZUZeCTe::GerarNomeArqSchemaEvento(TSchemaCTe ASchemaEventoCTe, LayoutVersion VersaoServico) const {

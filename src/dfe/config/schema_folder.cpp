@@ -14,11 +14,19 @@ constexpr const char* kExtension = ".xsd";
 
 SchemaFile SchemaFolder::Find(const std::string& folder, std::string_view name, LayoutVersion version) {
   if (folder != folder_ || files_.empty()) {
+    found_.clear();
     files_ = platform::ListFiles(folder, kExtension);
     folder_ = folder;
   }
   if (files_.empty()) throw EZUZeDFeException("Nenhum arquivo de Schema encontrado na pasta: \r\n" + folder);
 
+  std::pair<std::string, LayoutVersion> key(name, version);
+  if (const auto known = found_.find(key); known != found_.end()) return known->second;
+  return found_.emplace(std::move(key), Search(name, version)).first->second;
+}
+
+SchemaFile SchemaFolder::Search(std::string_view name, LayoutVersion version) const {
+  const std::string& folder = folder_;
   const std::string stem = std::string(name) + kVersionMark;
   const std::string exact = (version == LayoutVersion() ? std::string(name) : stem + version.ToString()) + kExtension;
   SchemaFile best;

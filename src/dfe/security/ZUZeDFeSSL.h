@@ -93,7 +93,8 @@ class TDFeSSL {
   std::string SelecionarCertificado();
   TListaCertificados LerCertificadosStore();
 
-  TDadosCertificado DadosCertificado();
+  /// The loaded certificate's, which lives as long as it stays loaded.
+  const TDadosCertificado& DadosCertificado();
   std::string CertNumeroSerie() { return DadosCertificado().NumeroSerie; }
   DateTime CertDataVenc() { return DadosCertificado().DataVenc; }
   std::string CertCertificadora() { return DadosCertificado().Certificadora; }

@@ -90,7 +90,7 @@ bool TDFeSSL::CertificadoLido() const { return keeper_->IsLoaded(); }
 void TDFeSSL::CarregarCertificado() { keeper_->Load(); }
 void TDFeSSL::CarregarCertificadoSeNecessario() { keeper_->Own(); }
 void TDFeSSL::DescarregarCertificado() { keeper_->Unload(); }
-TDadosCertificado TDFeSSL::DadosCertificado() { return keeper_->Held().Dados(); }
+const TDadosCertificado& TDFeSSL::DadosCertificado() { return keeper_->Held().Dados(); }
 std::string TDFeSSL::CertPFXData() { return keeper_->Own().Pfx(); }
 TListaCertificados TDFeSSL::LerCertificadosStore() { return keeper_->Backend().LerCertificadosStore(StoreOf(*this)); }
 

@@ -104,9 +104,11 @@ bool SchemaValidator::Validar(std::string_view text, const std::string& schema_p
 
 bool SchemaValidator::Validar(const TZUZeXmlDocument& document, TZUZeXmlNode element, const std::string& schema_path,
                               std::string& MsgErro) {
-  const std::string path = platform::AbsolutePath(schema_path);
+  // The schemas are kept by their absolute paths, so a path that names one needs no resolving.
+  const auto known = schemas_.find(schema_path);
+  const std::string path = known != schemas_.end() ? schema_path : platform::AbsolutePath(schema_path);
   try {
-    std::unique_ptr<Schema>& schema = schemas_[path];
+    std::unique_ptr<Schema>& schema = known != schemas_.end() ? known->second : schemas_[path];
     if (!schema || !schema->IsCurrent()) schema = std::make_unique<Schema>(path);
     MsgErro = schema->Judge(document, element);
   } catch (const EZUZeDFeException& error) {

@@ -217,17 +217,17 @@ void Document::Validar() {
   const std::string element = tree ? std::string() : DocumentElement(error);
   if (!tree && element.empty()) FailValidation(family.texts.invalid_data, error);
 
-  if (const std::optional<std::string> schema = ModalSchemaFile()) {
+  if (ValidatesModal()) {
     constexpr std::string_view kNoModal = "Modal não encontrado no XML";
     bool valid = false;
     if (tree) {
       const TZUZeXmlNode modal = FirstChildElement(tree->Root().FindDescendant("infModal"));
       if (!modal) FailValidation(family.texts.invalid_modal, kNoModal);
-      valid = owner_.SSL.Validar(*tree, modal, *schema, error);
+      valid = owner_.SSL.Validar(*tree, modal, ModalSchemaFile(modal.LocalName()), error);
     } else {
       const std::optional<ElementText> modal = FirstElement(ElementContent(element, "infModal"));
       if (!modal) FailValidation(family.texts.invalid_modal, kNoModal);
-      valid = owner_.SSL.Validar(WithNamespace(*modal, family.uri), *schema, error);
+      valid = owner_.SSL.Validar(WithNamespace(*modal, family.uri), ModalSchemaFile(LocalName(modal->name)), error);
     }
     if (!valid) FailValidation(family.texts.invalid_modal, error);
   }

@@ -148,8 +148,10 @@ class Document {
   /// alerts; `WriteSupplementBy` does it with the family's writer.
   virtual std::vector<std::string> WriteSupplement(TZUZeXmlNode document) = 0;
   virtual std::string SchemaFile() const = 0;
-  /// None when the modal is not validated by itself.
-  virtual std::optional<std::string> ModalSchemaFile() const { return std::nullopt; }
+  /// Whether the group that the document's `infModal` holds is validated by itself, against `ModalSchemaFile`.
+  virtual bool ValidatesModal() const { return false; }
+  /// The schema of that group, from its element's local name.
+  virtual std::string ModalSchemaFile(std::string_view /*modal*/) const { return {}; }
 
   /// Gives a family's writer the configured options.
   template <typename Writer>

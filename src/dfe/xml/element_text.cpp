@@ -77,8 +77,6 @@ std::optional<ElementText> ElementAt(std::string_view xml, const Tag& start) {
   return std::nullopt;
 }
 
-std::string_view LocalName(std::string_view name) { return name.substr(name.find(':') + 1); }
-
 /// "xmlns", or "xmlns:" and the name's prefix.
 std::string NamespaceAttribute(std::string_view name) {
   const std::size_t colon = name.find(':');
@@ -92,6 +90,8 @@ bool DeclaresNamespace(const ElementText& element) {
 }
 
 }  // namespace
+
+std::string_view LocalName(std::string_view name) { return name.substr(name.find(':') + 1); }
 
 std::optional<ElementText> FirstElement(std::string_view xml) {
   const std::optional<Tag> tag = NextTag(xml, 0);

@@ -19,6 +19,9 @@ struct ElementText {
 
 enum class NameCase { kExact, kIgnored };
 
+/// A qualified name without its prefix.
+std::string_view LocalName(std::string_view name);
+
 /// The first element of the text, whatever its name.
 std::optional<ElementText> FirstElement(std::string_view xml);
 /// The first complete element of that local name at any depth, whatever its prefix and attributes. Comments and CDATA

@@ -74,8 +74,8 @@ std::vector<std::string> TManifesto::WriteSupplement(TZUZeXmlNode document) {
 
 std::string TManifesto::SchemaFile() const { return owner_.GerarNomeArqSchema(LayMDFeRecepcao, MDFe.infMDFe.versao); }
 
-std::optional<std::string> TManifesto::ModalSchemaFile() const {
-  return owner_.GerarNomeArqSchemaModal(XMLOriginal(), MDFe.infMDFe.versao);
+std::string TManifesto::ModalSchemaFile(std::string_view modal) const {
+  return owner_.ModalSchemaFile(modal, MDFe.infMDFe.versao);
 }
 
 void TManifesto::Imprimir() { owner_.RequireDAMDFE().ImprimirDAMDFe(&MDFe); }

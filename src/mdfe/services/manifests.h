@@ -1,7 +1,6 @@
 // The manifests of the MDF-e component.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,7 +44,8 @@ class TManifesto : public Document {
   bool AddSupplement() override;
   std::vector<std::string> WriteSupplement(TZUZeXmlNode document) override;
   std::string SchemaFile() const override;
-  std::optional<std::string> ModalSchemaFile() const override;
+  bool ValidatesModal() const override { return true; }
+  std::string ModalSchemaFile(std::string_view modal) const override;
 
   TZUZeMDFe& owner_;
 };

@@ -1,5 +1,6 @@
 // What each service of the MDF-e is called at the authority, and which schemas judge its messages.
 
+#include <algorithm>
 #include <utility>
 
 #include "base/text.h"
@@ -42,6 +43,11 @@ constexpr std::pair<std::string_view, TSchemaMDFe> kModalSchemas[] = {{"rodo", s
                                                                       {"aereo", schmdfeModalAereo},
                                                                       {"aquav", schmdfeModalAquaviario},
                                                                       {"ferrov", schmdfeModalFerroviario}};
+
+TSchemaMDFe SchemaOfModal(std::string_view element) {
+  const auto* const found = std::ranges::find(kModalSchemas, element, &std::pair<std::string_view, TSchemaMDFe>::first);
+  return found != std::ranges::end(kModalSchemas) ? found->second : schErro;
+}
 
 }  // namespace
 
@@ -94,6 +100,10 @@ std::string TZUZeMDFe::GerarNomeArqSchema(TLayOutMDFe ALayOut, LayoutVersion Ver
 
 std::string TZUZeMDFe::GerarNomeArqSchemaModal(std::string_view AXML, LayoutVersion VersaoServico) const {
   return SchemaFileNamed(SchemaMDFeToStr(IdentificaSchemaModal(AXML)), VersaoServico);
+}
+
+std::string TZUZeMDFe::ModalSchemaFile(std::string_view modal, LayoutVersion VersaoServico) const {
+  return SchemaFileNamed(SchemaMDFeToStr(SchemaOfModal(modal)), VersaoServico);
 }
 
 std::string TZUZeMDFe::GerarNomeArqSchemaEvento(TSchemaMDFe ASchemaEventoMDFe, LayoutVersion VersaoServico) const {

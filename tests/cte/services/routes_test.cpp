@@ -129,12 +129,16 @@ TEST(CTeSchemaNames, EachMessageAndModalIsJudgedByItsOwnSchema) {
       {"<ferrov/>", "cteModalFerroviario"},
       {"<multimodal/>", "cteMultiModal"},
       {"<outro/>", "Erro"}};
+  TZUZeCTe component;
   for (const auto& [modal, schema] : modals) {
     const std::string text = fmt::format(R"(<infModal versaoModal="4.00">{}</infModal>)", modal);
     EXPECT_EQ(SchemaCTeToStr(TZUZeCTe::IdentificaSchemaModal(text)), schema) << modal;
+    // A tree gives the modal by its element's name.
+    const std::string_view name = modal.substr(1, modal.find_first_of("/>") - 1);
+    EXPECT_EQ(platform::FileNameOf(component.ModalSchemaFile(name, kLayout400)), fmt::format("{}_v4.00.xsd", schema))
+        << modal;
   }
 
-  TZUZeCTe component;
   component.Configuracoes.Geral.ModeloDF = moCTeOS;
   EXPECT_EQ(component.IdentificaSchema(R"(<CTeOS><infCte Id="CTe1">)"), schCTeOS);
   EXPECT_EQ(component.IdentificaSchema("<inutCTe><infInut>"), schInutCTe);
