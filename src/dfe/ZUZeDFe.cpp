@@ -94,11 +94,13 @@ bool TZUZeDFe::Write(std::string_view NomeArquivo, std::string_view ConteudoXML,
   const std::string path = platform::JoinPath(folder, name);
 
   const std::string content = ConverteXMLtoUTF8(ReplaceAll(ConteudoXML, "<-><->", ""));
-  if (!HasProtocol(content) && platform::FileExists(path) && IsLegalRecord(platform::ReadFile(path))) {
+  // What the file holds is looked at first: most files are new, or hold no record, and then the text needs no search.
+  const bool replaces = platform::FileExists(path);
+  if (replaces && IsLegalRecord(platform::ReadFile(path)) && !HasProtocol(content)) {
     FazerLog("Arquivo com protocolo mantido: " + path);
     return false;
   }
-  platform::CreateFolders(folder);
+  if (!replaces) platform::CreateFolders(folder);
   platform::WriteFile(path, content, forcing);
   return true;
 }

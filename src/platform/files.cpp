@@ -57,7 +57,7 @@ void Replace(fs::path target, std::string_view bytes, bool forced) {
   // A short name of its own: the target's may already be as long as the system allows.
   const fs::path temporary = target.parent_path() / fmt::format("~{:08x}{:08x}.tmp", Entropy(), Entropy());
   try {
-    native::WriteNew(temporary, bytes, target, forced);
+    native::WriteNew(temporary, bytes, status, forced);
     native::Rename(temporary, target, forced);
   } catch (...) {
     fs::remove(temporary, ignored);

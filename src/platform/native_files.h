@@ -29,9 +29,9 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& path);
 std::string Read(const std::filesystem::path& path);
 void Append(const std::filesystem::path& path, std::string_view bytes);
 
-/// Creates `path`, which must not exist, as the successor of `replaced`; when `forced`, returns once the bytes are on
-/// the disk.
-void WriteNew(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& replaced,
+/// Creates `path`, which must not exist, as the successor of the file whose status is `replaced` (not found when there
+/// is none); when `forced`, returns once the bytes are on the disk.
+void WriteNew(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::file_status& replaced,
               bool forced);
 
 /// Renames in one step, over an existing file too; when `forced`, returns once the new name is on the disk.

@@ -91,11 +91,10 @@ std::string Read(const fs::path& path) { return File(path, O_RDONLY).ReadAll(); 
 
 void Append(const fs::path& path, std::string_view bytes) { File(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes); }
 
-void WriteNew(const fs::path& path, std::string_view bytes, const fs::path& replaced, bool forced) {
-  struct stat old {};
-  const bool replaces = stat(replaced.c_str(), &old) == 0;
+void WriteNew(const fs::path& path, std::string_view bytes, const fs::file_status& replaced, bool forced) {
+  const bool replaces = fs::exists(replaced);
   const File file(path, O_WRONLY | O_CREAT | O_EXCL, replaces ? 0600 : 0666);
-  if (replaces) file.TrySetMode(old.st_mode & 0777);
+  if (replaces) file.TrySetMode(static_cast<mode_t>(replaced.permissions() & fs::perms::all));
   file.Write(bytes);
   if (forced) file.Flush();
 }
