@@ -26,17 +26,16 @@ SchemaFile SchemaFolder::Find(const std::string& folder, std::string_view name, 
 }
 
 SchemaFile SchemaFolder::Search(std::string_view name, LayoutVersion version) const {
-  const std::string& folder = folder_;
   const std::string stem = std::string(name) + kVersionMark;
   const std::string exact = (version == LayoutVersion() ? std::string(name) : stem + version.ToString()) + kExtension;
   SchemaFile best;
   // Every issue looks here, in a folder of a hundred schemas: only the names that start as wanted are copied.
   for (const std::string& file : files_) {
-    if (SameText(file, exact)) return {platform::JoinPath(folder, file), version};
+    if (SameText(file, exact)) return {platform::JoinPath(folder_, file), version};
     if (file.size() <= stem.size() || !SameText(std::string_view(file).substr(0, stem.size()), stem)) continue;
     const auto offered =
         LayoutVersion::Parse(ExtrairVersaoNomeArquivoSchema(LowerCase(file))).value_or(LayoutVersion());
-    if (offered > best.version && offered <= version) best = {platform::JoinPath(folder, file), offered};
+    if (offered > best.version && offered <= version) best = {platform::JoinPath(folder_, file), offered};
   }
   return best;
 }

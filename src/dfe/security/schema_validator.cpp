@@ -105,11 +105,11 @@ bool SchemaValidator::Validar(std::string_view text, const std::string& schema_p
 bool SchemaValidator::Validar(const TZUZeXmlDocument& document, TZUZeXmlNode element, const std::string& schema_path,
                               std::string& MsgErro) {
   // The schemas are kept by their absolute paths, so a path that names one needs no resolving.
-  const auto known = schemas_.find(schema_path);
-  const std::string path = known != schemas_.end() ? schema_path : platform::AbsolutePath(schema_path);
+  auto kept = schemas_.find(schema_path);
+  if (kept == schemas_.end()) kept = schemas_.try_emplace(platform::AbsolutePath(schema_path)).first;
   try {
-    std::unique_ptr<Schema>& schema = known != schemas_.end() ? known->second : schemas_[path];
-    if (!schema || !schema->IsCurrent()) schema = std::make_unique<Schema>(path);
+    std::unique_ptr<Schema>& schema = kept->second;
+    if (!schema || !schema->IsCurrent()) schema = std::make_unique<Schema>(kept->first);
     MsgErro = schema->Judge(document, element);
   } catch (const EZUZeDFeException& error) {
     MsgErro = error.what();
