@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -28,8 +29,12 @@ namespace {
 /// The machine is shared: each work is timed in several rounds, and the quickest round stands for it. The rounds of all
 /// the works run in a shuffled order, so that a work and its floor meet the same drift of the machine, and neither the
 /// one measured first nor the one measured last is favoured.
-constexpr int kRepetitions = 10;
-constexpr double kSecondsARound = 0.25;
+constexpr int kRepetitions = 20;
+constexpr double kSecondsARound = 0.125;
+
+/// The counters of a work timed in a pair with its floor, in milliseconds a document.
+constexpr const char* kOurs = "ours";
+constexpr const char* kFloor = "floor";
 
 double Least(const std::vector<double>& times) { return *std::ranges::min_element(times); }
 
@@ -37,27 +42,82 @@ double Least(const std::vector<double>& times) { return *std::ranges::min_elemen
 class Reporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    std::vector<Run> shown;
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "least" && !run.error_occurred)
+      if (run.run_type == Run::RT_Iteration) {
+        KeepQuickerPair(run);
+        continue;
+      }
+      shown.push_back(run);
+      if (run.aggregate_name == "least" && !run.error_occurred && !run.counters.contains(kOurs))
         milliseconds[run.run_name.function_name] =
             run.real_accumulated_time * 1e3 / static_cast<double>(run.iterations);
     }
+    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
   }
 
   std::map<std::string, double> milliseconds;
+
+ private:
+  /// A round of a pair stands for both works when the two took less in it than in any other round.
+  void KeepQuickerPair(const Run& run) {
+    const auto ours = run.counters.find(kOurs);
+    const auto floor = run.counters.find(kFloor);
+    if (run.error_occurred || ours == run.counters.end() || floor == run.counters.end()) return;
+    const std::string& work = run.run_name.function_name;
+    const double both = ours->second + floor->second;
+    if (const auto quickest = quickest_pair_.find(work); quickest != quickest_pair_.end() && quickest->second <= both)
+      return;
+    quickest_pair_[work] = both;
+    milliseconds[work + "/ours"] = ours->second;
+    milliseconds[work + "/floor"] = floor->second;
+  }
+
+  std::map<std::string, double> quickest_pair_;
 };
 
-void Measure(const std::string& name, std::function<void()> work) {
-  benchmark::RegisterBenchmark(name.c_str(),
-                               [work = std::move(work)](benchmark::State& state) {
-                                 for (auto _ : state) work();
-                               })
-      ->Unit(benchmark::kMillisecond)
+/// The rounds in which every work is timed.
+benchmark::internal::Benchmark* InRounds(benchmark::internal::Benchmark* work) {
+  return work->Unit(benchmark::kMillisecond)
       ->Repetitions(kRepetitions)
       ->MinTime(kSecondsARound)
-      ->ReportAggregatesOnly(true)
       ->ComputeStatistics("least", Least);
+}
+
+void Measure(const std::string& name, std::function<void()> work) {
+  InRounds(benchmark::RegisterBenchmark(name.c_str(), [work = std::move(work)](benchmark::State& state) {
+    for (auto _ : state) work();
+  }))->ReportAggregatesOnly(true);
+}
+
+/// A work that forces files to the disk meets the disk's drift, which is slower and wider than the processor's: rounds
+/// of the work and of its floor, however shuffled, may meet different weather. So the two are timed in pairs: each
+/// iteration runs both, in an order that alternates, and the round in which the pair took least stands for both.
+void TimeInPairs(benchmark::State& state, const std::function<void()>& ours, const std::function<void()>& floor) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration ours_took{};
+  Clock::duration floor_took{};
+  const auto timed = [](const std::function<void()>& run, Clock::duration& took) {
+    const Clock::time_point start = Clock::now();
+    run();
+    took += Clock::now() - start;
+  };
+  bool ours_first = true;
+  for (auto _ : state) {
+    if (ours_first) timed(ours, ours_took);
+    timed(floor, floor_took);
+    if (!ours_first) timed(ours, ours_took);
+    ours_first = !ours_first;
+  }
+  const auto per_document = [&state](Clock::duration took) {
+    return std::chrono::duration<double, std::milli>(took).count() / static_cast<double>(state.iterations());
+  };
+  state.counters[kOurs] = per_document(ours_took);
+  state.counters[kFloor] = per_document(floor_took);
+}
+
+void MeasurePair(const std::string& work, std::function<void()> ours, std::function<void()> floor) {
+  InRounds(benchmark::RegisterBenchmark(work.c_str(), TimeInPairs, std::move(ours), std::move(floor)));
 }
 
 /// Our issue of `document` and the floor of the bytes that it gives.
@@ -77,16 +137,17 @@ const std::string kMDFeHostWork = "MDF-e, by a C host's Gerar and Enviar up to t
 /// A carrier's issue, and the floor of the document that it saves and of the request that it logs.
 void MeasureTransportHost(const std::string& work, const TransportHost& host, Floor floor,
                           std::string_view signed_element) {
-  Measure(work + "/ours", [&host] { host.Issue(); });
-  Measure(work + "/floor", [saved = host.SavedBytes(), file = host.SavedFile() + ".floor", request = host.LoggedBytes(),
-                            log = host.LoggedFile() + ".floor", port = host.RefusingPort(), signed_element,
-                            floor = std::make_shared<Floor>(std::move(floor))] {
-    floor->Run(saved, signed_element);
-    ForceToDisk(file, saved);
-    WriteCached(log, request);
-    benchmark::DoNotOptimize(Packed(saved));
-    AttemptConnection(port);
-  });
+  MeasurePair(
+      work, [&host] { host.Issue(); },
+      [saved = host.SavedBytes(), file = host.SavedFile() + ".floor", request = host.LoggedBytes(),
+       log = host.LoggedFile() + ".floor", port = host.RefusingPort(), signed_element,
+       floor = std::make_shared<Floor>(std::move(floor))] {
+        floor->Run(saved, signed_element);
+        ForceToDisk(file, saved);
+        WriteCached(log, request);
+        benchmark::DoNotOptimize(Packed(saved));
+        AttemptConnection(port);
+      });
 }
 
 std::string NoteWork(int items) { return fmt::format("NF-e, {} item{}", items, items == 1 ? "" : "s"); }
@@ -152,12 +213,12 @@ int Main(int argc, char** argv) {
   // A host's Gerar and Assinar, which saves the signed note; the floor forces the same bytes to the disk too.
   const NFeHost host(bench);
   const std::string saved = host.SavedBytes();
-  Measure(kHostWork + "/ours", [&host] { host.Issue(); });
-  Measure(kHostWork + "/floor", [saved, file = host.SavedFile() + ".floor",
-                                 floor = std::make_shared<Floor>(Schema("NFe/nfe_v4.00.xsd"), key)] {
-    floor->Run(saved, "infNFe");
-    ForceToDisk(file, saved);
-  });
+  MeasurePair(
+      kHostWork, [&host] { host.Issue(); },
+      [saved, file = host.SavedFile() + ".floor", floor = std::make_shared<Floor>(Schema("NFe/nfe_v4.00.xsd"), key)] {
+        floor->Run(saved, "infNFe");
+        ForceToDisk(file, saved);
+      });
 
   // A carrier's Enviar, up to the send; the floor forces the same document to the disk, leaves the same request to the
   // cache, as a log needs no more, packs the document as the reception takes it and is refused the connection.
