@@ -65,15 +65,13 @@ class Reporter : public benchmark::ConsoleReporter {
     const auto floor = run.counters.find(kFloor);
     if (run.error_occurred || ours == run.counters.end() || floor == run.counters.end()) return;
     const std::string& work = run.run_name.function_name;
-    const double both = ours->second + floor->second;
-    if (const auto quickest = quickest_pair_.find(work); quickest != quickest_pair_.end() && quickest->second <= both)
-      return;
-    quickest_pair_[work] = both;
-    milliseconds[work + "/ours"] = ours->second;
-    milliseconds[work + "/floor"] = floor->second;
+    const auto [kept_ours, first] = milliseconds.try_emplace(work + "/ours", ours->second);
+    double& kept_floor = milliseconds[work + "/floor"];
+    if (first || ours->second + floor->second < kept_ours->second + kept_floor) {
+      kept_ours->second = ours->second;
+      kept_floor = floor->second;
+    }
   }
-
-  std::map<std::string, double> quickest_pair_;
 };
 
 /// The rounds in which every work is timed.
