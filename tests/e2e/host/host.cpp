@@ -1,8 +1,10 @@
 #include "e2e/host/host.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -64,6 +66,19 @@ void Install(const Authority& authority, const std::string& working_folder) {
   }
 }
 
+/// The element that each family's protocol authorises, by the protocol's group.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kAuthorisedElements = {
+    {{"<protNFe", "infNFe"}, {"<protCTe", "infCte"}, {"<protMDFe", "infMDFe"}}};
+
+/// The text of the first `element` at or after `from`; empty when there is none.
+std::string_view TextOf(std::string_view xml, std::string_view element, std::size_t from = 0) {
+  const std::string opening = fmt::format("<{}>", element);
+  const std::size_t start = xml.find(opening, from);
+  if (start == std::string_view::npos) return {};
+  const std::size_t end = xml.find("</", start);
+  return xml.substr(start + opening.size(), end - start - opening.size());
+}
+
 }  // namespace
 
 HostTest::HostTest(std::string_view library, Home home, std::string_view tax_id)
@@ -83,6 +98,22 @@ HostTest::HostTest(std::string_view library, Home home, std::string_view tax_id)
                            authority_.ServiceTable(family));
   }
   Restart();
+}
+
+void HostTest::TearDown() {
+  for (const auto& [name, bytes] : TakeSnapshot()) {
+    if (!Contains(name, "Autorizados/")) continue;
+    for (const auto& [protocol, element] : kAuthorisedElements) {
+      const std::size_t at = bytes.find(protocol);
+      if (at == std::string::npos) continue;
+      const std::string_view digVal = TextOf(bytes, "digVal", at);
+      const std::string_view signed_digest = TextOf(bytes, "DigestValue");
+      EXPECT_EQ(authority_.SignatureError(bytes, element), "") << name << ": the signature does not hold";
+      EXPECT_FALSE(digVal.empty()) << name << ": the protocol gives no digest";
+      EXPECT_EQ(digVal, signed_digest) << name << ": the protocol is about another document";
+      break;
+    }
+  }
 }
 
 void HostTest::Restart() { library_.emplace(library_name_, JoinPath(ProgramFolder(), "libraries")); }

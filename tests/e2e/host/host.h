@@ -37,6 +37,10 @@ class HostTest : public testing::Test {
   /// As if the host had been started again; the files and the authority's books stay.
   void Restart();
 
+  /// Fails the test for every file below an Autorizados folder whose protocol is not about the document beside it: its
+  /// signature must hold by xmlsec1, and the digest that it signed must be the protocol's `digVal`.
+  void TearDown() override;
+
   // Names are relative to the home folder, with "/" between their parts.
 
   std::string Path(std::string_view name = {}) const;
