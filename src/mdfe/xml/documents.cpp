@@ -146,6 +146,7 @@ constexpr bool Given(const TinfMunDescargaCollectionItem& town) {
 }
 
 using Town = TinfMunDescargaCollectionItem;
+/// In the order of `DocumentKind`.
 constexpr KindOfDocument kKinds[] = {{DocumentKind::kCTe, "infCTe", "CT-e", Given<&Town::infCTe>},
                                      {DocumentKind::kCT, "infCT", "CT", Given<&Town::infCT>},
                                      {DocumentKind::kNFe, "infNFe", "NF-e", Given<&Town::infNFe>},
