@@ -653,7 +653,7 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_infPercurso(const char* xUFPer);
 
 /** The issuer.
  *  @param xCNPJ     CNPJ or CPF
- *  @param xIE       state registration
+ *  @param xIE       state registration; empty or "ISENTO" for an issuer without one
  *  @param xxNome    name
  *  @param xxFant    trade name
  *  @param xxLgr     street
@@ -802,13 +802,13 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_InfPrazo(const char* xnParcela, const char* 
  *  @param xxMunDescarga  its name */
 ZARVO_API ZarvoText ZARVO_CALL MDFe_infMunDescarga(int32_t xcMunDescarga, const char* xxMunDescarga);
 
-/** Adds a CT-e.
+/** Adds a CT-e, which a carrier ("teTransportadora") lists; the manifest of any other issuer leaves it out.
  *  @param xchCTe         its access key
  *  @param xSegCodBarra   the second bar code of a CT-e issued in contingency
  *  @param xindReentrega  "1" when it is delivered again */
 ZARVO_API ZarvoText ZARVO_CALL MDFe_infCTe(const char* xchCTe, const char* xSegCodBarra, const char* xindReentrega);
 
-/** Adds an NF-e.
+/** Adds an NF-e, which the manifest of a carrier ("teTransportadora") leaves out: it lists its CT-e.
  *  @param xchNFe         its access key
  *  @param xSegCodBarra   the second bar code of an NF-e issued in contingency
  *  @param xindReentrega  "1" when it is delivered again */
@@ -845,7 +845,7 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_infNF(const char* xCNPJ, const char* dataEmi
 ZARVO_API ZarvoText ZARVO_CALL MDFe_infSeg(const char* xrespSeg, const char* xxSeg, const char* xnApol,
                                            const char* xCNPJCPF, const char* xnAver);
 
-/** The predominant product.
+/** The predominant product. The places of a full load are written when both have their postal code.
  *  @param xtpCarga             the layout's code of the kind of cargo, such as "05" for general cargo
  *  @param xxProd               its description
  *  @param xcEAN                its GTIN
@@ -856,7 +856,8 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_ProdPred(const char* xtpCarga, const char* x
                                              const char* xNCM, const char* xinfLocalCarrega,
                                              const char* xinfLocalDescarrega);
 
-/** The totals, which are not counted from the documents given.
+/** The totals, which are not counted from the documents given; the count of a kind of document that the manifest
+ *  leaves out is left out too.
  *  @param xqCTe    the number of CT-e
  *  @param xqCT     that of transport documents on paper
  *  @param xqNFe    that of NF-e

@@ -94,7 +94,14 @@ void Bind(CTeBinder& x, TEmit& emit) {
   } else {
     x.CNPJ("#098", emit.CNPJ);
   }
-  x.Field("#099", "IE", DigitsOf(emit.IE), tcStr, {2, 14}, kRequired, kStateRegistration);
+  // From layout 4.00 a CT-e may leave it out, since an issuer of the special regime of the NFF (emission type 3) has
+  // none; the authority asks every other issuer for it.
+  const bool may_lack = x.VersaoDF >= ve400 && OneOf(x.ModeloDF, moCTe, moCTeSimp);
+  if (x.When(!may_lack || !OnlyNumber(emit.IE).empty())) {
+    x.Field("#099", "IE", DigitsOf(emit.IE), tcStr, {2, 14}, kRequired, kStateRegistration);
+  } else if (x.CTe.ide.tpEmis != teSCAN) {
+    x.Alert("#099", "IE", kStateRegistration, kNenhumValorInformado);
+  }
   x.CheckIE("#099", emit.IE, emit.enderEmit.UF);
   if (x.Since(ve300) && x.In(moCTe)) {
     x.Field("#100", "IEST", DigitsOf(emit.IEST), tcStr, {2, 14}, kOptional,

@@ -1,4 +1,6 @@
 // The groups that describe the cargo as a whole: its insurance, predominant product and totals.
+#include <fmt/format.h>
+
 #include "mdfe/xml/manifest_binder.h"
 
 namespace zarvo::mdfe {
@@ -17,6 +19,27 @@ void BindEndorsements(ManifestBinder& x, std::vector<TAverCollectionItem>& endor
 
 bool HasCoordinates(const TinfLocal& place) { return place.latitude != 0 || place.longitude != 0; }
 bool IsLocated(const TinfLocal& place) { return place.CEP > 0 || HasCoordinates(place); }
+
+/// The layout takes the places of loading and unloading together, each with its postal code or its coordinates.
+void AlertUnlocated(ManifestBinder& x, const TprodPred& product) {
+  const bool loading = IsLocated(product.infLocalCarrega);
+  const bool unloading = IsLocated(product.infLocalDescarrega);
+  if (loading == unloading) return;
+  x.Alert("#140", "infLotacao", "Informações da carga lotação",
+          fmt::format("Grupo não gerado: falta o CEP ou a latitude e a longitude de <{}>",
+                      loading ? "infLocalDescarrega" : "infLocalCarrega"));
+}
+
+/// A count of the documents that the manifest does not list is left out as they are, so that the two agree.
+void BindCount(ManifestBinder& x, DocumentKind kind, std::string_view id, std::string_view tag, int& count,
+               std::string_view description) {
+  const std::string unlisted = x.Unlisted(kind);
+  if (x.When(unlisted.empty())) {
+    x.Field(id, tag, count, tcInt, {1, 4}, kOptional, description);
+  } else if (count > 0) {
+    x.Alert(id, tag, description, "Valor não gerado: " + unlisted);
+  }
+}
 
 void BindPlace(ManifestBinder& x, TinfLocal& place) {
   if (x.When(place.CEP > 0)) x.Field("#141", "CEP", place.CEP, tcInt, {8, 8}, kRequired, "CEP");
@@ -48,7 +71,8 @@ void Bind(ManifestBinder& x, TprodPred& product) {
   x.Field("#137", "xProd", product.xProd, tcStr, {1, 120}, kRequired, "Descrição do Produto ou Serviço");
   x.Field("#138", "cEAN", product.cEAN, tcStr, {0, 14}, kOptional, "Código de Barra do Item");
   x.Field("#139", "NCM", product.NCM, tcStr, {2, 8}, kOptional, "Código NCM");
-  const bool located = IsLocated(product.infLocalCarrega) || IsLocated(product.infLocalDescarrega);
+  const bool located = IsLocated(product.infLocalCarrega) && IsLocated(product.infLocalDescarrega);
+  AlertUnlocated(x, product);
   if (const auto full_load = x.Group("infLotacao", located)) {
     if (const auto group = x.Group("infLocalCarrega")) BindPlace(x, product.infLocalCarrega);
     if (const auto group = x.Group("infLocalDescarrega")) BindPlace(x, product.infLocalDescarrega);
@@ -56,11 +80,12 @@ void Bind(ManifestBinder& x, TprodPred& product) {
 }
 
 void Bind(ManifestBinder& x, Ttot& tot) {
-  x.Field("#069", "qCTe", tot.qCTe, tcInt, {1, 4}, kOptional, "Quantidade total de CTe relacionados no Manifesto");
-  x.Field("#070", "qCT", tot.qCT, tcInt, {1, 4}, kOptional, "Quantidade total de CT relacionados no Manifesto");
-  x.Field("#071", "qNFe", tot.qNFe, tcInt, {1, 4}, kOptional, "Quantidade total de NFe relacionados no Manifesto");
-  x.Field("#072", "qNF", tot.qNF, tcInt, {1, 4}, kOptional, "Quantidade total de NF relacionados no Manifesto");
-  x.Field("#073", "qMDFe", tot.qMDFe, tcInt, {1, 4}, kOptional, "Quantidade total de MDFe relacionados no Manifesto");
+  using enum DocumentKind;
+  BindCount(x, kCTe, "#069", "qCTe", tot.qCTe, "Quantidade total de CTe relacionados no Manifesto");
+  BindCount(x, kCT, "#070", "qCT", tot.qCT, "Quantidade total de CT relacionados no Manifesto");
+  BindCount(x, kNFe, "#071", "qNFe", tot.qNFe, "Quantidade total de NFe relacionados no Manifesto");
+  BindCount(x, kNF, "#072", "qNF", tot.qNF, "Quantidade total de NF relacionados no Manifesto");
+  BindCount(x, kMDFe, "#073", "qMDFe", tot.qMDFe, "Quantidade total de MDFe relacionados no Manifesto");
   x.Field("#074", "vCarga", tot.vCarga, tcDe2, {1, 15}, kRequired, "Valor do documento");
   x.Field("#075", "cUnid", tot.cUnid, StrToUnidMed, {2, 2}, kRequired, "Código da unidade de medida");
   x.Field("#076", "qCarga", tot.qCarga, tcDe4, {1, 15}, kRequired,

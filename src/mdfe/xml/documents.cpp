@@ -1,4 +1,10 @@
 // The group `infDoc`: the documents carried, with their transport units and dangerous goods.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "base/text.h"
 #include "dfe/validation/ZUZeDFeUtil.h"
 #include "mdfe/xml/manifest_binder.h"
@@ -76,14 +82,17 @@ void BindPartialService(ManifestBinder& x, TinfCTeCollectionItem& cte) {
   }
 }
 
-void BindTransportDocuments(ManifestBinder& x, TinfMunDescargaCollectionItem& town) {
-  for (auto& cte : x.List("infCTe", town.infCTe, kElectronicDocuments)) {
+void BindTransportDocuments(ManifestBinder& x, std::vector<TinfCTeCollectionItem>& documents) {
+  for (auto& cte : x.List("infCTe", documents, kElectronicDocuments)) {
     BindKey(x, "chCTe", cte.chCTe, "Chave de acesso do CT-e referenciado");
     BindSecondBarcode(x, cte.SegCodBarra);
     BindLoad(x, cte);
     if (x.In300()) BindPartialService(x, cte);
   }
-  for (auto& ct : x.List("infCT", town.infCT, kPaperDocuments)) {
+}
+
+void BindTransportDocuments(ManifestBinder& x, std::vector<TinfCTCollectionItem>& documents) {
+  for (auto& ct : x.List("infCT", documents, kPaperDocuments)) {
     x.Field("#052", "nCT", ct.nCT, tcStr, {1, 20}, kRequired, "Número do CT");
     x.Field("#053", "serie", ct.serie, tcInt, {1, 3}, kRequired, "Série do Documento Fiscal");
     x.Field("#054", "subser", ct.subser, tcInt, {1, 2}, kRequired, "Subsérie do CT");
@@ -93,13 +102,16 @@ void BindTransportDocuments(ManifestBinder& x, TinfMunDescargaCollectionItem& to
   }
 }
 
-void BindInvoices(ManifestBinder& x, TinfMunDescargaCollectionItem& town) {
-  for (auto& nfe : x.List("infNFe", town.infNFe, kElectronicDocuments)) {
+void BindInvoices(ManifestBinder& x, std::vector<TinfNFeCollectionItem>& invoices) {
+  for (auto& nfe : x.List("infNFe", invoices, kElectronicDocuments)) {
     BindKey(x, "chNFe", nfe.chNFe, "Chave de acesso das NF-e referenciadas");
     BindSecondBarcode(x, nfe.SegCodBarra);
     BindLoad(x, nfe);
   }
-  for (auto& nf : x.List("infNF", town.infNF, kPaperDocuments)) {
+}
+
+void BindInvoices(ManifestBinder& x, std::vector<TinfNFCollectionItem>& invoices) {
+  for (auto& nf : x.List("infNF", invoices, kPaperDocuments)) {
     x.Field("#061", "CNPJ", nf.CNPJ, tcStr, {14, 14}, kRequired, "CNPJ(MF)");
     x.Field("#062", "UF", nf.UF, tcStr, {2, 2}, kRequired, "Sigla da UF");
     x.Write("#063", "nNF", nf.nNF, tcStr, {1, 20}, kRequired, "Numero do Documento Fiscal");
@@ -113,27 +125,81 @@ void BindInvoices(ManifestBinder& x, TinfMunDescargaCollectionItem& town) {
   }
 }
 
-void BindManifests(ManifestBinder& x, TinfMunDescargaCollectionItem& town) {
-  for (auto& manifest : x.List("infMDFeTransp", town.infMDFeTransp, kElectronicDocuments)) {
+void BindManifests(ManifestBinder& x, std::vector<TinfMDFeTranspCollectionItem>& manifests) {
+  for (auto& manifest : x.List("infMDFeTransp", manifests, kElectronicDocuments)) {
     BindKey(x, "chMDFe", manifest.chMDFe, "Chave de acesso do MDF-e referenciado");
     BindLoad(x, manifest);
   }
 }
 
+/// The documents of one kind, in every municipality, and what the alert that leaves them out calls them.
+struct KindOfDocument {
+  DocumentKind kind;
+  std::string_view tag;
+  std::string_view name;
+  bool (*given)(const TinfMunDescargaCollectionItem& town);
+};
+
+template <auto kList>
+constexpr bool Given(const TinfMunDescargaCollectionItem& town) {
+  return !(town.*kList).empty();
+}
+
+using Town = TinfMunDescargaCollectionItem;
+/// In the order of `DocumentKind`.
+constexpr KindOfDocument kKinds[] = {{DocumentKind::kCTe, "infCTe", "CT-e", Given<&Town::infCTe>},
+                                     {DocumentKind::kCT, "infCT", "CT", Given<&Town::infCT>},
+                                     {DocumentKind::kNFe, "infNFe", "NF-e", Given<&Town::infNFe>},
+                                     {DocumentKind::kNF, "infNF", "NF", Given<&Town::infNF>},
+                                     {DocumentKind::kMDFe, "infMDFeTransp", "MDF-e", Given<&Town::infMDFeTransp>}};
+
+const KindOfDocument& Of(DocumentKind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
+
+/// Once for each kind of document that the host gave and the manifest does not list.
+void AlertUnlisted(ManifestBinder& x, const TinfDoc& documents) {
+  for (const KindOfDocument& kind : kKinds) {
+    const std::string unlisted = x.Unlisted(kind.kind);
+    if (!unlisted.empty() && std::ranges::any_of(documents.infMunDescarga, kind.given)) {
+      x.Alert(kElectronicDocuments.id, kind.tag, "", "Grupo não gerado: " + unlisted);
+    }
+  }
+}
+
 }  // namespace
 
+std::string ManifestBinder::Unlisted(DocumentKind kind) const {
+  using enum DocumentKind;
+  const TIde& ide = MDFe.Ide;
+  const std::string_view name = Of(kind).name;
+  if (kind == kMDFe) {
+    return ide.modal == moAquaviario ? "" : fmt::format("apenas o modal aquaviário relaciona {}", name);
+  }
+  // Those loaded later are added by an event.
+  if (ide.indCarregaPosterior == tiSim) return fmt::format("o MDF-e com carregamento posterior não relaciona {}", name);
+  // A carrier lists the transport documents that it issued; everyone else lists the invoices.
+  const bool of_transport = kind == kCTe || kind == kCT;
+  if (of_transport != (ide.tpEmit == teTransportadora)) {
+    return fmt::format("o tipo de emitente {} não relaciona {}", TpEmitenteToStr(ide.tpEmit), name);
+  }
+  const bool on_paper = kind == kCT || kind == kNF;
+  return on_paper && Layout300() ? fmt::format("o leiaute 3.00 não relaciona {}", name) : "";
+}
+
 void Bind(ManifestBinder& x, TinfDoc& documents) {
-  const TIde& ide = x.MDFe.Ide;
-  const bool loaded = ide.indCarregaPosterior == tiNao;
+  using enum DocumentKind;
+  const auto lists = [&x](DocumentKind kind) { return x.When(x.Unlisted(kind).empty()); };
   for (auto& town : x.List("infMunDescarga", documents.infMunDescarga, {.id = "#045", .most = 1000})) {
     x.Field("#046", "cMunDescarga", town.cMunDescarga, tcInt, {7, 7}, kRequired, "Código IBGE do município");
     if (!ValidarMunicipio(town.cMunDescarga))
       x.Alert("#045", "cMunDescarga", "Código IBGE do município", kConteudoInvalido);
     x.Field("#046", "xMunDescarga", town.xMunDescarga, tcStr, {2, 60}, kRequired, "Nome do município");
-    if (x.When(loaded && ide.tpEmit == teTransportadora)) BindTransportDocuments(x, town);
-    if (x.When(loaded && ide.tpEmit != teTransportadora)) BindInvoices(x, town);
-    if (x.When(ide.modal == moAquaviario)) BindManifests(x, town);
+    if (lists(kCTe)) BindTransportDocuments(x, town.infCTe);
+    if (lists(kCT)) BindTransportDocuments(x, town.infCT);
+    if (lists(kNFe)) BindInvoices(x, town.infNFe);
+    if (lists(kNF)) BindInvoices(x, town.infNF);
+    if (lists(kMDFe)) BindManifests(x, town.infMDFeTransp);
   }
+  AlertUnlisted(x, documents);
 }
 
 }  // namespace zarvo::mdfe

@@ -76,12 +76,18 @@ void Bind(ManifestBinder& x, TIde& ide) {
 }
 
 void Bind(ManifestBinder& x, Temit& emit) {
+  constexpr std::string_view kRegistration = "Inscrição Estadual";
   x.CNPJCPF("#26", "#26a", emit.CNPJCPF);
-  const auto registration =
-      x.Field("#26", "IE", xml::DigitsOf(emit.IE), tcStr, {2, 14}, kRequired, "Inscrição Estadual");
+  // An issuer without a registration, or exempt from one ("ISENTO"), has no element: the layout takes digits only.
+  if (x.When(!OnlyNumber(emit.IE).empty())) {
+    x.Field("#26", "IE", xml::DigitsOf(emit.IE), tcStr, {2, 14}, kRequired, kRegistration);
+  }
   if (x.Opcoes.ValidarInscricoes) {
-    registration.Check(!emit.IE.empty(), kNenhumValorInformado)
-        .Check(emit.IE.empty() || IsValidIE(emit.IE, CodigoUFparaUF(x.MDFe.Ide.cUF)));
+    if (emit.IE.empty()) {
+      x.Alert("#26", "IE", kRegistration, kNenhumValorInformado);
+    } else if (!IsValidIE(emit.IE, CodigoUFparaUF(x.MDFe.Ide.cUF))) {
+      x.Alert("#26", "IE", kRegistration, kConteudoInvalido);
+    }
   }
   x.Field("#22", "xNome", emit.xNome, tcStr, {2, 60}, kRequired, "Razão social ou Nome");
   x.Field("#23", "xFant", emit.xFant, tcStr, {1, 60}, kOptional, "Nome fantasia");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "mdfe/xml/payment.h"
 
 namespace zarvo::mdfe {
+
+/// The kinds of document that a manifest lists for each municipality of unloading.
+enum class DocumentKind { kCTe, kCT, kNFe, kNF, kMDFe };
 
 /// The alert ID of a list's limit, and that of the number of each seal in it.
 struct SealIds {
@@ -31,6 +35,8 @@ class ManifestBinder : public xml::Binder {
   bool In300() const { return When(Layout300()); }
   /// A few fields ask for this, so an unknown later version has them although it is otherwise written as 1.00.
   bool From300() const { return MDFe.infMDFe.versao >= kLayout300; }
+  /// Why the manifest does not list the documents of `kind`, as its alerts say it; empty when it lists them.
+  std::string Unlisted(DocumentKind kind) const;
 
   /// A date and time, which in layout 3.00 carries the UTC offset of the issuer's state.
   void Moment(std::string_view id, std::string_view tag, DateTime& member, std::string_view description);

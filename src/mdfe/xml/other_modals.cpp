@@ -1,4 +1,5 @@
 // The air, waterway and rail modals.
+#include "base/text.h"
 #include "mdfe/xml/manifest_binder.h"
 
 namespace zarvo::mdfe {
@@ -77,7 +78,8 @@ void Bind(ManifestBinder& x, Taquav& aquav) {
     if (x.In300()) x.Field("#19", "xBalsa", vessel.xBalsa, tcStr, {1, 60}, kRequired, "Identificador da Balsa");
   }
   BindEmptyUnits(x, aquav);
-  x.Field("#11", "MMSI", aquav.MMSI, tcStr, {9, 9}, kOptional, "Maritime Mobile Service Identify");
+  x.Field("#11", "MMSI", aquav.MMSI, tcStr, {9, 9}, kOptional, "Maritime Mobile Service Identify")
+      .Check(IsBlank(aquav.MMSI) || StrIsNumber(Trimmed(aquav.MMSI)));
 }
 
 void Bind(ManifestBinder& x, Tferrov& ferrov) {

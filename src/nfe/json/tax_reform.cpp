@@ -8,27 +8,45 @@ namespace zarvo::nfe {
 namespace {
 
 // Other programs read these groups by the rules of the exchange, which write a group only when the amount or the code
-// that decides it is given. Fields that the exchange does not carry are added where they are given, for the note's own
-// round trip; a reader that does not know them passes over them.
+// that decides it is given. Here a group is written whenever it holds a value, so that nothing that the XML carries is
+// lost on the way through JSON; so are the fields that the exchange does not carry. A reader that follows the exchange
+// passes over what it does not know.
+
+bool HasAmounts(const SphereReliefs& sphere) {
+  return AnyNonZero(sphere.gDif.pDif, sphere.gDif.vDif, sphere.gDevTrib.vDevTrib, sphere.gRed.pRedAliq,
+                    sphere.gRed.pAliqEfet);
+}
+
+bool HasAmounts(const TgTribCompraGov& purchase) {
+  return AnyNonZero(purchase.pAliqIBSUF, purchase.vTribIBSUF, purchase.pAliqIBSMun, purchase.vTribIBSMun,
+                    purchase.pAliqCBS, purchase.vTribCBS);
+}
+
+bool HasAmounts(const TgIBSCBS& tax) {
+  return AnyNonZero(tax.vBC, tax.vIBS, tax.gIBSUF.pIBSUF, tax.gIBSUF.vIBSUF, tax.gIBSMun.pIBSMun, tax.gIBSMun.vIBSMun,
+                    tax.gCBS.pCBS, tax.gCBS.vCBS) ||
+         HasAmounts(tax.gIBSUF) || HasAmounts(tax.gIBSMun) || HasAmounts(tax.gCBS) || IsPresent(tax.gTribRegular) ||
+         HasAmounts(tax.gTribCompraGov);
+}
 
 void BindReliefs(json::Binder& x, SphereReliefs& sphere) {
-  if (const auto group = x.Object("gDif", sphere.gDif.pDif != 0)) {
+  if (const auto group = x.Object("gDif", AnyNonZero(sphere.gDif.pDif, sphere.gDif.vDif))) {
     x.Key("pDif", sphere.gDif.pDif);
     x.Key("vDif", sphere.gDif.vDif);
   }
   if (const auto group = x.Object("gDevTrib", sphere.gDevTrib.vDevTrib != 0)) {
     x.Key("vDevTrib", sphere.gDevTrib.vDevTrib);
   }
-  if (const auto group = x.Object("gRed", sphere.gRed.pRedAliq != 0)) {
+  if (const auto group = x.Object("gRed", AnyNonZero(sphere.gRed.pRedAliq, sphere.gRed.pAliqEfet))) {
     x.Key("pRedAliq", sphere.gRed.pRedAliq);
     x.Key("pAliqEfet", sphere.gRed.pAliqEfet);
   }
 }
 
-/// "gIBSUF", "gIBSMun" or "gCBS", written when its rate is given: the rate, the reliefs and the tax.
+/// "gIBSUF", "gIBSMun" or "gCBS": the rate, the reliefs and the tax.
 void BindSphere(json::Binder& x, const char* key, const char* rate_key, double& rate, const char* tax_key, double& tax,
                 SphereReliefs& reliefs) {
-  const auto group = x.Object(key, rate != 0);
+  const auto group = x.Object(key, AnyNonZero(rate, tax) || HasAmounts(reliefs));
   if (!group) return;
   x.Key(rate_key, rate);
   BindReliefs(x, reliefs);
@@ -53,7 +71,7 @@ void Bind(json::Binder& x, TgIBSCBS& tax) {
     x.Key("vTribRegCBS", regular.vTribRegCBS);
   }
   TgTribCompraGov& purchase = tax.gTribCompraGov;
-  if (const auto group = x.Object("gTribCompraGov", purchase.pAliqIBSUF != 0)) {
+  if (const auto group = x.Object("gTribCompraGov", HasAmounts(purchase))) {
     x.Key("pAliqIBSUF", purchase.pAliqIBSUF);
     x.Key("vTribIBSUF", purchase.vTribIBSUF);
     x.Key("pAliqIBSMun", purchase.pAliqIBSMun);
@@ -120,23 +138,24 @@ void Bind(json::Binder& x, TgEstornoCred& reversal) {
   }
 }
 
-/// The groups of the situation, by the exchange's own table: it gives fewer situations a group than the XML does.
+/// The groups of the situation, as the XML has them: the exchange's own table gives fewer situations a group.
 void BindGroupOfSituation(json::Binder& x, TIBSCBS& tax, int modelo) {
-  const bool of_nfe = modelo == kModeloNFe;
-  const bool taxed = OneOf(tax.CST, cst000, cst200, cst220, cst510) || (of_nfe && tax.CST == cst550);
-  if (const auto group = x.Object("gIBSCBS", taxed && tax.gIBSCBS.vBC != 0)) Bind(x, tax.gIBSCBS);
-  if (const auto group = x.Object("gIBSCBSMono", tax.CST == cst620 && HasAmounts(tax.gIBSCBSMono))) {
+  const IBSCBSGroup chosen = GroupOfSituation(tax.CST, modelo);
+  if (const auto group = x.Object("gIBSCBS", chosen == IBSCBSGroup::kIBSCBS && HasAmounts(tax.gIBSCBS))) {
+    Bind(x, tax.gIBSCBS);
+  }
+  if (const auto group = x.Object("gIBSCBSMono", chosen == IBSCBSGroup::kMono && HasAmounts(tax.gIBSCBSMono))) {
     Bind(x, tax.gIBSCBSMono);
   }
   TgTransfCred& transfer = tax.gTransfCred;
-  const bool transferred = of_nfe && tax.CST == cst800 && AnyNonZero(transfer.vIBS, transfer.vCBS);
+  const bool transferred = chosen == IBSCBSGroup::kTransfCred && AnyNonZero(transfer.vIBS, transfer.vCBS);
   if (const auto group = x.Object("gTransfCred", transferred)) {
     x.Key("vIBS", transfer.vIBS);
     x.Key("vCBS", transfer.vCBS);
   }
+  // The XML carries it whatever the situation.
   TCredPresIBSZFM& free_zone = tax.gCredPresIBSZFM;
-  const bool in_free_zone = of_nfe && tax.CST == cst810 && IsPresent(free_zone) && free_zone.vCredPresIBSZFM != 0;
-  if (const auto group = x.Object("gCredPresIBSZFM", in_free_zone)) {
+  if (const auto group = x.Object("gCredPresIBSZFM", IsPresent(free_zone))) {
     BindAssessmentMonth(x, free_zone.competApur);
     x.Key("tpCredPresIBSZFM", free_zone.tpCredPresIBSZFM, StrToTpCredPresIBSZFM);
     x.Key("vCredPresIBSZFM", free_zone.vCredPresIBSZFM);
@@ -166,15 +185,36 @@ void Bind(json::Binder& x, TIBSCBS& tax, int modelo) {
 
 // Totals
 
+bool HasAmounts(const TgIBSTot& total) {
+  const TgIBSUFTot& state = total.gIBSUFTot;
+  const TgIBSMunTot& city = total.gIBSMunTot;
+  return AnyNonZero(state.vDif, state.vDevTrib, state.vIBSUF, city.vDif, city.vDevTrib, city.vIBSMun, total.vIBS,
+                    total.vCredPres, total.vCredPresCondSus);
+}
+
+bool HasAmounts(const TgCBSTot& total) {
+  return AnyNonZero(total.vDif, total.vDevTrib, total.vCBS, total.vCredPres, total.vCredPresCondSus);
+}
+
+bool HasAmounts(const TgMono& total) {
+  return AnyNonZero(total.vIBSMono, total.vCBSMono, total.vIBSMonoReten, total.vCBSMonoReten, total.vIBSMonoRet,
+                    total.vCBSMonoRet);
+}
+
+bool HasAmounts(const TIBSCBSTot& total) {
+  return total.vBCIBSCBS != 0 || HasAmounts(total.gIBS) || HasAmounts(total.gCBS) || HasAmounts(total.gMono) ||
+         AnyNonZero(total.gEstornoCred.vIBSEstCred, total.gEstornoCred.vCBSEstCred);
+}
+
 void Bind(json::Binder& x, TgIBSTot& total) {
   TgIBSUFTot& state = total.gIBSUFTot;
-  if (const auto group = x.Object("gIBSUFTot", state.vIBSUF != 0)) {
+  if (const auto group = x.Object("gIBSUFTot", AnyNonZero(state.vDif, state.vDevTrib, state.vIBSUF))) {
     x.Key("vDif", state.vDif);
     x.Key("vDevTrib", state.vDevTrib);
     x.Key("vIBSUF", state.vIBSUF);
   }
   TgIBSMunTot& city = total.gIBSMunTot;
-  if (const auto group = x.Object("gIBSMunTot", city.vIBSMun != 0)) {
+  if (const auto group = x.Object("gIBSMunTot", AnyNonZero(city.vDif, city.vDevTrib, city.vIBSMun))) {
     x.Key("vDif", city.vDif);
     x.Key("vDevTrib", city.vDevTrib);
     x.Key("vIBSMun", city.vIBSMun);
@@ -186,9 +226,9 @@ void Bind(json::Binder& x, TgIBSTot& total) {
 
 void Bind(json::Binder& x, TIBSCBSTot& total) {
   x.Key("vBCIBSCBS", total.vBCIBSCBS);
-  if (const auto group = x.Object("gIBS", total.gIBS.vIBS != 0)) Bind(x, total.gIBS);
+  if (const auto group = x.Object("gIBS", HasAmounts(total.gIBS))) Bind(x, total.gIBS);
   TgCBSTot& cbs = total.gCBS;
-  if (const auto group = x.Object("gCBS", cbs.vCBS != 0)) {
+  if (const auto group = x.Object("gCBS", HasAmounts(cbs))) {
     x.Key("vDif", cbs.vDif);
     x.Key("vDevTrib", cbs.vDevTrib);
     x.Key("vCBS", cbs.vCBS);
@@ -196,7 +236,7 @@ void Bind(json::Binder& x, TIBSCBSTot& total) {
     x.Key("vCredPresCondSus", cbs.vCredPresCondSus);
   }
   TgMono& mono = total.gMono;
-  if (const auto group = x.Object("gMono", AnyNonZero(mono.vIBSMono, mono.vCBSMono))) {
+  if (const auto group = x.Object("gMono", HasAmounts(mono))) {
     x.Key("vIBSMono", mono.vIBSMono);
     x.Key("vCBSMono", mono.vCBSMono);
     x.Key("vIBSMonoReten", mono.vIBSMonoReten);
@@ -221,7 +261,9 @@ void BindReformIde(json::Binder& x, TIde& ide) {
 
 void BindReformTaxes(json::Binder& x, TImposto& imposto, int modelo) {
   TgIS& selective = imposto.ISel;
-  if (const auto group = x.Object("IS", selective.vBCIS != 0)) {
+  // The XML carries the group for its situation alone.
+  const bool given = IsPresent(selective) || HasAmounts(selective) || selective.vBCIS != 0;
+  if (const auto group = x.Object("IS", given)) {
     x.Key("CSTIS", selective.CSTIS, StrToCSTIS);
     x.Key("cClassTribIS", selective.cClassTribIS);
     x.Key("vBCIS", selective.vBCIS);
@@ -243,7 +285,7 @@ void BindReferencedItem(json::Binder& x, TDFeReferenciado& reference) {
 
 void BindReformTotals(json::Binder& x, TTotal& total) {
   if (const auto group = x.Object("ISTot", total.ISTot.vIS != 0)) x.Key("vIS", total.ISTot.vIS);
-  if (const auto group = x.Object("IBSCBSTot", total.IBSCBSTot.vBCIBSCBS != 0)) Bind(x, total.IBSCBSTot);
+  if (const auto group = x.Object("IBSCBSTot", HasAmounts(total.IBSCBSTot))) Bind(x, total.IBSCBSTot);
 }
 
 }  // namespace zarvo::nfe

@@ -254,9 +254,17 @@ void BindIS(NoteBinder& x, TgIS& tax) {
   x.Percentage("UB07", "pIS", tax.pIS, NeedsFourDecimals(tax.pIS), kRequired, "Alíquota do Imposto Seletivo");
   x.Percentage("UB08", "pISEspec", tax.pISEspec, NeedsFourDecimals(tax.pISEspec), kOptional,
                "Alíquota específica por unidade de medida apropriada");
-  if (x.When(!tax.uTrib.empty() || tax.qTrib > 0)) {
+  // The layout takes the unit and a quantity above zero together, or neither.
+  constexpr std::string_view kUnpaired = "Valor não gerado: as TAG <uTrib> e <qTrib> devem ser informadas em conjunto";
+  const bool has_unit = !tax.uTrib.empty();
+  const bool has_quantity = tax.qTrib > 0;
+  if (x.When(has_unit && has_quantity)) {
     x.Field("UB09", "uTrib", tax.uTrib, tcStr, {1, 6}, kRequired, "Unidade Tributável");
     x.Field("UB10", "qTrib", tax.qTrib, tcDe4, {1, 15}, kOptional, "Quantidade Tributável");
+  } else if (has_unit) {
+    x.Alert("UB09", "uTrib", "Unidade Tributável", kUnpaired);
+  } else if (has_quantity) {
+    x.Alert("UB10", "qTrib", "Quantidade Tributável", kUnpaired);
   }
   Amount(x, "UB11", "vIS", tax.vIS, "Valor do Imposto Seletivo");
 }

@@ -126,6 +126,13 @@ TEST_F(MDFeFilling, DocumentsJoinTheLastMunicipalityOfUnloading) {
   EXPECT_THAT(towns[1], HasSubstr("<infNFe><chNFe>" + nfe + "</chNFe></infNFe>"));
 }
 
+TEST_F(MDFeFilling, ACarrierListsItsCTeAloneAndCountsWhatItLists) {
+  ASSERT_EQ(Call<MDFe_infNFe>("35260311222333000181550010000000031735192647", "", ""), "OK");
+  ASSERT_EQ(Call<MDFe_tot>(1, 0, 1, 0, 0, "uKG", ZarvoCurrency{150'007'500}, ZarvoCurrency{12'505'000}), "OK");
+  const std::string xml = Generated();
+  EXPECT_THAT(xml, AllOf(HasSubstr("<tot><qCTe>1</qCTe><vCarga>"), Not(HasSubstr("<infNFe>"))));
+}
+
 TEST_F(MDFeFilling, InsuranceProductAndTotals) {
   EXPECT_EQ(Call<MDFe_infSeg>("rsremetente", "Outra Seguradora", "AP-1", "52998224725", ""), "OK");
   EXPECT_EQ(Call<MDFe_ProdPred>("01", "Soja em grãos", "", "12019000", "abc", "20010000"),

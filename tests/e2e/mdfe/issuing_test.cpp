@@ -66,6 +66,19 @@ TEST_F(MDFeIssuing, AManifestChangedAfterMDFeGerarTravelsAsItStands) {
   EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
 }
 
+TEST_F(MDFeIssuing, AnIssuerExemptFromAStateRegistrationIsAuthorised) {
+  Start();
+  Fill(6);
+  ASSERT_EQ(Call<MDFe_Emit>(cnpj_, "ISENTO", "Transportes São João Ltda", "", "Avenida das Nações", "1500", "",
+                            "Centro", "São Paulo", "SP", "", "", 3550308, 1001000),
+            "OK");
+  ASSERT_EQ(Call<MDFe_Enviar>(), "OK");
+  EXPECT_THAT(Call<MDFe_DadosRetorno>(), StartsWith("100|"));
+  const std::string record = Record();
+  EXPECT_THAT(record, HasSubstr("</CNPJ><xNome>Transportes Sao Joao Ltda</xNome>"));
+  EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
+}
+
 TEST_F(MDFeIssuing, AForgeryBesideATrueCopyOfTheRecordReplacesNothing) {
   Authorise(4);
   const std::string record = Record();

@@ -26,10 +26,26 @@ TMDFe InLayout(LayoutVersion versao, TMDFe manifest) {
   return manifest;
 }
 
-TEST(MDFeWriter, TheSamplesDrawNoAlert) {
-  for (const TModalMDFe modal : {moRodoviario, moAereo, moAquaviario, moFerroviario}) {
-    EXPECT_THAT(Write(FullMDFe(modal), {.ValidarInscricoes = true}).alerts, IsEmpty()) << static_cast<int>(modal);
+/// The road sample without the documents that its issuer and modal do not list, which draw alerts of their own.
+TMDFe ListedRoadSample() {
+  TMDFe manifest = FullMDFe();
+  for (TinfMunDescargaCollectionItem& town : manifest.infDoc.infMunDescarga) {
+    town.infNFe.clear();
+    town.infMDFeTransp.clear();
   }
+  return manifest;
+}
+
+TEST(MDFeWriter, TheSamplesDrawNoAlertButForTheDocumentsThatTheyDoNotList) {
+  const std::vector<std::string> carried = {
+      "#048 infNFe Grupo não gerado: o tipo de emitente 1 não relaciona NF-e",
+      "#048 infMDFeTransp Grupo não gerado: apenas o modal aquaviário relaciona MDF-e"};
+  for (const TModalMDFe modal : {moRodoviario, moAereo, moFerroviario}) {
+    EXPECT_EQ(Write(FullMDFe(modal), {.ValidarInscricoes = true}).alerts, carried) << static_cast<int>(modal);
+  }
+  EXPECT_THAT(Write(FullMDFe(moAquaviario), {.ValidarInscricoes = true}).alerts,
+              ElementsAre("#048 infCTe Grupo não gerado: o tipo de emitente 2 não relaciona CT-e"));
+  EXPECT_THAT(Write(ListedRoadSample(), {.ValidarInscricoes = true}).alerts, IsEmpty());
 }
 
 TEST(MDFeWriter, KeepsTheKeyThatItChose) {
@@ -123,27 +139,32 @@ TEST(MDFeWriter, TollVouchersStandWhereTheirLayoutHasThem) {
   expect_only_an_alert(manifest);
 }
 
-TEST(MDFeWriter, ChoosesTheDocumentsByIssuerAndModal) {
+TEST(MDFeWriter, ChoosesTheDocumentsByIssuerModalAndLayoutAndCountsThoseAlone) {
   const struct {
     TTpEmitenteMDFe issuer;
     TIndicador later;
     TModalMDFe modal;
+    LayoutVersion layout;
     const char* kinds;
-  } cases[] = {{teTransportadora, tiNao, moRodoviario, "infCTe infCT"},
-               {teTranspCargaPropria, tiNao, moRodoviario, "infNFe infNF"},
-               {teTranspCTeGlobalizado, tiNao, moAquaviario, "infNFe infNF infMDFeTransp"},
-               {teTransportadora, tiSim, moAquaviario, "infMDFeTransp"},
-               {teTranspCargaPropria, tiSim, moRodoviario, ""}};
+  } cases[] = {{teTransportadora, tiNao, moRodoviario, kLayout300, "infCTe qCTe"},
+               {teTransportadora, tiNao, moRodoviario, kLayout100, "infCTe infCT qCTe qCT"},
+               {teTranspCargaPropria, tiNao, moRodoviario, kLayout300, "infNFe qNFe"},
+               {teTranspCargaPropria, tiNao, moAereo, kLayout100, "infNFe infNF qNFe qNF"},
+               {teTranspCTeGlobalizado, tiNao, moAquaviario, kLayout300, "infNFe infMDFeTransp qNFe qMDFe"},
+               {teTransportadora, tiSim, moAquaviario, kLayout300, "infMDFeTransp qMDFe"},
+               {teTranspCargaPropria, tiSim, moRodoviario, kLayout300, ""}};
   for (const auto& c : cases) {
-    TMDFe manifest = FullMDFe(c.modal);
+    TMDFe manifest = InLayout(c.layout, FullMDFe(c.modal));
     manifest.Ide.tpEmit = c.issuer;
     manifest.Ide.indCarregaPosterior = c.later;
     manifest.infDoc.infMunDescarga[0].infCT.resize(1);
     manifest.infDoc.infMunDescarga[0].infNF.resize(1);
+    manifest.tot = {1, 1, 1, 1, 1, 100, uKG, 10};
 
     const std::string text = Write(manifest).xml;
     std::vector<std::string> kinds;
-    for (const std::string kind : {"infCTe", "infCT", "infNFe", "infNF", "infMDFeTransp"}) {
+    for (const std::string kind :
+         {"infCTe", "infCT", "infNFe", "infNF", "infMDFeTransp", "qCTe", "qCT", "qNFe", "qNF", "qMDFe"}) {
       if (Contains(text, "<" + kind + ">")) kinds.push_back(kind);
     }
     EXPECT_EQ(Join(kinds, " "), c.kinds);
@@ -169,6 +190,8 @@ TEST(MDFeWriter, WritesEachFieldByItsRule) {
       {[&](TMDFe& m) { payment(m).indPag = ipVista; }, "</indAntecipaAdiant><tpAntecip>"},
       {[&](TMDFe& m) { payment(m).infBanc.PIX = "chave"; }, "<infBanc><PIX>chave</PIX></infBanc>"},
       {[](TMDFe& m) { m.rodo.veicTracao.prop.IE = "ISENTO"; }, "<IE>ISENTO</IE>"},
+      {[](TMDFe& m) { m.emit.IE = "ISENTO"; }, "</CNPJ><xNome>"},
+      {[](TMDFe& m) { m.emit.IE.clear(); }, "</CNPJ><xNome>"},
       {[](TMDFe& m) { m.rodo.veicTracao.prop.IE = "12.34"; }, "<IE>1234</IE>"},
       {[](TMDFe& m) { m.rodo.veicTracao.prop = {.IE = "1", .UF = "SP"}; }, "</capM3><condutor>"},
       {[](TMDFe& m) { m.rodo.veicTracao.capKG = 0; }, "<tara>9000</tara><capM3>"},
@@ -180,7 +203,7 @@ TEST(MDFeWriter, WritesEachFieldByItsRule) {
        "</peri><infNFePrestParcial>"},
       {[](TMDFe& m) { m.seg[0].respSeg = rsEmitente; }, "<respSeg>1</respSeg></infResp>"},
       {[](TMDFe& m) { m.Ide.tpEmit = teTranspCargaPropria, m.seg[0].xSeg.clear(); }, "</infResp><nApol>"},
-      {[](TMDFe& m) { m.prodPred.infLocalCarrega = {}; }, "<infLotacao><infLocalCarrega></infLocalCarrega>"},
+      {[](TMDFe& m) { m.prodPred.infLocalCarrega = {}; }, "</NCM></prodPred>"},
       {[](TMDFe& m) { m.prodPred.infLocalDescarrega.CEP = 1; }, "<CEP>00000001</CEP></infLocalDescarrega>"},
       {[](TMDFe& m) { m.prodPred.infLocalCarrega = m.prodPred.infLocalDescarrega = {}; }, "</NCM></prodPred>"},
       {[](TMDFe& m) {
@@ -202,12 +225,24 @@ TEST(MDFeWriter, AlertsOnceForEachFault) {
   const Change changes[] = {
       {[](TMDFe& m) { m.Ide.UFFim = "XX"; }, "#019 UFFim Conteúdo inválido"},
       {[](TMDFe& m) { m.emit.IE = "110042490115"; }, "#26 IE Conteúdo inválido"},
+      {[](TMDFe& m) { m.emit.IE.clear(); }, "#26 IE Nenhum valor informado"},
       {[](TMDFe& m) { m.emit.enderEmit.cMun = 0; }, "#29 cMun Conteúdo inválido"},
       {[](TMDFe& m) { m.rodo.veicReboque[0].prop.IE = "110042490115"; }, "#15 IE Conteúdo inválido"},
       {[](TMDFe& m) { m.rodo.veicTracao.UF = "XX"; }, "#23 UF Conteúdo inválido"},
       {[](TMDFe& m) { m.rodo.infANTT.infPag[0].infBanc.codAgencia.clear(); }, "# codAgencia Nenhum valor informado"},
       {[](TMDFe& m) { m.infDoc.infMunDescarga[0].cMunDescarga = 3304558; }, "#045 cMunDescarga Conteúdo inválido"},
       {[](TMDFe& m) { m.infDoc.infMunDescarga[0].infCTe[1].chCTe[43] ^= 1; }, "#049 chCTe Conteúdo inválido"},
+      {[](TMDFe& m) { m.infDoc.infMunDescarga[0].infNF.resize(1); },
+       "#048 infNF Grupo não gerado: o tipo de emitente 1 não relaciona NF"},
+      {[](TMDFe& m) { m.infDoc.infMunDescarga[0].infCT.resize(1); },
+       "#048 infCT Grupo não gerado: o leiaute 3.00 não relaciona CT"},
+      {[](TMDFe& m) { m.Ide.indCarregaPosterior = tiSim, m.tot.qCTe = 0; },
+       "#048 infCTe Grupo não gerado: o MDF-e com carregamento posterior não relaciona CT-e"},
+      {[](TMDFe& m) { m.tot.qNFe = 3; }, "#071 qNFe Valor não gerado: o tipo de emitente 1 não relaciona NF-e"},
+      {[](TMDFe& m) { m.tot.qCT = 1; }, "#070 qCT Valor não gerado: o leiaute 3.00 não relaciona CT"},
+      {[](TMDFe& m) { m.tot.qMDFe = 1; }, "#073 qMDFe Valor não gerado: apenas o modal aquaviário relaciona MDF-e"},
+      {[](TMDFe& m) { m.prodPred.infLocalDescarrega = {}; },
+       "#140 infLotacao Grupo não gerado: falta o CEP ou a latitude e a longitude de <infLocalDescarrega>"},
       {[&](TMDFe& m) { grow(m.Ide.infMunCarrega, 51); }, "#20 infMunCarrega" + too_many + "50"},
       {[&](TMDFe& m) { grow(m.rodo.veicReboque, 4); }, "#15 veicReboque" + too_many + "3"},
       {[&](TMDFe& m) { grow(m.rodo.infANTT.infPag[0].Comp, 991); }, "#15 Comp" + too_many + "990"},
@@ -215,7 +250,7 @@ TEST(MDFeWriter, AlertsOnceForEachFault) {
       {[&](TMDFe& m) { grow(m.lacres, 991); }, "#076 lacres" + too_many + "990"},
   };
   for (const Change& change : changes) {
-    TMDFe manifest = FullMDFe();
+    TMDFe manifest = ListedRoadSample();
     change.apply(manifest);
     EXPECT_THAT(Write(manifest, {.ValidarInscricoes = true}).alerts, ElementsAre(change.expected));
   }

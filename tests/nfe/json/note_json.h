@@ -18,17 +18,13 @@ inline TNFe NoteOfJson(std::string_view text, TNFe note = {}) {
 
 inline TNFe ThroughJson(const TNFe& note) { return NoteOfJson(JsonOf(note)); }
 
-/// Clears what the JSON does not carry: besides a few fields, the reform groups that other situations than the
-/// exchange's own call for.
+/// Clears the few fields that the JSON does not carry.
 inline TNFe WithoutUnexchangedFields(TNFe note) {
   note.Ide.hSaiEnt = {};
   note.Ide.dPrevEntrega = {};
   for (TDetCollectionItem& item : note.Det) {
     item.Prod.tpCredPresIBSZFM = tcpNenhum;
     item.Imposto.IPI.clEnq.clear();
-    TIBSCBS& reform = item.Imposto.IBSCBS;
-    if (reform.CST == cst515 || reform.CST == cst830) reform.gIBSCBS = {};
-    if (reform.CST != cst810) reform.gCredPresIBSZFM = {};
   }
   return note;
 }

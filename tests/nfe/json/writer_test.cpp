@@ -1,4 +1,5 @@
 #include <ctime>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -124,25 +125,25 @@ std::string KeysOf(const Json& object) {
   return keys;
 }
 
-TEST_F(NFeJSONWriter, WritesTheReformGroupThatTheExchangeGivesTheSituation) {
+TEST_F(NFeJSONWriter, WritesTheReformGroupThatTheSituationCallsFor) {
   struct Case {
     TCSTIBSCBS cst;
     int modelo;
     const char* keys;
   };
-  const Case kCases[] = {
-      {cst000, kModeloNFCe, "CST cClassTrib gIBSCBS"}, {cst550, kModeloNFe, "CST cClassTrib gIBSCBS"},
-      {cst550, kModeloNFCe, "CST cClassTrib"},         {cst515, kModeloNFe, "CST cClassTrib"},
-      {cst010, kModeloNFe, "CST cClassTrib"},          {cst800, kModeloNFe, "CST cClassTrib gTransfCred"},
-      {cst800, kModeloNFCe, "CST cClassTrib"},         {cst810, kModeloNFe, "CST cClassTrib gCredPresIBSZFM"},
-      {cst810, kModeloNFCe, "CST cClassTrib"},         {cst620, kModeloNFCe, "CST cClassTrib gIBSCBSMono"}};
+  const Case kCases[] = {{cst000, kModeloNFCe, "CST cClassTrib gIBSCBS"},
+                         {cst550, kModeloNFe, "CST cClassTrib gIBSCBS"},
+                         {cst550, kModeloNFCe, "CST cClassTrib"},
+                         {cst515, kModeloNFe, "CST cClassTrib gIBSCBS"},
+                         {cst515, kModeloNFCe, "CST cClassTrib"},
+                         {cst010, kModeloNFe, "CST cClassTrib"},
+                         {cst800, kModeloNFe, "CST cClassTrib gTransfCred"},
+                         {cst800, kModeloNFCe, "CST cClassTrib"},
+                         {cst811, kModeloNFe, "CST cClassTrib gAjusteCompet"},
+                         {cst620, kModeloNFCe, "CST cClassTrib gIBSCBSMono"}};
   TNFe note = test::MinimalNFe();
   TIBSCBS& tax = note.Det[0].Imposto.IBSCBS;
-  tax = {.cClassTrib = "000001",
-         .gIBSCBS = {.vBC = 100},
-         .gIBSCBSMono = {.vTotCBSMonoItem = 3},
-         .gTransfCred = {1, 2},
-         .gCredPresIBSZFM = {.tpCredPresIBSZFM = tcpBensCapital, .vCredPresIBSZFM = 5}};
+  tax = {.cClassTrib = "000001", .gIBSCBS = {.vBC = 100}, .gIBSCBSMono = {.vTotCBSMonoItem = 3}, .gTransfCred = {1, 2}};
   for (const Case& c : kCases) {
     note.Ide.modelo = c.modelo;
     tax.CST = c.cst;
@@ -150,24 +151,52 @@ TEST_F(NFeJSONWriter, WritesTheReformGroupThatTheExchangeGivesTheSituation) {
   }
 }
 
-TEST_F(NFeJSONWriter, WritesAReformGroupOnlyWhenWhatDecidesItIsGiven) {
+TEST_F(NFeJSONWriter, WritesAReformGroupThatHoldsAValueAndLeavesOutOneThatHoldsNothing) {
   TNFe note = test::MinimalNFe();
   TImposto& taxes = note.Det[0].Imposto;
-  taxes.ISel = {.CSTIS = cstis000, .cClassTribIS = "000001", .vIS = 1};
   taxes.IBSCBS = {.CST = cst000, .cClassTrib = "000001"};
-  taxes.IBSCBS.gIBSCBS.gTribRegular.CSTReg = cst200;
-  taxes.IBSCBS.gIBSCBS.gIBSUF.vIBSUF = 1;
-  note.Total.IBSCBSTot.gCBS.vDevTrib = 4;
   EXPECT_EQ(KeysOf(TaxesOf(note)), "vTotTrib ICMS IPI PIS COFINS IBSCBS");
   EXPECT_EQ(KeysOf(TaxesOf(note)["IBSCBS"]), "CST cClassTrib");
   EXPECT_FALSE(Parsed(note)["NFe"]["infNFe"]["total"].contains("IBSCBSTot"));
 
-  taxes.ISel.vBCIS = 10;
-  taxes.IBSCBS.gIBSCBS.vBC = 10;
-  note.Total.IBSCBSTot.vBCIBSCBS = 10;
-  EXPECT_TRUE(TaxesOf(note).contains("IS"));
-  EXPECT_EQ(KeysOf(TaxesOf(note)["IBSCBS"]["gIBSCBS"]), "vBC gTribRegular");
-  EXPECT_EQ(Parsed(note)["NFe"]["infNFe"]["total"]["IBSCBSTot"].dump(), R"({"vBCIBSCBS":10.0})");
+  // Each of these the exchange leaves out, as its deciding amount or situation is not given.
+  taxes.ISel = {.CSTIS = cstis000, .cClassTribIS = "000001", .pISEspec = 1.5, .vIS = 15};
+  taxes.IBSCBS.gIBSCBS.gTribRegular.CSTReg = cst200;
+  taxes.IBSCBS.gIBSCBS.gIBSUF.vIBSUF = 1;
+  taxes.IBSCBS.gIBSCBS.gCBS.gRed.pAliqEfet = 0.5;
+  taxes.IBSCBS.gCredPresIBSZFM = {.tpCredPresIBSZFM = tcpBensCapital};
+  note.Total.IBSCBSTot.gMono.vIBSMonoRet = 4;
+  Json written = TaxesOf(note);
+  EXPECT_EQ(written["IS"]["vIS"], 15);
+  EXPECT_EQ(KeysOf(written["IBSCBS"]), "CST cClassTrib gIBSCBS gCredPresIBSZFM");
+  EXPECT_EQ(KeysOf(written["IBSCBS"]["gIBSCBS"]), "vBC gIBSUF gCBS gTribRegular");
+  EXPECT_EQ(written["IBSCBS"]["gIBSCBS"]["gCBS"]["gRed"]["pAliqEfet"], 0.5);
+  EXPECT_EQ(Parsed(note)["NFe"]["infNFe"]["total"]["IBSCBSTot"].dump(),
+            R"({"vBCIBSCBS":0.0,"gMono":{"vIBSMono":0.0,"vCBSMono":0.0,"vIBSMonoReten":0.0,"vCBSMonoReten":0.0,)"
+            R"("vIBSMonoRet":4.0,"vCBSMonoRet":0.0}})");
+}
+
+TEST_F(NFeJSONWriter, KeepsTheXmlOfTheReformGroupsThatTheExchangeLeavesOut) {
+  const std::function<void(TNFe&)> kChanges[] = {
+      [](TNFe& n) { n.Det[0].Imposto.ISel = {cstis000, "000001", 0, 0, 1.5, "UN", 10, 15}; },
+      [](TNFe& n) {
+        n.Det[0].Imposto.IBSCBS = {.CST = cst620, .cClassTrib = "620001", .gIBSCBSMono = {.gMonoRet = {5, 0.2, 1}}};
+        n.Total.IBSCBSTot.gMono.vIBSMonoRet = 1;
+      },
+      [](TNFe& n) {
+        n.Ide.gCompraGov = {tcgEstados, 0, togFornecimento};
+        n.Det[0].Imposto.IBSCBS = test::TaxReformNFe().Det[2].Imposto.IBSCBS;
+        TgIBSCBS& tax = n.Det[0].Imposto.IBSCBS.gIBSCBS;
+        tax.gIBSMun = {{.gRed = {0, 0.02}}};
+        tax.gTribCompraGov = {.pAliqCBS = 0.4, .vTribCBS = 0.1};
+        n.Total.IBSCBSTot = {100, {.gIBSMunTot = {.vDevTrib = 1}}, {.vDif = 2}};
+      },
+  };
+  for (const auto& change : kChanges) {
+    TNFe note = test::MinimalNFe();
+    change(note);
+    EXPECT_EQ(XmlLines(ThroughJson(note)), XmlLines(note));
+  }
 }
 
 TEST_F(NFeJSONWriter, KeepsWhatTheXmlWouldLose) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "cte/sample_documents.h"
+#include "cte/xml/ZUZeCTe.XmlWriter.h"
 #include "dfe/xml/element_text.h"
 #include "platform/files.h"
 #include "support/published.h"
@@ -48,6 +49,22 @@ TEST_F(CTeSchemas, AcceptEveryFormAndItsModal) {
         if (!modal) continue;
         EXPECT_TRUE(test::ValidateWithXmllint(WithNamespace(*modal, kNamespaceCTe), SchemaFile(schema, versao)));
       }
+    }
+  }
+}
+
+TEST_F(CTeSchemas, AcceptAnIssuerWithoutARegistrationWhereTheLayoutAllowsOne) {
+  const std::pair<TCTe, const char*> forms[] = {{test::MinimalCTe(), "cte"}, {test::MinimalCTeSimp(), "cteSimp"}};
+  for (const auto& [sample, schema] : forms) {
+    // Only an issuer of the special regime of the NFF has none; for any other the authority asks for it.
+    for (const auto& [emission, alerts] : {std::pair{teSCAN, 0U}, std::pair{teNormal, 1U}}) {
+      TCTe cte = Signed(sample);
+      cte.emit.IE.clear();
+      cte.ide.tpEmis = emission;
+      TCTeXmlWriter writer(cte);
+      writer.GerarXml();
+      EXPECT_EQ(writer.ListaDeAlertas.size(), alerts) << schema;
+      EXPECT_TRUE(test::ValidateWithXmllint(writer.Document.Xml(), SchemaFile(schema, ve400))) << schema;
     }
   }
 }

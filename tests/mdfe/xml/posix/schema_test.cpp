@@ -64,7 +64,7 @@ TEST_F(MDFeSchemas, JudgeTheSizesOfTheOtherModalsAsTheirAlertsDo) {
       {water,
        "MMSI",
        [](TMDFe& m, const std::string& v) { m.aquav.MMSI = v; },
-       {"71000000", "710000001", "7100000012"}},
+       {"71000000", "710000001", "7100000012", "71000000A", "ABCDEFGHI"}},
   };
   for (const auto& [modal, tag, set, values] : cases) {
     for (const std::string& value : values) {
@@ -76,6 +76,26 @@ TEST_F(MDFeSchemas, JudgeTheSizesOfTheOtherModalsAsTheirAlertsDo) {
                                           : test::ValidateWithXmllint(ModalText(manifest, waterway), waterway_schema);
       EXPECT_NE(alerted, accepted) << tag << " " << value;
     }
+  }
+}
+
+TEST_F(MDFeSchemas, AcceptWhatTheWriterLeavesOut) {
+  const std::function<void(TMDFe&)> changes[] = {
+      [](TMDFe& m) { m.emit.IE.clear(); },
+      [](TMDFe& m) { m.emit.IE = "ISENTO"; },
+      [](TMDFe& m) { m.prodPred.infLocalDescarrega = {}; },
+      [](TMDFe& m) { m.prodPred.infLocalCarrega = {}; },
+      [](TMDFe& m) {
+        m.Ide.tpEmit = teTranspCargaPropria;
+        m.infDoc.infMunDescarga[0].infNF = {{"11444777000161", "SP", 1, 1, {2026, 3, 4}, 100}};
+        m.tot.qNF = 1;
+        m.tot.qCT = 1;
+      },
+  };
+  for (const auto& change : changes) {
+    TMDFe manifest = test::FullMDFe();
+    change(manifest);
+    EXPECT_TRUE(test::ValidateWithXmllint(SignedText(manifest), "MDFe/mdfe_v3.00.xsd")) << &change - changes;
   }
 }
 

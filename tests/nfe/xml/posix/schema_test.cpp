@@ -105,5 +105,28 @@ TEST_F(NFeSchema, NamesThePresumedCreditThatCannotStandBesideTheOther) {
   EXPECT_THAT(WithSignature(note).alerts, testing::IsEmpty());
 }
 
+TEST_F(NFeSchema, WritesTheSelectiveTaxsUnitOnlyWithItsQuantity) {
+  const std::string message = ": Valor não gerado: as TAG <uTrib> e <qTrib> devem ser informadas em conjunto";
+  const std::string codes = "CSTIS=000 cClassTribIS=000001 vBCIS=0.00 pIS=0.00 pISEspec=1.50 ";
+  const struct {
+    std::string uTrib;
+    double qTrib;
+    std::string outline;
+    std::vector<std::string> alerts;
+  } cases[] = {
+      {"UN", 10, codes + "uTrib=UN qTrib=10.0000 vIS=15.00", {}},
+      {"UN", 0, codes + "vIS=15.00", {"UB09/uTrib" + message}},
+      {"", 10, codes + "vIS=15.00", {"UB10/qTrib" + message}},
+  };
+  for (const auto& each : cases) {
+    TNFe note = test::MinimalNFe();
+    note.Det[0].Imposto.ISel = {cstis000, "000001", 0, 0, 1.5, each.uTrib, each.qTrib, 15};
+    const WrittenNote written = WithSignature(note);
+    EXPECT_EQ(written.Outline("IS"), each.outline);
+    EXPECT_THAT(written.alerts, testing::ElementsAreArray(each.alerts)) << each.outline;
+    EXPECT_TRUE(test::ValidateWithXmllint(written.xml, kSchema)) << each.outline;
+  }
+}
+
 }  // namespace
 }  // namespace zarvo::nfe
