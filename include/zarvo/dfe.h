@@ -56,7 +56,8 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_Limpar(void);
  *  @param xtpImp          "tiSemGeracao", "tiRetrato", "tiSimplificado", "tiNFCe", "tiMsgEletronica"; the authority
  *                         takes "tiRetrato"
  *  @param xtpEmis         "teNormal", "teContingencia", "teSCAN", "teDPEC", "teFSDA", "teSVCAN", "teSVCRS",
- *                         "teOffline"
+ *                         "teOffline"; a CT-e of "teSVCRS" goes to SVC-RS, where it is also asked for and cancelled,
+ *                         while its correction letters go to the state
  *  @param xtpCTe          "tcNormal", "tcComplemento", "tcAnulacao", "tcSubstituto"
  *  @param xxMunEmi        name of the municipality of issue
  *  @param xUFEmi          its state

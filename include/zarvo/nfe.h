@@ -554,7 +554,8 @@ ZARVO_API ZarvoText ZARVO_CALL StatusServico(void);
 
 /**
  * The situation of a note: "<cStat>|<nProt>|<dhRecbto>|<XML>". The XML is empty unless the library holds the note of
- * that key, which then gets its protocol and is saved. A failure is "0|<message>|".
+ * that key, which then gets its protocol and is saved. A failure is "0|<message>|". A note issued in SVC (6 or 7 in the
+ * 35th place of its key) is asked for at the SVC that authorised it.
  */
 ZARVO_API ZarvoText ZARVO_CALL ConsultarNFe(
     const char* chave); /**< Access key. */
@@ -597,7 +598,8 @@ ZARVO_API ZarvoText ZARVO_CALL DownloadXML(
 /**
  * Cancels a note: "OK|<batch cStat>|<batch xMotivo>|<cStat>|<xMotivo>|<nProt>|<XML>". A failure is "ER|<message>".
  * "OK" says only that the authority has answered: cStat is 135, 136 or 155 for a registered event, and anything else
- * is a rejection. The XML of a registered event is its proof, which is not saved: the host must keep it.
+ * is a rejection. The XML of a registered event is its proof, which is not saved: the host must keep it. A note issued
+ * in SVC is cancelled at the SVC that authorised it; its other events, a correction letter among them, go to the state.
  */
 ZARVO_API ZarvoText ZARVO_CALL CancelarNFe(
     const char* chave,    /**< Access key of the note. */

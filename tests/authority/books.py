@@ -6,9 +6,13 @@ import itertools
 
 from .access_key import AccessKey
 from .markup import element, fields
+from .service_tables import ANY_STATE
 from .verdicts import Verdict
 
 APPLICATION = "ZARVO-STANDIN-1"
+# The authorisers that know only what they authorised. The others (AN, SVRS, ...) serve the whole country, to which the
+# authorisers pass on every document.
+AUTHORISERS = (ANY_STATE, "SVC-AN", "SVC-RS", "SVC-SP")
 BRASILIA = datetime.timezone(datetime.timedelta(hours=-3))
 
 
@@ -43,8 +47,15 @@ class Protocol:
 @dataclasses.dataclass
 class Document:
     protocol: Protocol
+    authoriser: str = ANY_STATE
+    synchronised: bool = False  # a contingency authoriser has passed it on to the state
     cancelled: bool = False
     closed: bool = False
+
+    def known_at(self, authoriser):
+        if authoriser not in AUTHORISERS:
+            return True
+        return authoriser == self.authoriser or (authoriser == ANY_STATE and self.synchronised)
 
 
 @dataclasses.dataclass(frozen=True)
@@ -85,6 +96,16 @@ class Books:
         self.security_codes = {}  # root of a CNPJ -> {idCsc: codigoCsc}
         self.security_code_ids = itertools.count(1)
         self._numbers = itertools.count(1)
+
+    def document(self, key, authoriser):
+        """The document of `key`, where `authoriser` knows it."""
+        document = self.documents.get(key)
+        return document if document and document.known_at(authoriser) else None
+
+    def synchronise(self):
+        """The states take in what the contingency authorisers authorised."""
+        for document in self.documents.values():
+            document.synchronised = True
 
     def next_number(self, state):
         """A new protocol or receipt number."""

@@ -19,6 +19,7 @@ from .verdicts import Rejection, Verdict
 @dataclasses.dataclass
 class Call:
     operation: "Operation"  # noqa: F821 (the catalogue imports the services, which import this)
+    authoriser: str  # as the address names it: "UF" for any state, else "SVC-AN", "AN" and so on
     environment: str  # tpAmb, as the address implies it
     client: str  # the CNPJ or CPF of the connection's certificate
     header: Node

@@ -34,6 +34,8 @@ class ControlHandler(Handler):
                 return authority.script.add(Fault.parse(query, body))
             case ["hold"]:
                 return authority.office.hold(body).encode()
+            case ["synchronise"]:
+                return authority.office.synchronise()
             case ["documents"]:
                 return authority.office.documents(query["family"])
             case ["certificate"]:

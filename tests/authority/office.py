@@ -30,7 +30,7 @@ class Office:
             return soap.Fault(repr(error), "Receiver").response()
 
     def hold(self, xml):
-        """Takes a document as authorised, without any check, and returns its protocol number."""
+        """Takes a document as authorised by its state, without any check, and returns its protocol number."""
         document = markup.parse(xml)
         family = {family.namespace: family for family in FAMILIES}[document.namespace]
         if document.name not in family.forms:
@@ -38,22 +38,33 @@ class Office:
         with self._lock:
             return reception.keep(family, self._books[family], document, reception.authorised(family)).number
 
+    def synchronise(self):
+        with self._lock:
+            for books in self._books.values():
+                books.synchronise()
+
     def documents(self, tag):
         """The documents of a family that hold a protocol, in the order in which they were kept."""
         family = {family.tag: family for family in FAMILIES}[tag]
         with self._lock:
             kept = list(self._books[family].documents.values())
         return [
-            {"key": document.protocol.key, "nProt": document.protocol.number, "cancelled": document.cancelled}
+            {
+                "key": document.protocol.key,
+                "nProt": document.protocol.number,
+                "cancelled": document.cancelled,
+                "authoriser": document.authoriser,
+            }
             for document in kept
             if document.protocol.number
         ]
 
     def _serve(self, request, client, fault):
-        operation, environment = _route(request)
+        operation, authoriser, environment = _route(request)
         envelope = soap.envelope_of(request)
         call = Call(
             operation,
+            authoriser,
             environment,
             client,
             envelope.find("Header"),
@@ -75,15 +86,15 @@ class Office:
 
 
 def _route(request):
-    """The operation and the tpAmb of a request to /<authoriser>/<P or H>/<service>."""
-    address = re.fullmatch(r"/[\w-]+/([PH])/[\w.-]+", request.path)
+    """The operation, the authoriser and the tpAmb of a request to /<authoriser>/<P or H>/<service>."""
+    address = re.fullmatch(r"/([\w-]+)/([PH])/[\w.-]+", request.path)
     offered = {operation.action: operation for operation in OPERATIONS if operation.service == request.service}
     if not address or not offered:
         raise soap.Fault(f"There is no service at {request.path}.", status=404)
     action = soap.action_of(request)
     if action not in offered:
         raise soap.Fault(f"The action '{action}' was not recognized; {request.service} offers {', '.join(offered)}.")
-    return offered[action], "1" if address[1] == "P" else "2"
+    return offered[action], address[1], "1" if address[2] == "P" else "2"
 
 
 def _data_element(envelope, operation):

@@ -18,7 +18,7 @@ namespace zarvo::test {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Authority::Certificate, name, tax_id, serial, password, folder, pfx_file,
                                    certificate_file, key_file)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Authority::ProxySettings, host, port, user, password)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Authority::Authorised, key, nProt, cancelled)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Authority::Authorised, key, nProt, cancelled, authoriser)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Authority::Request, server, method, path, headers, client, service, message)
 
 namespace {
@@ -131,6 +131,8 @@ void Authority::Script(const Fault& fault) const {
 }
 
 std::string Authority::Hold(std::string_view document) const { return Control("hold", document); }
+
+void Authority::Synchronise() const { Control("synchronise"); }
 
 std::vector<Authority::Authorised> Authority::Documents(std::string_view family) const {
   return json::parse(Control(fmt::format("documents?family={}", family))).get<std::vector<Authorised>>();

@@ -55,6 +55,7 @@ class Authority {
     std::string key;
     std::string nProt;
     bool cancelled = false;
+    std::string authoriser;  ///< As in a service's address: "UF" for any state, else "SVC-AN" and so on.
   };
 
   struct Request {
@@ -101,8 +102,11 @@ class Authority {
   void Reset() const;
   /// Faults happen in the order in which they were scripted, at most one a request.
   void Script(const Fault& fault) const;
-  /// Takes a document as authorised, without any check, and gives its protocol number.
+  /// Takes a document as authorised by its state, without any check, and gives its protocol number.
   std::string Hold(std::string_view document) const;
+  /// Each authoriser knows only what it authorised, until this passes on to the states what the contingency
+  /// authorisers authorised. The national services know everything.
+  void Synchronise() const;
   /// The documents of a family ("NFe", "CTe", "MDFe") that it authorised since the last reset, oldest first.
   std::vector<Authorised> Documents(std::string_view family) const;
   /// All that has arrived since the last reset, oldest first.

@@ -142,7 +142,7 @@ Route TZUZeCTe::RouteOf(const Call& call) const {
   const Names& names = since_400 && !row.since_400.wsdl.empty() ? row.since_400 : row.names;
 
   Route route{.model = ModeloCTeToPrefixo(form),
-              .authority = AuthorityOf(call.cUF, Configuracoes.Geral.FormaEmissao),
+              .authority = AuthorityOf(call.cUF, call.tpEmis),
               .table_key = LayOutToServico(row.layout),
               .wsdl = std::string(names.wsdl),
               .action = std::string(names.action),

@@ -53,9 +53,10 @@ bool EventService::Executar() {
 
 void EventService::Describe(Call& call) {
   const EventHead& event = Owner().Events().At(first_).head;
-  const std::string key = KeyCharacters(event.chDFe);
-  call.cUF = ExtrairUFChaveAcesso(key);
-  call.model = StrToIntDef(ExtrairModeloChaveAcesso(key), 0);
+  DescribeKey(call, KeyCharacters(event.chDFe));
+  // A contingency authority takes the cancellation of what it authorised, and no other event: the state takes those
+  // once the two are synchronised.
+  if (event.tpEvento != teCancelamento) call.tpEmis = teNormal;
   call.tpAmb = event.tpAmb;
   call.event = event.tpEvento;
 }

@@ -158,9 +158,11 @@ struct Call {
   /// The model's code, such as 65; 0 leaves it to the configuration.
   int model = 0;
 
+  /// The form of emission of the document or the key, which may choose a contingency authority.
+  TZUZeTipoEmissao tpEmis = teNormal;
+
   // Of the first document, when documents are sent or their result is asked for.
   std::string_view root;
-  TZUZeTipoEmissao tpEmis = teNormal;
   bool synchronous = false;
   bool zipped = false;
 

@@ -55,7 +55,11 @@ void Service::InicializarServico() {
 }
 
 void Service::DefinirURL() {
-  call_ = {.service = identity_.activity, .cUF = cUF, .tpAmb = tpAmb, .version = owner_.ConfiguredVersion()};
+  call_ = {.service = identity_.activity,
+           .cUF = cUF,
+           .tpAmb = tpAmb,
+           .version = owner_.ConfiguredVersion(),
+           .tpEmis = Configuracoes().Geral.FormaEmissao};
   Describe(call_);
   cUF = call_.cUF;
   tpAmb = call_.tpAmb;
@@ -96,6 +100,12 @@ void Service::DescribeFirstDocument(Call& call) const {
   call.model = first.model;
   call.root = first.root;
   call.tpEmis = first.tpEmis;
+}
+
+void Service::DescribeKey(Call& call, std::string_view key) {
+  call.cUF = ExtrairUFChaveAcesso(key);
+  call.model = StrToIntDef(ExtrairModeloChaveAcesso(key), 0);
+  call.tpEmis = StrToTpEmis(std::to_string(ExtrairTipoEmissaoChaveAcesso(key)));
 }
 
 void Service::SetMessage(std::string_view message) {

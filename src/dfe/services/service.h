@@ -57,6 +57,8 @@ class Service : public TDFeWebService {
   LayoutVersion Version() const { return version_; }
   /// Describes the call by the first document, if there is one. Raises when that is of the other environment.
   void DescribeFirstDocument(Call& call) const;
+  /// Describes the call by the access key of the document that it is about.
+  static void DescribeKey(Call& call, std::string_view key);
   /// Sets the data message, inside the route's inner element.
   void SetMessage(std::string_view message);
 

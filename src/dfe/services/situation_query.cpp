@@ -40,8 +40,7 @@ bool SituationQuery::Ask(std::string_view key) {
 }
 
 void SituationQuery::Describe(Call& call) {
-  call.cUF = ExtrairUFChaveAcesso(key_);
-  call.model = StrToIntDef(ExtrairModeloChaveAcesso(key_), 0);
+  DescribeKey(call, key_);
   if (const Documents& documents = Owner().AllDocuments(); !documents.Empty()) {
     call.tpAmb = documents.At(0).Summary().tpAmb;
   }

@@ -94,12 +94,10 @@ TdfeModeloDF ModelOf(const Call& call, const TConfiguracoesNFe& settings) {
   return StrToModeloDF.Find(std::to_string(call.model)).value_or(settings.Geral.ModeloDF);
 }
 
-/// The contingency authority that the configuration or, failing that, the note names; else the state.
-std::string AuthorityOf(int cUF, TZUZeTipoEmissao configured, TZUZeTipoEmissao of_note = teNormal) {
-  for (const TZUZeTipoEmissao form : {configured, of_note}) {
-    if (form == teSVCAN) return "SVC-AN";
-    if (form == teSVCRS) return "SVC-RS";
-  }
+/// The contingency authority that the form of emission names; else the state.
+std::string AuthorityOf(int cUF, TZUZeTipoEmissao form) {
+  if (form == teSVCAN) return "SVC-AN";
+  if (form == teSVCRS) return "SVC-RS";
   return CUFtoUF(cUF);
 }
 
@@ -168,7 +166,7 @@ Route TZUZeNFe::RouteOf(const Call& call) const {
   if (in_bahia_310 && !row.bahia_310.wsdl.empty()) names = row.bahia_310;
 
   Route route{.model = ModeloDFToPrefixo(model),
-              .authority = AuthorityOf(call.cUF, general.FormaEmissao, call.tpEmis),
+              .authority = AuthorityOf(call.cUF, call.tpEmis),
               .table_key = LayOutToServico(row.layout),
               .wsdl = std::string(names.wsdl),
               .action = std::string(names.action),

@@ -67,7 +67,7 @@ def _judge(call, event, info):
     call.require(kind.by_anyone or info.tax_id.zfill(14) == key.issuer, 574)
     call.require(all((e.key, e.type, e.sequence) != (key, code, int(sequence)) for e in call.books.events), 573)
 
-    document = call.books.documents.get(key)
+    document = call.books.document(key, call.authoriser)
     if not document:
         call.require(kind.effect is Effect.MAY_PRECEDE, 217)
         return Verdict(136, f"Evento registrado, mas não vinculado a {family.title}")

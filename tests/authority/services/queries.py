@@ -20,7 +20,7 @@ def status(call):
 
 def situation(call):
     def decision():
-        document = call.books.documents.get(call.check_key(key))
+        document = call.books.document(call.check_key(key), call.authoriser)
         call.require(document, 217)
         events = [event.xml for event in call.books.events if event.key == key]
         if call.fault.kind == "wrapped-events":

@@ -8,6 +8,7 @@ from ..access_key import AccessKey
 from ..books import APPLICATION, Document, Parcel, Protocol, now
 from ..families import CTE, NFE
 from ..markup import element, fields
+from ..service_tables import ANY_STATE
 from ..verdicts import Rejection, Verdict
 
 RECEIVED = Verdict(103, "Lote recebido com sucesso")
@@ -88,12 +89,12 @@ def protocol_xml(call, protocol, item=1):
     return protocol.xml(call.family, call.version)
 
 
-def keep(family, books, document, verdict):
+def keep(family, books, document, verdict, authoriser=ANY_STATE):
     """Gives a document its protocol, enters it in the books and readies it for distribution."""
     info = document.find("*")
     key = AccessKey.of_document(document)
     protocol = Protocol(key, info["ide/tpAmb"], verdict, _digest(document), books.next_number(key.state))
-    books.documents[key] = Document(protocol)
+    books.documents[key] = Document(protocol, authoriser)
     if family is NFE:
         books.parcels.append(Parcel("resNFe_v1.01.xsd", key, _summary(info, protocol)))
     version = info.attributes.get("versao", "")
@@ -115,7 +116,7 @@ def _judge(call, document, item):
     except Rejection as rejection:
         verdict = rejection.verdict
     if verdict.code in AUTHORISING + DENYING:
-        return keep(call.family, call.books, document, verdict)
+        return keep(call.family, call.books, document, verdict, call.authoriser)
     return Protocol(AccessKey.of_document(document), call.environment, verdict, _digest(document))
 
 

@@ -98,11 +98,11 @@ class ClientTest(unittest.TestCase):
         response.data = response.read()
         return response
 
-    def send(self, service, message, version=None, packed=None, environment="H", judged=True):
+    def send(self, service, message, version=None, packed=None, environment="H", judged=True, authoriser="UF"):
         """The answer to a message, which is `judged` by its published schema where there is one."""
         operation = operation_of(service, version, packed)
         headers = {"Content-Type": soap.CONTENT_TYPE, "SOAPAction": f'"{operation.action}"'}
-        response = self.post(f"/UF/{environment}/{service}", envelope(operation, message), headers)
+        response = self.post(f"/{authoriser}/{environment}/{service}", envelope(operation, message), headers)
         self.assertEqual(response.status, 200, response.data)
         answer = markup.parse(response.data).find("/".join(("Body", *operation.result_elements, "*")))
         if judged and self.authority.schemas.published and service != "nfe.csc":

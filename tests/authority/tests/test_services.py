@@ -14,8 +14,8 @@ NFE_EVENT = "retEvento/infEvento/"
 
 
 class NFeTest(ClientTest):
-    def register(self, *events):
-        return self.ask("nfe.event", fields(idLote=7) + "".join(events))
+    def register(self, *events, **settings):
+        return self.ask("nfe.event", fields(idLote=7) + "".join(events), **settings)
 
     def test_a_note_is_authorised_once_cancelled_once_and_distributed(self):
         note = self.sign(samples.nfe(1))
@@ -49,6 +49,22 @@ class NFeTest(ClientTest):
         self.assertEqual(self.unpacked(NFE, by_key), ["nfeProc"])
         self.assert_status(self.distributed(NFE, element("distNSU", fields(ultNSU=f"{6:015}"))), 137)
         self.assert_status(self.distributed(NFE, element("consNSU", fields(NSU=f"{7:015}"))), 589)
+
+    def test_an_authoriser_knows_what_it_authorised_and_the_country_knows_all(self):
+        contingency = {"authoriser": "SVC-AN"}
+        number = self.authorise_nfe(self.sign(samples.nfe(1)), **contingency)[PROTOCOL + "nProt"]
+        self.assertEqual([document["authoriser"] for document in self.authority.office.documents("NFe")], ["SVC-AN"])
+        for authoriser, status in ("SVC-AN", 100), ("SVC-RS", 217), ("UF", 217):
+            self.assert_status(self.situation(NFE, key(55, 1), authoriser=authoriser), status)
+
+        cancellation = self.sign(samples.cancellation(NFE, "1.00", key(55, 1), number))
+        self.assert_status(self.register(cancellation), 217, NFE_EVENT)
+        acknowledgement = samples.event(NFE, "1.00", "210210", key(55, 1), fields(descEvento="Ciencia da Operacao"))
+        self.assert_status(self.register(self.sign(acknowledgement), authoriser="AN"), 135, NFE_EVENT)
+        self.assert_status(self.register(cancellation, **contingency), 135, NFE_EVENT)
+
+        self.authority.office.synchronise()
+        self.assert_status(self.situation(NFE, key(55, 1)), 101)
 
     def test_a_zipped_batch_is_polled_and_each_note_gets_its_own_verdict(self):
         verdicts = {
@@ -134,7 +150,10 @@ class TransportTest(ClientTest):
             situation = self.situation(CTE, key(57, number), version)
             self.assert_status(situation, 101)
             self.assertEqual(situation["procEventoCTe/retEventoCTe/infEvento/tpEvento"], "110111")
-        held = [{"key": key(57, n), "nProt": protocol, "cancelled": True} for n, protocol in enumerate(protocols, 1)]
+        held = [
+            {"key": key(57, n), "nProt": protocol, "cancelled": True, "authoriser": "UF"}
+            for n, protocol in enumerate(protocols, 1)
+        ]
         self.assertEqual(self.authority.office.documents("CTe"), held)
 
     def test_the_older_services_take_batches_and_voidings(self):

@@ -67,6 +67,36 @@ TEST_F(Events, EachEventOfABatchIsSentAloneAndGetsItsOwnProof) {
   EXPECT_THAT(events_[2].RetInfEvento.NomeArquivo, EndsWith("110111" + document.NumID() + "001-procEventoCTe.xml"));
 }
 
+TEST_F(Events, ACTeIsAskedForAndCancelledWhereItWasAuthorisedAndCorrectedAtItsState) {
+  const struct {
+    TZUZeTipoEmissao configured, of_document;
+    const char* authoriser;
+  } cases[] = {{teNormal, teSVCRS, "/SVC-RS/"}, {teNormal, teSVCSP, "/SVC-SP/"}, {teSVCSP, teNormal, "/UF/"}};
+  for (int number = 1; const auto& c : cases) {
+    SCOPED_TRACE(c.authoriser);
+    settings_.Geral.FormaEmissao = c.configured;
+    documents_.Clear();
+    TCTe contingency = test::MinimalCTe();
+    contingency.ide.tpEmis = c.of_document;
+    const Conhecimento& document = Authorise(contingency, number++);
+    EXPECT_THAT(LastRequest().path, HasSubstr(c.authoriser));
+    // The state knows only what it authorised itself, until it is told of the rest.
+    EXPECT_TRUE(component_.Consultar());
+    EXPECT_THAT(LastRequest().path, HasSubstr(c.authoriser));
+
+    authority_.Synchronise();
+    events_.clear();
+    AddEvent(teCCe, document).detEvento.infCorrecao = {{"compl", "xObs", "Doca 3"}};
+    EXPECT_TRUE(component_.EnviarEvento(1));
+    EXPECT_THAT(LastRequest().path, HasSubstr("/UF/"));
+    events_.clear();
+    AddEvent(teCancelamento, document).detEvento.xJust = "Carga extraviada e devolvida";
+    EXPECT_TRUE(component_.EnviarEvento(2));
+    EXPECT_THAT(LastRequest().path, HasSubstr(c.authoriser));
+    EXPECT_EQ(events_[0].RetInfEvento.cStat, 135) << events_[0].RetInfEvento.xMotivo;
+  }
+}
+
 TEST_F(Events, TheFirstRefusalStopsTheBatch) {
   const Conhecimento& document = Authorise();
   AddEvent(teCCe, document).detEvento.infCorrecao = {{"compl", "xObs", "Primeira"}};

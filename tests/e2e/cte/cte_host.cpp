@@ -25,7 +25,7 @@ void CTeHost::Start() const {
   ASSERT_EQ(Call<CTe_NovoCTe>(), "OK");
 }
 
-void CTeHost::Fill(Form form, int number, std::string_view modal, bool paper) const {
+void CTeHost::Fill(Form form, int number, std::string_view modal, bool paper, std::string_view emission) const {
   const std::string customer(kCustomer);
   const std::string sender(kSender);
   const std::string registration = "110042490114";
@@ -34,8 +34,8 @@ void CTeHost::Fill(Form form, int number, std::string_view modal, bool paper) co
   std::vector<std::string> answers{
       Call<CTe_Ide>(kSaoPauloState, 40718293, 6353, 1, number, kSaoPaulo, kSaoPaulo, kCuritiba, 2,
                     static_cast<int>(form), "Prestação de serviço de transporte", "fpPago", "10/03/2026 14:30:00",
-                    "tiRetrato", "teNormal", "tcNormal", "São Paulo", "SP", "mdRodoviario", "São Paulo", "SP",
-                    "Curitiba", "PR", "rtNao", "inContribuinte", road ? "tsNormal" : "tsTranspPessoas"),
+                    "tiRetrato", std::string(emission), "tcNormal", "São Paulo", "SP", "mdRodoviario", "São Paulo",
+                    "SP", "Curitiba", "PR", "rtNao", "inContribuinte", road ? "tsNormal" : "tsTranspPessoas"),
       Call<CTe_Emit>("3", cnpj_, registration, "Transportes São João Ltda", "Exemplo Cargas", "Avenida Paulista",
                      "1000", "Sala 2", "Bela Vista", "São Paulo", "Brasil", "1133334444", "SP", kSaoPaulo, kBrazil,
                      1310100),

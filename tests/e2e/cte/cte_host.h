@@ -33,8 +33,9 @@ class CTeHost : public HostTest {
   void Start() const;
   /// Fills the current CT-e through the exports, which each answer "OK": a road CT-e from São Paulo to Curitiba that
   /// carries an NF-e (or paper invoices, with their units and seals), or a CT-e OS for the charter of a bus. `modal` is
-  /// the road modal's RNTRC or charter number.
-  void Fill(Form form, int number, std::string_view modal = "12345678", bool paper = false) const;
+  /// the road modal's RNTRC or charter number; `emission` the form of emission, as CTe_Ide takes it.
+  void Fill(Form form, int number, std::string_view modal = "12345678", bool paper = false,
+            std::string_view emission = "teNormal") const;
   /// Start, Fill and CTe_Enviar, which must be authorised; gives the fields of its answer.
   std::vector<std::string> Authorise(Form form, int number) const;
 

@@ -106,5 +106,33 @@ TEST_F(CTeIssuing, IsQueriedCorrectedAndCancelled) {
   EXPECT_THAT(late, Not(StartsWith("135|")));
 }
 
+TEST_F(CTeIssuing, ACTeOfAContingencyIsAskedForAndCancelledWhereItWasAuthorisedAndCorrectedAtItsState) {
+  Start();
+  Fill(Form::kRoad, 15, "12345678", false, "teSVCRS");
+  authority_.Script({.kind = "drop-before-answer", .service = "cte.authorisation"});
+  EXPECT_THAT(Call<CTe_Enviar>(15), Not(StartsWith("100|")));
+  const std::vector<Authority::Authorised> held = authority_.Documents("CTe");
+  ASSERT_THAT(held, SizeIs(1));
+  EXPECT_EQ(held[0].authoriser, "SVC-RS");
+  const std::string& key = held[0].key;
+
+  // Until the contingency authoriser passes the CT-e on, the state has not heard of it.
+  EXPECT_THAT(FieldsOf(Call<CTe_Consultar>(key)),
+              ElementsAre("100", HasSubstr("Autorizado"), held[0].nProt, Not(IsEmpty()), key, "", ""));
+
+  // A contingency authoriser takes no correction letter: that is for the state, once it has the CT-e.
+  authority_.Synchronise();
+  ASSERT_EQ(Call<CTe_CrtCorrecao>(key, cnpj_, "10/03/2026 15:00:00", 1, 2), "OK");
+  ASSERT_EQ(Call<CTe_CrtCorrecaoItem>("compl", "xObs", "Entregar na doca 4", 0), "OK");
+  EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), StartsWith("135|"));
+  EXPECT_THAT(Call<CTe_Cancelar>("Carga extraviada e devolvida", key, held[0].nProt, cnpj_), StartsWith("135|"));
+
+  std::vector<std::string> paths;
+  for (const Authority::Request& request : authority_.Requests()) paths.push_back(request.service + " " + request.path);
+  EXPECT_THAT(paths, ElementsAre(HasSubstr("cte.authorisation /SVC-RS/H/"), HasSubstr("cte.situation /SVC-RS/H/"),
+                                 HasSubstr("cte.event /UF/H/"), HasSubstr("cte.event /SVC-RS/H/")));
+  EXPECT_TRUE(authority_.Documents("CTe").at(0).cancelled);
+}
+
 }  // namespace
 }  // namespace zarvo::test

@@ -121,6 +121,51 @@ TEST_F(AfterSending, ACancellationIsRegisteredAndTheQuerySaysSo) {
   EXPECT_THAT(again[4], Not(IsEmpty()));
 }
 
+TEST_F(AfterSending, ANoteOfAContingencyIsAskedForAndCancelledWhereItWasAuthorisedAndCorrectedAtItsState) {
+  const struct {
+    int emission;
+    const char* authoriser;
+  } cases[] = {{6, "SVC-AN"}, {7, "SVC-RS"}};
+  for (int number = 1; const auto& c : cases) {
+    SCOPED_TRACE(c.authoriser);
+    authority_.Reset();
+    Start();
+    Fill(Model::kNFe, number, c.emission);
+    authority_.Script({.kind = "drop-before-answer", .service = "nfe.authorisation"});
+    EXPECT_EQ(Call<Enviar>(number++, 0, 0), 0);
+    const std::string key = Retorno()[4];
+
+    // Until the contingency authoriser passes the note on, the state has not heard of it.
+    EXPECT_EQ(Call<ConsultarProcNFe>(), -1) << Call<GetUltimoErro>();
+    const std::vector<std::string> found = Retorno();
+    EXPECT_EQ(found[0], "100") << found[1];
+    const std::string record = RecordOf(key);
+    EXPECT_THAT(record, HasSubstr("<nProt>" + found[2] + "</nProt>"));
+
+    // A contingency authoriser takes no correction letter: that is for the state, once it has the note.
+    authority_.Synchronise();
+    const std::vector<std::string> correction =
+        Fields(Call<CartaCorrecao>(record, key, cnpj_, "1", Now(), "Endereco de entrega: Rua das Flores, 200"));
+    EXPECT_THAT(correction, ElementsAre("OK", "128", testing::_, "135", testing::_, testing::_));
+    const std::vector<std::string> cancellation =
+        Fields(Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", found[2], 0));
+    EXPECT_THAT(cancellation,
+                ElementsAre("OK", "128", testing::_, "135", testing::_, MatchesPattern(kProtocol), testing::_));
+
+    std::vector<std::string> paths;
+    for (const Authority::Request& request : authority_.Requests()) {
+      if (request.service != "nfe.authorisation") paths.push_back(request.service + " " + request.path);
+    }
+    const std::string own = fmt::format("/{}/H/", c.authoriser);
+    EXPECT_THAT(paths, ElementsAre(HasSubstr("nfe.situation " + own), HasSubstr("nfe.event /UF/H/"),
+                                   HasSubstr("nfe.event " + own)));
+    const std::vector<Authority::Authorised> held = authority_.Documents("NFe");
+    ASSERT_EQ(held.size(), 1U);
+    EXPECT_EQ(held[0].authoriser, c.authoriser);
+    EXPECT_TRUE(held[0].cancelled);
+  }
+}
+
 TEST_F(AfterSending, ACorrectionAndAManifestAreRegistered) {
   const std::string key = Authorise(Model::kNFe, 1);
   const std::string record = RecordOf(key);

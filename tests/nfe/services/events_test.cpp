@@ -72,6 +72,41 @@ TEST_F(Events, EveryTypeIsRegisteredByItsOwnAuthority) {
   }
 }
 
+TEST_F(Events, ANoteIsAskedForAndCancelledWhereItWasAuthorisedAndCorrectedAtItsState) {
+  const struct {
+    TZUZeTipoEmissao configured, of_note;
+    const char* authoriser;
+  } cases[] = {{teNormal, teSVCAN, "/SVC-AN/"}, {teNormal, teSVCRS, "/SVC-RS/"}, {teSVCRS, teNormal, "/UF/"}};
+  for (int number = 1; const auto& c : cases) {
+    SCOPED_TRACE(c.authoriser);
+    settings_.Geral.FormaEmissao = c.configured;
+    notes_.Clear();
+    TIde& ide = AddNote(number++).NFe.Ide;
+    ide.tpEmis = c.of_note;
+    if (c.of_note != teNormal) {
+      ide.dhCont = ide.dEmi;
+      ide.xJust = "Autorizador fora do ar ha uma hora";
+    }
+    ASSERT_TRUE(Send());
+    EXPECT_THAT(LastRequest().path, HasSubstr(c.authoriser));
+    // The state knows only what it authorised itself, until it is told of the rest.
+    EXPECT_TRUE(component_.Consultar());
+    EXPECT_THAT(LastRequest().path, HasSubstr(c.authoriser));
+
+    authority_.Synchronise();
+    events_.clear();
+    AddEvent(teCCe);
+    EXPECT_TRUE(component_.EnviarEvento(1));
+    EXPECT_THAT(LastRequest().path, HasSubstr("/UF/"));
+    EXPECT_EQ(events_[0].RetInfEvento.cStat, 135) << events_[0].RetInfEvento.xMotivo;
+    events_.clear();
+    AddEvent(teCancelamento);
+    EXPECT_TRUE(component_.EnviarEvento(2));
+    EXPECT_THAT(LastRequest().path, HasSubstr(c.authoriser));
+    EXPECT_EQ(events_[0].RetInfEvento.cStat, 135) << events_[0].RetInfEvento.xMotivo;
+  }
+}
+
 TEST_F(Events, ARejectionIsAResultWithoutAProof) {
   Authorise();
   component_.CartaCorrecao.CCe.Evento = {{.InfEvento = AddEvent(teCCe)}};
