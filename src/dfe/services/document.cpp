@@ -304,7 +304,8 @@ bool Document::TakeAuthorisedFile(std::string_view digVal, bool ignore_case) {
     const std::string text = platform::ReadFile(path);
     std::string error;
     const std::string element = DocumentElement(text, error);
-    if (AuthorshipOf(element, digVal, ignore_case) != Authorship::kAuthorised || KeyOf(element, owner_.Traits()) != key) {
+    if (AuthorshipOf(element, digVal, ignore_case) != Authorship::kAuthorised ||
+        KeyOf(element, owner_.Traits()) != key) {
       continue;
     }
     LerXML(text);

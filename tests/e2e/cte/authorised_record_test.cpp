@@ -20,28 +20,9 @@ using testing::StartsWith;
 constexpr std::string_view kPrice = "<vTPrest>1500.00</vTPrest>";
 constexpr std::string_view kLoweredPrice = "<vTPrest>1400.00</vTPrest>";
 constexpr ZarvoCurrency kLowered{14'000'000};
+constexpr std::string_view kRecords = "CTe/Autorizados";
 
-class CTeAuthorisedRecord : public CTeHost {
- protected:
-  /// What refuses a query of a CT-e of `key` that is not the one that the authority authorised.
-  static testing::Matcher<std::string> Refused(const std::string& key) {
-    return AllOf(HasSubstr("O documento " + key + " difere do que foi autorizado."), HasSubstr("Situação: 100 - "),
-                 Not(StartsWith("100|")));
-  }
-
-  /// The file below CTe/Autorizados/ of that name; empty when there is none.
-  std::string FileNamed(const std::string& name) const {
-    for (const std::string& file : Files("CTe/Autorizados")) {
-      if (file.ends_with("/" + name)) return file;
-    }
-    return {};
-  }
-  /// Its bytes; empty when there is none.
-  std::string Filed(const std::string& name) const {
-    const std::string file = FileNamed(name);
-    return file.empty() ? std::string() : Read(file);
-  }
-};
+using CTeAuthorisedRecord = CTeHost;
 
 TEST_F(CTeAuthorisedRecord, ACTeChangedAfterALostAnswerIsRefusedOrGivesWayToTheSentOne) {
   Start();
@@ -51,7 +32,7 @@ TEST_F(CTeAuthorisedRecord, ACTeChangedAfterALostAnswerIsRefusedOrGivesWayToTheS
   ASSERT_EQ(authority_.Documents("CTe").size(), 1U);
   const std::string key = authority_.Documents("CTe")[0].key;
   // The CT-e as it was signed and sent, which the library saved.
-  const std::string saved_name = Files("CTe/Autorizados").at(0);
+  const std::string saved_name = Files(kRecords).at(0);
   const std::string sent = Read(saved_name);
   ASSERT_THAT(sent, AllOf(HasSubstr(kPrice), Not(HasSubstr("<protCTe"))));
 
@@ -59,8 +40,8 @@ TEST_F(CTeAuthorisedRecord, ACTeChangedAfterALostAnswerIsRefusedOrGivesWayToTheS
   ASSERT_EQ(Call<CTe_vPrest>(kLowered, kLowered), "OK");
   ASSERT_THAT(Call<CTe_GetXML>(), HasSubstr(kLoweredPrice));
   platform::RemoveFile(Path(saved_name));
-  EXPECT_THAT(Call<CTe_Consultar>(""), Refused(key));
-  EXPECT_THAT(Files("CTe/Autorizados"), IsEmpty());
+  EXPECT_THAT(Call<CTe_Consultar>(""), NotTheAuthorised(key));
+  EXPECT_THAT(Files(kRecords), IsEmpty());
 
   // With it, that one is the record.
   platform::AppendToFile(Path(saved_name), sent);
@@ -78,8 +59,8 @@ TEST_F(CTeAuthorisedRecord, ACTeChangedAfterItsAuthorisationIsANewUnsignedOne) {
   const std::string answer = Call<CTe_GetXML>();
   ASSERT_THAT(answer, StartsWith("OK|OK|OK|OK|OK|<"));
   const std::string xml = answer.substr(answer.find('<'));
-  EXPECT_THAT(xml, AllOf(HasSubstr(kLoweredPrice), Not(HasSubstr("<protCTe")),
-                         Not(HasSubstr(protocol[2])), Not(HasSubstr("<Signature"))));
+  EXPECT_THAT(xml, AllOf(HasSubstr(kLoweredPrice), Not(HasSubstr("<protCTe")), Not(HasSubstr(protocol[2])),
+                         Not(HasSubstr("<Signature"))));
 
   ASSERT_EQ(Call<CTe_ImprimirPdf>(xml, Path("pdf"), ZarvoFlag{0}), "OK");
   const std::string text = authority_.PdfText(Read("pdf/" + protocol[4] + "-cte.pdf"));
@@ -95,21 +76,22 @@ TEST_F(CTeAuthorisedRecord, TheCTeWithItsEventsIsFiledOnlyFromTheAuthorisedCTe) 
     const std::string text = Read(name);
     return text.substr(text.find("?>") + 2);
   };
-  const std::string event =
-      R"(<procEventoCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="4.00">)" + element("CTe/Docs/1-ped-eve.xml") +
-      element("CTe/Docs/1-eve.xml") + "</procEventoCTe>";
+  const std::string event = R"(<procEventoCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="4.00">)" +
+                            element("CTe/Docs/1-ped-eve.xml") + element("CTe/Docs/1-eve.xml") + "</procEventoCTe>";
   const auto with_the_event = [&] {
-    authority_.Script({.kind = "replace", .service = "cte.situation", .pattern = "</retConsSitCTe>",
+    authority_.Script({.kind = "replace",
+                       .service = "cte.situation",
+                       .pattern = "</retConsSitCTe>",
                        .body = event + "</retConsSitCTe>"});
   };
 
   const std::vector<std::string> second = Authorise(Form::kRoad, 2);
   const std::string key = second[4];
-  const std::string record = Filed(key + "-cte.xml");
+  const std::string record = Read(FileNamed(kRecords, key + "-cte.xml"));
   with_the_event();
   ASSERT_THAT(Call<CTe_Consultar>(""), StartsWith("100|"));
   const std::string name = fmt::format("{}-CTeDFe.xml", key);
-  const std::string companion = Filed(name);
+  const std::string companion = Read(FileNamed(kRecords, name));
   ASSERT_THAT(companion, AllOf(HasSubstr(kPrice), HasSubstr("<protCTe")));
 
   // A changed CT-e gives way to its record; without one, it is refused.
@@ -120,14 +102,14 @@ TEST_F(CTeAuthorisedRecord, TheCTeWithItsEventsIsFiledOnlyFromTheAuthorisedCTe) 
   };
   change();
   EXPECT_THAT(Call<CTe_Consultar>(""), StartsWith("100|"));
-  EXPECT_EQ(Filed(name), companion);
-  EXPECT_EQ(Filed(key + "-cte.xml"), record);
+  EXPECT_EQ(Read(FileNamed(kRecords, name)), companion);
+  EXPECT_EQ(Read(FileNamed(kRecords, key + "-cte.xml")), record);
 
-  platform::RemoveFile(Path(FileNamed(key + "-cte.xml")));
+  platform::RemoveFile(Path(FileNamed(kRecords, key + "-cte.xml")));
   change();
-  EXPECT_THAT(Call<CTe_Consultar>(""), Refused(key));
-  EXPECT_EQ(Filed(name), companion);
-  EXPECT_EQ(Filed(key + "-cte.xml"), "");
+  EXPECT_THAT(Call<CTe_Consultar>(""), NotTheAuthorised(key));
+  EXPECT_EQ(Read(FileNamed(kRecords, name)), companion);
+  EXPECT_EQ(FileNamed(kRecords, key + "-cte.xml"), "");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ using testing::Not;
 /// The cargo's value that `Fill` gives, and a smaller one.
 constexpr std::string_view kValue = "<vCarga>15000.75</vCarga>";
 constexpr std::string_view kLoweredValue = "<vCarga>14000.00</vCarga>";
+constexpr std::string_view kRecords = "MDFe/Autorizados";
 
 class MDFeAuthorisedRecord : public MDFeHost {
  protected:
@@ -27,25 +28,6 @@ class MDFeAuthorisedRecord : public MDFeHost {
   void LowerTheValue() const {
     ASSERT_EQ(Call<MDFe_tot>(1, 0, 0, 0, 0, "uKG", ZarvoCurrency{140'000'000}, ZarvoCurrency{12'505'000}), "OK");
     ASSERT_EQ(Call<MDFe_Gerar>(), "");
-  }
-
-  /// What refuses a query of a manifest of `key` that is not the one that the authority authorised.
-  static testing::Matcher<std::string> Refused(const std::string& key) {
-    return AllOf(HasSubstr("O documento " + key + " difere do que foi autorizado."), HasSubstr("Situação: 100 - "),
-                 Not(EndsWith("|OK")));
-  }
-
-  /// The file below MDFe/Autorizados/ of that name; empty when there is none.
-  std::string FileNamed(const std::string& name) const {
-    for (const std::string& file : Files("MDFe/Autorizados")) {
-      if (file.ends_with("/" + name)) return file;
-    }
-    return {};
-  }
-  /// Its bytes; empty when there is none.
-  std::string Filed(const std::string& name) const {
-    const std::string file = FileNamed(name);
-    return file.empty() ? std::string() : Read(file);
   }
 };
 
@@ -58,7 +40,7 @@ TEST_F(MDFeAuthorisedRecord, AManifestChangedAfterALostAnswerIsRefusedOrGivesWay
   ASSERT_EQ(authority_.Documents("MDFe").size(), 1U);
   const std::string key = authority_.Documents("MDFe")[0].key;
   // The manifest as it was signed and sent, which the library saved.
-  const std::string saved_name = Files("MDFe/Autorizados").at(0);
+  const std::string saved_name = Files(kRecords).at(0);
   const std::string sent = Read(saved_name);
   ASSERT_THAT(sent, AllOf(HasSubstr(kValue), Not(HasSubstr("<protMDFe"))));
 
@@ -66,8 +48,8 @@ TEST_F(MDFeAuthorisedRecord, AManifestChangedAfterALostAnswerIsRefusedOrGivesWay
   LowerTheValue();
   ASSERT_THAT(Call<MDFe_RetornarXML>(), HasSubstr(kLoweredValue));
   platform::RemoveFile(Path(saved_name));
-  EXPECT_THAT(Call<MDFe_Consulta>(""), Refused(key));
-  EXPECT_THAT(Files("MDFe/Autorizados"), IsEmpty());
+  EXPECT_THAT(Call<MDFe_Consulta>(""), NotTheAuthorised(key));
+  EXPECT_THAT(Files(kRecords), IsEmpty());
   EXPECT_EQ(FieldsOf(Call<MDFe_DadosRetorno>()).at(2), "");
 
   // With it, that one is the record.
@@ -112,22 +94,22 @@ TEST_F(MDFeAuthorisedRecord, TheManifestWithItsEventsIsFiledOnlyFromTheAuthorise
   ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), record), "OK");
   ASSERT_THAT(Call<MDFe_Consulta>(""), EndsWith("|OK"));
   const std::string name = fmt::format("{}-MDFeDFe.xml", key);
-  const std::string companion = Filed(name);
+  const std::string companion = Read(FileNamed(kRecords, name));
   ASSERT_THAT(companion, AllOf(HasSubstr(kValue), HasSubstr("<protMDFe"), HasSubstr("<procEventoMDFe")));
 
   // A changed copy gives way to the record beside it; without one, it is refused.
   const std::string copy = ReplaceAll(record, kValue, kLoweredValue);
   ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), copy), "OK");
   EXPECT_THAT(Call<MDFe_Consulta>(""), EndsWith("|OK"));
-  EXPECT_EQ(Filed(name), companion);
-  EXPECT_EQ(Filed(key + "-mdfe.xml"), record);
+  EXPECT_EQ(Read(FileNamed(kRecords, name)), companion);
+  EXPECT_EQ(Read(FileNamed(kRecords, key + "-mdfe.xml")), record);
 
-  platform::RemoveFile(Path(FileNamed(key + "-mdfe.xml")));
+  platform::RemoveFile(Path(FileNamed(kRecords, key + "-mdfe.xml")));
   ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), copy), "OK");
-  EXPECT_THAT(Call<MDFe_Consulta>(""), AllOf(HasSubstr("O documento " + key + " difere do que foi autorizado."),
-                                              Not(EndsWith("|OK"))));
-  EXPECT_EQ(Filed(name), companion);
-  EXPECT_EQ(Filed(key + "-mdfe.xml"), "");
+  EXPECT_THAT(Call<MDFe_Consulta>(""),
+              AllOf(HasSubstr("O documento " + key + " difere do que foi autorizado."), Not(EndsWith("|OK"))));
+  EXPECT_EQ(Read(FileNamed(kRecords, name)), companion);
+  EXPECT_EQ(FileNamed(kRecords, key + "-mdfe.xml"), "");
 }
 
 }  // namespace

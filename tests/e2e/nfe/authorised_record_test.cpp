@@ -1,9 +1,9 @@
 // A protocol travels only with the note that it authorised. A copy changed after the signing, or a note changed after
 // its authorisation, still shows the signature and may show the protocol, but is another note.
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "e2e/host/network_faults.h"
 #include "e2e/nfe/nfe_host.h"
 #include "platform/files.h"
 
@@ -19,6 +19,7 @@ using testing::StartsWith;
 /// The total of the note that `Fill` writes, and a smaller one.
 constexpr std::string_view kTotal = "<vNF>100.00</vNF>";
 constexpr std::string_view kLowered = "<vNF>1.00</vNF>";
+constexpr std::string_view kRecords = "NFe/Autorizados";
 
 class AuthorisedRecord : public NFeHost {
  protected:
@@ -36,17 +37,8 @@ class AuthorisedRecord : public NFeHost {
     return R"(<?xml version="1.0" encoding="UTF-8"?>)" + record.substr(begin, end - begin);
   }
 
-  /// The files below NFe/Autorizados/ whose names end so.
-  std::vector<std::string> Filed(std::string_view ending) const {
-    std::vector<std::string> files = Files("NFe/Autorizados");
-    std::erase_if(files, [&](const std::string& file) { return !file.ends_with(ending); });
-    return files;
-  }
-
-  /// What refuses a query of a copy of `key` that the authority authorised: the key, and the situation all the same.
   static testing::Matcher<std::string> Refused(const std::string& key) {
-    return AllOf(StartsWith("0*|*O documento " + key + " difere do que foi autorizado."),
-                 HasSubstr("Situação: 100 - Autorizado o uso da NF-e"));
+    return AllOf(StartsWith("0*|*"), NotTheAuthorised(key), HasSubstr("Situação: 100 - Autorizado o uso da NF-e"));
   }
 };
 
@@ -68,13 +60,11 @@ TEST_F(AuthorisedRecord, AChangedCopyIsRefusedAndFiledNowhere) {
   }
 
   // Where there is none, nothing becomes one.
-  const std::vector<std::string> filed = Filed("-nfe.xml");
-  ASSERT_EQ(filed.size(), 1U);
-  platform::RemoveFile(Path(filed[0]));
+  platform::RemoveFile(Path(FileNamed(kRecords, key + "-nfe.xml")));
   for (const std::string& copy : copies) {
     Start();
     EXPECT_THAT(Call<ConsultarXMLNFe>(copy), Refused(key));
-    EXPECT_THAT(Files("NFe/Autorizados"), IsEmpty());
+    EXPECT_THAT(Files(kRecords), IsEmpty());
   }
 
   // The signed note as it was sent gets its record back.
@@ -114,10 +104,9 @@ TEST_F(AuthorisedRecord, TheNoteWithItsEventsIsFiledOnlyFromTheAuthorisedNote) {
 
   Start();
   ASSERT_THAT(Call<ConsultarXMLNFe>(record), StartsWith("100*|*"));
-  const std::string companion_name = fmt::format("{}-NFeDFe.xml", key);
-  const std::vector<std::string> companions = Filed("/" + companion_name);
-  ASSERT_EQ(companions.size(), 1U);
-  const std::string companion = Read(companions[0]);
+  const std::string companion_file = FileNamed(kRecords, key + "-NFeDFe.xml");
+  ASSERT_NE(companion_file, "");
+  const std::string companion = Read(companion_file);
   EXPECT_THAT(companion, AllOf(HasSubstr(kTotal), HasSubstr("<protNFe"), HasSubstr("<procEventoNFe")));
 
   const std::vector<std::string> copies = {Altered(NoteOf(record), kTotal, kLowered),
@@ -125,17 +114,17 @@ TEST_F(AuthorisedRecord, TheNoteWithItsEventsIsFiledOnlyFromTheAuthorisedNote) {
   for (const std::string& copy : copies) {
     Start();
     EXPECT_THAT(Call<ConsultarXMLNFe>(copy), StartsWith("100*|*"));
-    EXPECT_EQ(Read(companions[0]), companion);
+    EXPECT_EQ(Read(companion_file), companion);
     EXPECT_EQ(RecordOf(key), record);
   }
 
   // Without the record, the copies are refused, and the note with its events stays as it was.
-  platform::RemoveFile(Path(Filed("-nfe.xml").at(0)));
+  platform::RemoveFile(Path(FileNamed(kRecords, key + "-nfe.xml")));
   for (const std::string& copy : copies) {
     Start();
     EXPECT_THAT(Call<ConsultarXMLNFe>(copy), Refused(key));
-    EXPECT_EQ(Read(companions[0]), companion);
-    EXPECT_THAT(Filed("-nfe.xml"), IsEmpty());
+    EXPECT_EQ(Read(companion_file), companion);
+    EXPECT_EQ(FileNamed(kRecords, key + "-nfe.xml"), "");
   }
 }
 
