@@ -106,8 +106,7 @@ TEST_F(MDFeAuthorisedRecord, TheManifestWithItsEventsIsFiledOnlyFromTheAuthorise
 
   platform::RemoveFile(Path(FileNamed(kRecords, key + "-mdfe.xml")));
   ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), copy), "OK");
-  EXPECT_THAT(Call<MDFe_Consulta>(""),
-              AllOf(HasSubstr("O documento " + key + " difere do que foi autorizado."), Not(EndsWith("|OK"))));
+  EXPECT_THAT(Call<MDFe_Consulta>(""), NotTheAuthorised(key));
   EXPECT_EQ(Read(FileNamed(kRecords, name)), companion);
   EXPECT_EQ(FileNamed(kRecords, key + "-mdfe.xml"), "");
 }
