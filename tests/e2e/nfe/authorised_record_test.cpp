@@ -2,7 +2,6 @@
 // its authorisation, still shows the signature and may show the protocol, but is another note.
 #include <gmock/gmock.h>
 
-#include "base/text.h"
 #include "e2e/host/network_faults.h"
 #include "e2e/nfe/nfe_host.h"
 #include "platform/files.h"
@@ -37,6 +36,7 @@ class AuthorisedRecord : public NFeHost {
     return R"(<?xml version="1.0" encoding="UTF-8"?>)" + record.substr(begin, end - begin);
   }
 
+  /// How ConsultarXMLNFe answers for a copy of `key` that is not the authorised note.
   static testing::Matcher<std::string> Refused(const std::string& key) {
     return AllOf(StartsWith("0*|*"), NotTheAuthorised(key), HasSubstr("Situação: 100 - Autorizado o uso da NF-e"));
   }
