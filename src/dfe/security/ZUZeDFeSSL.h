@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -131,6 +132,10 @@ class TDFeSSL {
   /// one there, so that what they read is what was signed.
   bool VerificarAssinatura(std::string_view ConteudoXML, std::string& MsgErro, std::string_view infElement,
                            std::string_view docElement = {}, const SignatureOptions& options = {});
+  /// The same; when the signature holds, the `DigestValue` that it has proven to be the signed content's, as written.
+  std::optional<std::string> VerifiedDigest(std::string_view ConteudoXML, std::string& MsgErro,
+                                            std::string_view infElement, std::string_view docElement = {},
+                                            const SignatureOptions& options = {});
 
   // Digests
 

@@ -168,9 +168,15 @@ std::string TDFeSSL::SchemaToValidate(std::string_view ArqSchema, std::string& M
 
 bool TDFeSSL::VerificarAssinatura(std::string_view ConteudoXML, std::string& MsgErro, std::string_view infElement,
                                   std::string_view docElement, const SignatureOptions& options) {
+  return VerifiedDigest(ConteudoXML, MsgErro, infElement, docElement, options).has_value();
+}
+
+std::optional<std::string> TDFeSSL::VerifiedDigest(std::string_view ConteudoXML, std::string& MsgErro,
+                                                   std::string_view infElement, std::string_view docElement,
+                                                   const SignatureOptions& options) {
   MsgErro.clear();
   RequireSigner(signer_, "ValidarAssinatura");
-  return XmlSigner(keeper_->Backend(), infElement, options).VerificarAssinatura(ConteudoXML, docElement, MsgErro);
+  return XmlSigner(keeper_->Backend(), infElement, options).VerifiedDigest(ConteudoXML, docElement, MsgErro);
 }
 
 // Digests

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <new>
+#include <optional>
 #include <string>
 
 #include <fmt/core.h>
@@ -214,14 +215,19 @@ void XmlSigner::Assinar(TZUZeXmlDocument& document, std::string_view docElement,
 }
 
 bool XmlSigner::VerificarAssinatura(std::string_view text, std::string_view docElement, std::string& MsgErro) const {
+  return VerifiedDigest(text, docElement, MsgErro).has_value();
+}
+
+std::optional<std::string> XmlSigner::VerifiedDigest(std::string_view text, std::string_view docElement,
+                                                     std::string& MsgErro) const {
   const auto refuse = [&](std::string_view reason) {
     MsgErro = reason;
-    return false;
+    return std::nullopt;
   };
 
   const TZUZeXmlDocument document = ParseInput(text, MsgErro);
   const TZUZeXmlNode root = document.Root();
-  if (!root) return false;
+  if (!root) return std::nullopt;
 
   // Exactly the element that a reader takes, or a forgery could stand in its place beside a true copy.
   std::string refusal;
@@ -246,7 +252,10 @@ bool XmlSigner::VerificarAssinatura(std::string_view text, std::string_view docE
   const std::string der = DecodedContent(signature.Find("KeyInfo").FindDescendant("X509Certificate"));
   const std::unique_ptr<Certificate> certificate = crypto_.CarregarCertificadoPublico(der);
   if (!certificate) return refuse("Erro obter a Chave Publica de <X509Certificate>");
-  return certificate->Verify(CanonC14nApart(signed_info), digest, DecodedContent(signature.Find("SignatureValue")));
+  if (!certificate->Verify(CanonC14nApart(signed_info), digest, DecodedContent(signature.Find("SignatureValue")))) {
+    return std::nullopt;
+  }
+  return Trim(signed_info.Find("Reference").Find("DigestValue").Content());
 }
 
 /// The last signature among the siblings that follow the signed element; else the root's last child, if it is one.

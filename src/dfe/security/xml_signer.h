@@ -1,6 +1,7 @@
 // Makes and checks enveloped XML signatures. Element names may carry a prefix, which is ignored.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ class XmlSigner {
   /// Verifies the one element of the signed name in the text or, when `docElement` is named, in that element at the
   /// root or just below it (as in `nfeProc`); a second one is refused.
   bool VerificarAssinatura(std::string_view text, std::string_view docElement, std::string& MsgErro) const;
+  /// The same; when the signature holds, the `DigestValue` that it has proven to be the signed content's, as written.
+  std::optional<std::string> VerifiedDigest(std::string_view text, std::string_view docElement,
+                                            std::string& MsgErro) const;
 
  private:
   static TZUZeXmlNode FindSignature(TZUZeXmlNode inf, TZUZeXmlNode root);

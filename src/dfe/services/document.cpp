@@ -32,6 +32,13 @@ bool IsSoundRecord(std::string_view xml, const Family& family, std::string_view 
   }
 }
 
+/// The key of the signed element of a document element that has been verified, and so is well-formed.
+std::string KeyOf(std::string_view element, const Family& family) {
+  TZUZeXmlDocument document;
+  document.LoadFromXml(element);
+  return KeyCharacters(document.Root().FindDescendant(family.signed_element).Attribute("Id"));
+}
+
 TZUZeXmlNode FirstChildElement(TZUZeXmlNode parent) {
   for (const TZUZeXmlNode child : parent.Childrens()) {
     if (child.NodeType() == ntElement) return child;
@@ -87,6 +94,16 @@ Document::Generated Document::Generate() {
   const std::string earlier_key = NumID();
   TimeZoneConf() = Settings().WebServices.TimeZoneConf;
   Generated generated = Write();
+  // A document changed after its authorisation is another one, new and unsigned, which the protocol is not about.
+  if (!Protocol().nProt.empty()) {
+    std::string error;
+    const std::string element = DocumentElement(generated.document.Xml(), error);
+    if (AuthorshipOf(element, Protocol().digVal, false) != Authorship::kAuthorised) {
+      Protocol() = {};
+      Signature() = {};
+      generated = Write();
+    }
+  }
 
   if (!NomeArq.empty() && NumID() != earlier_key)
     NomeArq = CalcularNomeArquivoCompleto({}, platform::FolderOf(NomeArq));
@@ -189,14 +206,9 @@ void Document::ForgetTree() {
 
 bool Document::KeepsItsRecord() {
   if (Protocol().nProt.empty()) return false;
-
-  const std::string recorded_key = NumID();
+  // Which drops a protocol that the model is no longer the document of.
   Generate();
-  if (NumID() == recorded_key) return signed_;
-
-  // The model has become another document, which the protocol is not about.
-  Protocol() = {};
-  return false;
+  return !Protocol().nProt.empty() && signed_;
 }
 
 void Document::ReadSignatureBack() {
@@ -252,21 +264,55 @@ bool Document::VerificarAssinatura() {
 }
 
 std::string Document::DocumentElement(std::string& error) const {
-  if (element_alone_) return xml_;
+  return element_alone_ ? xml_ : DocumentElement(xml_, error);
+}
+
+std::string Document::DocumentElement(std::string_view xml, std::string& error) const {
   const std::string_view root = Summary().root;
   // Where the readers take it from, so that what is verified and validated is what they have read.
-  const std::optional<ElementText> element = FindDocumentElement(xml_, root);
+  const std::optional<ElementText> element = FindDocumentElement(xml, root);
   std::string text =
-      element ? std::string(ObtemDeclaracaoXML(xml_)) + ObterDFeXML(element->whole, root, owner_.Traits().uri) : "";
+      element ? std::string(ObtemDeclaracaoXML(xml)) + ObterDFeXML(element->whole, root, owner_.Traits().uri) : "";
   if (text.empty()) error = fmt::format("{} não encontrada no XML", root);
   return text;
 }
 
-std::optional<std::string> Document::DigestMismatch(std::string_view digVal, bool ignore_case) {
-  const std::string& own = Signature().DigestValue;
-  const bool same = ignore_case ? SameText(digVal, own) : digVal == own;
-  if (!Settings().Geral.ValidarDigest || digVal.empty() || own.empty() || same) return std::nullopt;
-  return fmt::format("DigestValue do documento {} não confere.", NumID());
+Document::Authorship Document::AuthorshipOf(std::string_view digVal, bool ignore_case) {
+  std::string error;
+  return AuthorshipOf(DocumentElement(error), digVal, ignore_case);
+}
+
+Document::Authorship Document::AuthorshipOf(const std::string& element, std::string_view digVal, bool ignore_case) {
+  std::string error;
+  const std::optional<std::string> digest =
+      element.empty() ? std::nullopt : owner_.SSL.VerifiedDigest(element, error, owner_.Traits().signed_element);
+  if (!digest) return Authorship::kAnotherDocument;
+  const bool same = ignore_case ? SameText(digVal, *digest) : digVal == *digest;
+  const bool compared = Settings().Geral.ValidarDigest && !digVal.empty();
+  return compared && !same ? Authorship::kAnotherDigest : Authorship::kAuthorised;
+}
+
+std::string Document::Refusal(Authorship authorship) const {
+  if (authorship == Authorship::kAnotherDigest) return fmt::format("DigestValue do documento {} não confere.", NumID());
+  return fmt::format("O documento {} difere do que foi autorizado.", NumID());
+}
+
+bool Document::TakeAuthorisedFile(std::string_view digVal, bool ignore_case) {
+  const std::string key = NumID();
+  for (const std::string& path : {OwnFile(), CalcularNomeArquivoCompleto()}) {
+    if (path.empty() || !platform::FileExists(path)) continue;
+    const std::string text = platform::ReadFile(path);
+    std::string error;
+    const std::string element = DocumentElement(text, error);
+    if (AuthorshipOf(element, digVal, ignore_case) != Authorship::kAuthorised ||
+        KeyOf(element, owner_.Traits()) != key) {
+      continue;
+    }
+    LerXML(text);
+    NomeArq = path;
+    return true;
+  }
+  return false;
 }
 
 void Document::Record(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version) {
@@ -277,7 +323,9 @@ void Document::Record(const TProtDFe& protocol, std::string_view protocol_xml, s
 }
 
 void Document::TakeProtocol(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version) {
-  if (const auto mismatch = DigestMismatch(protocol.digVal)) owner_.Traits().Raise(*mismatch);
+  if (const Authorship authorship = AuthorshipOf(protocol.digVal); authorship != Authorship::kAuthorised) {
+    owner_.Traits().Raise(Refusal(authorship));
+  }
   Record(protocol, protocol_xml, version);
   if (!Confirmado() && !Denegado()) return;
   JoinProtocol();

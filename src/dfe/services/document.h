@@ -91,8 +91,17 @@ class Document {
 
   // For the services
 
-  /// The message for a protocol that is about other bytes than the signed ones; none when all is well.
-  std::optional<std::string> DigestMismatch(std::string_view digVal, bool ignore_case = false);
+  /// How the XML stands to a protocol of that digest. It is the document that the protocol authorised only when its
+  /// signature verifies, on the element that the readers read, and, as `ValidarDigest` asks, the digest that the
+  /// signature has proven is `digVal`. No protocol is joined to, kept with or filed with any other.
+  enum class Authorship { kAuthorised, kAnotherDocument, kAnotherDigest };
+  Authorship AuthorshipOf(std::string_view digVal, bool ignore_case = false);
+  /// Why a protocol is not taken, for what is not `kAuthorised`.
+  std::string Refusal(Authorship authorship) const;
+  /// Takes, in place of its XML, the document that a protocol of that digest authorised where that lies in the file
+  /// that the document was loaded from or is filed as: the signed text saved before it was sent, or its record. False,
+  /// and the document as it was, when neither holds it.
+  bool TakeAuthorisedFile(std::string_view digVal, bool ignore_case = false);
   /// Takes the protocol's values, and leaves the XML alone.
   void Record(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version);
   /// Records the protocol. One that authorises or denies the document is joined to it and saved: either is a record
@@ -213,6 +222,10 @@ class Document {
   bool SaveOver(const std::string& path);
   /// The document element alone; empty, with the reason in `error`, when there is none.
   std::string DocumentElement(std::string& error) const;
+  /// That of `xml`, where the readers take it from.
+  std::string DocumentElement(std::string_view xml, std::string& error) const;
+  /// `AuthorshipOf` a document element alone.
+  Authorship AuthorshipOf(const std::string& element, std::string_view digVal, bool ignore_case);
   [[noreturn]] void FailValidation(std::string_view what, std::string_view error);
   /// What a tree that the component holds for this document is for.
   enum class Step { kSigning, kValidation };

@@ -95,7 +95,16 @@ void SituationQuery::TakeOutcome(const TRetConsSitDFe& answer) {
 
 bool SituationQuery::Update(Document& document, const TRetConsSitDFe& answer) {
   using enum Component::Update;
-  if (const auto mismatch = document.DigestMismatch(protDFe.digVal, /*ignore_case=*/true)) Traits().Raise(*mismatch);
+  // Nothing of the answer is joined to, or filed with, a document that it does not speak of, unless the one that it
+  // does is at hand to take its place.
+  using enum Document::Authorship;
+  const Document::Authorship authorship = document.AuthorshipOf(protDFe.digVal, /*ignore_case=*/true);
+  if (authorship != kAuthorised && !document.TakeAuthorisedFile(protDFe.digVal, /*ignore_case=*/true)) {
+    std::string refusal = document.Refusal(authorship);
+    // The host learns what has become of the one that was authorised all the same.
+    if (authorship == kAnotherDocument) refusal += fmt::format(" Situação: {} - {}", cStat, xMotivo);
+    Traits().Raise(refusal);
+  }
 
   const Component::Update update = Owner().UpdateFor(answer);
   const std::string& version = versao.empty() ? VersaoServico : versao;
@@ -112,8 +121,7 @@ bool SituationQuery::Update(Document& document, const TRetConsSitDFe& answer) {
                     {}, version);
   }
 
-  // An unsigned text must never take the place of the authorised one.
-  const bool rebuilt = update != kNone && document.IsSigned();
+  const bool rebuilt = update != kNone;
   if (rebuilt) {
     if (update == kJoinProtocol) {
       document.JoinProtocol();

@@ -65,10 +65,16 @@ TEST_F(Sending, AnAuthorisedDocumentIsNeitherSignedAgainNorSavedOver) {
   Conhecimento& document = Authorise();
   const std::string record = FileOf(document);
 
-  // Signing again leaves it as it is, even when its fields have changed since.
-  document.CTe.Compl.xObs = "Mudou depois";
+  // Signing again leaves it as it is. Once its fields have changed, it is a new CT-e, which is signed without the
+  // protocol, and the record stays.
   document.Assinar();
   EXPECT_EQ(document.XMLOriginal(), record);
+  document.CTe.Compl.xObs = "Mudou depois";
+  document.Assinar();
+  EXPECT_TRUE(document.VerificarAssinatura()) << document.ErroValidacao;
+  EXPECT_THAT(document.XMLOriginal(), HasSubstr("Mudou depois"));
+  EXPECT_THAT(document.XMLOriginal(), Not(HasSubstr("<protCTe")));
+  EXPECT_EQ(document.Protocol().nProt, "");
   EXPECT_EQ(FileOf(document), record);
 
   // The same CT-e filled anew is refused as a repeat, and its text without protocol replaces nothing.

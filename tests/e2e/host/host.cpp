@@ -138,6 +138,14 @@ std::vector<std::string> HostTest::Files(std::string_view folder) const {
   return names;
 }
 
+std::string HostTest::FileNamed(std::string_view folder, std::string_view name) const {
+  const std::string ending = "/" + std::string(name);
+  for (std::string& file : Files(folder)) {
+    if (file.ends_with(ending)) return std::move(file);
+  }
+  return {};
+}
+
 HostTest::Snapshot HostTest::TakeSnapshot() const {
   const fs::path program = ToPath(ProgramFolder());
   Snapshot files;

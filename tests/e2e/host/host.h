@@ -47,6 +47,8 @@ class HostTest : public testing::Test {
   std::string Read(std::string_view name) const;
   /// The sorted names of the files in a folder and below it, each beginning with `folder`.
   std::vector<std::string> Files(std::string_view folder) const;
+  /// The one of those that is called `name`; empty when there is none.
+  std::string FileNamed(std::string_view folder, std::string_view name) const;
 
   /// The bytes of every file below the program's folder but the schemas and the libraries, by their names relative to
   /// it, with "/" between their parts.

@@ -21,6 +21,12 @@ inline const testing::Matcher<std::string> kNoAnswer = testing::HasSubstr("Erro 
 inline const testing::Matcher<std::string> kForeign =
     testing::HasSubstr("A resposta do webservice é de outro documento");
 inline const testing::Matcher<std::string> kOtherDigest = testing::HasSubstr("DigestValue do documento ");
+/// A query of a document of `key` that is not the one that the authority authorised: the answer says so, and what has
+/// become of that one.
+inline testing::Matcher<std::string> NotTheAuthorised(const std::string& key) {
+  return testing::AllOf(testing::HasSubstr("O documento " + key + " difere do que foi autorizado. Situação: "),
+                        testing::Not(testing::StartsWith("100|")), testing::Not(testing::EndsWith("|OK")));
+}
 /// The text of the stand-in's SOAP fault, which the failure shows.
 inline const std::string kFaultText = "Servidor em manutencao";
 

@@ -63,6 +63,28 @@ TEST_F(Queries, NeverPutAnUnsoundTextInTheRecordsPlace) {
   EXPECT_THAT([&] { component_.Consultar(); }, Raises("outro documento"));
 }
 
+TEST_F(Queries, RefuseACopyOtherThanTheAuthorisedOneWhateverTheDigestCheckSays) {
+  const std::string record = FileOf(Authorise());
+  const std::string path = notes_[0].CalcularNomeArquivoCompleto();
+  const std::string note = record.substr(record.find("<NFe "), record.find("</NFe>") + 6 - record.find("<NFe "));
+  platform::RemoveFile(path);
+  settings_.Geral.ValidarDigest = false;
+
+  notes_.Clear();
+  notes_.LoadFromString(ReplaceAll(note, "<vNF>", "<vNF>9"));
+  EXPECT_THAT([&] { component_.Consultar(); },
+              Raises("O documento " + notes_[0].NumID() + " difere do que foi autorizado. Situação: 100 - "));
+  EXPECT_FALSE(notes_[0].Confirmada());
+  EXPECT_FALSE(platform::FileExists(path));
+  EXPECT_EQ(services_.Consulta.cStat, 100);
+
+  // The note as it was signed is the authorised one.
+  notes_.Clear();
+  notes_.LoadFromString(note);
+  component_.Consultar();
+  EXPECT_EQ(FileOf(notes_[0]), record);
+}
+
 TEST_F(Queries, KeepTheRecordFromAForgeryBesideATrueCopy) {
   const std::string record = FileOf(Authorise());
   for (const std::string_view hidden : {"infNFe", "NFe"}) {

@@ -1,0 +1,116 @@
+// A protocol travels only with the CT-e that it authorised. One changed after its signing still shows the signature,
+// and may show the protocol, but is another CT-e.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "e2e/cte/cte_host.h"
+#include "e2e/host/network_faults.h"
+#include "platform/files.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+/// The price that `Fill` gives, and a lower one.
+constexpr std::string_view kPrice = "<vTPrest>1500.00</vTPrest>";
+constexpr std::string_view kLoweredPrice = "<vTPrest>1400.00</vTPrest>";
+constexpr ZarvoCurrency kLowered{14'000'000};
+constexpr std::string_view kRecords = "CTe/Autorizados";
+
+using CTeAuthorisedRecord = CTeHost;
+
+TEST_F(CTeAuthorisedRecord, ACTeChangedAfterALostAnswerIsRefusedOrGivesWayToTheSentOne) {
+  Start();
+  Fill(Form::kRoad, 1);
+  authority_.Script({.kind = "drop-before-answer", .service = "cte.authorisation"});
+  ASSERT_THAT(Call<CTe_Enviar>(1), kDropped);
+  ASSERT_EQ(authority_.Documents("CTe").size(), 1U);
+  const std::string key = authority_.Documents("CTe")[0].key;
+  // The CT-e as it was signed and sent, which the library saved.
+  const std::string saved_name = Files(kRecords).at(0);
+  const std::string sent = Read(saved_name);
+  ASSERT_THAT(sent, AllOf(HasSubstr(kPrice), Not(HasSubstr("<protCTe"))));
+
+  // The host corrects the price and generates again: without the CT-e that was sent, nothing is filed.
+  ASSERT_EQ(Call<CTe_vPrest>(kLowered, kLowered), "OK");
+  ASSERT_THAT(Call<CTe_GetXML>(), HasSubstr(kLoweredPrice));
+  platform::RemoveFile(Path(saved_name));
+  EXPECT_THAT(Call<CTe_Consultar>(""), NotTheAuthorised(key));
+  EXPECT_THAT(Files(kRecords), IsEmpty());
+
+  // With it, that one is the record.
+  platform::AppendToFile(Path(saved_name), sent);
+  EXPECT_THAT(Call<CTe_Consultar>(""), StartsWith("100|"));
+  const std::string record = Record();
+  EXPECT_THAT(record, AllOf(HasSubstr(kPrice), HasSubstr("<protCTe")));
+  EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
+}
+
+TEST_F(CTeAuthorisedRecord, ACTeChangedAfterItsAuthorisationIsANewUnsignedOne) {
+  const std::vector<std::string> protocol = Authorise(Form::kRoad, 1);
+  const std::string record = Record();
+
+  ASSERT_EQ(Call<CTe_vPrest>(kLowered, kLowered), "OK");
+  const std::string answer = Call<CTe_GetXML>();
+  ASSERT_THAT(answer, StartsWith("OK|OK|OK|OK|OK|<"));
+  const std::string xml = answer.substr(answer.find('<'));
+  EXPECT_THAT(xml, AllOf(HasSubstr(kLoweredPrice), Not(HasSubstr("<protCTe")), Not(HasSubstr(protocol[2])),
+                         Not(HasSubstr("<Signature"))));
+
+  ASSERT_EQ(Call<CTe_ImprimirPdf>(xml, Path("pdf"), ZarvoFlag{0}), "OK");
+  const std::string text = authority_.PdfText(Read("pdf/" + protocol[4] + "-cte.pdf"));
+  EXPECT_THAT(text, AllOf(HasSubstr("1.400,00"), Not(HasSubstr(protocol[2]))));
+  EXPECT_EQ(Record(), record);
+}
+
+TEST_F(CTeAuthorisedRecord, TheCTeWithItsEventsIsFiledOnlyFromTheAuthorisedCTe) {
+  // An event that the authority holds, which its answers about the next CT-e are made to show.
+  const std::vector<std::string> first = Authorise(Form::kRoad, 1);
+  ASSERT_THAT(Call<CTe_Cancelar>("Carga extraviada na estrada", first[4], first[2], cnpj_), StartsWith("135|"));
+  const auto element = [&](const std::string& name) {
+    const std::string text = Read(name);
+    return text.substr(text.find("?>") + 2);
+  };
+  const std::string event = R"(<procEventoCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="4.00">)" +
+                            element("CTe/Docs/1-ped-eve.xml") + element("CTe/Docs/1-eve.xml") + "</procEventoCTe>";
+  const auto with_the_event = [&] {
+    authority_.Script({.kind = "replace",
+                       .service = "cte.situation",
+                       .pattern = "</retConsSitCTe>",
+                       .body = event + "</retConsSitCTe>"});
+  };
+
+  const std::vector<std::string> second = Authorise(Form::kRoad, 2);
+  const std::string key = second[4];
+  const std::string record = Read(FileNamed(kRecords, key + "-cte.xml"));
+  with_the_event();
+  ASSERT_THAT(Call<CTe_Consultar>(""), StartsWith("100|"));
+  const std::string name = fmt::format("{}-CTeDFe.xml", key);
+  const std::string companion = Read(FileNamed(kRecords, name));
+  ASSERT_THAT(companion, AllOf(HasSubstr(kPrice), HasSubstr("<protCTe")));
+
+  // A changed CT-e gives way to its record; without one, it is refused.
+  const auto change = [&] {
+    ASSERT_EQ(Call<CTe_vPrest>(kLowered, kLowered), "OK");
+    ASSERT_THAT(Call<CTe_GetXML>(), HasSubstr(kLoweredPrice));
+    with_the_event();
+  };
+  change();
+  EXPECT_THAT(Call<CTe_Consultar>(""), StartsWith("100|"));
+  EXPECT_EQ(Read(FileNamed(kRecords, name)), companion);
+  EXPECT_EQ(Read(FileNamed(kRecords, key + "-cte.xml")), record);
+
+  platform::RemoveFile(Path(FileNamed(kRecords, key + "-cte.xml")));
+  change();
+  EXPECT_THAT(Call<CTe_Consultar>(""), NotTheAuthorised(key));
+  EXPECT_EQ(Read(FileNamed(kRecords, name)), companion);
+  EXPECT_EQ(FileNamed(kRecords, key + "-cte.xml"), "");
+}
+
+}  // namespace
+}  // namespace zarvo::test

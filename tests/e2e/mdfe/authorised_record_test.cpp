@@ -1,0 +1,115 @@
+// A protocol travels only with the manifest that it authorised. One changed after its signing still shows the
+// signature, and may show the protocol, but is another manifest.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "e2e/host/network_faults.h"
+#include "e2e/mdfe/mdfe_host.h"
+#include "platform/files.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// The cargo's value that `Fill` gives, and a smaller one.
+constexpr std::string_view kValue = "<vCarga>15000.75</vCarga>";
+constexpr std::string_view kLoweredValue = "<vCarga>14000.00</vCarga>";
+constexpr std::string_view kRecords = "MDFe/Autorizados";
+
+class MDFeAuthorisedRecord : public MDFeHost {
+ protected:
+  /// MDFe_tot as `Fill` calls it, with a smaller value of the cargo.
+  void LowerTheValue() const {
+    ASSERT_EQ(Call<MDFe_tot>(1, 0, 0, 0, 0, "uKG", ZarvoCurrency{140'000'000}, ZarvoCurrency{12'505'000}), "OK");
+    ASSERT_EQ(Call<MDFe_Gerar>(), "");
+  }
+};
+
+TEST_F(MDFeAuthorisedRecord, AManifestChangedAfterALostAnswerIsRefusedOrGivesWayToTheSentOne) {
+  Start();
+  Fill(1);
+  ASSERT_EQ(Call<MDFe_Gerar>(), "");
+  authority_.Script({.kind = "drop-before-answer", .service = "mdfe.authorisation"});
+  ASSERT_THAT(Call<MDFe_Enviar>(), kDropped);
+  ASSERT_EQ(authority_.Documents("MDFe").size(), 1U);
+  const std::string key = authority_.Documents("MDFe")[0].key;
+  // The manifest as it was signed and sent, which the library saved.
+  const std::string saved_name = Files(kRecords).at(0);
+  const std::string sent = Read(saved_name);
+  ASSERT_THAT(sent, AllOf(HasSubstr(kValue), Not(HasSubstr("<protMDFe"))));
+
+  // The host corrects the cargo's value and generates again: without the manifest that was sent, nothing is filed.
+  LowerTheValue();
+  ASSERT_THAT(Call<MDFe_RetornarXML>(), HasSubstr(kLoweredValue));
+  platform::RemoveFile(Path(saved_name));
+  EXPECT_THAT(Call<MDFe_Consulta>(""), NotTheAuthorised(key));
+  EXPECT_THAT(Files(kRecords), IsEmpty());
+  EXPECT_EQ(FieldsOf(Call<MDFe_DadosRetorno>()).at(2), "");
+
+  // With it, that one is the record.
+  platform::AppendToFile(Path(saved_name), sent);
+  EXPECT_THAT(Call<MDFe_Consulta>(""), EndsWith("|OK"));
+  const std::string record = Record();
+  EXPECT_THAT(record, AllOf(HasSubstr(kValue), HasSubstr("<protMDFe")));
+  EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
+  EXPECT_EQ(FieldsOf(Call<MDFe_DadosRetorno>()).at(0), "100");
+}
+
+TEST_F(MDFeAuthorisedRecord, AManifestChangedAfterItsAuthorisationIsANewUnsignedOne) {
+  const std::vector<std::string> protocol = Authorise(1);
+  const std::string record = Record();
+
+  LowerTheValue();
+  const std::string xml = Call<MDFe_RetornarXML>();
+  EXPECT_THAT(xml, AllOf(HasSubstr(kLoweredValue), Not(HasSubstr("<protMDFe")), Not(HasSubstr(protocol[2])),
+                         Not(HasSubstr("<Signature"))));
+  EXPECT_THAT(FieldsOf(Call<MDFe_DadosRetorno>()), Not(testing::Contains(protocol[2])));
+
+  // What is sent now is signed anew, and the authority refuses it as a second manifest of the number.
+  EXPECT_NE(Call<MDFe_Enviar>(), "OK");
+  const std::string sent = authority_.Requests().back().message;
+  EXPECT_THAT(sent, HasSubstr(kLoweredValue));
+  EXPECT_EQ(authority_.SignatureError(sent, "infMDFe"), "");
+
+  ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), xml), "OK");
+  const std::string text = authority_.PdfText(Read("pdf/" + protocol[4] + "-mdfe.pdf"));
+  EXPECT_THAT(text, AllOf(HasSubstr("14.000,00"), Not(HasSubstr(protocol[2]))));
+  EXPECT_EQ(Record(), record);
+}
+
+TEST_F(MDFeAuthorisedRecord, TheManifestWithItsEventsIsFiledOnlyFromTheAuthorisedManifest) {
+  const std::vector<std::string> protocol = Authorise(1);
+  const std::string& key = protocol[4];
+  const std::string record = Record();
+  ASSERT_THAT(Call<MDFe_Encerramento>(key, cnpj_, protocol[2], kRioDeJaneiroState, kRioDeJaneiro),
+              testing::StartsWith("135|"));
+
+  // A host that loads the record, to print it, holds it as its current manifest.
+  ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), record), "OK");
+  ASSERT_THAT(Call<MDFe_Consulta>(""), EndsWith("|OK"));
+  const std::string name = fmt::format("{}-MDFeDFe.xml", key);
+  const std::string companion = Read(FileNamed(kRecords, name));
+  ASSERT_THAT(companion, AllOf(HasSubstr(kValue), HasSubstr("<protMDFe"), HasSubstr("<procEventoMDFe")));
+
+  // A changed copy gives way to the record beside it; without one, it is refused.
+  const std::string copy = ReplaceAll(record, kValue, kLoweredValue);
+  ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), copy), "OK");
+  EXPECT_THAT(Call<MDFe_Consulta>(""), EndsWith("|OK"));
+  EXPECT_EQ(Read(FileNamed(kRecords, name)), companion);
+  EXPECT_EQ(Read(FileNamed(kRecords, key + "-mdfe.xml")), record);
+
+  platform::RemoveFile(Path(FileNamed(kRecords, key + "-mdfe.xml")));
+  ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), copy), "OK");
+  EXPECT_THAT(Call<MDFe_Consulta>(""), NotTheAuthorised(key));
+  EXPECT_EQ(Read(FileNamed(kRecords, name)), companion);
+  EXPECT_EQ(FileNamed(kRecords, key + "-mdfe.xml"), "");
+}
+
+}  // namespace
+}  // namespace zarvo::test

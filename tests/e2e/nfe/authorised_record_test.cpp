@@ -1,0 +1,132 @@
+// A protocol travels only with the note that it authorised. A copy changed after the signing, or a note changed after
+// its authorisation, still shows the signature and may show the protocol, but is another note.
+#include <gmock/gmock.h>
+
+#include "e2e/host/network_faults.h"
+#include "e2e/nfe/nfe_host.h"
+#include "platform/files.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+/// The total of the note that `Fill` writes, and a smaller one.
+constexpr std::string_view kTotal = "<vNF>100.00</vNF>";
+constexpr std::string_view kLowered = "<vNF>1.00</vNF>";
+constexpr std::string_view kRecords = "NFe/Autorizados";
+
+class AuthorisedRecord : public NFeHost {
+ protected:
+  /// The text with its first `from` reading `to`, and its signature as it was.
+  static std::string Altered(std::string text, std::string_view from, std::string_view to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  }
+
+  /// The signed note alone, as the host keeps it before its authorisation.
+  static std::string NoteOf(const std::string& record) {
+    const std::size_t begin = record.find("<NFe ");
+    const std::size_t end = record.find("</NFe>") + 6;
+    return R"(<?xml version="1.0" encoding="UTF-8"?>)" + record.substr(begin, end - begin);
+  }
+
+  /// How ConsultarXMLNFe answers for a copy of `key` that is not the authorised note.
+  static testing::Matcher<std::string> Refused(const std::string& key) {
+    return AllOf(StartsWith("0*|*"), NotTheAuthorised(key), HasSubstr("Situação: 100 - Autorizado o uso da NF-e"));
+  }
+};
+
+TEST_F(AuthorisedRecord, AChangedCopyIsRefusedAndFiledNowhere) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string protocol = Retorno()[2];
+  const std::string record = RecordOf(key);
+  const std::vector<std::string> copies = {Altered(NoteOf(record), kTotal, kLowered),
+                                           Altered(record, kTotal, kLowered)};
+
+  // Beside the record, the answer is the record, which stays as it is.
+  for (const std::string& copy : copies) {
+    Start();
+    const Snapshot before = TakeSnapshot();
+    const std::string answer = Call<ConsultarXMLNFe>(copy);
+    EXPECT_THAT(answer, AllOf(StartsWith("100*|*" + protocol + "*|*"), HasSubstr(kTotal), Not(HasSubstr(kLowered))));
+    EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
+    EXPECT_EQ(RecordOf(key), record);
+  }
+
+  // Where there is none, nothing becomes one.
+  platform::RemoveFile(Path(FileNamed(kRecords, key + "-nfe.xml")));
+  for (const std::string& copy : copies) {
+    Start();
+    EXPECT_THAT(Call<ConsultarXMLNFe>(copy), Refused(key));
+    EXPECT_THAT(Files(kRecords), IsEmpty());
+  }
+
+  // The signed note as it was sent gets its record back.
+  Start();
+  EXPECT_THAT(Call<ConsultarXMLNFe>(NoteOf(record)), StartsWith("100*|*" + protocol + "*|*"));
+  EXPECT_EQ(RecordOf(key), record);
+}
+
+TEST_F(AuthorisedRecord, ANoteChangedAfterItsAuthorisationIsANewUnsignedOne) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string protocol = Retorno()[2];
+  const std::string record = RecordOf(key);
+  ASSERT_EQ(Call<SalvarDANFE>(Path("before")), "OK");
+  ASSERT_THAT(authority_.PdfText(Read(Files("before").at(0))), HasSubstr(protocol));
+
+  ASSERT_EQ(Call<InfoAdc>("", "Entregue em duas caixas"), 1);
+  ASSERT_EQ(Call<Gerar>(), 1) << Call<GetUltimoErro>();
+  const std::string xml = Call<GetXML>();
+  EXPECT_THAT(xml, AllOf(HasSubstr("Entregue em duas caixas"), Not(HasSubstr("<protNFe")), Not(HasSubstr(protocol)),
+                         Not(HasSubstr("<Signature"))));
+  ASSERT_EQ(Call<SalvarDANFE>(Path("after")), "OK");
+  EXPECT_THAT(authority_.PdfText(Read(Files("after").at(0))), Not(HasSubstr(protocol)));
+  EXPECT_EQ(RecordOf(key), record);
+
+  // Its record is the authorised note again.
+  Start();
+  EXPECT_THAT(Call<ConsultarXMLNFe>(record), StartsWith("100*|*" + protocol));
+  EXPECT_EQ(RecordOf(key), record);
+}
+
+TEST_F(AuthorisedRecord, TheNoteWithItsEventsIsFiledOnlyFromTheAuthorisedNote) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string record = RecordOf(key);
+  const std::string letter =
+      Call<CartaCorrecao>(record, key, cnpj_, "1", Now(), "Endereco de entrega: Rua das Flores, 200");
+  ASSERT_THAT(letter, StartsWith("OK|128|"));
+
+  Start();
+  ASSERT_THAT(Call<ConsultarXMLNFe>(record), StartsWith("100*|*"));
+  const std::string companion_file = FileNamed(kRecords, key + "-NFeDFe.xml");
+  ASSERT_NE(companion_file, "");
+  const std::string companion = Read(companion_file);
+  EXPECT_THAT(companion, AllOf(HasSubstr(kTotal), HasSubstr("<protNFe"), HasSubstr("<procEventoNFe")));
+
+  const std::vector<std::string> copies = {Altered(NoteOf(record), kTotal, kLowered),
+                                           Altered(record, kTotal, kLowered)};
+  for (const std::string& copy : copies) {
+    Start();
+    EXPECT_THAT(Call<ConsultarXMLNFe>(copy), StartsWith("100*|*"));
+    EXPECT_EQ(Read(companion_file), companion);
+    EXPECT_EQ(RecordOf(key), record);
+  }
+
+  // Without the record, the copies are refused, and the note with its events stays as it was.
+  platform::RemoveFile(Path(FileNamed(kRecords, key + "-nfe.xml")));
+  for (const std::string& copy : copies) {
+    Start();
+    EXPECT_THAT(Call<ConsultarXMLNFe>(copy), Refused(key));
+    EXPECT_EQ(Read(companion_file), companion);
+    EXPECT_EQ(FileNamed(kRecords, key + "-nfe.xml"), "");
+  }
+}
+
+}  // namespace
+}  // namespace zarvo::test
