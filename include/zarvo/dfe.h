@@ -8,8 +8,8 @@
  * stands for the first one listed.
  *
  * Beside the host program the library reads Schemas/CTe and Schemas/MDFe, and writes below CTe/ and MDFe/: the
- * documents in Autorizados/<CNPJ>/<year and month>, the last request and answer of each kind in Docs (a send's are
- * named by its lot, so the next send of that lot replaces them). MDFe_ImprimirPdf lays out its
+ * documents in Autorizados/<CNPJ>/<year and month>, requests and answers in Docs (a send's and an event's are named
+ * by their lot, so the next one of that lot replaces them). MDFe_ImprimirPdf lays out its
  * DAMDFE by the template Report/DAMDFe_Retrato.fr3 beside the host program, read anew for every PDF.
  */
 #pragma once

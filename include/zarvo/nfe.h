@@ -16,9 +16,10 @@
  *   Schemas/NFe/       the authority's XML schemas, which the host installs
  *   NFe/Autorizados/   signed and authorised notes, as <CNPJ>/<NFe or NFCe>/<yyyymm>/<key>-nfe.xml
  *   NFe/Inutilizados/  proofs of voided numbers
- *   NFe/Docs/          the last request and answer of each kind, and downloaded documents. A send's are named by
- *                      its lot (<lot>-env-lot.xml, <lot>-pro-lot.xml), an event's too, so the next one of that lot
- *                      replaces them. No event is saved apart: the processed event is the last field of its answer.
+ *   NFe/Docs/          requests and answers, and downloaded documents, each named by what it is about: a send's
+ *                      and an event's by their lot (<lot>-env-lot.xml, <lot>-pro-lot.xml), so the next one of that
+ *                      lot replaces them; a query's by its key; the status's by the moment. No event is saved apart:
+ *                      the processed event is the last field of its answer.
  *
  * A file ZUZeNFeServicos.ini beside the host program replaces the built-in table of web-service addresses.
  */
