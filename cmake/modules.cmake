@@ -12,17 +12,20 @@ function(zarvo_sources result folder)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A static library of `sources`; without any, a target that only passes its dependencies on.
+# A static library of `sources`; without any, a target that only passes its dependencies on. Whoever links one
+# compiles its headers, so the language level that they are written in goes with it.
 function(zarvo_library name)
   cmake_parse_arguments(arg "" "INCLUDE" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
   if(arg_SOURCES)
     add_library(${name} STATIC ${arg_SOURCES})
     target_include_directories(${name} PUBLIC ${arg_INCLUDE})
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+    target_compile_features(${name} PUBLIC cxx_std_20)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${arg_INCLUDE})
     target_link_libraries(${name} INTERFACE ${arg_PUBLIC})
+    target_compile_features(${name} INTERFACE cxx_std_20)
   endif()
 endfunction()
 

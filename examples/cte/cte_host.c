@@ -27,7 +27,7 @@ static int Check(ZarvoText answer, const char* call) {
 
 int main(int argc, char** argv) {
   char now[32];
-  time_t brasilia;
+  time_t moment;
   const char* answer;
   const char* xml;
 
@@ -36,9 +36,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  /* Dates go in as the user's regional settings write them; this host writes the Brazilian form, at Brasília's time. */
-  brasilia = time(NULL) - 3 * 60 * 60;
-  strftime(now, sizeof now, "%d/%m/%Y %H:%M:%S", gmtime(&brasilia));
+  /* Dates go in as the user's regional settings write them; this host writes the Brazilian form. They are the
+     machine's local time, which the library sends with the machine's present offset from UTC. */
+  moment = time(NULL);
+  strftime(now, sizeof now, "%d/%m/%Y %H:%M:%S", localtime(&moment));
 
   /* São Paulo, homologation; then a new, empty CT-e. */
   if (!Check(CTe_Init(argv[1], "SP", "", "", 2), "CTe_Init") || !Check(CTe_NovoCTe(), "CTe_NovoCTe")) return 1;

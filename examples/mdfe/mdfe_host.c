@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   char now[32];
   char key[64];
   char protocol[32];
-  time_t brasilia;
+  time_t moment;
   const char* answer;
 
   if (argc != 3) {
@@ -54,9 +54,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  /* Dates go in as the user's regional settings write them; this host writes the Brazilian form, at Brasília's time. */
-  brasilia = time(NULL) - 3 * 60 * 60;
-  strftime(now, sizeof now, "%d/%m/%Y %H:%M:%S", gmtime(&brasilia));
+  /* Dates go in as the user's regional settings write them; this host writes the Brazilian form. They are the
+     machine's local time, which the library sends with the machine's present offset from UTC. */
+  moment = time(NULL);
+  strftime(now, sizeof now, "%d/%m/%Y %H:%M:%S", localtime(&moment));
 
   /* São Paulo, homologation, which also starts a new, empty MDF-e. */
   if (!Check(MDFe_Init(argv[1], "SP", "", 2), "MDFe_Init")) return 1;

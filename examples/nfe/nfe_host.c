@@ -21,7 +21,7 @@ static int Check(ZarvoFlag succeeded, const char* call) {
 
 int main(int argc, char** argv) {
   char now[32];
-  time_t brasilia;
+  time_t moment;
   const void* printed;
   const char* answer;
   const char* end;
@@ -32,9 +32,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  /* Dates go in as the user's regional settings write them; this host writes the Brazilian form, at Brasília's time. */
-  brasilia = time(NULL) - 3 * 60 * 60;
-  strftime(now, sizeof now, "%d/%m/%Y %H:%M:%S", gmtime(&brasilia));
+  /* Dates go in as the user's regional settings write them; this host writes the Brazilian form. They are the
+     machine's local time, which the library sends with the machine's present offset from UTC. */
+  moment = time(NULL);
+  strftime(now, sizeof now, "%d/%m/%Y %H:%M:%S", localtime(&moment));
 
   /* São Paulo, homologation, QR code of version 2 with security code number 1. */
   if (!Check(Inicializar(argv[1], "SP", "", 2, 2, "1", "A1B2C3D4E5F6071829304A5B6C7D8E9F", 0), "Inicializar")) return 1;

@@ -8,7 +8,8 @@
  * stands for the first one listed.
  *
  * Beside the host program the library reads Schemas/CTe and Schemas/MDFe, and writes below CTe/ and MDFe/: the
- * documents in Autorizados/<CNPJ>/<year and month>, every request and answer in Docs. MDFe_ImprimirPdf lays out its
+ * documents in Autorizados/<CNPJ>/<year and month>, requests and answers in Docs (a send's and an event's are named
+ * by their lot, so the next one of that lot replaces them). MDFe_ImprimirPdf lays out its
  * DAMDFE by the template Report/DAMDFe_Retrato.fr3 beside the host program, read anew for every PDF.
  */
 #pragma once
@@ -559,10 +560,10 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_InutilizarNumeracao(const char* CNPJ, const c
 ZARVO_API ZarvoText ZARVO_CALL CTe_Imprimir(const char* xml, ZarvoFlag cancelada);
 
 /** Discards the current CT-e, and writes the DACTE of a CT-e as <key>-cte.pdf. The prints after CTe_Enviar and
- *  CTe_CrtCorrecaoEnviar then also go to that folder, without a preview.
+ *  CTe_CrtCorrecaoEnviar then go straight to the printer, without a preview, and write no PDF.
  *  @param xml        the CT-e, with or without its protocol
  *  @param path       the folder, which is created if need be; empty keeps the one of the last call. A name with an
- *                    extension names the file too
+ *                    extension names this call's file alone, and the folder of the last call stays
  *  @param cancelada  1 prints it as cancelled */
 ZARVO_API ZarvoText ZARVO_CALL CTe_ImprimirPdf(const char* xml, const char* path, ZarvoFlag cancelada);
 
@@ -918,7 +919,7 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_ImprimirXML(const char* XML, ZarvoFlag cance
  *  <key>-mdfe.pdf, laid out by the template Report/DAMDFe_Retrato.fr3 beside the host program. Without that file the
  *  answer is: Caminho do arquivo de impressão do DAMDFe "<its path>" inválido.
  *  @param path  the folder, which is created if need be; empty keeps the one of the last call. A name with an
- *               extension names the file too
+ *               extension names this call's file alone, and the folder of the last call stays
  *  @param XML   one or more MDF-e, with or without their protocols */
 ZARVO_API ZarvoText ZARVO_CALL MDFe_ImprimirPdf(const char* path, const char* XML);
 

@@ -16,7 +16,10 @@
  *   Schemas/NFe/       the authority's XML schemas, which the host installs
  *   NFe/Autorizados/   signed and authorised notes, as <CNPJ>/<NFe or NFCe>/<yyyymm>/<key>-nfe.xml
  *   NFe/Inutilizados/  proofs of voided numbers
- *   NFe/Docs/          every request and answer, and downloaded documents
+ *   NFe/Docs/          requests and answers, and downloaded documents, each named by what it is about: a send's
+ *                      and an event's by their lot (<lot>-env-lot.xml, <lot>-pro-lot.xml), so the next one of that
+ *                      lot replaces them; a query's by its key; the status's by the moment. No event is saved apart:
+ *                      the processed event is the last field of its answer.
  *
  * A file ZUZeNFeServicos.ini beside the host program replaces the built-in table of web-service addresses.
  */
@@ -292,7 +295,8 @@ ZARVO_API ZarvoFlag ZARVO_CALL NFeDetExport(
  * The ICMS of an item.
  * An issuer of regime 2 or 3 gives a CST, such as "00" or "000", or "P10", "P90" (shared between states) or "S41"
  * (passed on). For a fuel any code but "61" means 60; for other goods "61" does. Other issuers give a CSOSN, or
- * "61".
+ * "61". A note with "P10" or "P90" cannot be sent from here: the shared group asks for the state of the substitution
+ * (UFST) and the share of the own operation's base (pBCOp), which no export fills, so the note fails its schema.
  */
 ZARVO_API ZarvoFlag ZARVO_CALL ICMS(
     const char* orig,     /**< Origin of the goods, "0" (national) to "8". */

@@ -17,9 +17,11 @@ std::string TZUZeDFeReport::PathPDF() const {
   return UsaSeparadorPathPDF ? WithTrailingDelimiter(GetSeparadorPathPDF(folder)) : folder;
 }
 
+bool TZUZeDFeReport::NamesFile(std::string_view path) { return !platform::ExtensionOf(Trim(path)).empty(); }
+
 void TZUZeDFeReport::SetPathPDF(std::string_view path) {
   const std::string trimmed = Trim(path);
-  if (!platform::ExtensionOf(trimmed).empty()) {
+  if (NamesFile(trimmed)) {
     SetNomeDocumento(trimmed);
   } else if (!trimmed.empty()) {
     pdf_folder_ = trimmed;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/run_then.h"
+
 namespace zarvo::dfe {
 
 enum class TDetFormato { tdetInteger, tdetMascara };
@@ -80,6 +82,10 @@ class TZUZeDFeReport {
   std::string PathPDF() const;
   /// A path with an extension names the file too. The empty text changes nothing.
   void SetPathPDF(std::string_view path);
+  /// Runs `print` with the PDF's place set by `path`, as `SetPathPDF` sets it. A folder stays for the prints that
+  /// follow; a path that names a file is this print's alone, and the place kept before comes back after it.
+  template <typename Print>
+  void WithPathPDF(std::string_view path, const Print& print);
   const std::string& NomeDocumento() const { return document_name_; }
   /// A name with a folder sets `PathPDF` too; one without extension gets ".pdf". The empty text changes nothing.
   void SetNomeDocumento(std::string_view path);
@@ -100,11 +106,29 @@ class TZUZeDFeReport {
   int IndexImpressaoEventosIndividual = 0;
 
  private:
+  static bool NamesFile(std::string_view path);
   std::string Format(double value, int decimals, std::string_view mask) const;
 
   int copies_ = 1;
   std::string pdf_folder_;
   std::string document_name_;
 };
+
+template <typename Print>
+void TZUZeDFeReport::WithPathPDF(std::string_view path, const Print& print) {
+  if (!NamesFile(path)) {
+    SetPathPDF(path);
+    print();
+    return;
+  }
+  const std::string folder = pdf_folder_;
+  const std::string name = document_name_;
+  SetNomeDocumento(path);
+  RunThen([&] { print(); },
+          [&] {
+            pdf_folder_ = folder;
+            document_name_ = name;
+          });
+}
 
 }  // namespace zarvo::dfe

@@ -15,7 +15,7 @@ constexpr char kCnpj[] = "11222333000181";
 
 std::string SampleEventKey(int model) { return GerarChaveAcesso(35, {2026, 3, 5}, kCnpj, 1, 1, 1, 73519264, model); }
 
-TInfEvento SampleEvent(TdfeTpEvento type) {
+TInfEvento SampleCTeEvent(TdfeTpEvento type) {
   TInfEvento event{{.chDFe = SampleEventKey(), .dhEvento = {2026, 3, 5, 14, 7, 9}, .tpEvento = type, .nSeqEvento = 1}};
   event.detEvento = {
       .nProt = "135260000000001",

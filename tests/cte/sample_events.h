@@ -11,6 +11,6 @@ namespace zarvo::test {
 std::string SampleEventKey(int model = 57);
 /// Has every field of every type, so that a body that writes too much fails its schema. It is of the document of
 /// `SampleEventKey()`.
-cte::TInfEvento SampleEvent(cte::TdfeTpEvento type);
+cte::TInfEvento SampleCTeEvent(cte::TdfeTpEvento type);
 
 }  // namespace zarvo::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "dfe/ZUZeDFeReport.h"
 #include "platform/files.h"
 
@@ -24,6 +26,19 @@ TEST(Report, FolderAndNameOfThePdfSetEachOther) {
   EXPECT_EQ(report.Target(), "/c/outra.pdf");
   report.UsaSeparadorPathPDF = true;
   EXPECT_EQ(report.Target(), "/c/2026/outra.pdf");
+}
+
+TEST(Report, AFileNamedForOnePrintIsThatPrintsAlone) {
+  SeparatingReport report;
+  report.WithPathPDF("/a", [] {});
+  std::string seen;
+  report.WithPathPDF("/b/primeiro.pdf", [&] { seen = report.Target(); });
+  EXPECT_EQ(seen, "/b/primeiro.pdf");
+  EXPECT_EQ(report.Target(), "/a/");
+  EXPECT_THROW(report.WithPathPDF("/c/segundo.pdf", [] { throw std::runtime_error("no room"); }), std::runtime_error);
+  EXPECT_EQ(report.Target(), "/a/");
+  report.WithPathPDF("", [&] { seen = report.Target(); });
+  EXPECT_EQ(seen, "/a/");
 }
 
 TEST(Report, FormatsNumbersByDecimalsOrByMask) {

@@ -46,8 +46,7 @@ ZarvoText ZARVO_CALL CTe_ImprimirPdf(const char* xml, const char* path, ZarvoFla
       printer.MostraPreview = false;
       printer.PrintDialog = false;
       printer.MostraStatus = false;
-      printer.SetPathPDF(Text(path));
-      printer.ImprimirDACTePDF(&document);
+      printer.WithPathPDF(Text(path), [&] { printer.ImprimirDACTePDF(&document); });
     });
   });
 }

@@ -39,7 +39,6 @@ ZarvoText ZARVO_CALL MDFe_ImprimirPdf(const char* path, const char* XML) {
   return Perform([&] {
     const TMDFe& manifest = LoadGiven(XML);
     reports::TZUZeMDFeDAMDFEFR& printer = *TheMDFeState().printer;
-    printer.SetPathPDF(Text(path));
-    printer.ImprimirDAMDFePDF(&manifest);
+    printer.WithPathPDF(Text(path), [&] { printer.ImprimirDAMDFePDF(&manifest); });
   });
 }

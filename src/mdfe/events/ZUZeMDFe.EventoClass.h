@@ -13,10 +13,10 @@ namespace zarvo::mdfe {
 inline constexpr EventWords kEventWordsMDFe[] = {
     {teCancelamento, "Cancelamento", "CANCELAMENTO DO MDF-e"},
     {teInclusaoDFe, "Inclusao DF-e", "INCLUSAO DF-e"},
-    {tePagamentoOperacao, "Pagamento Operacao MDF-e"},
+    {tePagamentoOperacao, "Pagamento Operacao MDF-e", "PAGAMENTO OPERACAO MDF-e"},
     {teEncerramentoFisco, "Encerramento Fisco", "ENCERRAMENTO FISCO"},
-    {teConfirmaServMDFe, "Confirmacao Servico Transporte"},
-    {teAlteracaoPagtoServMDFe, "Alteracao Pagamento Servico MDFe"},
+    {teConfirmaServMDFe, "Confirmacao Servico Transporte", "CONFIRMACAO SERVICO TRANSPORTE"},
+    {teAlteracaoPagtoServMDFe, "Alteracao Pagamento Servico MDFe", "ALTERACAO PAGAMENTO SERVICO MDF-e"},
 };
 
 inline constexpr EventFamily kEventsMDFe{"MDFe", "MDF-e", kNamespaceMDFe, StrToTpEventoMDFe, kEventWordsMDFe};

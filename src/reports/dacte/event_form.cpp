@@ -74,7 +74,7 @@ Wording WordingOf(const TInfEvento& event) {
               {"Documento: " + detail.nDoc, "Nome     : " + detail.xNome, Latitude(detail), Longitude(detail)}};
     case teCancComprEntrega: return {"CANCELAMENTO DO COMPROVANTE DE ENTREGA", {cancelled_event + detail.nProtCE}};
     case teInsucessoEntregaCTe: return {"INSUCESSO NA ENTREGA", FailedDeliveryDetails(detail)};
-    case teCancInsucessoEntregaCTe: return {"CANCELAMENTO DO INSUCESSO NA ENTREGA", {cancelled_event + detail.nProt}};
+    case teCancInsucessoEntregaCTe: return {"CANCELAMENTO DO INSUCESSO NA ENTREGA", {cancelled_event + detail.nProtIE}};
     default: return {.details_heading = "CONDIÇÕES DE USO"};
   }
 }

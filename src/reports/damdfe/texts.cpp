@@ -6,14 +6,11 @@
 #include "dfe/validation/document_number.h"
 #include "dfe/validation/formatting.h"
 #include "platform/locale.h"
+#include "reports/forms/manifest_texts.h"
 #include "reports/forms/printed_text.h"
 
 namespace zarvo::reports::damdfe {
 namespace {
-
-constexpr int kAuthorised = 100;
-constexpr int kCancelled = 101;
-constexpr int kDenied = 110;
 
 constexpr std::size_t kTypeWidth = 14;
 
@@ -121,16 +118,10 @@ std::vector<std::pair<DocumentEntry, DocumentEntry>> SideBySide(const std::vecto
 }
 
 std::pair<std::string, std::string> Notices(const TMDFe& manifest, const TZUZeMDFeDAMDFeClass& printer) {
-  const TProcDFe& protocol = manifest.procMDFe;
-  if (protocol.cStat <= 0) return {"MDF-E NÃO ENVIADO PARA SEFAZ", ""};
-  std::pair<std::string, std::string> notices;
-  if (manifest.Ide.tpAmb == taHomologacao) notices.first = kHomologationNotice;
-  // Later rules overwrite earlier ones: a closed manifest reads as closed even when the printer also says cancelled.
-  if (protocol.cStat == kCancelled || printer.Cancelada) notices.second = "MDF-e CANCELADO";
-  if (protocol.cStat == kAuthorised && printer.Encerrado) notices.second = "MDF-e ENCERRADO";
-  if (protocol.cStat == kDenied) notices.second = "MDF-e DENEGADO";
-  if (!OneOf(protocol.cStat, kAuthorised, kCancelled, kDenied)) notices.second = protocol.xMotivo;
-  return notices;
+  std::string situation = ManifestSituation(manifest, printer.Cancelada, printer.Encerrado);
+  // A manifest never sent has no environment to speak of yet.
+  if (manifest.procMDFe.cStat <= 0) return {std::move(situation), ""};
+  return {manifest.Ide.tpAmb == taHomologacao ? kHomologationNotice : "", std::move(situation)};
 }
 
 std::string RemarksText(const TMDFe& manifest, const TZUZeMDFeDAMDFeClass& printer) {

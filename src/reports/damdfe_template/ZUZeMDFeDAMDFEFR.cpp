@@ -7,6 +7,7 @@
 #include "mdfe/ZUZeMDFe.h"
 #include "platform/files.h"
 #include "reports/engine/ZUZeDFeReportFortes.h"
+#include "reports/forms/manifest_texts.h"
 
 namespace zarvo::reports {
 namespace {
@@ -37,6 +38,7 @@ std::optional<Value> TZUZeMDFeDAMDFEFR::frxReportGetValue(std::string_view VarNa
   if (VarName == "CANCELADO") return Cancelada || (manifest_ != nullptr && manifest_->procMDFe.cStat == kCancelled);
   if (VarName == "ENCERRADO") return Encerrado;
   if (VarName == "PREVISAO") return false;
+  if (VarName == "SITUACAO") return manifest_ == nullptr ? "" : ManifestSituation(*manifest_, Cancelada, Encerrado);
   return std::nullopt;
 }
 

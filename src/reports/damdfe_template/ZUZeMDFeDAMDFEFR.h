@@ -63,7 +63,8 @@ class TZUZeMDFeDAMDFEFR : public mdfe::TZUZeMDFeDAMDFeClass {
   void CarregaDados(const TMDFe& manifest);
   void CarregaDadosEventos();
 
-  /// "CANCELADO", "ENCERRADO" and "PREVISAO"; none for other names.
+  /// "CANCELADO", "ENCERRADO", "PREVISAO" and "SITUACAO", the banded form's notice of what became of the manifest;
+  /// none for other names.
   std::optional<damdfe_template::Value> frxReportGetValue(std::string_view VarName) const;
 
  private:

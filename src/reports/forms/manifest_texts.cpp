@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/code_page.h"
+#include "base/code_table.h"
 #include "base/text.h"
 #include "dfe/validation/formatting.h"
 #include "platform/locale.h"
@@ -10,6 +11,10 @@
 
 namespace zarvo::reports {
 namespace {
+
+constexpr int kAuthorised = 100;
+constexpr int kCancelled = 101;
+constexpr int kDenied = 110;
 
 /// What each accented letter folds to.
 constexpr std::pair<std::u32string_view, char> kFoldings[] = {
@@ -30,6 +35,17 @@ std::string ManifestProtocolText(const mdfe::TMDFe& manifest, std::string_view p
     return protocol.nProt + "   " + (protocol.dhRecbto.IsZero() ? "" : platform::DateTimeToStr(protocol.dhRecbto));
   }
   return "MDFe sem Autorização de Uso da SEFAZ";
+}
+
+std::string ManifestSituation(const mdfe::TMDFe& manifest, bool cancelled, bool closed) {
+  const dfe::TProcDFe& protocol = manifest.procMDFe;
+  if (protocol.cStat <= 0) return "MDF-E NÃO ENVIADO PARA SEFAZ";
+  if (!OneOf(protocol.cStat, kAuthorised, kCancelled, kDenied)) return protocol.xMotivo;
+  if (protocol.cStat == kDenied) return "MDF-e DENEGADO";
+  // A closed manifest reads as closed even when the printer also says cancelled.
+  if (protocol.cStat == kAuthorised && closed) return "MDF-e ENCERRADO";
+  if (protocol.cStat == kCancelled || cancelled) return "MDF-e CANCELADO";
+  return {};
 }
 
 std::string WeightCaption(dfe::TUnidMed unit) { return unit == dfe::uTON ? "PESO TOTAL (Ton)" : "PESO TOTAL (Kg)"; }

@@ -11,6 +11,11 @@ namespace zarvo::reports {
 /// The authorisation line: `printer_protocol` when set, else the manifest's protocol, else why there is none.
 std::string ManifestProtocolText(const mdfe::TMDFe& manifest, std::string_view printer_protocol);
 
+/// What became of the manifest, as its printed forms warn of it: "MDF-E NÃO ENVIADO PARA SEFAZ", "MDF-e CANCELADO"
+/// (by its protocol or by `cancelled`), "MDF-e ENCERRADO" (an authorised one, by `closed`), "MDF-e DENEGADO", or the
+/// authority's reason for any other answer. Empty for a manifest authorised and open.
+std::string ManifestSituation(const mdfe::TMDFe& manifest, bool cancelled, bool closed);
+
 /// "PESO TOTAL (Ton)" for tonnes, "PESO TOTAL (Kg)" for every other unit.
 std::string WeightCaption(dfe::TUnidMed unit);
 

@@ -45,7 +45,7 @@ class CTeEvents : public testing::Test {
 
   std::string Alone(TInfEvento event) { return batch_.GerarXmlEvento(event); }
   std::string Request(const TInfEvento& event) {
-    batch_.Evento = {{.InfEvento = event, .signature = test::FormalSignature()}, {test::SampleEvent(teNaoMapeado)}};
+    batch_.Evento = {{.InfEvento = event, .signature = test::FormalSignature()}, {test::SampleCTeEvent(teNaoMapeado)}};
     batch_.GerarXml();
     return batch_.XmlEnvio;
   }
@@ -60,7 +60,7 @@ TEST_F(CTeEvents, AreValidByTheirPublishedSchemas) {
     batch_.Versao = version;
     for (const Kind& kind : kKinds) {
       if (batch_.VersaoDF() == ve300 && !kind.in_300) continue;
-      const std::string request = Request(test::SampleEvent(kind.type));
+      const std::string request = Request(test::SampleCTeEvent(kind.type));
       EXPECT_THAT(batch_.ListaDeAlertas, IsEmpty()) << kind.schema;
       EXPECT_TRUE(test::ValidateWithXmllint(request, fmt::format("CTe/eventoCTe_v{}.xsd", version)));
       std::string body = DetailOf(request);
@@ -74,7 +74,7 @@ TEST_F(CTeEvents, AreWrittenAgainAsTheyWereRead) {
   for (const char* version : {"2.00", "4.00"}) {
     batch_.Versao = version;
     for (const Kind& kind : kKinds) {
-      const std::string request = Request(test::SampleEvent(kind.type));
+      const std::string request = Request(test::SampleCTeEvent(kind.type));
       batch_.Evento.clear();
       ASSERT_TRUE(batch_.LerXMLFromString(request));
       batch_.GerarXml();
@@ -84,7 +84,7 @@ TEST_F(CTeEvents, AreWrittenAgainAsTheyWereRead) {
 }
 
 TEST_F(CTeEvents, EpecFollowsTheLayoutAndTheTakersState) {
-  TInfEvento event = test::SampleEvent(teEPEC);
+  TInfEvento event = test::SampleCTeEvent(teEPEC);
   EXPECT_THAT(batch_.GerarXmlEvento(event),
               testing::AllOf(HasSubstr("14:07:09-03:00</dhEvento>"), HasSubstr("<IE>ISENTO</IE></toma4>"),
                              HasSubstr("<dhEmi>2026-03-05T08:00:00-04:00</dhEmi>")));
@@ -100,11 +100,11 @@ TEST_F(CTeEvents, EpecFollowsTheLayoutAndTheTakersState) {
 }
 
 TEST_F(CTeEvents, LeaveOutWhatDoesNotApply) {
-  TInfEvento failed = test::SampleEvent(teInsucessoEntregaCTe);
+  TInfEvento failed = test::SampleCTeEvent(teInsucessoEntregaCTe);
   failed.detEvento.tpMotivo = tmRecusa;
   failed.detEvento.dhHashTentativaEntrega = {};
   EXPECT_THAT(Alone(failed), Not(testing::AnyOf(HasSubstr("xJustMotivo"), HasSubstr("dhHash"))));
-  EXPECT_THAT(Alone(test::SampleEvent(teRegistroPassagemMDFe)),
+  EXPECT_THAT(Alone(test::SampleCTeEvent(teRegistroPassagemMDFe)),
               HasSubstr(R"(<detEvento versaoEvento="4.00"></detEvento>)"));
   EXPECT_THROW(batch_.GerarXml(), EventoException);
 }
@@ -139,7 +139,7 @@ TEST_F(CTeEvents, IniGivesEveryBody) {
                                              test::SampleEventKey(), TpEventoToStr(kind.type), sections),
                                  "|", "\n"));
     ASSERT_EQ(batch_.Evento.size(), 1U);
-    TInfEvento expected = test::SampleEvent(kind.type);
+    TInfEvento expected = test::SampleCTeEvent(kind.type);
     if (kind.type == teInsucessoEntregaCTe) expected.detEvento.UF.clear();  // Its INI has no state.
     EXPECT_EQ(Alone(batch_.Evento[0].InfEvento), Alone(expected));
   }

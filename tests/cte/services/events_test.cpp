@@ -19,7 +19,7 @@ using testing::StartsWith;
 class Events : public test::CTeComponentTest {
  protected:
   TInfEvento& AddEvent(TdfeTpEvento type, const Conhecimento& document, int sequence = 1) {
-    TInfEvento& event = events_.emplace_back().InfEvento = test::SampleEvent(type);
+    TInfEvento& event = events_.emplace_back().InfEvento = test::SampleCTeEvent(type);
     event.chDFe = document.NumID();
     event.dhEvento = platform::Now();
     event.nSeqEvento = sequence;

@@ -23,7 +23,7 @@ class Queries : public test::CTeComponentTest {
   TRetInfEvento Register(TdfeTpEvento type, const std::string& key, const std::string& protocol) {
     auto& events = component_.EventoCTe.Evento;
     events.assign(1, {});
-    TInfEvento& event = events.front().InfEvento = test::SampleEvent(type);
+    TInfEvento& event = events.front().InfEvento = test::SampleCTeEvent(type);
     event.chDFe = key;
     event.dhEvento = platform::Now();
     event.detEvento.nProt = protocol;

@@ -41,6 +41,21 @@ TEST_F(CTePrinting, WritesThePdfOfAnAuthorisedCTeAndDiscardsIt) {
               AllOf(StartsWith("Erro ao gerar PDF"), HasSubstr("não pode ser criado")));
 }
 
+// A folder stays for the PDFs that follow; a file named with the path is that call's alone.
+TEST_F(CTePrinting, AFileNamedByThePathIsThatPdfsAlone) {
+  const std::string key = Authorise(Form::kRoad, 4)[4];
+  const std::string record = Record();
+  ASSERT_EQ(Call<CTe_ImprimirPdf>(record, Path("pdf"), ZarvoFlag{0}), "OK");
+  platform::RemoveFile(Path("pdf/" + key + "-cte.pdf"));
+
+  EXPECT_EQ(Call<CTe_ImprimirPdf>(record, Path("named/primeiro.pdf"), ZarvoFlag{0}), "OK");
+  EXPECT_EQ(Call<CTe_ImprimirPdf>(record, "", ZarvoFlag{0}), "OK");
+  EXPECT_EQ(Call<CTe_ImprimirPdf>(record, Path("other"), ZarvoFlag{0}), "OK");
+  EXPECT_THAT(Files("named"), ElementsAre("named/primeiro.pdf"));
+  EXPECT_THAT(Files("pdf"), ElementsAre("pdf/" + key + "-cte.pdf"));
+  EXPECT_THAT(Files("other"), ElementsAre("other/" + key + "-cte.pdf"));
+}
+
 // After a PDF export the printer prints without a preview, and here there is no printer: the send and the letter
 // answer as they would have without printing.
 TEST_F(CTePrinting, AFailingPrintAfterTheAuthorisationLeavesItsAnswer) {

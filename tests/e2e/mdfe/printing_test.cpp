@@ -48,6 +48,21 @@ TEST_F(MDFePrinting, WritesThePdfOfAnAuthorisedManifestAndMakesItCurrent) {
   EXPECT_EQ(Call<MDFe_DadosRetorno>(), "-1|Nenhum MDF-e ativo.||||");
 }
 
+// A folder stays for the PDFs that follow; a file named with the path is that call's alone.
+TEST_F(MDFePrinting, AFileNamedByThePathIsThatPdfsAlone) {
+  const std::string key = Authorise(5)[4];
+  const std::string record = Record();
+  ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), record), "OK");
+  platform::RemoveFile(Path("pdf/" + key + "-mdfe.pdf"));
+
+  EXPECT_EQ(Call<MDFe_ImprimirPdf>(Path("named/primeiro.pdf"), record), "OK");
+  EXPECT_EQ(Call<MDFe_ImprimirPdf>("", record), "OK");
+  EXPECT_EQ(Call<MDFe_ImprimirPdf>(Path("other"), record), "OK");
+  EXPECT_THAT(Files("named"), ElementsAre("named/primeiro.pdf"));
+  EXPECT_THAT(Files("pdf"), ElementsAre("pdf/" + key + "-mdfe.pdf"));
+  EXPECT_THAT(Files("other"), ElementsAre("other/" + key + "-mdfe.pdf"));
+}
+
 TEST_F(MDFePrinting, FollowsTheTemplateBesideTheProgramAndNamesItWhenItIsMissing) {
   const std::vector<std::string> protocol = Authorise(2);
   const std::string record = Record();

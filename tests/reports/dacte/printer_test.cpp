@@ -141,7 +141,8 @@ TEST_F(DactePrinter, EachTypeOfEventHasItsTitleAndDetails) {
                      .xOBS = "Não contratado",
                      .infGTV = {{"1", "A"}, {"2", "B"}},
                      .nProtCE = "246",
-                     .tpMotivo = tmRecusa};
+                     .tpMotivo = tmRecusa,
+                     .nProtIE = "357"};
   struct Case {
     TdfeTpEvento type;
     std::string title, details;
@@ -158,7 +159,7 @@ TEST_F(DactePrinter, EachTypeOfEventHasItsTitleAndDetails) {
            {teComprEntrega, "COMPROVANTE DE ENTREGA", "Latitude : -23,500000\nLongitude: 0,000000\n"},
            {teCancComprEntrega, "CANCELAMENTO DO COMPROVANTE DE ENTREGA", "Evento de Cancelamento: 246\n"},
            {teInsucessoEntregaCTe, "INSUCESSO NA ENTREGA", "Motivo   : Recusa\n"},
-           {teCancInsucessoEntregaCTe, "CANCELAMENTO DO INSUCESSO NA ENTREGA", "Evento de Cancelamento: 135\n"},
+           {teCancInsucessoEntregaCTe, "CANCELAMENTO DO INSUCESSO NA ENTREGA", "Evento de Cancelamento: 357\n"},
            {teManifDestCiencia, "CIENCIA DA OPERACAO", "ORGÃO\n35\n"},
            {teNaoMapeado, "EVENTO", "STATUS\n0 -\nN° PROTOCOLO\nDATA E HORA DA IMPRESSÃO"}}) {
     event.tpEvento = c.type;

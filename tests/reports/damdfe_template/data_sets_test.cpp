@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "dfe/validation/access_key.h"
 #include "mdfe/sample_manifests.h"
 #include "reports/engine/error.h"
@@ -228,6 +229,20 @@ TEST_F(DataSets, TheLogoIsAFilesContentsOrTheSettingsOwnBytes) {
   EXPECT_EQ(Text(data_.Parametros, "Sistema"), "Projeto ZUZe - Zarvo");
   EXPECT_EQ(Text(data_.Parametros, "Versao"), "3.00");
   EXPECT_EQ(Text(data_.Parametros, "QrCodeCarregado"), "-");
+}
+
+// Only the names of documents keep their small letters, as in "CANCELAMENTO DO MDF-e".
+TEST_F(DataSets, EveryManifestEventIsTitledInCapitals) {
+  TEventoMDFe batch;
+  for (const CodeEntry<dfe::TdfeTpEvento>& entry : kTpEventoMDFe.entries) {
+    if (entry.value != dfe::teNaoMapeado) batch.Evento.emplace_back().InfEvento.tpEvento = entry.value;
+  }
+  CarregaDadosEventos(data_, batch);
+  for (const std::string& title : Column(data_.Eventos, "DescricaoTipoEvento")) {
+    std::string letters = title;
+    for (const char* name : {"MDF-e", "DF-e", "BRId"}) letters = ReplaceAll(letters, name, "");
+    EXPECT_EQ(letters, UpperCase(letters)) << title;
+  }
 }
 
 TEST_F(DataSets, EventsKeepTheirOrderAndTheirDetails) {

@@ -109,6 +109,15 @@ TEST_F(ShippedTemplates, EveryModalAndState) {
   manifest.procMDFe.cStat = 100;
   printer_.Encerrado = true;
   EXPECT_THAT(PdfText(Pdf(manifest, "closed")), HasSubstr("MDF-e ENCERRADO"));
+  // The protocol of a denial stands where an authorisation's would.
+  printer_.Encerrado = false;
+  manifest.procMDFe.xMotivo = "Rejeicao: Duplicidade de MDF-e";
+  for (const auto& [status, name, shown] : {std::tuple{110, "denied", "MDF-e DENEGADO"},
+                                            {0, "unsent", "MDF-E NÃO ENVIADO PARA SEFAZ"},
+                                            {204, "refused", "Rejeicao: Duplicidade de MDF-e"}}) {
+    manifest.procMDFe.cStat = status;
+    EXPECT_THAT(PdfText(Pdf(manifest, name)), HasSubstr(shown)) << name;
+  }
 }
 
 TEST_F(ShippedTemplates, TheLongestTextsRunOnWithoutOverlapping) {
