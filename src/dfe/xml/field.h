@@ -75,6 +75,8 @@ inline constexpr std::string_view kTamanhoMaior = "Tamanho maior que o máximo p
 inline constexpr std::string_view kOcorrenciasMaior = "Número de ocorrências maior que o máximo permitido - Máximo ";
 
 inline constexpr std::string_view kFormatoAlertaPadrao = "TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.";
+/// Stands in an alert pattern for the path of the groups that hold the field, each as its start tag.
+inline constexpr std::string_view kTagNivel = "%TAGNIVEL%";
 
 struct FieldStyle {
   char DecimalChar = '.';

@@ -123,7 +123,7 @@ void TGerador::wAlerta(std::string_view id, std::string_view tag, std::string_vi
                        std::string_view message) {
   if (IsBlank(message)) return;
   ListaDeAlertas.push_back(
-      FormatAlert(ReplaceAll(Opcoes.FormatoAlerta, "%TAGNIVEL%", path_), id, tag, description, message));
+      FormatAlert(ReplaceAll(Opcoes.FormatoAlerta, kTagNivel, path_), id, tag, description, message));
 }
 
 void TGerador::gtNivel(std::string_view id) {

@@ -81,8 +81,19 @@ TEST_F(XmlWriter, ChoosesCnpjOrCpfByLength) {
 
   writer_.AddNodeCNPJCPF(root, "C02", "C02a", "112223330001", kRequired, false);
   EXPECT_THAT(writer_.ListaDeAlertas,
-              ElementsAre("TAG:%TAGNIVEL% ID:C02/CNPJ(CNPJ) - Conteúdo inválido.",
-                          "TAG:%TAGNIVEL% ID:C02-C02a/CNPJ-CPF(CNPJ/CPF) - Conteúdo inválido."));
+              ElementsAre("TAG:<r> ID:C02/CNPJ(CNPJ) - Conteúdo inválido.",
+                          "TAG:<r> ID:C02-C02a/CNPJ-CPF(CNPJ/CPF) - Conteúdo inválido."));
+}
+
+TEST_F(XmlWriter, AlertsShowTheGroupsAboveTheField) {
+  options_.FormatoAlerta = kFormatoAlertaPadrao;
+  const TZUZeXmlNode item = writer_.CreateElement(writer_.Start("a"), "det");
+  item.SetAttribute("nItem", "1");
+  writer_.AddNode(writer_.CreateElement(item, "prod"), {"I1", "x", tcStr, {2, 9}, kRequired, "Nome"}, "");
+  writer_.AddNodeCNPJ(writer_.Document.Root(), "E3", "11222333000182", kBrazil, kRequired);
+  EXPECT_THAT(writer_.ListaDeAlertas,
+              ElementsAre(R"(TAG:<a><det nItem="1"><prod> ID:I1/x(Nome) - Nenhum valor informado.)",
+                          "TAG:<a> ID:E3/CNPJ(CNPJ(MF)) - Conteúdo inválido."));
 }
 
 TEST(XmlReader, ConvertsToTheTargetsType) {
