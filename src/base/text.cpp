@@ -59,6 +59,28 @@ char32_t WithoutAccent(char32_t c) {
   static_assert(kPlain.size() == U'ÿ' - U'À' + 1);
   return c < U'À' || c > U'ÿ' ? c : kPlain[c - U'À'];
 }
+
+/// What a word processor writes in place of a plain dash, quote or space, which is beyond Latin-1, as that plain
+/// character; empty for any other.
+std::string_view PlainLookAlike(char32_t c) {
+  switch (c) {
+    case U'\u2010': case U'\u2011': case U'\u2012': case U'\u2013': case U'\u2014': case U'\u2015': case U'\u2212':
+      return "-";
+    case U'\u2018': case U'\u2019': case U'\u201A': case U'\u201B': case U'\u2032':
+      return "'";
+    case U'\u201C': case U'\u201D': case U'\u201E': case U'\u201F': case U'\u2033':
+      return "\"";
+    case U'\u2022':
+      return "-";
+    case U'\u2026':
+      return "...";
+    case U'\u2002': case U'\u2003': case U'\u2004': case U'\u2005': case U'\u2006': case U'\u2007': case U'\u2008':
+    case U'\u2009': case U'\u200A': case U'\u202F': case U'\u205F':
+      return " ";
+    default:
+      return {};
+  }
+}
 }  // namespace
 
 std::size_t Length(std::string_view text) {
@@ -186,7 +208,18 @@ std::string OnlyAlphaNum(std::string_view text) {
 }
 
 std::string TiraAcentos(std::string_view text) {
-  return IsAscii(text) ? std::string(text) : MapCharacters(text, WithoutAccent);
+  if (IsAscii(text)) return std::string(text);
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t position = 0; position < text.size();) {
+    const char32_t c = NextCharacter(text, position);
+    if (const std::string_view plain = PlainLookAlike(c); !plain.empty()) {
+      result += plain;
+    } else {
+      AppendUtf8(result, WithoutAccent(c));
+    }
+  }
+  return result;
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

@@ -46,13 +46,17 @@ TZUZeXmlNode TZUZeXmlWriter::AddNode(TZUZeXmlNode parent, const FieldRow& row, c
       FormatField(row.kind, value, row.size, row.occurrence, {options_.DecimalChar, options_.SuprimirDecimais});
   if (field.invalid) wAlerta(parent, row.id, row.tag, row.description, kConteudoInvalido);
   wAlerta(parent, row.id, row.tag, row.description, field.alert);
+  std::string content;
+  if (!field.empty) {
+    content = row.ParseTextoXML ? FiltrarTextoXML(options_.RetirarEspacos, field.text, options_.RetirarAcentos,
+                                                  /*SubstituirQuebrasLinha=*/true, options_.QuebraLinha)
+                                : field.text;
+    wAlerta(parent, row.id, row.tag, row.description, CharacterAlert(content));
+  }
   if (options_.SomenteValidar || (field.empty && row.occurrence == kOptional)) return {};
 
   const TZUZeXmlNode element = CreateElement(parent, row.tag);
-  if (field.empty) return element;
-  element.SetContent(row.ParseTextoXML ? FiltrarTextoXML(options_.RetirarEspacos, field.text, options_.RetirarAcentos,
-                                                         /*SubstituirQuebrasLinha=*/true, options_.QuebraLinha)
-                                       : field.text);
+  if (!field.empty) element.SetContent(content);
   return element;
 }
 

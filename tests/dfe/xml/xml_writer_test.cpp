@@ -33,6 +33,8 @@ TEST_F(XmlWriter, FormatsAndChecksEachKind) {
       {tcStr, "x", {2, 5}, kRequired, "<f>x</f>", ""},
       {tcStr, "xy", {3, 5}, kRequired, "<f>xy</f>", "Tamanho menor que o mínimo permitido [xy]"},
       {tcStr, "ação", {1, 4}, kRequired, "<f>acao</f>", ""},
+      {tcStr, "a—b “c”", {1, 9}, kRequired, "<f>a-b \"c\"</f>", ""},
+      {tcStr, "5 €", {1, 9}, kRequired, "<f>5 €</f>", "Caractere não permitido [€]"},
       {tcStr,
        "a  \x01&\r\nb",
        {1, 5},
@@ -60,6 +62,12 @@ TEST_F(XmlWriter, FormatsAndChecksEachKind) {
               c.xml);
     EXPECT_EQ(Join(writer_.ListaDeAlertas, "|"), c.alerts);
   }
+}
+
+TEST_F(XmlWriter, KeepingAccentsAlertsOfCharactersBeyondLatin1) {
+  options_.RetirarAcentos = false;
+  writer_.AddNode(writer_.Start("r"), {"A1", "f", tcStr, {1, 20}, kRequired}, "Ação — “já”");
+  EXPECT_THAT(writer_.ListaDeAlertas, ElementsAre("Caractere não permitido [—“”]"));
 }
 
 TEST_F(XmlWriter, OptionsShapeDecimals) {
