@@ -31,7 +31,7 @@ std::string KeyTag(const WrapperRules& rules) { return fmt::format("ch{}", rules
 
 std::optional<std::string> ReadIfThere(const std::string& path) {
   if (!platform::FileExists(path)) return std::nullopt;
-  return DecodeText(platform::ReadFile(path));
+  return ReadXmlFile(path);
 }
 
 std::string Markup(std::string_view tag, std::string_view content) {
