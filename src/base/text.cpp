@@ -60,26 +60,21 @@ char32_t WithoutAccent(char32_t c) {
   return c < U'À' || c > U'ÿ' ? c : kPlain[c - U'À'];
 }
 
-/// What a word processor writes in place of a plain dash, quote or space, which is beyond Latin-1, as that plain
-/// character; empty for any other.
+/// The plain character that a word processor's dash, quote, ellipsis or space stands for, all of them beyond Latin-1;
+/// empty for any other character.
 std::string_view PlainLookAlike(char32_t c) {
-  switch (c) {
-    case U'\u2010': case U'\u2011': case U'\u2012': case U'\u2013': case U'\u2014': case U'\u2015': case U'\u2212':
-      return "-";
-    case U'\u2018': case U'\u2019': case U'\u201A': case U'\u201B': case U'\u2032':
-      return "'";
-    case U'\u201C': case U'\u201D': case U'\u201E': case U'\u201F': case U'\u2033':
-      return "\"";
-    case U'\u2022':
-      return "-";
-    case U'\u2026':
-      return "...";
-    case U'\u2002': case U'\u2003': case U'\u2004': case U'\u2005': case U'\u2006': case U'\u2007': case U'\u2008':
-    case U'\u2009': case U'\u200A': case U'\u202F': case U'\u205F':
-      return " ";
-    default:
-      return {};
+  static constexpr std::pair<std::u32string_view, std::string_view> kLookAlikes[] = {
+      {U"\u2010\u2011\u2012\u2013\u2014\u2015\u2022\u2212", "-"},
+      {U"\u2018\u2019\u201A\u201B\u2032", "'"},
+      {U"\u201C\u201D\u201E\u201F\u2033", "\""},
+      {U"\u2026", "..."},
+      {U"\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A\u202F\u205F", " "},
+  };
+  if (c < U'\u2000') return {};
+  for (const auto& [characters, plain] : kLookAlikes) {
+    if (characters.find(c) != std::u32string_view::npos) return plain;
   }
+  return {};
 }
 }  // namespace
 

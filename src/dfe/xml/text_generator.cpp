@@ -80,10 +80,10 @@ void TGerador::wCampo(const FieldRow& row, const FieldValue& value, std::string_
   if (field.invalid) wAlerta(row.id, tag, row.description, kConteudoInvalido);
   wAlerta(row.id, tag, row.description, field.alert);
   const std::string processed = field.empty ? "" : field.text;
-  const std::string written = row.ParseTextoXML ? FiltrarTextoXML(Opcoes.RetirarEspacos, processed,
-                                                                  Opcoes.RetirarAcentos,
-                                                                  /*SubstituirQuebrasLinha=*/true, Opcoes.QuebraLinha)
-                                                : processed;
+  const std::string written = row.ParseTextoXML
+                                  ? FiltrarTextoXML(Opcoes.RetirarEspacos, processed, Opcoes.RetirarAcentos,
+                                                    /*SubstituirQuebrasLinha=*/true, Opcoes.QuebraLinha)
+                                  : processed;
   wAlerta(row.id, tag, row.description, CharacterAlert(written));
   if (Opcoes.SomenteValidar) return;
 

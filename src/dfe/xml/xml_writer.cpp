@@ -88,9 +88,9 @@ void TZUZeXmlWriter::wAlerta(TZUZeXmlNode group, std::string_view id, std::strin
                              std::string_view description, std::string_view message) {
   if (IsBlank(message)) return;
   const std::string& pattern = options_.FormatoAlerta;
-  ListaDeAlertas.push_back(FormatAlert(
-      Contains(pattern, kTagNivel) ? ReplaceAll(pattern, kTagNivel, PathOf(group)) : pattern, id, tag, description,
-      message));
+  ListaDeAlertas.push_back(
+      FormatAlert(Contains(pattern, kTagNivel) ? ReplaceAll(pattern, kTagNivel, PathOf(group)) : pattern, id, tag,
+                  description, message));
 }
 
 std::string TZUZeXmlWriter::Prefixed(std::string_view name) const {

@@ -278,23 +278,9 @@ std::string TZUZeNFe::GerarNomeArqSchemaEvento(TSchemaNFe ASchemaEventoNFe, Layo
 }
 
 std::string TZUZeNFe::EventRequestSchemaFile(TdfeTpEvento type, LayoutVersion version) const {
-  constexpr std::pair<TdfeTpEvento, std::string_view> kRequestSchemas[] = {
-      {teCCe, "envCCe"},
-      {teCancelamento, "envEventoCancNFe"},
-      {teManifDestConfirmacao, "envConfRecebto"},
-      {teManifDestCiencia, "envConfRecebto"},
-      {teManifDestDesconhecimento, "envConfRecebto"},
-      {teManifDestOperNaoRealizada, "envConfRecebto"},
-      {teEPECNFe, "envEPEC"},
-      {teComprEntregaNFe, "envEventoEntregaNFe"},
-      {teCancComprEntregaNFe, "envEventoCancEntregaNFe"},
-      {teAtorInteressadoNFe, "envEventoAtorInteressado"},
-      {teInsucessoEntregaNFe, "envEventoInsucessoNFe"},
-      {teCancInsucessoEntregaNFe, "envEventoCancInsucessoNFe"},
-  };
   // The national EPEC is the NF-e's; an NFC-e's goes to its own state.
   if (type == teEPECNFe && Configuracoes.Geral.ModeloDF != moNFe) return {};
-  for (const auto& [event, stem] : kRequestSchemas) {
+  for (const auto& [event, stem] : kEventRequestSchemas) {
     if (event == type) return SchemaFileNamed(stem, version);
   }
   return {};

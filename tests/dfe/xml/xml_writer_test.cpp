@@ -88,9 +88,8 @@ TEST_F(XmlWriter, ChoosesCnpjOrCpfByLength) {
   EXPECT_THAT(writer_.ListaDeAlertas, testing::IsEmpty());
 
   writer_.AddNodeCNPJCPF(root, "C02", "C02a", "112223330001", kRequired, false);
-  EXPECT_THAT(writer_.ListaDeAlertas,
-              ElementsAre("TAG:<r> ID:C02/CNPJ(CNPJ) - Conteúdo inválido.",
-                          "TAG:<r> ID:C02-C02a/CNPJ-CPF(CNPJ/CPF) - Conteúdo inválido."));
+  EXPECT_THAT(writer_.ListaDeAlertas, ElementsAre("TAG:<r> ID:C02/CNPJ(CNPJ) - Conteúdo inválido.",
+                                                  "TAG:<r> ID:C02-C02a/CNPJ-CPF(CNPJ/CPF) - Conteúdo inválido."));
 }
 
 TEST_F(XmlWriter, AlertsShowTheGroupsAboveTheField) {
