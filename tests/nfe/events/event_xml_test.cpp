@@ -47,7 +47,7 @@ class NFeEvents : public testing::Test {
 TEST_F(NFeEvents, AreValidByTheirPublishedSchemas) {
   if (!test::RequirePublishedFiles()) return;
   std::vector<std::pair<TdfeTpEvento, std::string_view>> cases(std::begin(kEventRequestSchemas),
-                                                                std::end(kEventRequestSchemas));
+                                                               std::end(kEventRequestSchemas));
   cases.emplace_back(teCancSubst, "envEvento");
   for (const auto& [type, schema] : cases) {
     SCOPED_TRACE(TpEventoToStr(type));
