@@ -59,6 +59,23 @@ char32_t WithoutAccent(char32_t c) {
   static_assert(kPlain.size() == U'ÿ' - U'À' + 1);
   return c < U'À' || c > U'ÿ' ? c : kPlain[c - U'À'];
 }
+
+/// The plain character that a word processor's dash, quote, ellipsis or space stands for, all of them beyond Latin-1;
+/// empty for any other character.
+std::string_view PlainLookAlike(char32_t c) {
+  static constexpr std::pair<std::u32string_view, std::string_view> kLookAlikes[] = {
+      {U"\u2010\u2011\u2012\u2013\u2014\u2015\u2022\u2212", "-"},
+      {U"\u2018\u2019\u201A\u201B\u2032", "'"},
+      {U"\u201C\u201D\u201E\u201F\u2033", "\""},
+      {U"\u2026", "..."},
+      {U"\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A\u202F\u205F", " "},
+  };
+  if (c < U'\u2000') return {};
+  for (const auto& [characters, plain] : kLookAlikes) {
+    if (characters.find(c) != std::u32string_view::npos) return plain;
+  }
+  return {};
+}
 }  // namespace
 
 std::size_t Length(std::string_view text) {
@@ -186,7 +203,18 @@ std::string OnlyAlphaNum(std::string_view text) {
 }
 
 std::string TiraAcentos(std::string_view text) {
-  return IsAscii(text) ? std::string(text) : MapCharacters(text, WithoutAccent);
+  if (IsAscii(text)) return std::string(text);
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t position = 0; position < text.size();) {
+    const char32_t c = NextCharacter(text, position);
+    if (const std::string_view plain = PlainLookAlike(c); !plain.empty()) {
+      result += plain;
+    } else {
+      AppendUtf8(result, WithoutAccent(c));
+    }
+  }
+  return result;
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

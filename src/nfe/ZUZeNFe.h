@@ -121,6 +121,7 @@ class TZUZeNFe : public Component {
   Route RouteOf(const Call& call) const override;
   Shipment ShipmentOf(const Call& call) const override;
   std::string EventSchemaFile(TdfeTpEvento type, LayoutVersion version) const override;
+  std::string EventRequestSchemaFile(TdfeTpEvento type, LayoutVersion version) const override;
   void PrepareBridge(TZUZeIntegrador& bridge, const Call& call) override;
   DateTime StatusTime(std::string_view url, int cUF, DateTime dhRecbto) const override;
   Update UpdateFor(const TRetConsSitDFe& answer) const override;

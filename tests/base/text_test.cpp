@@ -40,6 +40,8 @@ TEST(Text, KnowsPortugueseLetters) {
   EXPECT_FALSE(SameText("[", "{"));  // as far apart as a letter and its capital, but no letters
   EXPECT_FALSE(SameText("Acucar", "Açucar"));
   EXPECT_EQ(TiraAcentos("Conceição, Ângela & Müller"), "Conceicao, Angela & Muller");
+  // As a word processor writes them; the layouts take nothing beyond Latin-1.
+  EXPECT_EQ(TiraAcentos("“Ação” – ‘já’ — x…\u2009€"), "\"Acao\" - 'ja' - x... €");
 }
 
 TEST(Text, TreatsEveryLineBreakAlike) {

@@ -49,7 +49,7 @@ void BindStreet(ini::Binder& x, TPostalAddress& address) {
   x.Key("xBairro", address.xBairro);
   x.Key("cMun", address.cMun);
   x.Key("xMun", address.xMun);
-  x.Key("CEP", address.CEP);
+  ini::BindDigits(x, "CEP", address.CEP);
   x.Key("UF", address.UF);
 }
 

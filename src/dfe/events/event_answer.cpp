@@ -28,12 +28,15 @@ void ReadResults(EventAnswer& answer, TZUZeXmlNode results, const EventFamily& f
 bool ReadRoot(EventAnswer& answer, TZUZeXmlNode root, const EventFamily& family,
               const std::function<void(xml::Binder&)>& read_event) {
   const std::string name(family.name);
+  // A situation answer wraps each processed event once more, as the published schema has it.
+  const std::string processed = "procEvento" + name;
+  while (root.LocalName() == processed && root.Find(processed)) root = root.Find(processed);
   if (OneOf(root.LocalName(), "evento" + name, "evento")) {
     ReadEvent(answer, root, read_event);
     return true;
   }
   // Another root holds nothing to read, which is no failure.
-  if (!OneOf(root.LocalName(), "retEvento" + name, "procEvento" + name)) return true;
+  if (!OneOf(root.LocalName(), "retEvento" + name, processed)) return true;
 
   answer.versao = Trim(root.Attribute("versao"));
   TZUZeXmlNode results = root;

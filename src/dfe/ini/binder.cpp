@@ -165,4 +165,9 @@ void BindStrictInteger(Binder& x, const Names& key, int& member) {
   member = StrToInt(x.Text(key));
 }
 
+void BindDigits(Binder& x, const Names& key, int& member) {
+  if (x.Writing()) return x.Key(key, member);
+  member = ParseInt(OnlyNumber(x.Text(key))).value_or(0);
+}
+
 }  // namespace zarvo::dfe::ini

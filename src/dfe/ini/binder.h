@@ -265,5 +265,8 @@ class Binder::Each {
 
 /// An integer without a default: reading raises EConvertError for a text that is none.
 void BindStrictInteger(Binder& x, const Names& key, int& member);
+/// An integer that people write with separators, as a postal code ("01001-000"): reading takes its digits, and no
+/// digits give 0.
+void BindDigits(Binder& x, const Names& key, int& member);
 
 }  // namespace zarvo::dfe::ini

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "dfe/services/component.h"
 #include "dfe/validation/access_key.h"
+#include "dfe/xml/declaration.h"
 #include "dfe/xml/element_text.h"
 #include "platform/files.h"
 
@@ -113,7 +114,7 @@ bool Documents::LoadFromString(std::string_view text, bool generate) {
 
 bool Documents::LoadFromFile(std::string_view path, bool generate) {
   const std::size_t first = Count();
-  LoadFromString(platform::ReadFile(path), generate);
+  LoadFromString(ReadXmlFile(path), generate);
 
   const bool shared = Count() - first > 1;
   for (std::size_t i = first; i < Count(); ++i) {

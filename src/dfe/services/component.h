@@ -65,6 +65,9 @@ class Component : public TZUZeDFe {
   virtual Shipment ShipmentOf(const Call& call) const = 0;
   /// The schema of an event's detail; empty for a type without one.
   virtual std::string EventSchemaFile(TdfeTpEvento type, LayoutVersion version) const = 0;
+  /// The schema of a request of events of this type alone, where the authority publishes one besides the general one;
+  /// empty otherwise.
+  virtual std::string EventRequestSchemaFile(TdfeTpEvento /*type*/, LayoutVersion /*version*/) const { return {}; }
   /// Adds the family's parameters and method to a call that goes through the bridge.
   virtual void PrepareBridge(TZUZeIntegrador& /*bridge*/, const Call& /*call*/) {}
 

@@ -75,10 +75,7 @@ void EventService::DefinirDadosMsg() {
                "infEvento", "Falha ao assinar o Envio de Evento ");
     signed_.push_back(DadosMsg);
   }
-  if (!family.events.batch_element.empty()) {
-    DadosMsg = fmt::format(R"(<{0} xmlns="{1}" versao="{2}"><idLote>{3}</idLote>{4}</{0}>)",
-                           family.events.batch_element, family.uri, VersaoServico, idLote, Join(signed_, ""));
-  }
+  if (!family.events.batch_element.empty()) DadosMsg = Request(Join(signed_, ""));
 
   std::string error;
   const SchemaFile schema =
@@ -87,15 +84,31 @@ void EventService::DefinirDadosMsg() {
   for (std::size_t i = 0; i < count_; ++i) Validate(first_ + i, signed_[i]);
 }
 
+std::string EventService::Request(std::string_view events) const {
+  const Family& family = Traits();
+  if (family.events.batch_element.empty()) return std::string(events);
+  return fmt::format(R"(<{0} xmlns="{1}" versao="{2}"><idLote>{3}</idLote>{4}</{0}>)", family.events.batch_element,
+                     family.uri, VersaoServico, idLote, events);
+}
+
 void EventService::Validate(std::size_t index, const std::string& signed_event) const {
+  const TdfeTpEvento type = Owner().Events().At(index).head.tpEvento;
   // In a batch the detail's schema is about `detEvento` itself; elsewhere about the one element in it.
   std::optional<ElementText> detail = FindElement(signed_event, "detEvento");
   if (detail && Traits().events.batch_element.empty()) detail = FirstElement(detail->content);
 
   std::string error = "detEvento não encontrado no XML";
-  const std::string schema = Owner().EventSchemaFile(Owner().Events().At(index).head.tpEvento, Version());
+  const std::string schema = Owner().EventSchemaFile(type, Version());
   if (!detail || !Owner().SSL.Validar(WithNamespace(*detail, Traits().uri), schema, error)) {
     Traits().Raise(std::string(kInvalidDetail) + error);
+  }
+
+  // The schema of the type's own request is stricter than the general one: it limits a correction letter's sequence,
+  // for one. It is applied where the schemas folder has it.
+  const std::string own_schema = Owner().EventRequestSchemaFile(type, Version());
+  if (!own_schema.empty() && platform::FindFileIgnoringCase(own_schema) &&
+      !Owner().SSL.Validar(Request(signed_event), own_schema, error)) {
+    Traits().Raise(std::string(Traits().texts.invalid_event) + error);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dfe/events/event_answer.h"
@@ -31,6 +32,8 @@ class EventService : public Service {
   std::string GerarMsgLog() override;
 
  private:
+  /// The request that holds these signed events.
+  std::string Request(std::string_view events) const;
   void Validate(std::size_t index, const std::string& signed_event) const;
   void Conclude(const EventView& event, std::string_view signed_event, TRetInfEvento& result) const;
 

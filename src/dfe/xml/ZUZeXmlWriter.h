@@ -61,8 +61,9 @@ class TZUZeXmlWriter {
   TZUZeXmlNode AddNodeCNPJ(TZUZeXmlNode parent, std::string_view id, std::string_view number, int cPais,
                            Occurrence occurrence);
 
-  /// A blank message adds nothing.
-  void wAlerta(std::string_view id, std::string_view tag, std::string_view description, std::string_view message);
+  /// About a field of `group`, whose path fills "%TAGNIVEL%". A blank message adds nothing.
+  void wAlerta(TZUZeXmlNode group, std::string_view id, std::string_view tag, std::string_view description,
+               std::string_view message);
 
   TZUZeXmlDocument Document;
   std::vector<std::string> ListaDeAlertas;

@@ -59,7 +59,7 @@ Binder::Checks Binder::Write(std::string_view id, std::string_view tag, const Fi
 }
 
 void Binder::Alert(std::string_view id, std::string_view tag, std::string_view description, std::string_view message) {
-  if (Writing()) writer_->wAlerta(id, tag, description, message);
+  if (Writing()) writer_->wAlerta(Element(), id, tag, description, message);
 }
 
 void Binder::Read(std::string_view tag, const Slot& slot, TZUZeTipoCampo kind) {
@@ -115,6 +115,8 @@ std::optional<std::size_t> Binder::Walk::Next() {
     current_ = visited_ == 0 ? outer_.element.Find(tag_) : current_.FindNext();
     if (!current_) return std::nullopt;
   } else if (visited_ == count_) {
+    // About the list, which belongs to the group around it.
+    binder_.place_ = outer_;
     if (!rule_.alert_first) CheckCount();
     return std::nullopt;
   } else if (grouped_) {

@@ -1,11 +1,25 @@
 #include "dfe/xml/declaration.h"
 
 #include "base/code_page.h"
+#include "base/code_table.h"
 #include "base/text.h"
 #include "platform/files.h"
 
 namespace zarvo::dfe {
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// Whether the declaration names Latin-1, or Windows-1252, which writers put in its place.
+bool DeclaresLatin1(std::string_view xml) {
+  const std::string declaration = LowerCase(ObtemDeclaracaoXML(xml));
+  const std::size_t attribute = declaration.find("encoding");
+  const std::size_t start = declaration.find_first_of("\"'", attribute);
+  if (attribute == std::string::npos || start == std::string::npos) return false;
+  const std::size_t end = declaration.find(declaration[start], start + 1);
+  const std::string_view encoding = std::string_view(declaration).substr(start + 1, end - start - 1);
+  return OneOf(encoding, "iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "windows-1252", "cp1252");
+}
 
 /// A text already in UTF-8, with ours as its only declaration.
 std::string WithUtf8Declaration(std::string_view text) {
@@ -15,7 +29,6 @@ std::string WithUtf8Declaration(std::string_view text) {
 }  // namespace
 
 std::string_view ObtemDeclaracaoXML(std::string_view xml) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   constexpr std::string_view kOpening = "<?xml";
   constexpr std::string_view kClosing = "?>";
   constexpr std::string_view kWhiteSpace = " \t\r\n";
@@ -45,7 +58,12 @@ std::string ConverteXMLtoUTF8(std::string_view xml) {
 }
 
 std::string ReadXmlFile(std::string_view path) {
-  std::string text = DecodeText(platform::ReadFile(path));
+  const std::string bytes = platform::ReadFile(path);
+  // Latin-1 bytes may happen to form UTF-8 as well: the declaration says which they are. Windows-1252 gives the
+  // characters that Latin-1 leaves to control codes, as the writers of such files meant them. A byte-order mark
+  // outweighs the declaration.
+  const bool latin1 = DeclaresLatin1(bytes) && !bytes.starts_with(kByteOrderMark);
+  std::string text = latin1 ? FromWindows1252(bytes) : DecodeText(bytes);
   return ObtemDeclaracaoXML(text).empty() || XmlEhUTF8(text) ? text : WithUtf8Declaration(text);
 }
 

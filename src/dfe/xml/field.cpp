@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "base/code_page.h"
 #include "base/code_table.h"
 #include "base/decimal.h"
 #include "base/text.h"
@@ -157,6 +158,16 @@ void ParseField(TZUZeTipoCampo kind, std::string_view text, FieldTarget target, 
                         [&](DateTime* value) { *value = ParseMoment(kind, text); },
                         [&](bool* value) { *value = SameText(text, "true"); }},
              target);
+}
+
+std::string CharacterAlert(std::string_view text) {
+  if (IsAscii(text)) return {};
+  std::string refused;
+  for (std::size_t position = 0; position < text.size();) {
+    const std::size_t start = position;
+    if (NextCharacter(text, position) > U'\u00FF') refused.append(text.substr(start, position - start));
+  }
+  return refused.empty() ? "" : fmt::format("{} [{}]", kCaractereNaoPermitido, refused);
 }
 
 std::string FormatAlert(std::string_view pattern, std::string_view id, std::string_view tag,

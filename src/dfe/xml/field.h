@@ -71,10 +71,13 @@ inline constexpr std::string_view kNenhumValorInformado = "Nenhum valor informad
 inline constexpr std::string_view kConteudoInvalido = "Conteúdo inválido";
 inline constexpr std::string_view kTamanhoMenor = "Tamanho menor que o mínimo permitido";
 inline constexpr std::string_view kTamanhoMaior = "Tamanho maior que o máximo permitido";
+inline constexpr std::string_view kCaractereNaoPermitido = "Caractere não permitido";
 /// Followed by the limit.
 inline constexpr std::string_view kOcorrenciasMaior = "Número de ocorrências maior que o máximo permitido - Máximo ";
 
 inline constexpr std::string_view kFormatoAlertaPadrao = "TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.";
+/// Stands in an alert pattern for the path of the groups that hold the field, each as its start tag.
+inline constexpr std::string_view kTagNivel = "%TAGNIVEL%";
 
 struct FieldStyle {
   char DecimalChar = '.';
@@ -99,6 +102,10 @@ FormattedField FormatField(TZUZeTipoCampo kind, const FieldValue& value, FieldSi
 /// that does not convert gives the empty value; only a broken tcHor, tcHorCFe or tcDatBol raises EConvertError.
 /// With `FloatIsIntString` a decimal is a digit string with the kind's decimals implied.
 void ParseField(TZUZeTipoCampo kind, std::string_view text, FieldTarget target, bool FloatIsIntString = false);
+
+/// Names the characters of a field's text that the layouts' text type refuses, those beyond Latin-1; empty when there
+/// are none.
+std::string CharacterAlert(std::string_view text);
 
 /// Fills "%TAG%", "%ID%", "%MSG%" and "%DESCRICAO%" of an alert pattern.
 std::string FormatAlert(std::string_view pattern, std::string_view id, std::string_view tag,

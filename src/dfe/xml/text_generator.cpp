@@ -79,15 +79,17 @@ void TGerador::wCampo(const FieldRow& row, const FieldValue& value, std::string_
       {.DecimalChar = Opcoes.DecimalChar, .SuprimirDecimais = Opcoes.SuprimirDecimais, .least_length_to_alert = 1});
   if (field.invalid) wAlerta(row.id, tag, row.description, kConteudoInvalido);
   wAlerta(row.id, tag, row.description, field.alert);
+  const std::string processed = field.empty ? "" : field.text;
+  const std::string written = row.ParseTextoXML
+                                  ? FiltrarTextoXML(Opcoes.RetirarEspacos, processed, Opcoes.RetirarAcentos,
+                                                    /*SubstituirQuebrasLinha=*/true, Opcoes.QuebraLinha)
+                                  : processed;
+  wAlerta(row.id, tag, row.description, CharacterAlert(written));
   if (Opcoes.SomenteValidar) return;
 
-  std::string content = field.empty ? "" : field.text;
-  gtCampo(tag, content);
+  gtCampo(tag, processed);
   if (field.empty && row.occurrence == kOptional) return;
-  if (row.ParseTextoXML) {
-    content = EscapeXml(FiltrarTextoXML(Opcoes.RetirarEspacos, content, Opcoes.RetirarAcentos,
-                                        /*SubstituirQuebrasLinha=*/true, Opcoes.QuebraLinha));
-  }
+  const std::string content = row.ParseTextoXML ? EscapeXml(written) : written;
   const std::string start = attribute.empty() ? tag : fmt::format("{} {}", tag, attribute);
   WriteLine(field.empty && Opcoes.TagVaziaNoFormatoResumido ? fmt::format("<{}/>", start)
                                                             : fmt::format("<{}>{}</{}>", start, content, tag));
@@ -123,7 +125,7 @@ void TGerador::wAlerta(std::string_view id, std::string_view tag, std::string_vi
                        std::string_view message) {
   if (IsBlank(message)) return;
   ListaDeAlertas.push_back(
-      FormatAlert(ReplaceAll(Opcoes.FormatoAlerta, "%TAGNIVEL%", path_), id, tag, description, message));
+      FormatAlert(ReplaceAll(Opcoes.FormatoAlerta, kTagNivel, path_), id, tag, description, message));
 }
 
 void TGerador::gtNivel(std::string_view id) {

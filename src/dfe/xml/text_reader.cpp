@@ -8,6 +8,7 @@
 #include "base/code_table.h"
 #include "base/exception.h"
 #include "base/text.h"
+#include "dfe/xml/declaration.h"
 #include "dfe/xml/xml_text.h"
 #include "platform/files.h"
 
@@ -51,7 +52,7 @@ DateTime ReadByPattern(std::string_view text, std::string_view pattern) {
 
 }  // namespace
 
-void TLeitor::CarregarArquivo(const std::string& path) { Arquivo = DecodeText(platform::ReadFile(path)); }
+void TLeitor::CarregarArquivo(const std::string& path) { Arquivo = ReadXmlFile(path); }
 
 const std::string& TLeitor::rExtrai(std::size_t level, std::string_view start_tag, std::string_view end_tag, int item) {
   const std::string opening = "<" + Trim(start_tag);

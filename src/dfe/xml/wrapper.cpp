@@ -31,7 +31,7 @@ std::string KeyTag(const WrapperRules& rules) { return fmt::format("ch{}", rules
 
 std::optional<std::string> ReadIfThere(const std::string& path) {
   if (!platform::FileExists(path)) return std::nullopt;
-  return DecodeText(platform::ReadFile(path));
+  return ReadXmlFile(path);
 }
 
 std::string Markup(std::string_view tag, std::string_view content) {
@@ -153,7 +153,7 @@ Wrapper BuildWrapper(TProcDFe& proc, const WrapperRules& rules) {
 
 std::vector<std::string> WrapperAlerts(const Wrapper& wrapper, std::string_view family, std::string_view document_tag,
                                        std::string_view key_description) {
-  const std::string pattern = ReplaceAll(kFormatoAlertaPadrao, "%TAGNIVEL%", "");
+  const std::string pattern = ReplaceAll(kFormatoAlertaPadrao, kTagNivel, "");
   const auto no_file = [&](std::string_view id, std::string_view what) {
     return FormatAlert(pattern, id, what, what, kFileNotFound);
   };

@@ -15,6 +15,17 @@ const TZUZeXmlWriterOptions* DefaultOptions() {
   return &options;
 }
 
+/// The start tags from the root down to `group`, as the text generator keeps those of its open groups.
+std::string PathOf(TZUZeXmlNode group) {
+  std::string path;
+  for (; group; group = group.Parent()) {
+    std::string tag(group.Name());
+    for (const auto& [name, value] : group.Attributes()) tag += fmt::format(R"( {}="{}")", name, value);
+    path.insert(0, fmt::format("<{}>", tag));
+  }
+  return path;
+}
+
 }  // namespace
 
 TZUZeXmlWriter::TZUZeXmlWriter() : TZUZeXmlWriter(DefaultOptions()) {}
@@ -33,15 +44,19 @@ TZUZeXmlNode TZUZeXmlWriter::AddNode(TZUZeXmlNode parent, const FieldRow& row, c
 
   const FormattedField field =
       FormatField(row.kind, value, row.size, row.occurrence, {options_.DecimalChar, options_.SuprimirDecimais});
-  if (field.invalid) wAlerta(row.id, row.tag, row.description, kConteudoInvalido);
-  wAlerta(row.id, row.tag, row.description, field.alert);
+  if (field.invalid) wAlerta(parent, row.id, row.tag, row.description, kConteudoInvalido);
+  wAlerta(parent, row.id, row.tag, row.description, field.alert);
+  std::string content;
+  if (!field.empty) {
+    content = row.ParseTextoXML ? FiltrarTextoXML(options_.RetirarEspacos, field.text, options_.RetirarAcentos,
+                                                  /*SubstituirQuebrasLinha=*/true, options_.QuebraLinha)
+                                : field.text;
+    wAlerta(parent, row.id, row.tag, row.description, CharacterAlert(content));
+  }
   if (options_.SomenteValidar || (field.empty && row.occurrence == kOptional)) return {};
 
   const TZUZeXmlNode element = CreateElement(parent, row.tag);
-  if (field.empty) return element;
-  element.SetContent(row.ParseTextoXML ? FiltrarTextoXML(options_.RetirarEspacos, field.text, options_.RetirarAcentos,
-                                                         /*SubstituirQuebrasLinha=*/true, options_.QuebraLinha)
-                                       : field.text);
+  if (!field.empty) element.SetContent(content);
   return element;
 }
 
@@ -51,7 +66,9 @@ TZUZeXmlNode TZUZeXmlWriter::AddNodeCNPJCPF(TZUZeXmlNode parent, std::string_vie
 
   const PartyNumber party(cnpj_id, cpf_id, CNPJCPFCharacters(number), occurrence, PreencheZeros);
   const TZUZeXmlNode element = AddNode(parent, party.row, party.text);
-  for (const FieldAlert& alert : party.alerts) wAlerta(alert.id, alert.tag, alert.description, kConteudoInvalido);
+  for (const FieldAlert& alert : party.alerts) {
+    wAlerta(parent, alert.id, alert.tag, alert.description, kConteudoInvalido);
+  }
   return element;
 }
 
@@ -63,13 +80,17 @@ TZUZeXmlNode TZUZeXmlWriter::AddNodeCNPJ(TZUZeXmlNode parent, std::string_view i
   // Not `tcEsp`, whose digits alone would refuse a CNPJ with letters.
   const std::string text = CNPJCPFCharacters(number);
   const TZUZeXmlNode element = AddNode(parent, {id, "CNPJ", tcStr, {14, 14}, occurrence, "CNPJ(MF)"}, text);
-  if (!ValidarCNPJ(text).empty()) wAlerta(id, "CNPJ", "CNPJ(MF)", kConteudoInvalido);
+  if (!ValidarCNPJ(text).empty()) wAlerta(parent, id, "CNPJ", "CNPJ(MF)", kConteudoInvalido);
   return element;
 }
 
-void TZUZeXmlWriter::wAlerta(std::string_view id, std::string_view tag, std::string_view description,
-                             std::string_view message) {
-  if (!IsBlank(message)) ListaDeAlertas.push_back(FormatAlert(options_.FormatoAlerta, id, tag, description, message));
+void TZUZeXmlWriter::wAlerta(TZUZeXmlNode group, std::string_view id, std::string_view tag,
+                             std::string_view description, std::string_view message) {
+  if (IsBlank(message)) return;
+  const std::string& pattern = options_.FormatoAlerta;
+  ListaDeAlertas.push_back(
+      FormatAlert(Contains(pattern, kTagNivel) ? ReplaceAll(pattern, kTagNivel, PathOf(group)) : pattern, id, tag,
+                  description, message));
 }
 
 std::string TZUZeXmlWriter::Prefixed(std::string_view name) const {

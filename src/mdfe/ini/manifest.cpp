@@ -58,7 +58,7 @@ void BindIssuer(ini::Binder& x, Temit& emit) {
   x.Key("xBairro", address.xBairro);
   x.Key("cMun", address.cMun);
   x.Key("xMun", address.xMun);
-  x.Key("CEP", address.CEP);
+  ini::BindDigits(x, "CEP", address.CEP);
   x.Key("UF", address.UF);
   x.Key("fone", address.fone);
   x.Key("email", address.email);
@@ -99,7 +99,7 @@ void BindInsurances(ini::Binder& x, std::vector<TSegCollectionItem>& insurances)
 void BindPlace(ini::Binder& x, std::string_view name, TinfLocal& place) {
   const auto section = x.Section(name, true, ini::SectionExists);
   if (!section) return;
-  x.Key("CEP", place.CEP);
+  ini::BindDigits(x, "CEP", place.CEP);
   x.Key("latitude", place.latitude);
   x.Key("longitude", place.longitude);
 }

@@ -18,7 +18,7 @@ void BindWhenGiven(ini::Binder& x, std::string_view tag, std::string_view alias,
 
 void BindAddressEnd(ini::Binder& x, TEndereco& address) {
   x.Key("UF", address.UF);
-  x.Key("CEP", address.CEP);
+  ini::BindDigits(x, "CEP", address.CEP);
   x.Key({"cPais", "PaisCod"}, address.cPais, kBrazil);
   x.Key({"xPais", "Pais"}, address.xPais, "BRASIL");
   x.Key("Fone", address.fone);

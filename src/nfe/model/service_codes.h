@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "base/code_table.h"
+#include "dfe/codes/event_types.h"
 #include "dfe/codes/layout_version.h"
 
 namespace zarvo::nfe {
@@ -194,6 +196,23 @@ inline constexpr auto kSchemaEvento =
                                      {schPagIntegLibCredPresAdq, "e112110"}});
 /// The stem of the schema of an event's detail; empty for a schema that is no event's.
 inline constexpr auto SchemaEventoToStr = ToCode(kSchemaEvento);
+
+/// The stem of the published schema of a request of events of one type, for the types that have one besides the
+/// general `envEvento`.
+inline constexpr std::pair<TdfeTpEvento, std::string_view> kEventRequestSchemas[] = {
+    {teCCe, "envCCe"},
+    {teCancelamento, "envEventoCancNFe"},
+    {teManifDestConfirmacao, "envConfRecebto"},
+    {teManifDestCiencia, "envConfRecebto"},
+    {teManifDestDesconhecimento, "envConfRecebto"},
+    {teManifDestOperNaoRealizada, "envConfRecebto"},
+    {teEPECNFe, "envEPEC"},
+    {teComprEntregaNFe, "envEventoEntregaNFe"},
+    {teCancComprEntregaNFe, "envEventoCancEntregaNFe"},
+    {teAtorInteressadoNFe, "envEventoAtorInteressado"},
+    {teInsucessoEntregaNFe, "envEventoInsucessoNFe"},
+    {teCancInsucessoEntregaNFe, "envEventoCancInsucessoNFe"},
+};
 
 enum class TLayOut {
   LayNfeRecepcao,

@@ -277,6 +277,15 @@ std::string TZUZeNFe::GerarNomeArqSchemaEvento(TSchemaNFe ASchemaEventoNFe, Layo
   return SchemaFileNamed(stem, VersaoServico);
 }
 
+std::string TZUZeNFe::EventRequestSchemaFile(TdfeTpEvento type, LayoutVersion version) const {
+  // The national EPEC is the NF-e's; an NFC-e's goes to its own state.
+  if (type == teEPECNFe && Configuracoes.Geral.ModeloDF != moNFe) return {};
+  for (const auto& [event, stem] : kEventRequestSchemas) {
+    if (event == type) return SchemaFileNamed(stem, version);
+  }
+  return {};
+}
+
 std::string TZUZeNFe::EventSchemaFile(TdfeTpEvento type, LayoutVersion version) const {
   for (const auto& [event, schema] : kEventSchemas) {
     if (event == type) return GerarNomeArqSchemaEvento(schema, version);

@@ -135,6 +135,9 @@ void BindICMSUFDest(NoteBinder& x, TICMSUFDest& share) {
 /// Those that the tax reform replaces.
 void BindClassicTaxes(NoteBinder& x, TImposto& imposto, const TProd& prod) {
   const TISSQN& iss = imposto.ISSQN;
+  // The service code marks a service item from layout 3.00 on, not only above it: the ISSQN group of that layout has
+  // no cSitTrib, so a note of it, once read, would otherwise have no service item, and writing it again would trade
+  // its ISSQN group for an ICMS one.
   const bool service = iss.cSitTrib != ISSQNcSitTribVazio || (x.From(kLayout300) && !iss.cListServ.empty());
   if (x.When(!service)) BindICMS(x, imposto.ICMS);
   if (x.When(!service || x.From(kLayout300))) BindIPI(x, imposto.IPI);

@@ -231,6 +231,13 @@ Blocks FirstPageBands(const TCTe& cte, const TZUZeCTeDACTeRL& printer, DocumentR
           Column({DadosExcEmitente(cte, printer), Sistema(printer)})};
 }
 
+/// How many of the records, up to a page's worth, the rest of this page has room for.
+std::size_t RecordsThatFit(Flow& flow, const TCTe& cte, DocumentRecords records) {
+  std::size_t count = std::min(records.size(), kRecordsOnFurtherPages);
+  while (count > 0 && !flow.Fits(HeaderItens(cte, records.first(count)))) --count;
+  return count;
+}
+
 }  // namespace
 
 std::vector<Page> LayOutA4(const TCTe& cte, const TZUZeCTeDACTeRL& printer, const Sheet& sheet) {
@@ -248,7 +255,12 @@ std::vector<Page> LayOutA4(const TCTe& cte, const TZUZeCTeDACTeRL& printer, cons
     // Only a CT-e with exceptionally long texts and lists needs more than a page for these.
     for (const Block& band : bands) flow.Add(band);
 
-    for (DocumentRecords rest = further_records; !rest.empty();) {
+    DocumentRecords rest = further_records;
+    // Where those ran on to a further page, the documents go on below them, and that page has its bands already.
+    if (const std::size_t room = flow.OnFirstPage() ? 0 : RecordsThatFit(flow, cte, rest); room > 0) {
+      flow.Add(HeaderItens(cte, TakeRecords(rest, room)));
+    }
+    while (!rest.empty()) {
       flow.NewPage();
       flow.Add(HeaderItens(cte, TakeRecords(rest, kRecordsOnFurtherPages)));
       flow.Add(AnuladoSubstituido(cte));

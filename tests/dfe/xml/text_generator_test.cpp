@@ -49,6 +49,15 @@ TEST(TextGenerator, AlertsShowTheOpenGroups) {
                            "TAG:<a> ID:E3/CPF(CPF) - Conteúdo inválido."));
 }
 
+TEST(TextGenerator, FoldsTypographicCharactersOrAlertsOfThem) {
+  TGerador generator;
+  generator.wCampo({"I1", "x", tcStr, {1, 20}, kRequired, "Nome"}, "“a” — b");
+  generator.Opcoes.RetirarAcentos = false;
+  generator.wCampo({"I1", "x", tcStr, {1, 20}, kRequired, "Nome"}, "“a”");
+  EXPECT_EQ(generator.ArquivoFormatoXML, "<x>&quot;a&quot; - b</x><x>“a”</x>");
+  EXPECT_THAT(generator.ListaDeAlertas, testing::ElementsAre("TAG: ID:I1/x(Nome) - Caractere não permitido [“”]."));
+}
+
 TEST(TextGenerator, FillsATxtLayout) {
   TGerador generator;
   generator.LayoutArquivoTXT = {"<A01>A|VERSAO¨|^ID^", "<C01>C02A|CPF¨|IE¨|UF¨", "<C01>C03|CNPJ¨"};

@@ -33,6 +33,8 @@ TEST_F(XmlWriter, FormatsAndChecksEachKind) {
       {tcStr, "x", {2, 5}, kRequired, "<f>x</f>", ""},
       {tcStr, "xy", {3, 5}, kRequired, "<f>xy</f>", "Tamanho menor que o mínimo permitido [xy]"},
       {tcStr, "ação", {1, 4}, kRequired, "<f>acao</f>", ""},
+      {tcStr, "a—b “c”", {1, 9}, kRequired, "<f>a-b \"c\"</f>", ""},
+      {tcStr, "5 €", {1, 9}, kRequired, "<f>5 €</f>", "Caractere não permitido [€]"},
       {tcStr,
        "a  \x01&\r\nb",
        {1, 5},
@@ -62,6 +64,12 @@ TEST_F(XmlWriter, FormatsAndChecksEachKind) {
   }
 }
 
+TEST_F(XmlWriter, KeepingAccentsAlertsOfCharactersBeyondLatin1) {
+  options_.RetirarAcentos = false;
+  writer_.AddNode(writer_.Start("r"), {"A1", "f", tcStr, {1, 20}, kRequired}, "Ação — “já”");
+  EXPECT_THAT(writer_.ListaDeAlertas, ElementsAre("Caractere não permitido [—“”]"));
+}
+
 TEST_F(XmlWriter, OptionsShapeDecimals) {
   options_.SuprimirDecimais = true;
   options_.DecimalChar = ',';
@@ -80,9 +88,19 @@ TEST_F(XmlWriter, ChoosesCnpjOrCpfByLength) {
   EXPECT_THAT(writer_.ListaDeAlertas, testing::IsEmpty());
 
   writer_.AddNodeCNPJCPF(root, "C02", "C02a", "112223330001", kRequired, false);
+  EXPECT_THAT(writer_.ListaDeAlertas, ElementsAre("TAG:<r> ID:C02/CNPJ(CNPJ) - Conteúdo inválido.",
+                                                  "TAG:<r> ID:C02-C02a/CNPJ-CPF(CNPJ/CPF) - Conteúdo inválido."));
+}
+
+TEST_F(XmlWriter, AlertsShowTheGroupsAboveTheField) {
+  options_.FormatoAlerta = kFormatoAlertaPadrao;
+  const TZUZeXmlNode item = writer_.CreateElement(writer_.Start("a"), "det");
+  item.SetAttribute("nItem", "1");
+  writer_.AddNode(writer_.CreateElement(item, "prod"), {"I1", "x", tcStr, {2, 9}, kRequired, "Nome"}, "");
+  writer_.AddNodeCNPJ(writer_.Document.Root(), "E3", "11222333000182", kBrazil, kRequired);
   EXPECT_THAT(writer_.ListaDeAlertas,
-              ElementsAre("TAG:%TAGNIVEL% ID:C02/CNPJ(CNPJ) - Conteúdo inválido.",
-                          "TAG:%TAGNIVEL% ID:C02-C02a/CNPJ-CPF(CNPJ/CPF) - Conteúdo inválido."));
+              ElementsAre(R"(TAG:<a><det nItem="1"><prod> ID:I1/x(Nome) - Nenhum valor informado.)",
+                          "TAG:<a> ID:E3/CNPJ(CNPJ(MF)) - Conteúdo inválido."));
 }
 
 TEST(XmlReader, ConvertsToTheTargetsType) {

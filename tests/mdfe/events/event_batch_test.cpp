@@ -107,6 +107,10 @@ TEST(MDFeEventBatch, AFileIsReadInTheEncodingThatItsWriterChose) {
     EXPECT_EQ(batch.Evento.at(0).InfEvento.detEvento.xJust, "Emissão em duplicidade") << bytes;
     EXPECT_THAT(batch.Evento.at(0).XML, HasSubstr("<xJust>Emissão em duplicidade</xJust>")) << bytes;
   }
+  // These bytes would be UTF-8 as well, but the declaration says what they are.
+  TEventoMDFe batch;
+  ASSERT_TRUE(batch.LerXML(folder.Write("event.xml", declared("ISO-8859-1"))));
+  EXPECT_EQ(batch.Evento.at(0).InfEvento.detEvento.xJust, "EmissÃ£o em duplicidade");
 }
 
 TEST(MDFeEventBatch, LoadsAProcessedEventNothingFromAFailureAndAnEmptyEventFromAnotherRoot) {
@@ -128,6 +132,19 @@ TEST(MDFeEventBatch, LoadsAProcessedEventNothingFromAFailureAndAnEmptyEventFromA
   EXPECT_EQ(batch.Evento[0].RetInfEvento.xMotivo, "Rejeição");
   EXPECT_EQ(batch.Evento[1].XML, "<MDFe/>");
   EXPECT_EQ(batch.Evento[1].InfEvento.tpEvento, TInfEvento{}.tpEvento);
+}
+
+TEST(MDFeEventBatch, AProcessedEventWrappedOnceMoreAsASituationAnswerHasItIsReadAsWell) {
+  const std::string text = R"(<procEventoMDFe versao="3.00"><procEventoMDFe versao="3.00"
+      xmlns="http://www.portalfiscal.inf.br/mdfe"><eventoMDFe versao="3.00"><infEvento><chMDFe>4126</chMDFe>
+      <tpEvento>110112</tpEvento><nSeqEvento>1</nSeqEvento></infEvento></eventoMDFe><retEventoMDFe versao="3.00">
+      <infEvento><cStat>135</cStat><nProt>941260000000001</nProt></infEvento></retEventoMDFe></procEventoMDFe>
+    </procEventoMDFe>)";
+  TEventoMDFe batch;
+  ASSERT_TRUE(batch.LerXMLFromString(text));
+  EXPECT_EQ(batch.Evento.at(0).InfEvento.tpEvento, teEncerramento);
+  EXPECT_EQ(batch.Evento[0].InfEvento.chDFe, "4126");
+  EXPECT_EQ(batch.Evento[0].RetInfEvento.nProt, "941260000000001");
 }
 
 }  // namespace

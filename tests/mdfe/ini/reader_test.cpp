@@ -330,10 +330,11 @@ TEST(MDFeIniReader, ReadsTheClosingGroupsOnlyWhereTheirSectionsAre) {
   EXPECT_EQ(without.tot.qNF, 4);
   EXPECT_DOUBLE_EQ(without.tot.vCarga, 1.5);
 
-  const TMDFe with =
-      MDFeOfIni("[prodPred]\ntpCarga=07\n[infLocalDescarrega]\nlatitude=-22.5\n[infRespTec]\nfone=1", kept);
+  const TMDFe with = MDFeOfIni(
+      "[prodPred]\ntpCarga=07\n[infLocalDescarrega]\nCEP=01001-000\nlatitude=-22.5\n[infRespTec]\nfone=1", kept);
   EXPECT_EQ(with.prodPred.tpCarga, tcPerigosaGranelSolido);
   EXPECT_EQ(with.prodPred.infLocalCarrega.CEP, 1);
+  EXPECT_EQ(with.prodPred.infLocalDescarrega.CEP, 1001000);
   EXPECT_DOUBLE_EQ(with.prodPred.infLocalDescarrega.latitude, -22.5);
   EXPECT_EQ(with.infRespTec.fone, "1");
 }

@@ -1,9 +1,15 @@
+#include <iterator>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "dfe/validation/access_key.h"
 #include "nfe/events/ZUZeNFe.EnvEvento.h"
+#include "nfe/model/service_codes.h"
 #include "nfe/sample_events.h"
 #include "support/event_text.h"
 #include "support/published.h"
@@ -40,21 +46,9 @@ class NFeEvents : public testing::Test {
 
 TEST_F(NFeEvents, AreValidByTheirPublishedSchemas) {
   if (!test::RequirePublishedFiles()) return;
-  const std::pair<TdfeTpEvento, const char*> cases[] = {
-      {teCCe, "envCCe"},
-      {teCancelamento, "envEventoCancNFe"},
-      {teCancSubst, "envEvento"},
-      {teManifDestConfirmacao, "envConfRecebto"},
-      {teManifDestCiencia, "envConfRecebto"},
-      {teManifDestDesconhecimento, "envConfRecebto"},
-      {teManifDestOperNaoRealizada, "envConfRecebto"},
-      {teEPECNFe, "envEPEC"},
-      {teComprEntregaNFe, "envEventoEntregaNFe"},
-      {teCancComprEntregaNFe, "envEventoCancEntregaNFe"},
-      {teAtorInteressadoNFe, "envEventoAtorInteressado"},
-      {teInsucessoEntregaNFe, "envEventoInsucessoNFe"},
-      {teCancInsucessoEntregaNFe, "envEventoCancInsucessoNFe"},
-  };
+  std::vector<std::pair<TdfeTpEvento, std::string_view>> cases(std::begin(kEventRequestSchemas),
+                                                               std::end(kEventRequestSchemas));
+  cases.emplace_back(teCancSubst, "envEvento");
   for (const auto& [type, schema] : cases) {
     SCOPED_TRACE(TpEventoToStr(type));
     const std::string request = Request(SampleEvent(type));

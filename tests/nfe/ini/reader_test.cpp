@@ -49,7 +49,7 @@ Bairro=Centro
 CidadeCod=3550308
 Cidade=Sao Paulo
 UF=SP
-CEP=01001000
+CEP=01001-000
 [det001]
 Codigo=P1
 EAN=7891000100103

@@ -126,6 +126,10 @@ TEST_F(Events, AreRefusedBeforeAnyTraffic) {
     event.tpEvento = teCCe;
     event.detEvento.xCorrecao = "curta";
     EXPECT_THAT([&] { component_.EnviarEvento(1); }, Raises("Falha na validação dos dados do Evento: "));
+    // The general schema takes any sequence up to 99; the correction letter's own, up to 20.
+    event.detEvento.xCorrecao = "Onde se lê rua A, leia-se rua B";
+    event.nSeqEvento = 21;
+    EXPECT_THAT([&] { component_.EnviarEvento(1); }, Raises("Falha na validação da Mensagem do Evento: "));
   }
   event.chDFe = test::kSampleReferencedKey;
   EXPECT_THAT([&] { component_.EnviarEvento(1); }, Raises("Não existe NFe com a chave [3526"));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/text.h"
@@ -35,7 +36,9 @@ TEST(NFeWriter, AnEmptyFieldStillGivesXmlAndItsOneAlert) {
   Generate(writer);
   EXPECT_THAT(Generate(writer), HasSubstr("<natOp></natOp>"));
   EXPECT_THAT(writer.ListaDeAlertas,
-              ElementsAre("TAG:%TAGNIVEL% ID:B04/natOp(Descrição da Natureza da Operação) - Nenhum valor informado."));
+              ElementsAre(fmt::format(R"(TAG:<NFe><infNFe Id="{}" versao="4.00"><ide> )"
+                                      "ID:B04/natOp(Descrição da Natureza da Operação) - Nenhum valor informado.",
+                                      note.infNFe.ID)));
 }
 
 TEST(NFeWriter, TheKeyIsMadeOfTheFieldsAndStaysInTheNote) {

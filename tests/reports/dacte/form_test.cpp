@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/text.h"
@@ -93,6 +96,20 @@ TEST_F(DacteForm, A4ListsTwentyDocumentsOnItsFirstPageAnd118OnEachFurtherOne) {
                                       HasSubstr("RESERVADO AO FISCO"), HasSubstr("Zarvo")));
   EXPECT_THAT(TextOf(pages[2]), AllOf(HasSubstr("FOLHA\n3/3\n"), HasSubstr(FormatarChaveAcesso(KeyOf(cte))),
                                       Not(HasSubstr("DECLARO")), Not(HasSubstr("REMETENTE"))));
+  EXPECT_THAT(LayoutFaults(pages), IsEmpty());
+}
+
+TEST_F(DacteForm, A4GoesOnWithTheDocumentsBelowTheBandsThatRanOnToTheSecondPage) {
+  TCTe cte = CarryingInvoices(60);
+  for (int line = 1; line <= 60; ++line) cte.Compl.xObs += fmt::format("Observação {}|", line);
+  const std::vector<Page> pages = A4(cte);
+  ASSERT_THAT(pages, SizeIs(3));
+  EXPECT_EQ(InvoicesOn(pages[0]), Range(1, 20));
+  EXPECT_THAT(TextOf(pages[1]), HasSubstr("Observação 60"));
+  std::vector<int> further = InvoicesOn(pages[1]);
+  EXPECT_THAT(further, Not(IsEmpty()));
+  std::ranges::copy(InvoicesOn(pages[2]), std::back_inserter(further));
+  EXPECT_EQ(further, Range(21, 60));
   EXPECT_THAT(LayoutFaults(pages), IsEmpty());
 }
 
