@@ -79,15 +79,17 @@ void Bind(ManifestBinder& x, Temit& emit) {
   constexpr std::string_view kRegistration = "Inscrição Estadual";
   x.CNPJCPF("#26", "#26a", emit.CNPJCPF);
   // An issuer without a registration, or exempt from one ("ISENTO"), has no element: the layout takes digits only.
-  if (x.When(!OnlyNumber(emit.IE).empty())) {
-    x.Field("#26", "IE", xml::DigitsOf(emit.IE), tcStr, {2, 14}, kRequired, kRegistration);
-  }
+  const bool has_digits = !OnlyNumber(emit.IE).empty();
+  if (x.When(has_digits)) x.Field("#26", "IE", xml::DigitsOf(emit.IE), tcStr, {2, 14}, kRequired, kRegistration);
   if (x.Opcoes.ValidarInscricoes) {
     if (emit.IE.empty()) {
       x.Alert("#26", "IE", kRegistration, kNenhumValorInformado);
     } else if (!IsValidIE(emit.IE, CodigoUFparaUF(x.MDFe.Ide.cUF))) {
       x.Alert("#26", "IE", kRegistration, kConteudoInvalido);
     }
+  } else if (!has_digits && !IsBlank(emit.IE) && UpperCase(Trim(emit.IE)) != "ISENTO") {
+    // Neither digits nor "ISENTO": what the host gave is left out all the same.
+    x.Alert("#26", "IE", kRegistration, kConteudoInvalido);
   }
   x.Field("#22", "xNome", emit.xNome, tcStr, {2, 60}, kRequired, "Razão social ou Nome");
   x.Field("#23", "xFant", emit.xFant, tcStr, {1, 60}, kOptional, "Nome fantasia");

@@ -256,6 +256,18 @@ TEST(MDFeWriter, AlertsOnceForEachFault) {
   }
 }
 
+TEST(MDFeWriter, LeavesOutARegistrationWithoutDigitsAndSaysSoUnlessTheIssuerIsExempt) {
+  const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+      {"", {}}, {"ISENTO", {}}, {" isento ", {}}, {"SEM IE", {"#26 IE Conteúdo inválido"}}};
+  for (const auto& [registration, alerts] : cases) {
+    TMDFe manifest = ListedRoadSample();
+    manifest.emit.IE = registration;
+    const auto written = Write(manifest);
+    EXPECT_EQ(written.alerts, alerts) << registration;
+    EXPECT_TRUE(Contains(written.xml, "</CNPJ><xNome>")) << registration;
+  }
+}
+
 TEST(MDFeWriter, LooksUpTheIssuersMunicipalityAndAlertsWhenItsTableIsMissing) {
   const test::TempFolder folder;
   const std::string table = folder.Write("municipios.txt", "3550308;São Paulo\n");
