@@ -20,23 +20,27 @@
 namespace zarvo::dfe {
 namespace {
 
+/// The key of the signed element in a document's tree.
+std::string KeyOf(const TZUZeXmlDocument& document, const Family& family) {
+  return KeyCharacters(document.Root().FindDescendant(family.signed_element).Attribute("Id"));
+}
+
 /// Whether `xml` is well-formed and has both the signed element of that key and a protocol.
 bool IsSoundRecord(std::string_view xml, const Family& family, std::string_view key) {
   try {
     TZUZeXmlDocument document;
     document.LoadFromXml(xml);
-    return KeyCharacters(document.Root().FindDescendant(family.signed_element).Attribute("Id")) == key &&
-           document.Root().Find(family.Named("prot")).Find("infProt");
+    return KeyOf(document, family) == key && document.Root().Find(family.Named("prot")).Find("infProt");
   } catch (const EZUZeXmlException&) {
     return false;
   }
 }
 
-/// The key of the signed element of a document element that has been verified, and so is well-formed.
+/// That of a document element that has been verified, and so is well-formed.
 std::string KeyOf(std::string_view element, const Family& family) {
   TZUZeXmlDocument document;
   document.LoadFromXml(element);
-  return KeyCharacters(document.Root().FindDescendant(family.signed_element).Attribute("Id"));
+  return KeyOf(document, family);
 }
 
 TZUZeXmlNode FirstChildElement(TZUZeXmlNode parent) {
