@@ -141,6 +141,8 @@ struct TMDFe {
   std::vector<TautXMLCollectionItem> autXML;
   TinfAdic infAdic;
   TinfRespTec infRespTec;
+  TinfSolicNFF infSolicNFF;  ///< From layout 3.00, as the next.
+  TinfPAA infPAA;
   TinfMDFeSupl infMDFeSupl;
   TprodPred prodPred;
   TProcDFe procMDFe;

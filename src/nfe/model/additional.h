@@ -84,11 +84,6 @@ struct Tagropecuario {
   TguiaTransito guiaTransito;
 };
 
-/// The request from which the authority's own application issued a simplified note (NFF), serialised whole.
-struct TinfSolicNFF {
-  std::string xSolic;
-};
-
 struct TinfNFeSupl {
   std::string qrCode;
   std::string urlChave;
