@@ -141,7 +141,7 @@ struct TMDFe {
   std::vector<TautXMLCollectionItem> autXML;
   TinfAdic infAdic;
   TinfRespTec infRespTec;
-  TinfSolicNFF infSolicNFF;  ///< From layout 3.00, as the next.
+  TinfSolicNFF infSolicNFF;  ///< This and the next only from layout 3.00.
   TinfPAA infPAA;
   TinfMDFeSupl infMDFeSupl;
   TprodPred prodPred;

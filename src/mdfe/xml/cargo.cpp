@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 
 #include "base/decimal.h"
-
 #include "mdfe/xml/manifest_binder.h"
 
 namespace zarvo::mdfe {
