@@ -46,6 +46,8 @@ struct TCTe {
   TInfCteAnu infCteAnu;
   std::vector<TautXMLCollectionItem> autXML;
   TinfRespTec infRespTec;
+  TinfSolicNFF infSolicNFF;  ///< Of a CT-e, from layout 3.00, and of a simplified one.
+  TinfPAA infPAA;            ///< The same, from layout 4.00.
   TinfCTeSupl infCTeSupl;
   TProcCTe procCTe;
   TSignature signature;

@@ -141,6 +141,8 @@ struct TMDFe {
   std::vector<TautXMLCollectionItem> autXML;
   TinfAdic infAdic;
   TinfRespTec infRespTec;
+  TinfSolicNFF infSolicNFF;  ///< This and the next only from layout 3.00.
+  TinfPAA infPAA;
   TinfMDFeSupl infMDFeSupl;
   TprodPred prodPred;
   TProcDFe procMDFe;

@@ -41,6 +41,7 @@ struct TNFe {
   TSignature signature;
   TProcNFe procNFe;
   TinfRespTec infRespTec;
+  TinfSolicNFF infSolicNFF;
   Tagropecuario agropecuario;
 };
 

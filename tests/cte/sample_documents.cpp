@@ -162,6 +162,12 @@ void CompleteCommonGroups(TCTe& cte) {
   cte.infRespTec = {.CNPJ = kSupplierCnpj, .xContato = "Suporte", .email = "suporte@example.com", .fone = "1140405050"};
 }
 
+/// What the authority's own applications for simple documents add, as far as the layout has it.
+void AddIssuingApplication(TCTe& cte, TVersaoCTe versao) {
+  cte.infSolicNFF = {"Pedido 42 do aplicativo do fisco"};
+  if (versao == ve400) cte.infPAA = {kSupplierCnpj, {"c2lnbmF0dXJl", {"bW9kdWx1cw==", "AQAB"}}};
+}
+
 // Taxes
 
 void ChooseIcms(TICMS& icms, TCSTIcms situation, TVersaoCTe versao) {
@@ -489,6 +495,7 @@ TCTe FullCTe(TModal modal, TVersaoCTe versao) {
   norm.cobr = Billing();
   norm.infGlobalizado = {"Procedimento efetuado conforme a resolucao"};
   ChooseByModal(cte, versao);
+  AddIssuingApplication(cte, versao);
   return cte;
 }
 
@@ -551,6 +558,7 @@ TCTe FullCTeSimp(TModal modal) {
   cte.infModal = {Road(), Air(), Water()};
   cte.cobr = Billing();
   cte.infCteSub = {.chCte = SampleAccessKey(57, 7), .indAlteraToma = tiSim};
+  AddIssuingApplication(cte, ve400);
   cte.total = {1900, 1880};
   return cte;
 }

@@ -188,6 +188,8 @@ TMDFe FullMDFe(TModalMDFe modal) {
   manifest.autXML = {{kOtherCnpj}, {kCpf}};
   manifest.infAdic = {"Regime especial 12/2026", "Entregar na doca 3 & avisar a portaria"};
   manifest.infRespTec = {kOtherCnpj, "Ana Desenvolvedora", "suporte@example.com", "1155556666"};
+  manifest.infSolicNFF = {"Pedido 42 do aplicativo do fisco"};
+  manifest.infPAA = {kOtherCnpj, {"c2lnbmF0dXJl", {"bW9kdWx1cw==", "AQAB"}}};
   manifest.infMDFeSupl.qrCodMDFe =
       "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=" + SampleManifestKey() + "&tpAmb=2";
   return manifest;

@@ -90,6 +90,7 @@ void FillParties(TNFe& note) {
   note.infIntermed = {kOtherCNPJ, "loja-exemplo"};
   note.infRespTec = {
       .CNPJ = kOtherCNPJ, .xContato = "Joao Reis", .email = "suporte@software.example", .fone = "1130002000"};
+  note.infSolicNFF = {"Pedido 42 do aplicativo da nota fiscal facil"};
 }
 
 void FillTransport(TTransp& transp) {
@@ -372,6 +373,8 @@ TICMS FilledICMS() {
           .motRedAdRem = motOutros,
           .vICMSMonoOp = 129,
           .vICMSMonoDif = 130,
+          .qBCMonoDif = 133,
+          .adRemICMSDif = 1.55_cur,
           .qBCMonoRet = 131,
           .adRemICMSRet = 1.44_cur,
           .vICMSMonoRet = 132};
@@ -479,6 +482,8 @@ TNFe NFeWithSpecialGoods() {
                                  .tpRest = 9};
   TProd& medicine = AddItem(note).Prod;
   medicine.rastro = {{"L2603", 10.5_cur, March(1), DateTime(2028, 3, 1), "AG-1"}};
+  medicine.infProdNFF = {.cProdFisco = "12345678901234", .cOperNFF = "101"};
+  medicine.infProdEmb = {.xEmb = "CX", .qVolEmb = 12.5_cur, .uEmb = "ML"};
   medicine.med = {{.cProdANVISA = "ISENTO",
                    .xMotivoIsencao = "RDC 199",
                    .nLote = "L2603",

@@ -49,6 +49,8 @@ void BindCTe(ini::Binder& x, TCTe& cte) {
 void BindDownloadersAndSupplement(ini::Binder& x, TCTe& cte) {
   ini::BindDownloaders(x, cte.autXML);
   if (const auto section = x.Section("infRespTec", true, ini::SectionExists)) ini::Bind(x, cte.infRespTec);
+  ini::Bind(x, cte.infSolicNFF);
+  ini::Bind(x, cte.infPAA);
   if (const auto section = x.Section("infCTeSupl", true, ini::SectionExists)) {
     x.Key("qrCodCTe", cte.infCTeSupl.qrCodCTe);
   }

@@ -62,6 +62,10 @@ void BindInfCte(CTeBinder& x, TCTe& cte) {
   if (const auto group = x.Group("infRespTec", x.Since(ve300) && !cte.infRespTec.CNPJ.empty())) {
     xml::Bind(x, cte.infRespTec, kRespTecLayout, x.csrt_proof);
   }
+  // Only the CT-e and the simplified CT-e have these, the simplified one from its first layout, 4.00.
+  const bool in_form = x.In(moCTe, moCTeSimp);
+  xml::Bind(x, cte.infSolicNFF, in_form && x.Since(ve300), /*longest=*/8000);
+  xml::Bind(x, cte.infPAA, in_form && x.Since(ve400));
 }
 
 void BindQrCode(CTeBinder& x, std::string& text) {

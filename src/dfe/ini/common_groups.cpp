@@ -32,6 +32,21 @@ void Bind(Binder& x, TinfRespTec& responsible) {
   x.Key("fone", responsible.fone);
 }
 
+void Bind(Binder& x, TinfSolicNFF& request) {
+  if (const auto section = x.Section("infSolicNFF", !request.xSolic.empty(), NotEmpty("xSolic"))) {
+    x.Key("xSolic", request.xSolic);
+  }
+}
+
+void Bind(Binder& x, TinfPAA& provider) {
+  const auto section = x.Section("infPAA", !provider.CNPJPAA.empty(), NotEmpty("CNPJPAA"));
+  if (!section) return;
+  x.Key("CNPJPAA", provider.CNPJPAA);
+  x.Key("SignatureValue", provider.PAASignature.SignatureValue);
+  x.Key("Modulus", provider.PAASignature.RSAKeyValue.Modulus);
+  x.Key("Exponent", provider.PAASignature.RSAKeyValue.Exponent);
+}
+
 void Bind(Binder& x, SphereReliefs& reliefs) {
   x.Key("pDif", reliefs.gDif.pDif);
   x.Key("vDif", reliefs.gDif.vDif);

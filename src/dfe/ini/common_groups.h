@@ -19,6 +19,11 @@ void WriteProtocol(Binder& x, std::string_view section, std::string_view key_nam
 /// The security code's number and hash have no key.
 void Bind(Binder& x, TinfRespTec& responsible);
 
+/// [infSolicNFF], when it holds a request.
+void Bind(Binder& x, TinfSolicNFF& request);
+/// [infPAA], when it names a provider.
+void Bind(Binder& x, TinfPAA& provider);
+
 void Bind(Binder& x, SphereReliefs& reliefs);
 /// The fallbacks are those of the situation and class that a text leaves out.
 void Bind(Binder& x, TgTribRegular& regular, std::string_view cst_fallback = {}, std::string_view class_fallback = {});

@@ -20,4 +20,27 @@ struct TinfRespTec {
   std::string hashCSRT;  ///< Of the security code and the access key.
 };
 
+/// The request from which the authority's own application for simple documents (NFF) issued this one, serialised.
+struct TinfSolicNFF {
+  std::string xSolic;
+};
+
+/// A public key, as XML Signature writes it: both numbers in Base64.
+struct TRSAKeyValue {
+  std::string Modulus;
+  std::string Exponent;
+};
+
+/// The issuer's own signature of the document's Id, in Base64, with its public key.
+struct TPAASignature {
+  std::string SignatureValue;
+  TRSAKeyValue RSAKeyValue;
+};
+
+/// The provider that signs and authorises the document on behalf of its issuer (PAA).
+struct TinfPAA {
+  std::string CNPJPAA;
+  TPAASignature PAASignature;
+};
+
 }  // namespace zarvo::dfe

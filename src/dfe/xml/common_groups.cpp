@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "dfe/validation/access_key.h"
 
 namespace zarvo::dfe::xml {
@@ -31,6 +32,26 @@ void Bind(Binder& x, TinfRespTec& responsible, const RespTecLayout& layout, cons
           "Identificador do código de segurança do responsável técnico");
   x.Write(layout.hashCSRT, "hashCSRT", proof->hashCSRT, tcStr, {28, 28}, kRequired,
           "Hash do token do código de segurança do responsável técnico");
+}
+
+void Bind(Binder& x, TinfSolicNFF& request, bool in_layout, int longest) {
+  if (const auto group = x.Group("infSolicNFF", in_layout && !IsBlank(request.xSolic))) {
+    x.Field("#", "xSolic", request.xSolic, tcStr, {2, longest}, kRequired, "Solicitação do pedido de emissão da NFF");
+  }
+}
+
+void Bind(Binder& x, TinfPAA& provider, bool in_layout) {
+  const auto group = x.Group("infPAA", in_layout && !IsBlank(provider.CNPJPAA));
+  if (!group) return;
+  x.Field("#", "CNPJPAA", provider.CNPJPAA, tcEsp, {14, 14}, kRequired, "CNPJ do Provedor de Assinatura e Autorização");
+  const auto signature = x.Group("PAASignature");
+  if (!signature) return;
+  TPAASignature& issuer = provider.PAASignature;
+  x.Field("#", "SignatureValue", issuer.SignatureValue, tcStr, {1, 2048}, kRequired, "Assinatura digital padrão RSA");
+  if (const auto key = x.Group("RSAKeyValue")) {
+    x.Field("#", "Modulus", issuer.RSAKeyValue.Modulus, tcStr, {1, 2048}, kRequired, "Módulo da chave pública");
+    x.Field("#", "Exponent", issuer.RSAKeyValue.Exponent, tcStr, {1, 16}, kRequired, "Expoente da chave pública");
+  }
 }
 
 TZUZeXmlNode WriteProtocol(TZUZeXmlNode wrapper, std::string_view family, std::string_view version,

@@ -33,6 +33,11 @@ struct RespTecLayout {
 /// The children of `infRespTec`. `proof` is what is written for the security code; reading ignores it.
 void Bind(Binder& x, TinfRespTec& responsible, const RespTecLayout& layout, const std::optional<CsrtProof>& proof);
 
+/// `infSolicNFF`, written when the family's layout has it there and it holds a request of at most `longest` characters.
+void Bind(Binder& x, TinfSolicNFF& request, bool in_layout, int longest);
+/// `infPAA`, written when the family's layout has it there and it names a provider.
+void Bind(Binder& x, TinfPAA& provider, bool in_layout);
+
 /// Appends the protocol element of `family` ("NFe" gives `protNFe`) and returns its `infProt`, filled up to `xMotivo`.
 /// The authority's words are neither filtered nor checked. `dhRecbto` is the time of receipt as the layout writes it.
 TZUZeXmlNode WriteProtocol(TZUZeXmlNode wrapper, std::string_view family, std::string_view version,

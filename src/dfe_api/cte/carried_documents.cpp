@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "abi/entries.h"
 #include "base/list_index.h"
 #include "dfe_api/cte/identifiers.h"
 #include "dfe_api/cte/state.h"
@@ -41,22 +42,23 @@ ZarvoText ZARVO_CALL CTe_InfNF(const char* xnRoma, const char* xnPed, const char
                                const char* xdEmi, const char* xPIN, const char* xModelo, double xvBC, double xvICMS,
                                double xVBCST, double xvST, double xvProd, double xvNF, double xnPeso, int32_t xCFOP) {
   return FillCTe([&](TCTe& cte) {
-    TInfNFCollectionItem& invoice = cte.infCTeNorm.infDoc.infNF.emplace_back();
-    invoice.nRoma = Text(xnRoma);
-    invoice.modelo = ZStrToModeloNF(Text(xModelo));
-    invoice.nPed = Text(xnPed);
-    invoice.serie = Text(xserie);
-    invoice.nDoc = Text(xnDoc);
-    invoice.dEmi = Moment(xdEmi);
-    invoice.vBC = abi::Amount(xvBC);
-    invoice.vICMS = abi::Amount(xvICMS);
-    invoice.vBCST = abi::Amount(xVBCST);
-    invoice.vST = abi::Amount(xvST);
-    invoice.vProd = abi::Amount(xvProd);
-    invoice.vNF = abi::Amount(xvNF);
-    invoice.nCFOP = xCFOP;
-    invoice.nPeso = abi::Amount(xnPeso);
-    invoice.PIN = Text(xPIN);
+    abi::AddEntry(cte.infCTeNorm.infDoc.infNF, [&](TInfNFCollectionItem& invoice) {
+      invoice.nRoma = Text(xnRoma);
+      invoice.modelo = ZStrToModeloNF(Text(xModelo));
+      invoice.nPed = Text(xnPed);
+      invoice.serie = Text(xserie);
+      invoice.nDoc = Text(xnDoc);
+      invoice.dEmi = Moment(xdEmi);
+      invoice.vBC = abi::Amount(xvBC);
+      invoice.vICMS = abi::Amount(xvICMS);
+      invoice.vBCST = abi::Amount(xVBCST);
+      invoice.vST = abi::Amount(xvST);
+      invoice.vProd = abi::Amount(xvProd);
+      invoice.vNF = abi::Amount(xvNF);
+      invoice.nCFOP = xCFOP;
+      invoice.nPeso = abi::Amount(xnPeso);
+      invoice.PIN = Text(xPIN);
+    });
   });
 }
 
@@ -71,13 +73,14 @@ ZarvoText ZARVO_CALL CTe_InfNFe(const char* xChave, const char* xPIN) {
 ZarvoText ZARVO_CALL CTe_InfOutros(const char* xTpDocumento, const char* xDescOutros, const char* xnDoc,
                                    const char* xDataEmissao, const char* xDataPrevistaEntrega, ZarvoCurrency vDoc) {
   return FillCTe([&](TCTe& cte) {
-    TInfOutrosCollectionItem& document = cte.infCTeNorm.infDoc.infOutros.emplace_back();
-    document.tpDoc = ZStrToTpDocumentoInfDoc(Text(xTpDocumento));
-    document.descOutros = Text(xDescOutros);
-    document.nDoc = Text(xnDoc);
-    if (Given(xDataEmissao)) document.dEmi = Moment(xDataEmissao);
-    if (Given(xDataPrevistaEntrega)) document.dPrev = Moment(xDataPrevistaEntrega);
-    document.vDocFisc = Money(vDoc);
+    abi::AddEntry(cte.infCTeNorm.infDoc.infOutros, [&](TInfOutrosCollectionItem& document) {
+      document.tpDoc = ZStrToTpDocumentoInfDoc(Text(xTpDocumento));
+      document.descOutros = Text(xDescOutros);
+      document.nDoc = Text(xnDoc);
+      if (Given(xDataEmissao)) document.dEmi = Moment(xDataEmissao);
+      if (Given(xDataPrevistaEntrega)) document.dPrev = Moment(xDataPrevistaEntrega);
+      document.vDocFisc = Money(vDoc);
+    });
   });
 }
 

@@ -1,5 +1,6 @@
 // The exports for the CT-e that is complemented, substituted or annulled, and for the documents of previous carriers.
 
+#include "abi/entries.h"
 #include "base/list_index.h"
 #include "dfe_api/cte/state.h"
 #include "platform/locale.h"
@@ -13,8 +14,10 @@ namespace {
 /// Hosts compare it letter by letter.
 constexpr std::string_view kPreviousDone = "Ok";
 
-TIdDocAntCollectionItem& AddPrevious(TCTe& cte) {
-  return LastOf(cte.infCTeNorm.docAnt.emiDocAnt).idDocAnt.emplace_back();
+/// Each document of a previous carrier comes in a group of its own, below the last carrier.
+template <typename Fill>
+void AddPrevious(TCTe& cte, const Fill& fill) {
+  abi::AddEntry(LastOf(cte.infCTeNorm.docAnt.emiDocAnt).idDocAnt, fill);
 }
 
 }  // namespace
@@ -67,17 +70,23 @@ ZarvoText ZARVO_CALL CTe_DocAntIdDocAntPap(const char* xTpDoc, const char* xSeri
                                            const char* xNDoc, const char* xDEmi) {
   return FillCTe(
       [&](TCTe& cte) {
-        TIdDocAntPapCollectionItem& paper = AddPrevious(cte).idDocAntPap.emplace_back();
-        paper.tpDoc = StrToTpDocumentoAnterior(Text(xTpDoc));
-        paper.serie = Text(xSerie);
-        paper.subser = Text(xSubserie);
-        paper.nDoc = Text(xNDoc);
-        paper.dEmi = platform::StrToDate(Text(xDEmi));
+        AddPrevious(cte, [&](TIdDocAntCollectionItem& previous) {
+          previous.idDocAntPap.push_back({.tpDoc = StrToTpDocumentoAnterior(Text(xTpDoc)),
+                                          .serie = Text(xSerie),
+                                          .subser = Text(xSubserie),
+                                          .nDoc = Text(xNDoc),
+                                          .dEmi = platform::StrToDate(Text(xDEmi))});
+        });
       },
       kPreviousDone);
 }
 
 ZarvoText ZARVO_CALL CTe_DocAntIdDocAntElet(const char* xChaveAcesso) {
-  return FillCTe([&](TCTe& cte) { AddPrevious(cte).idDocAntEle.push_back({.chCTe = Text(xChaveAcesso)}); },
-                 kPreviousDone);
+  return FillCTe(
+      [&](TCTe& cte) {
+        AddPrevious(cte, [&](TIdDocAntCollectionItem& previous) {
+          previous.idDocAntEle.push_back({.chCTe = Text(xChaveAcesso)});
+        });
+      },
+      kPreviousDone);
 }

@@ -1,5 +1,6 @@
 // The exports for the documents whose cargo an MDF-e carries. Each joins the last municipality of unloading.
 
+#include "abi/entries.h"
 #include "base/list_index.h"
 #include "dfe_api/mdfe/state.h"
 #include "platform/locale.h"
@@ -36,25 +37,27 @@ ZarvoText ZARVO_CALL MDFe_infNFe(const char* xchNFe, const char* xSegCodBarra, c
 
 ZarvoText ZARVO_CALL MDFe_infCT(const char* xnCT, const char* xdEmi, int32_t xserie, int32_t xsubser, double xvCarga) {
   return FillMDFe([&](TMDFe& mdfe) {
-    TinfCTCollectionItem& paper = LastUnloading(mdfe).infCT.emplace_back();
-    paper.nCT = Text(xnCT);
-    paper.dEmi = platform::StrToDate(Text(xdEmi));
-    paper.serie = xserie;
-    paper.subser = xsubser;
-    paper.vCarga = abi::Finite(xvCarga);
+    abi::AddEntry(LastUnloading(mdfe).infCT, [&](TinfCTCollectionItem& paper) {
+      paper.nCT = Text(xnCT);
+      paper.dEmi = platform::StrToDate(Text(xdEmi));
+      paper.serie = xserie;
+      paper.subser = xsubser;
+      paper.vCarga = abi::Finite(xvCarga);
+    });
   });
 }
 
 ZarvoText ZARVO_CALL MDFe_infNF(const char* xCNPJ, const char* dataEmissao, const char* xNF, const char* xPIN,
                                 const char* xSerie, const char* xUF, ZarvoCurrency cVNF) {
   return FillMDFe([&](TMDFe& mdfe) {
-    TinfNFCollectionItem& paper = LastUnloading(mdfe).infNF.emplace_back();
-    paper.CNPJ = Text(xCNPJ);
-    paper.dEmi = Moment(dataEmissao);
-    paper.nNF = Number(xNF);
-    paper.PIN = Number(xPIN);
-    paper.serie = Number(xSerie);
-    paper.UF = Text(xUF);
-    paper.vNF = Money(cVNF).ToDouble();
+    abi::AddEntry(LastUnloading(mdfe).infNF, [&](TinfNFCollectionItem& paper) {
+      paper.CNPJ = Text(xCNPJ);
+      paper.dEmi = Moment(dataEmissao);
+      paper.nNF = Number(xNF);
+      paper.PIN = Number(xPIN);
+      paper.serie = Number(xSerie);
+      paper.UF = Text(xUF);
+      paper.vNF = Money(cVNF).ToDouble();
+    });
   });
 }

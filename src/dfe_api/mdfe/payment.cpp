@@ -1,5 +1,6 @@
 // The exports for the toll vouchers of an MDF-e and the payment of its freight.
 
+#include "abi/entries.h"
 #include "base/list_index.h"
 #include "dfe_api/mdfe/state.h"
 #include "platform/locale.h"
@@ -29,12 +30,13 @@ ZarvoText ZARVO_CALL MDFe_ValePed(const char* xcategCombVeic) {
 ZarvoText ZARVO_CALL MDFe_Disp(const char* xcNPJForn, const char* xcNPJPg, const char* xnCompra, const char* xtpValePed,
                                const char* xvValePed) {
   return FillMDFe([&](TMDFe& mdfe) {
-    TdispCollectionItem& voucher = mdfe.rodo.infANTT.valePed.disp.emplace_back();
-    voucher.CNPJForn = Text(xcNPJForn);
-    voucher.CNPJPg = Text(xcNPJPg);
-    voucher.nCompra = Text(xnCompra);
-    voucher.vValePed = Amount(xvValePed);
-    if (Given(xtpValePed)) voucher.tpValePed = StrTotpValePed(Text(xtpValePed));
+    abi::AddEntry(mdfe.rodo.infANTT.valePed.disp, [&](TdispCollectionItem& voucher) {
+      voucher.CNPJForn = Text(xcNPJForn);
+      voucher.CNPJPg = Text(xcNPJPg);
+      voucher.nCompra = Text(xnCompra);
+      voucher.vValePed = Amount(xvValePed);
+      if (Given(xtpValePed)) voucher.tpValePed = StrTotpValePed(Text(xtpValePed));
+    });
   });
 }
 
@@ -42,15 +44,16 @@ ZarvoText ZARVO_CALL MDFe_InfPag(const char* xxNome, const char* xCNPJCPF, const
                                  const char* xvContrato, const char* xindAltoDesemp, const char* xindPag,
                                  const char* xvAdiant) {
   return FillMDFe([&](TMDFe& mdfe) {
-    TinfPagCollectionItem& payment = mdfe.rodo.infANTT.infPag.emplace_back();
-    payment.xNome = Text(xxNome);
-    payment.CNPJCPF = Text(xCNPJCPF);
-    payment.idEstrangeiro = Text(xidEstrangeiro);
-    payment.vContrato = Amount(xvContrato);
-    // Only a plain "1" declares high performance: a slip must not declare it.
-    payment.indAltoDesemp = Text(xindAltoDesemp) == "1" ? tiSim : tiNao;
-    payment.indPag = StrToTIndPag(Text(xindPag));
-    payment.vAdiant = Amount(xvAdiant);
+    abi::AddEntry(mdfe.rodo.infANTT.infPag, [&](TinfPagCollectionItem& payment) {
+      payment.xNome = Text(xxNome);
+      payment.CNPJCPF = Text(xCNPJCPF);
+      payment.idEstrangeiro = Text(xidEstrangeiro);
+      payment.vContrato = Amount(xvContrato);
+      // Only a plain "1" declares high performance: a slip must not declare it.
+      payment.indAltoDesemp = Text(xindAltoDesemp) == "1" ? tiSim : tiNao;
+      payment.indPag = StrToTIndPag(Text(xindPag));
+      payment.vAdiant = Amount(xvAdiant);
+    });
   });
 }
 
@@ -64,18 +67,20 @@ ZarvoText ZARVO_CALL MDFe_InfBanc(const char* xCNPJIPEF, const char* xPIX, const
 
 ZarvoText ZARVO_CALL MDFe_Comp(const char* xtpComp, const char* xvComp, const char* xxComp) {
   return FillMDFe([&](TMDFe& mdfe) {
-    TCompCollectionItem& component = LastPayment(mdfe).Comp.emplace_back();
-    component.tpComp = StrToTComp(Text(xtpComp));
-    component.vComp = Amount(xvComp);
-    component.xComp = Text(xxComp);
+    abi::AddEntry(LastPayment(mdfe).Comp, [&](TCompCollectionItem& component) {
+      component.tpComp = StrToTComp(Text(xtpComp));
+      component.vComp = Amount(xvComp);
+      component.xComp = Text(xxComp);
+    });
   });
 }
 
 ZarvoText ZARVO_CALL MDFe_InfPrazo(const char* xnParcela, const char* xdVenc, const char* xvParcela) {
   return FillMDFe([&](TMDFe& mdfe) {
-    TInfPrazoCollectionItem& instalment = LastPayment(mdfe).infPrazo.emplace_back();
-    instalment.nParcela = Number(xnParcela);
-    instalment.dVenc = platform::StrToDate(Text(xdVenc));
-    instalment.vParcela = Amount(xvParcela);
+    abi::AddEntry(LastPayment(mdfe).infPrazo, [&](TInfPrazoCollectionItem& instalment) {
+      instalment.nParcela = Number(xnParcela);
+      instalment.dVenc = platform::StrToDate(Text(xdVenc));
+      instalment.vParcela = Amount(xvParcela);
+    });
   });
 }

@@ -141,6 +141,8 @@ void BindClosingGroups(ini::Binder& x, TMDFe& mdfe) {
     x.Key("infCpl", mdfe.infAdic.infCpl);
   }
   if (const auto section = x.Section("infRespTec", true, ini::SectionExists)) ini::Bind(x, mdfe.infRespTec);
+  ini::Bind(x, mdfe.infSolicNFF);
+  ini::Bind(x, mdfe.infPAA);
 }
 
 void BindManifest(ini::Binder& x, TMDFe& mdfe, const IniDefaults& defaults = {}) {

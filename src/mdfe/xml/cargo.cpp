@@ -1,6 +1,7 @@
 // The groups that describe the cargo as a whole: its insurance, predominant product and totals.
 #include <fmt/format.h>
 
+#include "base/decimal.h"
 #include "mdfe/xml/manifest_binder.h"
 
 namespace zarvo::mdfe {
@@ -17,7 +18,10 @@ void BindEndorsements(ManifestBinder& x, std::vector<TAverCollectionItem>& endor
   }
 }
 
-bool HasCoordinates(const TinfLocal& place) { return place.latitude != 0 || place.longitude != 0; }
+/// By what its six decimals write, so that a coordinate that they round away counts as missing.
+bool IsGiven(double coordinate) { return RoundTo(coordinate, 6) != 0; }
+/// A position takes both coordinates: one alone would be sent beside a zero, a place in the ocean.
+bool HasCoordinates(const TinfLocal& place) { return IsGiven(place.latitude) && IsGiven(place.longitude); }
 bool IsLocated(const TinfLocal& place) { return place.CEP > 0 || HasCoordinates(place); }
 
 /// The layout takes the places of loading and unloading together, each with its postal code or its coordinates.

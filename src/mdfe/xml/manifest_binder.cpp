@@ -78,6 +78,8 @@ void Bind(ManifestBinder& x, TMDFe& manifest, const std::optional<xml::CsrtProof
   if (const auto group = x.Group("infRespTec", x.Layout300() && !manifest.infRespTec.CNPJ.empty())) {
     xml::Bind(x, manifest.infRespTec, kRespTec, proof);
   }
+  xml::Bind(x, manifest.infSolicNFF, x.Layout300(), /*longest=*/8000);
+  xml::Bind(x, manifest.infPAA, x.Layout300());
 }
 
 }  // namespace zarvo::mdfe

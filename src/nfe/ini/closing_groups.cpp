@@ -96,6 +96,7 @@ void BindClosingGroups(ini::Binder& x, TNFe& note) {
     x.Key("urlChave", note.infNFeSupl.urlChave);
   }
   if (const auto section = x.Section("infRespTec", true, ini::SectionExists)) Bind(x, note.infRespTec);
+  ini::Bind(x, note.infSolicNFF);
   Bind(x, note.agropecuario);
   // Never read: a note made from INI text is a new one, which no protocol covers.
   if (x.Writing() && !note.procNFe.nProt.empty()) ini::WriteProtocol(x, "procNFe", "chNFe", note.procNFe);

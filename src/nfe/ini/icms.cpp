@@ -98,6 +98,8 @@ void BindSinglePhase(ini::Binder& x, TICMS& icms) {
   x.Key("motRedAdRem", icms.motRedAdRem, StrTomotRedAdRem, "0");
   x.Key("qBCMonoRet", icms.qBCMonoRet);
   x.Key("vICMSMonoOp", icms.vICMSMonoOp);
+  x.Key("qBCMonoDif", icms.qBCMonoDif);
+  x.Key("adRemICMSDif", icms.adRemICMSDif);
 }
 
 /// A share between states names its state or its share; tax passed on, what the state of destination is owed.

@@ -67,6 +67,21 @@ void BindBatches(ini::Binder& x, TProd& prod) {
   }
 }
 
+/// The groups of a simplified note (NFF).
+void BindSimplifiedNote(ini::Binder& x, TProd& prod) {
+  TinfProdNFF& codes = prod.infProdNFF;
+  if (const auto section = x.Section("infProdNFF", !codes.cProdFisco.empty(), ini::NotEmpty("cProdFisco"))) {
+    x.Key("cProdFisco", codes.cProdFisco);
+    x.Key("cOperNFF", codes.cOperNFF);
+  }
+  TinfProdEmb& packaging = prod.infProdEmb;
+  if (const auto section = x.Section("infProdEmb", !packaging.xEmb.empty(), ini::NotEmpty("xEmb"))) {
+    x.Key("xEmb", packaging.xEmb);
+    x.Key("qVolEmb", packaging.qVolEmb);
+    x.Key("uEmb", packaging.uEmb);
+  }
+}
+
 void BindPresumedCredits(ini::Binder& x, TProd& prod) {
   for (auto& credit : x.List("gCred", prod.CredPresumido, ini::NotEmpty("cCredPresumido"), {.width = 1})) {
     x.Key("cCredPresumido", credit.cCredPresumido);
@@ -87,6 +102,7 @@ void BindItem(ini::Binder& x, TDetCollectionItem& item, const TNFe& note) {
   BindProductSection(x, item);
   for (auto& code : x.List("NVE", prod.NVE, ini::NotEmpty("NVE"))) x.Key("NVE", code.NVE);
   BindBatches(x, prod);
+  BindSimplifiedNote(x, prod);
   BindForeignTrade(x, prod);
   if (const auto section = x.Section("impostoDevol", item.pDevol > 0, ini::Filled("pDevol"))) BindReturn(x, item);
   BindSpecialGoods(x, prod, note.infNFe.Versao);

@@ -72,7 +72,8 @@ void BindRecipient(ini::Binder& x, TDest& dest) {
   if (x.When(!dest.idEstrangeiro.empty())) x.Key("idEstrangeiro", dest.idEstrangeiro);
   x.Key(kPartyNumber, dest.CNPJCPF);
   x.Key({"xNome", "NomeRazao"}, dest.xNome);
-  x.Key("indIEDest", dest.indIEDest, StrToindIEDest, "1");
+  // The consumer whom an NFC-e does not name is no contributor.
+  x.Key("indIEDest", dest.indIEDest, StrToindIEDest, AnyFilled(dest.CNPJCPF, dest.idEstrangeiro) ? "1" : "9");
   x.Key("IE", dest.IE);
   x.Key("ISUF", dest.ISUF);
   x.Key("IM", dest.IM);

@@ -13,8 +13,7 @@ class TNFeJSONWriter {
   explicit TNFeJSONWriter(TNFe& note) : note_(note) {}
 
   /// Compact, with the keys in the layout's order. Not exchanged: the signature, the protocol, `Ide.hSaiEnt`,
-  /// `Ide.dPrevEntrega`, and of each item `Prod.tpCredPresIBSZFM`, `IPI.clEnq`, `ISSQN.indISSRet` and
-  /// `COFINS.vBCProd`.
+  /// `Ide.dPrevEntrega`, and of each item `IPI.clEnq`, `ISSQN.indISSRet` and `COFINS.vBCProd`.
   std::string GerarJSON() const;
 
  private:

@@ -100,6 +100,9 @@ void BindClosingGroups(json::Binder& x, TNFe& note) {
   Tcana& cana = note.cana;
   if (const auto group = x.Object("cana", IsPresent(cana))) Bind(x, cana);
   if (const auto group = x.Object("infRespTec", !IsBlank(note.infRespTec.CNPJ))) Bind(x, note.infRespTec);
+  if (const auto group = x.Object("infSolicNFF", !IsBlank(note.infSolicNFF.xSolic))) {
+    x.Key("xSolic", note.infSolicNFF.xSolic);
+  }
   Tagropecuario& farming = note.agropecuario;
   const bool farmed =
       !farming.defensivo.empty() || !IsBlank(farming.guiaTransito.nGuia) || farming.guiaTransito.tpGuia != tpgNenhum;

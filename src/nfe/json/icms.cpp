@@ -218,6 +218,8 @@ void BindICMS53(json::Binder& x, TICMS& icms) {
   x.Key("pDif", icms.pDif);
   x.Key("vICMSMonoDif", icms.vICMSMonoDif);
   x.Key("vICMSMono", icms.vICMSMono);
+  x.Key("qBCMonoDif", icms.qBCMonoDif);
+  x.Key("adRemICMSDif", icms.adRemICMSDif);
 }
 
 void BindICMS61(json::Binder& x, TICMS& icms) {
@@ -341,6 +343,8 @@ void ReadFields(json::Binder& x, TICMS& icms) {
   BindICMS15(x, icms);
   x.Key("vICMSMonoOp", icms.vICMSMonoOp);
   x.Key("vICMSMonoDif", icms.vICMSMonoDif);
+  x.Key("qBCMonoDif", icms.qBCMonoDif);
+  x.Key("adRemICMSDif", icms.adRemICMSDif);
   BindICMS61(x, icms);
 }
 

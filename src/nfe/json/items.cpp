@@ -15,6 +15,9 @@ void BindClassification(json::Binder& x, TProd& prod) {
   if (x.When(prod.indEscala != ieNenhum)) x.Key("indEscala", prod.indEscala, StrToindEscala);
   x.Key("CNPJFab", prod.CNPJFab);
   x.Key("cBenef", prod.cBenef);
+  if (x.When(prod.tpCredPresIBSZFM != tcpNenhum)) {
+    x.Key("tpCredPresIBSZFM", prod.tpCredPresIBSZFM, StrToTpCredPresIBSZFM);
+  }
   x.Key("EXTIPI", prod.EXTIPI);
   x.Key("CFOP", prod.CFOP);
 }

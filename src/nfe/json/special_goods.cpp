@@ -103,6 +103,15 @@ void BindSpecialGoods(json::Binder& x, TProd& prod) {
     x.Date("dVal", batch.dVal);
     x.Key("cAgreg", batch.cAgreg);
   }
+  if (const auto group = x.Object("infProdNFF", !IsBlank(prod.infProdNFF.cProdFisco))) {
+    x.Key("cProdFisco", prod.infProdNFF.cProdFisco);
+    x.Key("cOperNFF", prod.infProdNFF.cOperNFF);
+  }
+  if (const auto group = x.Object("infProdEmb", !IsBlank(prod.infProdEmb.xEmb))) {
+    x.Key("xEmb", prod.infProdEmb.xEmb);
+    x.Key("qVolEmb", prod.infProdEmb.qVolEmb);
+    x.Key("uEmb", prod.infProdEmb.uEmb);
+  }
   if (const auto group = x.Object("veicProd", !IsBlank(prod.veicProd.chassi))) Bind(x, prod.veicProd);
   // One medicine is an object, as the layout has it; more are an array of such objects.
   for (auto& medicine : x.List("med", prod.med, {.append = true, .single_as_object = true})) Bind(x, medicine);

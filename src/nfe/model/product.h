@@ -169,6 +169,19 @@ struct TComb {
   std::vector<TorigCombCollectionItem> origComb;
 };
 
+/// How the authority's own application for simplified notes (NFF) codes the product.
+struct TinfProdNFF {
+  std::string cProdFisco;
+  std::string cOperNFF;
+};
+
+/// The product's packaging, on a simplified note.
+struct TinfProdEmb {
+  std::string xEmb;
+  Currency qVolEmb;
+  std::string uEmb;
+};
+
 struct TProd {
   std::string cProd;
   int nItem = 0;
@@ -198,6 +211,8 @@ struct TProd {
   std::string nItemPed;
   std::vector<TdetExportCollectionItem> detExport;
   std::vector<TRastroCollectionItem> rastro;
+  TinfProdNFF infProdNFF;
+  TinfProdEmb infProdEmb;
   TveicProd veicProd;
   std::vector<TMedCollectionItem> med;
   std::vector<TArmaCollectionItem> arma;

@@ -22,7 +22,7 @@ bool IsPresent(const TDFeReferenciado& group) { return !IsBlank(group.chaveAcess
 bool IsPresent(const TgIS& group) { return group.CSTIS != cstisNenhum; }
 
 bool HasAmounts(const TgIS& group) {
-  return AnyPositive(group.vBCIS, group.pIS, group.qTrib, group.vIS) || !group.uTrib.empty();
+  return AnyPositive(group.vBCIS, group.pIS, group.qTrib, group.vIS) || !IsBlank(group.uTrib);
 }
 
 bool IsPresent(const TIBSCBS& group) { return group.CST != cstNenhum && !group.cClassTrib.empty(); }

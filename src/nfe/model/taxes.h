@@ -86,6 +86,8 @@ struct TICMS {
   TmotRedAdRem motRedAdRem = motTranspColetivo;
   Currency vICMSMonoOp;
   Currency vICMSMonoDif;
+  Currency qBCMonoDif;
+  Currency adRemICMSDif;
   Currency qBCMonoRet;
   Currency adRemICMSRet;
   Currency vICMSMonoRet;

@@ -323,6 +323,8 @@ void BindICMS53(NoteBinder& x, TICMS& icms) {
   x.Field("N15", "pDif", icms.pDif, tcDe4, {1, 7}, kOptional, kDeferredShare);
   x.Amount("N43", "vICMSMonoDif", icms.vICMSMonoDif, kOptional, "Valor do ICMS diferido");
   x.Amount("N39", "vICMSMono", icms.vICMSMono, kOptional, kOwnFuelTax);
+  x.Field("N15", "qBCMonoDif", icms.qBCMonoDif, tcDe4, {1, 15}, kOptional, "Quantidade tributada diferida");
+  x.Field("N15", "adRemICMSDif", icms.adRemICMSDif, tcDe4, {1, 5}, kOptional, "Alíquota ad rem do imposto diferido");
 }
 
 void BindICMS61(NoteBinder& x, TICMS& icms) {

@@ -84,6 +84,7 @@ void BindInfNFe(NoteBinder& x, TNFe& note, const std::optional<xml::CsrtProof>& 
   if (const auto group = x.Group("infRespTec", x.From(kLayout400) && !note.infRespTec.CNPJ.empty())) {
     xml::Bind(x, note.infRespTec, {"#82", "#083", "#084", "#085", "#086", "#087", /*idCSRT_digits=*/2}, proof);
   }
+  xml::Bind(x, note.infSolicNFF, x.From(kLayout400), /*longest=*/5000);
   BindAgropecuario(x, note.agropecuario);
 }
 

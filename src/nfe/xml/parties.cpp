@@ -168,14 +168,13 @@ void BindAvulsa(NoteBinder& x, TAvulsa& office) {
 }
 
 void BindDest(NoteBinder& x, TDest& dest) {
+  // Also when the group is absent: the consumer whom an NFC-e does not name is no contributor.
+  if (x.Reading()) dest.indIEDest = inNaoContribuinte;
   const bool identified = !dest.CNPJCPF.empty() || !dest.idEstrangeiro.empty() || dest.EnderDest.UF == kAbroad;
   const auto group = x.Group("dest", identified || x.Ide().modelo != kModeloNFCe);
   if (!group) return;
-  if (x.Reading()) {
-    dest.indIEDest = inNaoContribuinte;
-  } else if (x.Ide().tpAmb == taHomologacao) {
+  if (x.Writing() && x.Ide().tpAmb == taHomologacao)
     dest.xNome = "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL";
-  }
 
   const bool foreign = x.From(kLayout300) && IsForeign(dest);
   if (x.When(!foreign)) x.CNPJCPF("E02", "E03", dest.CNPJCPF, RequiredIf(x.IsNFe()));

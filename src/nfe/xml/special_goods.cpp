@@ -79,6 +79,18 @@ void Bind(NoteBinder& x, TRastroCollectionItem& batch) {
   x.Field("I85", "cAgreg", batch.cAgreg, tcStr, {1, 20}, kOptional, "Código de Agregação");
 }
 
+void Bind(NoteBinder& x, TinfProdNFF& codes) {
+  x.Field("#", "cProdFisco", codes.cProdFisco, tcStr, {14, 14}, kRequired, "Código Fiscal do Produto");
+  x.Field("#", "cOperNFF", codes.cOperNFF, tcEsp, {1, 5}, kRequired,
+          "Código da operação selecionada na NFF e relacionada ao item");
+}
+
+void Bind(NoteBinder& x, TinfProdEmb& packaging) {
+  x.Field("#", "xEmb", packaging.xEmb, tcStr, {1, 8}, kRequired, "Embalagem do produto");
+  x.Field("#", "qVolEmb", packaging.qVolEmb, tcDe3, {0, 11}, kRequired, "Volume do produto na embalagem");
+  x.Field("#", "uEmb", packaging.uEmb, tcStr, {1, 8}, kRequired, "Unidade de Medida da Embalagem");
+}
+
 void Bind(NoteBinder& x, TveicProd& car) {
   const bool old_names = !x.WrittenFrom(kLayout200);
   x.Field("J02", "tpOp", car.tpOP, StrTotpOP, {1, 1}, kRequired, "Tipo da operação");
@@ -135,6 +147,8 @@ void BindForeignTrade(NoteBinder& x, TProd& prod) {
 void BindSpecialGoods(NoteBinder& x, TProd& prod) {
   if (x.WrittenFrom(kLayout400)) {
     for (auto& batch : x.List("rastro", prod.rastro, AtMost(500, "I80"))) Bind(x, batch);
+    if (const auto group = x.Group("infProdNFF", !IsBlank(prod.infProdNFF.cProdFisco))) Bind(x, prod.infProdNFF);
+    if (const auto group = x.Group("infProdEmb", !IsBlank(prod.infProdEmb.xEmb))) Bind(x, prod.infProdEmb);
   }
   if (const auto group = x.Group("veicProd", !IsBlank(prod.veicProd.chassi))) Bind(x, prod.veicProd);
   for (auto& med : x.List("med", prod.med, AtMost(x.From(kLayout400) ? 1 : 500, "K01"))) Bind(x, med);

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "base/decimal.h"
 #include "base/exception.h"
+#include "base/text.h"
 #include "nfe/model/tax_reform_rules.h"
 #include "nfe/xml/groups.h"
 
@@ -254,10 +256,11 @@ void BindIS(NoteBinder& x, TgIS& tax) {
   x.Percentage("UB07", "pIS", tax.pIS, NeedsFourDecimals(tax.pIS), kRequired, "Alíquota do Imposto Seletivo");
   x.Percentage("UB08", "pISEspec", tax.pISEspec, NeedsFourDecimals(tax.pISEspec), kOptional,
                "Alíquota específica por unidade de medida apropriada");
-  // The layout takes the unit and a quantity above zero together, or neither.
+  // The layout takes the unit and a quantity above zero together, or neither, as they are written: blanks write no
+  // unit, and a quantity below the fourth decimal writes none.
   constexpr std::string_view kUnpaired = "Valor não gerado: as TAG <uTrib> e <qTrib> devem ser informadas em conjunto";
-  const bool has_unit = !tax.uTrib.empty();
-  const bool has_quantity = tax.qTrib > 0;
+  const bool has_unit = !IsBlank(tax.uTrib);
+  const bool has_quantity = RoundTo(tax.qTrib, 4) > 0;
   if (x.When(has_unit && has_quantity)) {
     x.Field("UB09", "uTrib", tax.uTrib, tcStr, {1, 6}, kRequired, "Unidade Tributável");
     x.Field("UB10", "qTrib", tax.qTrib, tcDe4, {1, 15}, kOptional, "Quantidade Tributável");

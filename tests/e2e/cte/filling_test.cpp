@@ -55,6 +55,21 @@ TEST_F(CTeFilling, UnitsAndSealsJoinTheLastInvoiceAndTheCTeIsAuthorised) {
                               "</infNF>")));
 }
 
+TEST_F(CTeFilling, AnEntryWithAnArgumentThatCannotBeReadIsNotAdded) {
+  Start();
+  Fill(Form::kRoad, 32, "12345678", /*paper=*/true);
+  ASSERT_EQ(Call<CTe_DocAntEmi>(std::string(kSender), "", "110042490114", "SP", "Transportadora Anterior"), "Ok");
+  const std::string before = Call<CTe_GetXML>();
+  const std::pair<const char*, std::string> refusals[] = {
+      {"CTe_InfNF", Call<CTe_InfNF>("", "", "1", "103", "31/02/2026", "", "moNF011AAvulsa", 10.0, 1.0, 0.0, 0.0, 10.0,
+                                    10.0, 1.0, 5102)},
+      {"CTe_InfOutros", Call<CTe_InfOutros>("tdOutros", "Romaneio", "7", "05/03/2026", "31/02/2026", ZarvoCurrency{0})},
+      {"CTe_DocAntIdDocAntPap", Call<CTe_DocAntIdDocAntPap>("daCTRC", "1", "", "55", "31/02/2026")},
+  };
+  for (const auto& [name, answer] : refusals) EXPECT_THAT(answer, StartsWith("'31/02/2026' is not a valid")) << name;
+  EXPECT_EQ(Call<CTe_GetXML>(), before);
+}
+
 TEST_F(CTeFilling, AVoidingLeavesTheLayoutOfTheNextCTe) {
   Start();
   const std::vector<std::string> voided = FieldsOf(

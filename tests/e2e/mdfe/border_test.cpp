@@ -117,9 +117,10 @@ TEST_F(MDFeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRea
       {"MDFe_ValePed", [&] { return Call<MDFe_ValePed>(); }, ok},
       {"MDFe_Disp", [&] { return Call<MDFe_Disp>(); }, unreadable},
       {"MDFe_InfPag", [&] { return Call<MDFe_InfPag>(); }, unreadable},
-      {"MDFe_InfBanc", [&] { return Call<MDFe_InfBanc>(); }, ok},
-      {"MDFe_Comp", [&] { return Call<MDFe_Comp>(); }, unreadable},
-      {"MDFe_InfPrazo", [&] { return Call<MDFe_InfPrazo>(); }, unreadable},
+      // The refused payment was not added, so there is none to complete.
+      {"MDFe_InfBanc", [&] { return Call<MDFe_InfBanc>(); }, Eq(kNoItem)},
+      {"MDFe_Comp", [&] { return Call<MDFe_Comp>(); }, Eq(kNoItem)},
+      {"MDFe_InfPrazo", [&] { return Call<MDFe_InfPrazo>(); }, Eq(kNoItem)},
       {"MDFe_infMunDescarga", [&] { return Call<MDFe_infMunDescarga>(); }, ok},
       {"MDFe_infCTe", [&] { return Call<MDFe_infCTe>(); }, ok},
       {"MDFe_infNFe", [&] { return Call<MDFe_infNFe>(); }, ok},

@@ -1,6 +1,7 @@
 // The field exports, as the XML that the library generates from what they wrote shows them.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -89,18 +90,34 @@ TEST_F(MDFeFilling, OnlyAPlainOneDeclaresAPaymentOfHighPerformance) {
   }
 }
 
-TEST_F(MDFeFilling, VouchersStartAnewKeepTheirCategoryAndKeepWhatWasWrittenBeforeAnUnreadableAmount) {
+TEST_F(MDFeFilling, VouchersStartAnewAndKeepTheirCategory) {
   ASSERT_EQ(Call<MDFe_ValePed>(""), "OK");
   std::string xml = Generated();
   EXPECT_THAT(xml, AllOf(Not(HasSubstr("<valePed>")), Not(HasSubstr("<infPag>"))));
 
-  EXPECT_EQ(Call<MDFe_Disp>(std::string(kPartner), "", "555", "", "12.5"),
-            "'12.5' is not a valid floating point value");
+  ASSERT_EQ(Call<MDFe_Disp>(std::string(kPartner), "", "555", "", "12,5"), "OK");
   xml = Generated();
   EXPECT_THAT(Each(xml, "valePed"),
-              ElementsAre(AllOf(HasSubstr("<nCompra>555</nCompra>"), HasSubstr("<vValePed>0.00</vValePed>"),
+              ElementsAre(AllOf(HasSubstr("<nCompra>555</nCompra>"), HasSubstr("<vValePed>12.50</vValePed>"),
                                 HasSubstr("<categCombVeic>07</categCombVeic>"))));
   EXPECT_THAT(xml, Not(HasSubstr("<tpValePed>")));
+}
+
+TEST_F(MDFeFilling, AnEntryWithAnArgumentThatCannotBeReadIsNotAdded) {
+  const std::string partner(kPartner);
+  const std::string before = Generated();
+  const std::vector<std::pair<std::string, std::string>> refusals = {
+      {"MDFe_Disp", Call<MDFe_Disp>(partner, "", "555", "01", "150.75")},
+      {"MDFe_InfPag", Call<MDFe_InfPag>("Outro Embarcador", partner, "", "1.500,00", "1", "1", "0,00")},
+      {"MDFe_InfPag", Call<MDFe_InfPag>("Outro Embarcador", partner, "", "1500,00", "1", "1", "")},
+      {"MDFe_Comp", Call<MDFe_Comp>("01", "1.000,00", "")},
+      {"MDFe_InfPrazo", Call<MDFe_InfPrazo>("3", "31/02/2026", "100,00")},
+      {"MDFe_InfPrazo", Call<MDFe_InfPrazo>("terceira", "05/06/2026", "100,00")},
+      {"MDFe_infCT", Call<MDFe_infCT>("123", "31/02/2026", 1, 0, 10.0)},
+      {"MDFe_infNF", Call<MDFe_infNF>(partner, "05/03/2026", "um", "", "1", "SP", ZarvoCurrency{10'000})},
+  };
+  for (const auto& [name, answer] : refusals) EXPECT_NE(answer, "OK") << name;
+  EXPECT_EQ(Generated(), before);
 }
 
 TEST_F(MDFeFilling, DocumentsJoinTheLastMunicipalityOfUnloading) {

@@ -1,6 +1,7 @@
 // Notes filled, signed and sent as a host does, and what it finds on disk afterwards.
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "e2e/nfe/nfe_host.h"
 
 namespace zarvo::test {
@@ -88,6 +89,37 @@ TEST_F(Sending, ANoteSignedAfterGerarIsSavedAsItStands) {
   ASSERT_EQ(Call<InfoAdc>("", "Entregar na doca 3"), 1);
   ASSERT_EQ(Call<Assinar>(), 1) << Call<GetUltimoErro>();
   EXPECT_THAT(saved(), HasSubstr("<infCpl>Entregar na doca 3</infCpl>"));
+}
+
+/// `xml` with `text` put before `before`, which it must hold.
+std::string Inserted(std::string xml, std::string_view before, std::string_view text) {
+  const std::size_t at = xml.find(before);
+  EXPECT_NE(at, std::string::npos) << before;
+  return at == std::string::npos ? xml : xml.insert(at, text);
+}
+
+TEST_F(Sending, AssinarXMLSignsTheDeferredFuelTaxAndTheGroupsOfASimplifiedNote) {
+  Start();
+  Fill(Model::kNFe, 1);
+  ASSERT_EQ(Call<Gerar>(), 1) << Call<GetUltimoErro>();
+  std::string xml = Call<GetXML>();
+  const std::size_t icms = xml.find("<ICMS>");
+  ASSERT_NE(icms, std::string::npos);
+  const std::string deferred =
+      "<ICMS53><orig>0</orig><CST>53</CST><qBCMono>100.0000</qBCMono><adRemICMS>1.5000</adRemICMS>"
+      "<vICMSMonoOp>150.00</vICMSMonoOp><pDif>40.0000</pDif><vICMSMonoDif>60.00</vICMSMonoDif>"
+      "<vICMSMono>90.00</vICMSMono><qBCMonoDif>40.0000</qBCMonoDif><adRemICMSDif>1.5000</adRemICMSDif></ICMS53>";
+  xml.replace(icms + 6, xml.find("</ICMS>") - icms - 6, deferred);
+  const std::string product =
+      "<infProdNFF><cProdFisco>12345678901234</cProdFisco><cOperNFF>101</cOperNFF></infProdNFF>"
+      "<infProdEmb><xEmb>CX</xEmb><qVolEmb>12.500</qVolEmb><uEmb>ML</uEmb></infProdEmb>";
+  xml = Inserted(xml, "</prod>", product);
+  const std::string request = "<infSolicNFF><xSolic>Pedido 42 do aplicativo</xSolic></infSolicNFF>";
+  xml = Inserted(xml, "</infNFe>", request);
+
+  const std::string signed_xml = Call<AssinarXML>(xml);
+  for (const std::string& group : {deferred, product, request}) EXPECT_THAT(signed_xml, HasSubstr(group));
+  EXPECT_EQ(Flaws(signed_xml, "NFe/nfe_v4.00.xsd", "infNFe"), "");
 }
 
 TEST_F(Sending, ARejectionReachesTheHostWithTheAuthoritysWords) {

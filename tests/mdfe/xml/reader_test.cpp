@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/code_page.h"
+#include "mdfe/ini/manifest_ini.h"
 #include "mdfe/sample_manifests.h"
 #include "mdfe/xml/manifest_text.h"
 #include "platform/files.h"
@@ -85,6 +86,17 @@ TEST(MDFeReader, OtherProgramsDocumentsKeepTheirValues) {
                         "</vContrato><indPag>0</indPag><infBanc><PIX>00000000000</PIX></infBanc>"));
   EXPECT_EQ(payment.Inside("dhIniViagem"), "2021-07-06T15:02:00-03:00");
   EXPECT_EQ(payment.Inside("nAver"), "teste123");
+}
+
+TEST(MDFeReader, KeepsTheGroupsOfTheAuthoritysOwnApplicationsThroughXmlAndIni) {
+  const std::string groups =
+      "<infSolicNFF><xSolic>Pedido 42 do aplicativo</xSolic></infSolicNFF><infPAA><CNPJPAA>11444777000161</CNPJPAA>"
+      "<PAASignature><SignatureValue>c2lnbmF0dXJl</SignatureValue><RSAKeyValue><Modulus>bW9kdWx1cw==</Modulus>"
+      "<Exponent>AQAB</Exponent></RSAKeyValue></PAASignature></infPAA>";
+  TMDFe manifest = Read(Manifest(groups), test::MinimalMDFe());
+  manifest.infMDFe.Id.clear();
+  EXPECT_THAT(Write(manifest).xml, HasSubstr(groups));
+  EXPECT_THAT(Write(MDFeOfIni(IniOf(manifest))).xml, HasSubstr(groups));
 }
 
 TEST(MDFeReader, NamesWhatIsMissing) {

@@ -175,6 +175,17 @@ TEST(NFeIniReader, TakesTheStateAndThePlaceOfTheSaleFromTheIssuer) {
   EXPECT_EQ(given.cMunFG, 1);
 }
 
+TEST(NFeIniReader, ARecipientWhoIsNotNamedIsNoContributor) {
+  const std::pair<std::string_view, TindIEDest> cases[] = {
+      {"[Identificacao]\nmodelo=65", inNaoContribuinte},
+      {"[Destinatario]\nxNome=Consumidor", inNaoContribuinte},
+      {"[Destinatario]\nCNPJCPF=11444777000161", inContribuinte},
+      {"[Destinatario]\nidEstrangeiro=X1", inContribuinte},
+      {"[Destinatario]\nindIEDest=1", inContribuinte},
+  };
+  for (const auto& [text, indicator] : cases) EXPECT_EQ(NoteOfIni(text).Dest.indIEDest, indicator) << text;
+}
+
 TEST(NFeIniReader, KeepsWhatTheTextDoesNotGuardAndAppendsToLists) {
   const TNFe before = test::NFeWithEveryHeaderGroup();
   const TNFe after = NoteOfIni("[Retirada]\nCNPJ=1\n[Destinatario]\nnro=\n[pag001]\ntPag=03\nvTroco=0", before);

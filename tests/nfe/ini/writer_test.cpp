@@ -90,12 +90,12 @@ TEST_F(NFeIniWriter, NamesAndOrdersTheNumberedSections) {
                              HasSubstr("retTrib autXML01 autXML02 Transportador Reboque001 Volume001 Lacre001001 "
                                        "Lacre001002 Fatura Duplicata001 Duplicata002 pag001 pag002 infIntermed "
                                        "DadosAdicionais InfAdic001 ObsFisco001 procRef001 Compra cana forDia001 "
-                                       "forDia002 deduc001 infNFeSupl infRespTec guiaTransito")));
+                                       "forDia002 deduc001 infNFeSupl infRespTec infSolicNFF guiaTransito")));
   for (const char* run : {"Produto001 NVE001001 NVE001002 CIDE001", "ICMSComb001 gCred0011 ICMS001",
                           "COFINS001 obsContItem001 obsFiscoItem001 DFeReferenciado001",
                           "DI002001 LADI002001001 DI002002 LADI002002001 detExport002001", "Produto003 Veiculo003",
-                          "Rastro004001 Medicamento004001", "Arma005001", "Combustivel006 origComb00601 CIDE006",
-                          "Exporta cana", "defensivo01"}) {
+                          "Rastro004001 infProdNFF004 infProdEmb004 Medicamento004001", "Arma005001",
+                          "Combustivel006 origComb00601 CIDE006", "Exporta cana", "defensivo01"}) {
     EXPECT_THAT(SectionNames(test::NFeWithSpecialGoods()), HasSubstr(run));
   }
   for (const char* run : {"Identificacao gPagAntecipado01",

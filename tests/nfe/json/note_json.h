@@ -22,10 +22,7 @@ inline TNFe ThroughJson(const TNFe& note) { return NoteOfJson(JsonOf(note)); }
 inline TNFe WithoutUnexchangedFields(TNFe note) {
   note.Ide.hSaiEnt = {};
   note.Ide.dPrevEntrega = {};
-  for (TDetCollectionItem& item : note.Det) {
-    item.Prod.tpCredPresIBSZFM = tcpNenhum;
-    item.Imposto.IPI.clEnq.clear();
-  }
+  for (TDetCollectionItem& item : note.Det) item.Imposto.IPI.clEnq.clear();
   return note;
 }
 

@@ -23,6 +23,7 @@ using test::SoundNFe;
 using test::ValidatorFor;
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(BusinessRules, PassSoundNotesOfEitherModel) {
   for (const TNFe& note : {SoundNFe(), SoundNFCe()}) {
@@ -30,6 +31,12 @@ TEST(BusinessRules, PassSoundNotesOfEitherModel) {
     EXPECT_TRUE(validator.Validar(Agora()));
     EXPECT_EQ(validator.Erros, "");
   }
+}
+
+TEST(BusinessRules, PassAnNFCeThatNamesNoRecipientReadBackFromItsXml) {
+  const TNFe note = SoundNFCe();
+  ASSERT_EQ(note.Dest.CNPJCPF, "");
+  EXPECT_THAT(Findings(test::NoteOf(test::XmlOf(note))), IsEmpty());
 }
 
 TEST(BusinessRules, HeadTheFindingsWithTheNumberAndForgetThemOnTheNextCheck) {

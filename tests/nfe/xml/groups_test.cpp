@@ -262,6 +262,15 @@ TEST(Groups, TaxReform) {
          n.Det[0].Imposto.ISel = {cstis000, "000001", 0, 0.1234, 1.5};
        },
        "IS", "CSTIS=000 cClassTribIS=000001 vBCIS=0.00 pIS=0.1234 pISEspec=1.50 vIS=0.00"},
+      // The unit and the quantity go together as they are written: blanks are no unit, and 0.00004 no quantity.
+      {[](TNFe& n) { n.Det[0].Imposto.ISel = {cstis000, "000001", 10, 1, 0, "   ", 2, 0.10}; }, "IS",
+       "CSTIS=000 cClassTribIS=000001 vBCIS=10.00 pIS=1.00 vIS=0.10"},
+      {[](TNFe& n) { n.Det[0].Imposto.ISel = {cstis000, "000001", 10, 1, 0, "KG", 0.00004, 0.10}; }, "IS",
+       "CSTIS=000 cClassTribIS=000001 vBCIS=10.00 pIS=1.00 vIS=0.10"},
+      {[](TNFe& n) { n.Det[0].Imposto.ISel = {cstis000, "000001", 0, 0, 0, "   "}; }, "IS",
+       "CSTIS=000 cClassTribIS=000001"},
+      {[](TNFe& n) { n.Det[0].Imposto.ISel = {cstis000, "000001", 10, 1, 0, "KG", 0.00005, 0.10}; }, "IS",
+       "CSTIS=000 cClassTribIS=000001 vBCIS=10.00 pIS=1.00 uTrib=KG qTrib=0.0001 vIS=0.10"},
       {[](TNFe& n) { n.Total.IBSCBSTot.vBCIBSCBS = 100; }, "IBSCBSTot", "absent"},
       {[](TNFe& n) {
          n.Det[0].Imposto.IBSCBS = {cst010, "010001"};

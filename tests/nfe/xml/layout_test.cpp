@@ -91,10 +91,7 @@ TEST_F(NFeLayout, TheSamplesFillEveryElementOfTheSchema) {
     writer.GerarXml();
     ErasePairs(writer.Document.Root(), unused);
   }
-  // Only the authority's own application issues the simplified notes (NFF).
-  std::erase_if(unused, [](const std::string& pair) { return Contains(pair, "NFF") || Contains(pair, "infProdEmb"); });
-  // The schema still admits these two, which `vICMSMonoOp` and `pDif` have replaced.
-  EXPECT_THAT(unused, testing::ElementsAre("ICMS53/adRemICMSDif", "ICMS53/qBCMonoDif"));
+  EXPECT_THAT(unused, IsEmpty());
 }
 
 /// Each attribute and simple element as "path=value", in document order, without what the writer may change: accents,

@@ -107,6 +107,10 @@ TEST(NFeReader, TheLayoutDecidesWhichFieldsCount) {
   EXPECT_EQ(newer.pag[1].tPag, fpCartaoDebito);
 }
 
+TEST(NFeReader, ARecipientWhomTheNoteDoesNotNameIsNoContributor) {
+  EXPECT_EQ(NoteOf(NoteText(Ide("<mod>65</mod>"))).Dest.indIEDest, inNaoContribuinte);
+}
+
 TEST(NFeReader, WhatIsAbsentGetsItsDefault) {
   const TNFe note = NoteOf(
       NoteText(Ide("<NFref><refNF/></NFref><NFref><refNFP><mod>04</mod></refNFP></NFref>") +

@@ -81,10 +81,8 @@ TEST_F(CTeSchemas, AcceptEveryWrapper) {
 
 // A field that the writer forgot would pass both validation and the round trip.
 TEST_F(CTeSchemas, NameNoElementThatTheSamplesLack) {
-  const std::set<std::string> not_ours = {// Of the authority's own issuing applications.
-                                          "infSolicNFF", "xSolic", "infPAA", "CNPJPAA", "PAASignature", "RSAKeyValue",
-                                          // Of the messages that share the schema file.
-                                          "idLote", "infRec", "nRec", "tMed"};
+  // Of the messages that share the schema file.
+  const std::set<std::string> not_ours = {"idLote", "infRec", "nRec", "tMed"};
   const std::regex declaration(R"re(<xs:element name="(\w+)")re");
   for (const TVersaoCTe versao : {ve300, ve400}) {
     std::string written;
