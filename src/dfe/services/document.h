@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/run_then.h"
 #include "dfe/ZUZeDFe.h"
 #include "dfe/services/family.h"
 #include "dfe/xml/ZUZeXmlDocument.h"
@@ -104,6 +105,10 @@ class Document {
   bool TakeAuthorisedFile(std::string_view digVal, bool ignore_case = false);
   /// Takes the protocol's values, and leaves the XML alone.
   void Record(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version);
+  /// Drops the protocol, and the signature with it, of a model that is no longer the document that the protocol is
+  /// about: one changed since its authorisation, or read from a record that is not sound. What prints or reports the
+  /// model's protocol asks this first; `Generate` and `LerXML` do the same by themselves.
+  void KeepOnlyItsOwnProtocol();
   /// Records the protocol. One that authorises or denies the document is joined to it and saved: either is a record
   /// that the issuer must keep. A protocol about other bytes than the signed ones raises the family's exception, and
   /// is not taken.
@@ -151,6 +156,8 @@ class Document {
   virtual TSignature& Signature() = 0;
   virtual Generated Write() = 0;
   virtual void Read(const std::string& xml) = 0;
+  /// The writer's text of the document that `xml` holds, once read; `RewrittenBy` gives it for the family's model.
+  virtual std::string Rewritten(const std::string& xml) = 0;
   /// Fills the group outside the signed element (the QR code), once the signature is known. False when there is none.
   virtual bool AddSupplement() = 0;
   /// Appends that group to `document`, the document element of the last generation's tree, and gives the writer's
@@ -181,6 +188,20 @@ class Document {
     return {std::move(writer.Document), std::move(writer.ListaDeAlertas)};
   }
 
+  /// Reads `xml` into `model` and writes it, and leaves `model` as it was.
+  template <typename Model>
+  std::string RewrittenBy(Model& model, const std::string& xml) {
+    const Model kept = model;
+    std::string written;
+    RunThen(
+        [&] {
+          Read(xml);
+          written = WriteModel().document.Xml();
+        },
+        [&] { model = kept; });
+    return written;
+  }
+
   /// Has a family's writer, with the configured options, append the supplement to `document`.
   template <typename Writer>
   std::vector<std::string> WriteSupplementBy(Writer&& writer, TZUZeXmlNode document) const {
@@ -207,7 +228,11 @@ class Document {
 
  private:
   TConfiguracoes& Settings() const;
+  /// `Write` in the configured time zone.
+  Generated WriteModel();
   Generated Generate();
+  /// Forgets the protocol and the signature that the model holds, as a new document has neither.
+  void DropProtocol();
   void AddAlerts(const std::vector<std::string>& alerts);
   bool KeepsItsRecord();
   void ReadSignatureBack();
