@@ -159,8 +159,6 @@ void TNotasFiscais::ImprimirResumido() { PrinterOfAll().ImprimirDANFEResumido();
 void TNotasFiscais::ImprimirPDF() { PrinterOfAll().ImprimirDANFEPDF(); }
 void TNotasFiscais::ImprimirPDF(std::string& stream) { PrinterOfAll().ImprimirDANFEPDF(stream); }
 void TNotasFiscais::ImprimirResumidoPDF() { PrinterOfAll().ImprimirDANFEResumidoPDF(); }
-void TNotasFiscais::ImprimirResumidoPDF(std::string& stream) {
-  PrinterOfAll().ImprimirDANFEResumidoPDF(stream);
-}
+void TNotasFiscais::ImprimirResumidoPDF(std::string& stream) { PrinterOfAll().ImprimirDANFEResumidoPDF(stream); }
 
 }  // namespace zarvo::nfe
