@@ -126,7 +126,7 @@ void Document::AddAlerts(const std::vector<std::string>& alerts) {
 void Document::LerXML(std::string_view xml) {
   SetXMLOriginal(xml);
   Read(xml_);
-  if (Protocol().nProt.empty() || AuthorshipOf(Protocol().digVal) == Authorship::kAuthorised) return;
+  if (!HoldsProtocol() || AuthorshipOf(Protocol().digVal) == Authorship::kAuthorised) return;
   // A record whose document is not the one that its protocol authorised is read as that document alone.
   std::string error;
   const std::string document = DocumentElement(error);
@@ -135,7 +135,7 @@ void Document::LerXML(std::string_view xml) {
 }
 
 void Document::KeepOnlyItsOwnProtocol() {
-  if (Protocol().nProt.empty()) return;
+  if (!HoldsProtocol()) return;
   std::string error;
   const std::string generated = WriteModel().document.Xml();
   if (AuthorshipOf(DocumentElement(generated, error), Protocol().digVal, false) == Authorship::kAuthorised) return;
@@ -144,6 +144,8 @@ void Document::KeepOnlyItsOwnProtocol() {
   if (AuthorshipOf(Protocol().digVal) == Authorship::kAuthorised && Rewritten(xml_) == generated) return;
   DropProtocol();
 }
+
+bool Document::HoldsProtocol() const { return !Protocol().nProt.empty() || Confirmado() || Denegado(); }
 
 void Document::DropProtocol() {
   Protocol() = {};

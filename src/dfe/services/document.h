@@ -231,6 +231,9 @@ class Document {
   /// `Write` in the configured time zone.
   Generated WriteModel();
   Generated Generate();
+  /// Whether the model holds a protocol that speaks for the document: one with a number, or one that says that the
+  /// document was authorised or denied.
+  bool HoldsProtocol() const;
   /// Forgets the protocol and the signature that the model holds, as a new document has neither.
   void DropProtocol();
   void AddAlerts(const std::vector<std::string>& alerts);

@@ -91,11 +91,16 @@ TEST_F(MDFeAuthorisedRecord, AChangedRecordLoadsAsAManifestNotAuthorised) {
   const std::string pdf = "pdf/" + key + "-mdfe.pdf";
   const std::string record = Record();
 
-  ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), ReplaceAll(record, kValue, kLoweredValue)), "OK");
-  EXPECT_THAT(authority_.PdfText(Read(pdf)), AllOf(HasSubstr("14.000,00"), Not(HasSubstr(protocol[2]))));
-  EXPECT_THAT(Call<MDFe_RetornarXML>(),
-              AllOf(HasSubstr(kLoweredValue), Not(HasSubstr("<protMDFe")), Not(HasSubstr(protocol[2]))));
-  EXPECT_THAT(FieldsOf(Call<MDFe_DadosRetorno>()), ElementsAre("0", "", "", _, key, ""));
+  // Also with the number of its protocol taken away, which leaves the protocol saying "authorised".
+  const std::string changed = ReplaceAll(record, kValue, kLoweredValue);
+  for (const std::string& xml : {changed, ReplaceAll(changed, "<nProt>" + protocol[2] + "</nProt>", "")}) {
+    platform::RemoveFile(Path(pdf));
+    ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), xml), "OK");
+    EXPECT_THAT(authority_.PdfText(Read(pdf)), AllOf(HasSubstr("14.000,00"), Not(HasSubstr(protocol[2]))));
+    EXPECT_THAT(Call<MDFe_RetornarXML>(),
+                AllOf(HasSubstr(kLoweredValue), Not(HasSubstr("<protMDFe")), Not(HasSubstr(protocol[2]))));
+    EXPECT_THAT(FieldsOf(Call<MDFe_DadosRetorno>()), ElementsAre("0", "", "", _, key, ""));
+  }
 
   // The record, as it was saved and as another program lays it out, is the authorised manifest still.
   const std::string laid_out =
