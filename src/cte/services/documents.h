@@ -43,7 +43,7 @@ class Conhecimento : public Document {
   TSignature& Signature() override { return CTe.signature; }
   Generated Write() override;
   void Read(const std::string& xml) override;
-  std::string Rewritten(const std::string& xml) override { return RewrittenBy(CTe, xml); }
+  std::string Rewritten(const std::string& xml) override { return RewrittenAs<Conhecimento>(owner_, xml); }
   bool AddSupplement() override;
   std::vector<std::string> WriteSupplement(TZUZeXmlNode document) override;
   std::string SchemaFile() const override;

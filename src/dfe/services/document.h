@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/run_then.h"
 #include "dfe/ZUZeDFe.h"
 #include "dfe/services/family.h"
 #include "dfe/xml/ZUZeXmlDocument.h"
@@ -156,7 +155,8 @@ class Document {
   virtual TSignature& Signature() = 0;
   virtual Generated Write() = 0;
   virtual void Read(const std::string& xml) = 0;
-  /// The writer's text of the document that `xml` holds, once read; `RewrittenBy` gives it for the family's model.
+  /// The writer's text of the document that `xml` holds, as a document just made would read and write it;
+  /// `RewrittenAs` gives it.
   virtual std::string Rewritten(const std::string& xml) = 0;
   /// Fills the group outside the signed element (the QR code), once the signature is known. False when there is none.
   virtual bool AddSupplement() = 0;
@@ -188,18 +188,13 @@ class Document {
     return {std::move(writer.Document), std::move(writer.ListaDeAlertas)};
   }
 
-  /// Reads `xml` into `model` and writes it, and leaves `model` as it was.
-  template <typename Model>
-  std::string RewrittenBy(Model& model, const std::string& xml) {
-    const Model kept = model;
-    std::string written;
-    RunThen(
-        [&] {
-          Read(xml);
-          written = WriteModel().document.Xml();
-        },
-        [&] { model = kept; });
-    return written;
+  /// A new `Item` of `owner` reads `xml` and writes it.
+  template <typename Item, typename Owner>
+  static std::string RewrittenAs(Owner& owner, const std::string& xml) {
+    Item item(owner);
+    Document& read = item;
+    read.Read(xml);
+    return read.WriteModel().document.Xml();
   }
 
   /// Has a family's writer, with the configured options, append the supplement to `document`.

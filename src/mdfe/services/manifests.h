@@ -41,7 +41,7 @@ class TManifesto : public Document {
   TSignature& Signature() override { return MDFe.signature; }
   Generated Write() override;
   void Read(const std::string& xml) override;
-  std::string Rewritten(const std::string& xml) override { return RewrittenBy(MDFe, xml); }
+  std::string Rewritten(const std::string& xml) override { return RewrittenAs<TManifesto>(owner_, xml); }
   bool AddSupplement() override;
   std::vector<std::string> WriteSupplement(TZUZeXmlNode document) override;
   std::string SchemaFile() const override;

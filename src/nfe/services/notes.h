@@ -54,7 +54,7 @@ class NotaFiscal : public Document {
   TSignature& Signature() override { return NFe.signature; }
   Generated Write() override;
   void Read(const std::string& xml) override;
-  std::string Rewritten(const std::string& xml) override { return RewrittenBy(NFe, xml); }
+  std::string Rewritten(const std::string& xml) override { return RewrittenAs<NotaFiscal>(owner_, xml); }
   bool AddSupplement() override;
   std::vector<std::string> WriteSupplement(TZUZeXmlNode document) override;
   std::string SchemaFile() const override;

@@ -131,15 +131,21 @@ TEST_F(MDFeManifests, ARecordOfAnotherProgramKeepsItsProtocolUntilItsModelChange
       "</mdfeProc>\r\n");
   TManifestos& manifests = component_.Manifestos;
 
-  manifests.Clear();
-  manifests.LoadFromFile(folder_.Write("record.xml", record));
-  ASSERT_EQ(manifests[0].MDFe.emit.xNome, "Transportes João");
-  manifests[0].KeepOnlyItsOwnProtocol();
-  EXPECT_EQ(manifests[0].MDFe.procMDFe.nProt, "935260000012345");
-  manifests[0].MDFe.tot.vCarga = 1;
-  manifests[0].KeepOnlyItsOwnProtocol();
-  EXPECT_EQ(manifests[0].MDFe.procMDFe.cStat, 0);
-  EXPECT_EQ(manifests[0].MDFe.procMDFe.nProt, "");
+  const std::string file = folder_.Write("record.xml", record);
+  // A value changed, and one given where the record has none.
+  const std::function<void(TMDFe&)> changes[] = {[](TMDFe& m) { m.tot.vCarga = 1; },
+                                                 [](TMDFe& m) { m.infAdic.infCpl = "Outra doca"; }};
+  for (const auto& change : changes) {
+    manifests.Clear();
+    manifests.LoadFromFile(file);
+    ASSERT_EQ(manifests[0].MDFe.emit.xNome, "Transportes João");
+    manifests[0].KeepOnlyItsOwnProtocol();
+    EXPECT_EQ(manifests[0].MDFe.procMDFe.nProt, "935260000012345");
+    change(manifests[0].MDFe);
+    manifests[0].KeepOnlyItsOwnProtocol();
+    EXPECT_EQ(manifests[0].MDFe.procMDFe.cStat, 0);
+    EXPECT_EQ(manifests[0].MDFe.procMDFe.nProt, "");
+  }
 
   // A record whose manifest was changed loads as that manifest alone.
   manifests.Clear();
