@@ -109,8 +109,9 @@ TEST_F(AuthorisedRecord, ANoteChangedAfterItsAuthorisationIsPrintedAndAnsweredAs
          EXPECT_EQ(Call<SalvarDANFE>(Path("pdf")), "OK");
          const std::string text = authority_.PdfText(Read(Files("pdf").at(0)));
          platform::RemoveFile(Path(Files("pdf").at(0)));
-         EXPECT_THAT(text, AllOf(HasSubstr("Entregue em duas caixas"), HasSubstr("NFC-E NÃO ENVIADA PARA SEFAZ"),
-                                 Not(HasSubstr("Protocolo de Autorização"))));
+         EXPECT_THAT(text,
+                     AllOf(HasSubstr("Entregue em duas caixas"), HasSubstr("VALOR A PAGAR R$ 90,00"),
+                           HasSubstr("NFC-E NÃO ENVIADA PARA SEFAZ"), Not(HasSubstr("Protocolo de Autorização"))));
          return text;
        }},
       {"ImprimirNFCeESCPOS",
@@ -133,7 +134,8 @@ TEST_F(AuthorisedRecord, ANoteChangedAfterItsAuthorisationIsPrintedAndAnsweredAs
     const std::string record = RecordOf(key, Model::kNFCe);
 
     ASSERT_EQ(Call<InfoAdc>("", "Entregue em duas caixas"), 1);
-    ASSERT_EQ(Call<TotalICMS>(100.0, 18.0, 0.0, 0.0, 100.0, 0.0, 0.0, 0.0, 10.0, 0.0, 0.0, 0.0, 0.0, 90.0), 1);
+    // A discount of 10,00 on the total.
+    ASSERT_EQ(Call<TotalICMS>(100.0, 18.0, 0.0, 0.0, 100.0, 0.0, 0.0, 10.0, 0.0, 0.0, 0.0, 0.0, 0.0, 90.0), 1);
     const std::string digest = RetornarConteudoEntre(record, "<digVal>", "</digVal>");
     EXPECT_THAT(read(), AllOf(Not(HasSubstr(authorised[2])), Not(HasSubstr(ToHex(digest)))));
     EXPECT_THAT(Retorno(), ElementsAre("0", "", "", _, key, _));
