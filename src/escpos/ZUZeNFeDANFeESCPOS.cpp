@@ -8,6 +8,7 @@
 
 #include "base/number_mask.h"
 #include "base/text.h"
+#include "dfe/services/family.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/validation/formatting.h"
 #include "nfe/ZUZeNFe.h"
@@ -26,6 +27,12 @@ std::string Money(Currency value) { return FormatFloat(",0.00", value); }
 std::string Minus(Currency value) { return "-" + Money(value); }
 std::string Plus(Currency value) { return "+" + Money(value); }
 std::string Stamp(DateTime value) { return value.IsZero() ? std::string() : platform::DateTimeToStr(value); }
+
+/// The authority has denied the note's use: its protocol is that of the denial.
+bool Denied(const TNFe& note) { return dfe::kDenied.Has(note.procNFe.cStat); }
+
+/// The authority has answered, and neither authorised nor denied the note.
+bool Rejected(const TNFe& note) { return note.procNFe.cStat > 0 && Trim(note.procNFe.nProt).empty(); }
 
 std::size_t LineCount(std::string_view text) { return SplitLines(text).size(); }
 
@@ -173,6 +180,13 @@ class TZUZeNFeDANFeESCPOS::Builder {
       lines.push_back("</ce>" + C + "<n>" +
                       Wrap("EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL", fill == 0 ? half_ : W) + "</n>");
     }
+    const int width = fill == 0 ? half_ : W;
+    if (Denied(note)) lines.push_back("</ce>" + C + "<n>" + Wrap("NFC-e DENEGADA", width) + "</n>");
+    if (Rejected(note)) {
+      lines.push_back("</ce>" + C + "<n>" + Wrap("NFC-e NÃO AUTORIZADA", width) + "</n>");
+      lines.push_back("</ce>" + C +
+                      WrapLiteral(fmt::format("{} - {}", note.procNFe.cStat, note.procNFe.xMotivo), width));
+    }
     if (note.Ide.tpEmis != teNormal && note.procNFe.nProt.empty()) {
       const int normal = printer_.ColunasFonteNormal;
       if (fill == 0) {
@@ -220,11 +234,21 @@ class TZUZeNFeDANFeESCPOS::Builder {
         "NFC-e nº " + Number(note) + " Série " + IntToStrZero(note.Ide.serie, 3) + "|" + Stamp(note.Ide.dEmi) + "</n>";
     if (!authorised) first += form_.ViaConsumidor ? "|Via Consumidor" : "|Via Empresa";
     std::string text = "</ce>" + C + "<n>" + Wrap(first, width) + std::string(kCrLf);
-    if (note.Ide.tpEmis != teOffLine || authorised) {
-      text += C + "<n>" + Wrap("Protocolo de Autorização:</n>|" + TextoLiteral(Trim(note.procNFe.nProt)), width) +
+    // One that the authority refused has no protocol to show, not even an empty one.
+    if ((note.Ide.tpEmis != teOffLine || authorised) && !Rejected(note)) {
+      const bool denied = Denied(note);
+      text += C + "<n>" +
+              Wrap(std::string(denied ? "Protocolo de Denegação de Uso:" : "Protocolo de Autorização:") + "</n>|" +
+                       TextoLiteral(Trim(note.procNFe.nProt)),
+                   width) +
               std::string(kCrLf);
-      if (!note.procNFe.dhRecbto.IsZero()) {
-        text += C + "<n>" + Wrap("Data de Autorização</n>|" + Stamp(note.procNFe.dhRecbto), width) + std::string(kCrLf);
+      // The moment of a rejection is no authorisation's.
+      if (authorised && !note.procNFe.dhRecbto.IsZero()) {
+        text += C + "<n>" +
+                Wrap(std::string(denied ? "Data de Denegação" : "Data de Autorização") + "</n>|" +
+                         Stamp(note.procNFe.dhRecbto),
+                     width) +
+                std::string(kCrLf);
       }
     }
     return ReplaceAll(text + "</fn>", "|", separator);

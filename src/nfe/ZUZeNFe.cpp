@@ -96,8 +96,18 @@ bool TZUZeNFe::AdministrarCSC(std::string_view ARaizCNPJ, TdfeIndOperacao AIndOP
   return service.Executar() || Refuse(service.Msg);
 }
 
-void TZUZeNFe::ImprimirEvento() { RequireDANFE().ImprimirEVENTO(); }
-void TZUZeNFe::ImprimirEventoPDF() { RequireDANFE().ImprimirEVENTOPDF(); }
+// An event's receipt shows the protocol of its note too.
+void TZUZeNFe::ImprimirEvento() {
+  TZUZeDFeDANFeReport& printer = RequireDANFE();
+  NotasFiscais.KeepOnlyOwnProtocols();
+  printer.ImprimirEVENTO();
+}
+
+void TZUZeNFe::ImprimirEventoPDF() {
+  TZUZeDFeDANFeReport& printer = RequireDANFE();
+  NotasFiscais.KeepOnlyOwnProtocols();
+  printer.ImprimirEVENTOPDF();
+}
 void TZUZeNFe::ImprimirInutilizacao() { RequireDANFE().ImprimirINUTILIZACAO(); }
 void TZUZeNFe::ImprimirInutilizacaoPDF() { RequireDANFE().ImprimirINUTILIZACAOPDF(); }
 

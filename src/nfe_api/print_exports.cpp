@@ -105,7 +105,9 @@ const void* ZARVO_CALL ImprimirNFCeESCPOS(const char* modelo, const char* porta,
 
 ZarvoText ZARVO_CALL GetURL(const char* cIdToken) {
   return TextExport([&] {
-    const TNFe& note = TheLibrary().Note().NFe;
+    NotaFiscal& current = TheLibrary().Note();
+    current.KeepOnlyItsOwnProtocol();
+    const TNFe& note = current.NFe;
     TZUZeNFe& component = TheLibrary().Component();
     const std::string issued = DateTimeTodhUTC(note.Ide.dEmi, GetUTC(note.Emit.EnderEmit.UF, note.Ide.dEmi));
     return fmt::format("{}chNFe={}&nVersao=100&tpAmb={}{}&dhEmi={}&vNF={}&vICMS={}&digVal={}&cIdToken={}",

@@ -95,7 +95,9 @@ ZarvoText ZARVO_CALL GetRetorno() {
     const Library& library = TheLibrary();
     if (!library.HasNote()) return "-1|Nenhuma NF ativa||||" + library.last_log_line;
 
-    const TNFe& note = library.Note().NFe;
+    NotaFiscal& current = library.Note();
+    current.KeepOnlyItsOwnProtocol();
+    const TNFe& note = current.NFe;
     const TProcNFe& protocol = note.procNFe;
     return fmt::format("{}|{}|{}|{}|{}|{}", protocol.cStat, protocol.xMotivo, protocol.nProt,
                        platform::DateTimeToStr(protocol.dhRecbto), Mid(note.infNFe.ID, 3), library.last_log_line);

@@ -123,20 +123,35 @@ std::string Conhecimento::ModalSchemaFile(std::string_view modal) const {
   return owner_.ModalSchemaFile(modal, CTe.infCTe.versao);
 }
 
-void Conhecimento::Imprimir() { owner_.RequireDACTE().ImprimirDACTe(&CTe); }
+void Conhecimento::Imprimir() {
+  TZUZeCTeDACTEClass& printer = owner_.RequireDACTE();
+  KeepOnlyItsOwnProtocol();
+  printer.ImprimirDACTe(&CTe);
+}
 
-void Conhecimento::ImprimirPDF() { owner_.RequireDACTE().ImprimirDACTePDF(&CTe); }
+void Conhecimento::ImprimirPDF() {
+  TZUZeCTeDACTEClass& printer = owner_.RequireDACTE();
+  KeepOnlyItsOwnProtocol();
+  printer.ImprimirDACTePDF(&CTe);
+}
 
 void Conhecimento::ImprimirPDF(std::string& stream) {
   TZUZeCTeDACTEClass& printer = owner_.RequireDACTE();
   stream.clear();
+  KeepOnlyItsOwnProtocol();
   printer.ImprimirDACTePDF(stream, &CTe);
 }
 
 TConhecimentos::TConhecimentos(TZUZeCTe& owner) : Collection(owner) {}
 
-void TConhecimentos::Imprimir() { Owner().RequireDACTE().ImprimirDACTe(); }
-void TConhecimentos::ImprimirPDF() { Owner().RequireDACTE().ImprimirDACTePDF(); }
-void TConhecimentos::ImprimirPDF(std::string& stream) { Owner().RequireDACTE().ImprimirDACTePDF(stream); }
+TZUZeCTeDACTEClass& TConhecimentos::PrinterOfAll() {
+  TZUZeCTeDACTEClass& printer = Owner().RequireDACTE();
+  KeepOnlyOwnProtocols();
+  return printer;
+}
+
+void TConhecimentos::Imprimir() { PrinterOfAll().ImprimirDACTe(); }
+void TConhecimentos::ImprimirPDF() { PrinterOfAll().ImprimirDACTePDF(); }
+void TConhecimentos::ImprimirPDF(std::string& stream) { PrinterOfAll().ImprimirDACTePDF(stream); }
 
 }  // namespace zarvo::cte

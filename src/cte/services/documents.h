@@ -10,6 +10,7 @@
 namespace zarvo::cte {
 
 class TZUZeCTe;
+class TZUZeCTeDACTEClass;
 
 class Conhecimento : public Document {
  public:
@@ -42,6 +43,7 @@ class Conhecimento : public Document {
   TSignature& Signature() override { return CTe.signature; }
   Generated Write() override;
   void Read(const std::string& xml) override;
+  std::string Rewritten(const std::string& xml) override { return RewrittenAs<Conhecimento>(owner_, xml); }
   bool AddSupplement() override;
   std::vector<std::string> WriteSupplement(TZUZeXmlNode document) override;
   std::string SchemaFile() const override;
@@ -61,6 +63,10 @@ class TConhecimentos : public Collection<Conhecimento, TZUZeCTe> {
   void Imprimir();
   void ImprimirPDF();
   void ImprimirPDF(std::string& stream);
+
+ private:
+  /// The linked printer, once every document holds only its own protocol.
+  TZUZeCTeDACTEClass& PrinterOfAll();
 };
 
 }  // namespace zarvo::cte

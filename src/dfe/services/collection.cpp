@@ -82,6 +82,10 @@ void Documents::Validar() {
   for (Document& document : *this) document.Validar();
 }
 
+void Documents::KeepOnlyOwnProtocols() {
+  for (Document& document : *this) document.KeepOnlyItsOwnProtocol();
+}
+
 bool Documents::VerificarAssinatura(std::string& Erros) {
   Erros = Empty() ? fmt::format(fmt::runtime(owner_.Traits().texts.nothing_loaded), owner_.GetNomeModeloDFe()) : "";
   for (Document& document : *this) {

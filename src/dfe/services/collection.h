@@ -52,6 +52,8 @@ class Documents {
   bool VerificarAssinatura(std::string& Erros);
   /// A file name is for a single document: several are saved in its folder, each under its own name.
   bool GravarXML(std::string_view PathNomeArquivo = {});
+  /// `KeepOnlyItsOwnProtocol` of each, as before a printer prints them all.
+  void KeepOnlyOwnProtocols();
 
   /// Adds every document of the text, bare or with its protocol, and with `generate` writes each anew. A document that
   /// cannot be read raises and is not added. True when the collection is not empty afterwards.

@@ -94,17 +94,20 @@ const std::string& Document::GenerateForSigning(std::function<bool()> unchanged)
   return xml_;
 }
 
+Document::Generated Document::WriteModel() {
+  TimeZoneConf() = Settings().WebServices.TimeZoneConf;
+  return Write();
+}
+
 Document::Generated Document::Generate() {
   const std::string earlier_key = NumID();
-  TimeZoneConf() = Settings().WebServices.TimeZoneConf;
-  Generated generated = Write();
+  Generated generated = WriteModel();
   // A document changed after its authorisation is another one, new and unsigned, which the protocol is not about.
   if (!Protocol().nProt.empty()) {
     std::string error;
     const std::string element = DocumentElement(generated.document.Xml(), error);
     if (AuthorshipOf(element, Protocol().digVal, false) != Authorship::kAuthorised) {
-      Protocol() = {};
-      Signature() = {};
+      DropProtocol();
       generated = Write();
     }
   }
@@ -123,6 +126,30 @@ void Document::AddAlerts(const std::vector<std::string>& alerts) {
 void Document::LerXML(std::string_view xml) {
   SetXMLOriginal(xml);
   Read(xml_);
+  if (!HoldsProtocol() || AuthorshipOf(Protocol().digVal) == Authorship::kAuthorised) return;
+  // A record whose document is not the one that its protocol authorised is read as that document alone.
+  std::string error;
+  const std::string document = DocumentElement(error);
+  DropProtocol();
+  SetXMLOriginal(document);
+}
+
+void Document::KeepOnlyItsOwnProtocol() {
+  if (!HoldsProtocol()) return;
+  std::string error;
+  const std::string generated = WriteModel().document.Xml();
+  if (AuthorshipOf(DocumentElement(generated, error), Protocol().digVal, false) == Authorship::kAuthorised) return;
+  // A record written by another program is rewritten otherwise than it was signed: it is still the document while the
+  // model is what the record holds.
+  if (AuthorshipOf(Protocol().digVal) == Authorship::kAuthorised && Rewritten(xml_) == generated) return;
+  DropProtocol();
+}
+
+bool Document::HoldsProtocol() const { return !Protocol().nProt.empty() || Confirmado() || Denegado(); }
+
+void Document::DropProtocol() {
+  Protocol() = {};
+  Signature() = {};
 }
 
 void Document::Assinar() {

@@ -104,6 +104,10 @@ class Document {
   bool TakeAuthorisedFile(std::string_view digVal, bool ignore_case = false);
   /// Takes the protocol's values, and leaves the XML alone.
   void Record(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version);
+  /// Drops the protocol, and the signature with it, of a model that is no longer the document that the protocol is
+  /// about: one changed since its authorisation, or read from a record that is not sound. What prints or reports the
+  /// model's protocol asks this first; `Generate` and `LerXML` do the same by themselves.
+  void KeepOnlyItsOwnProtocol();
   /// Records the protocol. One that authorises or denies the document is joined to it and saved: either is a record
   /// that the issuer must keep. A protocol about other bytes than the signed ones raises the family's exception, and
   /// is not taken.
@@ -151,6 +155,9 @@ class Document {
   virtual TSignature& Signature() = 0;
   virtual Generated Write() = 0;
   virtual void Read(const std::string& xml) = 0;
+  /// The writer's text of the document that `xml` holds, as a document just made would read and write it;
+  /// `RewrittenAs` gives it.
+  virtual std::string Rewritten(const std::string& xml) = 0;
   /// Fills the group outside the signed element (the QR code), once the signature is known. False when there is none.
   virtual bool AddSupplement() = 0;
   /// Appends that group to `document`, the document element of the last generation's tree, and gives the writer's
@@ -181,6 +188,15 @@ class Document {
     return {std::move(writer.Document), std::move(writer.ListaDeAlertas)};
   }
 
+  /// A new `Item` of `owner` reads `xml` and writes it.
+  template <typename Item, typename Owner>
+  static std::string RewrittenAs(Owner& owner, const std::string& xml) {
+    Item item(owner);
+    Document& read = item;
+    read.Read(xml);
+    return read.WriteModel().document.Xml();
+  }
+
   /// Has a family's writer, with the configured options, append the supplement to `document`.
   template <typename Writer>
   std::vector<std::string> WriteSupplementBy(Writer&& writer, TZUZeXmlNode document) const {
@@ -207,7 +223,14 @@ class Document {
 
  private:
   TConfiguracoes& Settings() const;
+  /// `Write` in the configured time zone.
+  Generated WriteModel();
   Generated Generate();
+  /// Whether the model holds a protocol that speaks for the document: one with a number, or one that says that the
+  /// document was authorised or denied.
+  bool HoldsProtocol() const;
+  /// Forgets the protocol and the signature that the model holds, as a new document has neither.
+  void DropProtocol();
   void AddAlerts(const std::vector<std::string>& alerts);
   bool KeepsItsRecord();
   void ReadSignatureBack();

@@ -11,7 +11,8 @@ using namespace zarvo::dfe_api;
 namespace {
 
 /// Loads the CT-e of `xml` as it is, lets `print` print it with the printer, and discards it again, also on failure.
-/// The printer keeps its settings for the prints that follow, those after `CTe_Enviar` too.
+/// The printer keeps its settings for the prints that follow, those after `CTe_Enviar` too, but for the cancelled flag:
+/// that is for this print alone.
 template <typename Print>
 void PrintGiven(const char* xml, bool cancelled, const Print& print) {
   TZUZeCTe& component = CTeComponent();
@@ -25,7 +26,10 @@ void PrintGiven(const char* xml, bool cancelled, const Print& print) {
         printer.ImprimirHoraSaida = true;
         print(printer, CurrentCTe().CTe);
       },
-      [&] { component.Conhecimentos.Clear(); });
+      [&] {
+        printer.Cancelada = false;
+        component.Conhecimentos.Clear();
+      });
 }
 
 }  // namespace

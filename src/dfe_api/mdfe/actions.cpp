@@ -63,7 +63,9 @@ ZarvoText ZARVO_CALL MDFe_DadosRetorno() {
   return Reply([] {
     const std::optional<TZUZeMDFe>& component = TheMDFeState().component;
     if (!component || component->Manifestos.Empty()) return std::string("-1|Nenhum MDF-e ativo.||||");
-    const TMDFe& mdfe = CurrentMDFe().MDFe;
+    TManifesto& current = CurrentMDFe();
+    current.KeepOnlyItsOwnProtocol();
+    const TMDFe& mdfe = current.MDFe;
     const TProcDFe& protocol = mdfe.procMDFe;
     return Fields({std::to_string(protocol.cStat), protocol.xMotivo, protocol.nProt,
                    platform::DateTimeToStr(protocol.dhRecbto), Mid(mdfe.infMDFe.Id, 4), ""});

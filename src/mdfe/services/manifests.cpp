@@ -78,19 +78,35 @@ std::string TManifesto::ModalSchemaFile(std::string_view modal) const {
   return owner_.ModalSchemaFile(modal, MDFe.infMDFe.versao);
 }
 
-void TManifesto::Imprimir() { owner_.RequireDAMDFE().ImprimirDAMDFe(&MDFe); }
+void TManifesto::Imprimir() {
+  TZUZeMDFeDAMDFeClass& printer = owner_.RequireDAMDFE();
+  KeepOnlyItsOwnProtocol();
+  printer.ImprimirDAMDFe(&MDFe);
+}
 
-void TManifesto::ImprimirPDF() { owner_.RequireDAMDFE().ImprimirDAMDFePDF(&MDFe); }
+void TManifesto::ImprimirPDF() {
+  TZUZeMDFeDAMDFeClass& printer = owner_.RequireDAMDFE();
+  KeepOnlyItsOwnProtocol();
+  printer.ImprimirDAMDFePDF(&MDFe);
+}
 
 void TManifesto::ImprimirPDF(std::string& stream) {
+  TZUZeMDFeDAMDFeClass& printer = owner_.RequireDAMDFE();
   stream.clear();
-  owner_.RequireDAMDFE().ImprimirDAMDFePDF(stream, &MDFe);
+  KeepOnlyItsOwnProtocol();
+  printer.ImprimirDAMDFePDF(stream, &MDFe);
 }
 
 TManifestos::TManifestos(TZUZeMDFe& owner) : Collection(owner) {}
 
-void TManifestos::Imprimir() { Owner().RequireDAMDFE().ImprimirDAMDFe(); }
-void TManifestos::ImprimirPDF() { Owner().RequireDAMDFE().ImprimirDAMDFePDF(); }
-void TManifestos::ImprimirPDF(std::string& stream) { Owner().RequireDAMDFE().ImprimirDAMDFePDF(stream); }
+TZUZeMDFeDAMDFeClass& TManifestos::PrinterOfAll() {
+  TZUZeMDFeDAMDFeClass& printer = Owner().RequireDAMDFE();
+  KeepOnlyOwnProtocols();
+  return printer;
+}
+
+void TManifestos::Imprimir() { PrinterOfAll().ImprimirDAMDFe(); }
+void TManifestos::ImprimirPDF() { PrinterOfAll().ImprimirDAMDFePDF(); }
+void TManifestos::ImprimirPDF(std::string& stream) { PrinterOfAll().ImprimirDAMDFePDF(stream); }
 
 }  // namespace zarvo::mdfe

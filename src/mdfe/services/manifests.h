@@ -41,6 +41,7 @@ class TManifesto : public Document {
   TSignature& Signature() override { return MDFe.signature; }
   Generated Write() override;
   void Read(const std::string& xml) override;
+  std::string Rewritten(const std::string& xml) override { return RewrittenAs<TManifesto>(owner_, xml); }
   bool AddSupplement() override;
   std::vector<std::string> WriteSupplement(TZUZeXmlNode document) override;
   std::string SchemaFile() const override;
@@ -60,6 +61,10 @@ class TManifestos : public Collection<TManifesto, TZUZeMDFe> {
   void Imprimir();
   void ImprimirPDF();
   void ImprimirPDF(std::string& stream);
+
+ private:
+  /// The linked printer, once every manifest holds only its own protocol.
+  TZUZeMDFeDAMDFeClass& PrinterOfAll();
 };
 
 }  // namespace zarvo::mdfe

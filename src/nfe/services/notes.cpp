@@ -118,17 +118,24 @@ TZUZeDFeDANFeReport& NotaFiscal::RequirePrinter() const {
   return *owner_.DANFE();
 }
 
-void NotaFiscal::Imprimir() { RequirePrinter().ImprimirDANFE(&NFe); }
+void NotaFiscal::Imprimir() {
+  TZUZeDFeDANFeReport& printer = RequirePrinter();
+  KeepOnlyItsOwnProtocol();
+  printer.ImprimirDANFE(&NFe);
+}
 
 void NotaFiscal::ImprimirPDF() {
   TZUZeDFeDANFeReport& printer = RequirePrinter();
+  KeepOnlyItsOwnProtocol();
   printer.SetIndexImpressaoIndividual(static_cast<int>(owner_.NotasFiscais.IndexOf(*this)));
   printer.ImprimirDANFEPDF(&NFe);
 }
 
 void NotaFiscal::ImprimirPDF(std::string& stream) {
+  TZUZeDFeDANFeReport& printer = RequirePrinter();
   stream.clear();
-  RequirePrinter().ImprimirDANFEPDF(stream, &NFe);
+  KeepOnlyItsOwnProtocol();
+  printer.ImprimirDANFEPDF(stream, &NFe);
 }
 
 TNotasFiscais::TNotasFiscais(TZUZeNFe& owner) : Collection(owner) {}
@@ -140,14 +147,18 @@ bool TNotasFiscais::LoadFromJSON(std::string_view text_or_path) {
 
 std::string TNotasFiscais::GerarJSON() const { return Empty() ? std::string() : (*this)[0].GerarJSON(); }
 
-void TNotasFiscais::Imprimir() { Owner().RequireDANFE().ImprimirDANFE(); }
-void TNotasFiscais::ImprimirCancelado() { Owner().RequireDANFE().ImprimirDANFECancelado(); }
-void TNotasFiscais::ImprimirResumido() { Owner().RequireDANFE().ImprimirDANFEResumido(); }
-void TNotasFiscais::ImprimirPDF() { Owner().RequireDANFE().ImprimirDANFEPDF(); }
-void TNotasFiscais::ImprimirPDF(std::string& stream) { Owner().RequireDANFE().ImprimirDANFEPDF(stream); }
-void TNotasFiscais::ImprimirResumidoPDF() { Owner().RequireDANFE().ImprimirDANFEResumidoPDF(); }
-void TNotasFiscais::ImprimirResumidoPDF(std::string& stream) {
-  Owner().RequireDANFE().ImprimirDANFEResumidoPDF(stream);
+TZUZeDFeDANFeReport& TNotasFiscais::PrinterOfAll() {
+  TZUZeDFeDANFeReport& printer = Owner().RequireDANFE();
+  KeepOnlyOwnProtocols();
+  return printer;
 }
+
+void TNotasFiscais::Imprimir() { PrinterOfAll().ImprimirDANFE(); }
+void TNotasFiscais::ImprimirCancelado() { PrinterOfAll().ImprimirDANFECancelado(); }
+void TNotasFiscais::ImprimirResumido() { PrinterOfAll().ImprimirDANFEResumido(); }
+void TNotasFiscais::ImprimirPDF() { PrinterOfAll().ImprimirDANFEPDF(); }
+void TNotasFiscais::ImprimirPDF(std::string& stream) { PrinterOfAll().ImprimirDANFEPDF(stream); }
+void TNotasFiscais::ImprimirResumidoPDF() { PrinterOfAll().ImprimirDANFEResumidoPDF(); }
+void TNotasFiscais::ImprimirResumidoPDF(std::string& stream) { PrinterOfAll().ImprimirDANFEResumidoPDF(stream); }
 
 }  // namespace zarvo::nfe

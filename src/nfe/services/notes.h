@@ -54,6 +54,7 @@ class NotaFiscal : public Document {
   TSignature& Signature() override { return NFe.signature; }
   Generated Write() override;
   void Read(const std::string& xml) override;
+  std::string Rewritten(const std::string& xml) override { return RewrittenAs<NotaFiscal>(owner_, xml); }
   bool AddSupplement() override;
   std::vector<std::string> WriteSupplement(TZUZeXmlNode document) override;
   std::string SchemaFile() const override;
@@ -84,6 +85,10 @@ class TNotasFiscais : public Collection<NotaFiscal, TZUZeNFe> {
   void ImprimirPDF(std::string& stream);
   void ImprimirResumidoPDF();
   void ImprimirResumidoPDF(std::string& stream);
+
+ private:
+  /// The linked printer, once every note holds only its own protocol.
+  TZUZeDFeDANFeReport& PrinterOfAll();
 };
 
 }  // namespace zarvo::nfe

@@ -1,6 +1,9 @@
 #include "reports/nfce/receipt.h"
 
+#include <fmt/core.h>
+
 #include "base/text.h"
+#include "dfe/services/family.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/validation/formatting.h"
 #include "nfe/ZUZeNFe.h"
@@ -11,6 +14,22 @@ namespace {
 constexpr int kLeastAddressPoints = 5;
 
 }  // namespace
+
+bool Receipt::Denied() const { return dfe::kDenied.Has(note.procNFe.cStat); }
+
+bool Receipt::Rejected() const { return note.procNFe.cStat > 0 && IsBlank(note.procNFe.nProt); }
+
+std::string Receipt::ProtocolCaption() const {
+  return Denied() ? "Protocolo de Denegação de Uso: " : "Protocolo de Autorização: ";
+}
+
+std::string Receipt::ProtocolMomentCaption() const { return Denied() ? "Data de Denegação " : "Data de Autorização "; }
+
+std::string Receipt::VerdictNotice() const {
+  if (Denied()) return "NFC-e DENEGADA";
+  if (Rejected()) return fmt::format("NFC-e NÃO AUTORIZADA\r{} - {}", note.procNFe.cStat, note.procNFe.xMotivo);
+  return {};
+}
 
 std::string Receipt::Key() const { return KeyCharacters(note.infNFe.ID); }
 
@@ -57,6 +76,7 @@ std::string Receipt::WithLineBreaks(std::string_view text) const {
 
 Block Receipt::KeyLine(bool never_sent) const {
   if (never_sent) return Label("NFC-E NÃO ENVIADA PARA SEFAZ", kPlain.Colored(kRed), kCenter);
+  if (Rejected()) return Label("NFC-E NÃO AUTORIZADA PELA SEFAZ", kPlain.Colored(kRed), kCenter);
   return Label(FormatarChaveAcesso(Key()), kPlain, kCenter);
 }
 

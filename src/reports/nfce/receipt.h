@@ -23,6 +23,15 @@ struct Receipt {
   bool InHomologation() const { return note.Ide.tpAmb == taHomologacao; }
   bool InContingency() const { return note.Ide.tpEmis != teNormal; }
   bool NamesConsumer() const { return !note.Dest.idEstrangeiro.empty() || !note.Dest.CNPJCPF.empty(); }
+  /// The authority has denied the note's use: its protocol is that of the denial.
+  bool Denied() const;
+  /// The authority has answered, and neither authorised nor denied the note.
+  bool Rejected() const;
+  /// How the protocol is called, and its moment: of the authorisation, or of the denial.
+  std::string ProtocolCaption() const;
+  std::string ProtocolMomentCaption() const;
+  /// Says that the note was denied, or why it was not authorised; empty for any other.
+  std::string VerdictNotice() const;
 
   std::string Key() const;
   std::string Number() const;
@@ -37,7 +46,7 @@ struct Receipt {
   /// A free text with real line breaks in place of the configured character.
   std::string WithLineBreaks(std::string_view text) const;
 
-  /// The key, or in its place a warning in red.
+  /// The key, or in its place a warning in red: for a note never sent, and for one that the authority refused.
   Block KeyLine(bool never_sent) const;
   /// Who made the program, at the right; `indent` blanks follow the default text.
   Block CreditLine(std::size_t indent) const;

@@ -46,7 +46,7 @@ class SaleReceipt : Receipt {
     AddBand(Issuer());
     AddBand(
         Label("DOCUMENTO AUXILIAR DA NOTA FISCAL DE CONSUMIDOR ELETRÔNICA", Arial(7).Bold(), kCenter).Padded(0, kGap));
-    AddBand(Section(Centered(JoinFilled({HomologationNotice(), PendingNotice()}, "\r"), kBold)));
+    AddBand(Section(Centered(JoinFilled({HomologationNotice(), PendingNotice(), VerdictNotice()}, "\r"), kBold)));
     if (with_items) AddItems();
 
     AddBand(Totals());
@@ -196,8 +196,8 @@ class SaleReceipt : Receipt {
         Centered(note.Dest.xNome, details).If(NamesConsumer()),
         Centered(ConsumerAddress(), font),
         Label(number, font.Bold(), kCenter).Padded({.top = kGap}),
-        Centered("Protocolo de Autorização: " + protocol.nProt, details).If(authorised),
-        Centered("Data de Autorização " + Timestamp(protocol.dhRecbto), details)
+        Centered(ProtocolCaption() + protocol.nProt, details).If(authorised),
+        Centered(ProtocolMomentCaption() + Timestamp(protocol.dhRecbto), details)
             .If(authorised && !protocol.dhRecbto.IsZero()),
         Centered(PendingNotice(), font.Bold()),
     });
@@ -209,7 +209,9 @@ class SaleReceipt : Receipt {
   }
 
   Block CancelledLine() const { return Centered("NFC-e CANCELADA", kBold).If(printer.Cancelada); }
-  std::string FiscalMessage() const { return JoinFilled({HomologationNotice(), note.procNFe.xMsg}, "\r"); }
+  std::string FiscalMessage() const {
+    return JoinFilled({HomologationNotice(), VerdictNotice(), note.procNFe.xMsg}, "\r");
+  }
 
   // The foot
 

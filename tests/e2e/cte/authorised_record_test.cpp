@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "e2e/cte/cte_host.h"
 #include "e2e/host/network_faults.h"
 #include "platform/files.h"
@@ -23,6 +24,26 @@ constexpr ZarvoCurrency kLowered{14'000'000};
 constexpr std::string_view kRecords = "CTe/Autorizados";
 
 using CTeAuthorisedRecord = CTeHost;
+
+TEST_F(CTeAuthorisedRecord, AChangedRecordPrintsAsACTeNotAuthorised) {
+  const std::vector<std::string> protocol = Authorise(Form::kRoad, 1);
+  const std::string pdf = "pdf/" + protocol[4] + "-cte.pdf";
+  const std::string record = Record();
+  const auto printed = [&](const std::string& xml) {
+    EXPECT_EQ(Call<CTe_ImprimirPdf>(xml, Path("pdf"), ZarvoFlag{0}), "OK");
+    const std::string text = authority_.PdfText(Read(pdf));
+    platform::RemoveFile(Path(pdf));
+    return text;
+  };
+
+  EXPECT_THAT(printed(ReplaceAll(record, kPrice, kLoweredPrice)),
+              AllOf(HasSubstr("1.400,00"), Not(HasSubstr(protocol[2])), Not(HasSubstr("PROTOCOLO DE AUTORIZAÇÃO"))));
+  // The record, as it was saved and as another program lays it out, is the authorised CT-e still.
+  const std::string laid_out =
+      ReplaceAll(ReplaceAll(ReplaceAll(record, "<protCTe", "\r\n  <protCTe"), "<CTe ", "\r\n  <CTe "), "</cteProc>",
+                 "\r\n</cteProc>\r\n");
+  for (const std::string& xml : {record, laid_out}) EXPECT_THAT(printed(xml), HasSubstr(protocol[2]));
+}
 
 TEST_F(CTeAuthorisedRecord, ACTeChangedAfterALostAnswerIsRefusedOrGivesWayToTheSentOne) {
   Start();

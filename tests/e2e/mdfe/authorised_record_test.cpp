@@ -11,7 +11,9 @@
 namespace zarvo::test {
 namespace {
 
+using testing::_;
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -81,6 +83,42 @@ TEST_F(MDFeAuthorisedRecord, AManifestChangedAfterItsAuthorisationIsANewUnsigned
   const std::string text = authority_.PdfText(Read("pdf/" + protocol[4] + "-mdfe.pdf"));
   EXPECT_THAT(text, AllOf(HasSubstr("14.000,00"), Not(HasSubstr(protocol[2]))));
   EXPECT_EQ(Record(), record);
+}
+
+TEST_F(MDFeAuthorisedRecord, AChangedRecordLoadsAsAManifestNotAuthorised) {
+  const std::vector<std::string> protocol = Authorise(1);
+  const std::string& key = protocol[4];
+  const std::string pdf = "pdf/" + key + "-mdfe.pdf";
+  const std::string record = Record();
+
+  // Also with the number of its protocol taken away, which leaves the protocol saying "authorised".
+  const std::string changed = ReplaceAll(record, kValue, kLoweredValue);
+  for (const std::string& xml : {changed, ReplaceAll(changed, "<nProt>" + protocol[2] + "</nProt>", "")}) {
+    platform::RemoveFile(Path(pdf));
+    ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), xml), "OK");
+    EXPECT_THAT(authority_.PdfText(Read(pdf)), AllOf(HasSubstr("14.000,00"), Not(HasSubstr(protocol[2]))));
+    EXPECT_THAT(Call<MDFe_RetornarXML>(),
+                AllOf(HasSubstr(kLoweredValue), Not(HasSubstr("<protMDFe")), Not(HasSubstr(protocol[2]))));
+    EXPECT_THAT(FieldsOf(Call<MDFe_DadosRetorno>()), ElementsAre("0", "", "", _, key, ""));
+  }
+
+  // The record, as it was saved and as another program lays it out, is the authorised manifest still.
+  const std::string laid_out =
+      ReplaceAll(ReplaceAll(ReplaceAll(record, "<protMDFe", "\r\n  <protMDFe"), "<MDFe ", "\r\n  <MDFe "),
+                 "</mdfeProc>", "\r\n</mdfeProc>\r\n");
+  for (const std::string& xml : {record, laid_out}) {
+    platform::RemoveFile(Path(pdf));
+    ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), xml), "OK");
+    EXPECT_THAT(authority_.PdfText(Read(pdf)), HasSubstr(protocol[2]));
+    EXPECT_THAT(Call<MDFe_RetornarXML>(), HasSubstr("<nProt>" + protocol[2] + "</nProt>"));
+    EXPECT_EQ(FieldsOf(Call<MDFe_DadosRetorno>()), protocol);
+  }
+}
+
+TEST_F(MDFeAuthorisedRecord, AManifestChangedAfterItsAuthorisationIsAnsweredAsANewOne) {
+  const std::vector<std::string> protocol = Authorise(1);
+  ASSERT_EQ(Call<MDFe_tot>(1, 0, 0, 0, 0, "uKG", ZarvoCurrency{140'000'000}, ZarvoCurrency{12'505'000}), "OK");
+  EXPECT_THAT(FieldsOf(Call<MDFe_DadosRetorno>()), ElementsAre("0", "", "", _, protocol[4], ""));
 }
 
 TEST_F(MDFeAuthorisedRecord, TheManifestWithItsEventsIsFiledOnlyFromTheAuthorisedManifest) {

@@ -1,7 +1,11 @@
 // A protocol travels only with the note that it authorised. A copy changed after the signing, or a note changed after
 // its authorisation, still shows the signature and may show the protocol, but is another note.
+#include <functional>
+#include <utility>
+
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "e2e/host/network_faults.h"
 #include "e2e/nfe/nfe_host.h"
 #include "platform/files.h"
@@ -9,7 +13,9 @@
 namespace zarvo::test {
 namespace {
 
+using testing::_;
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -93,6 +99,48 @@ TEST_F(AuthorisedRecord, ANoteChangedAfterItsAuthorisationIsANewUnsignedOne) {
   Start();
   EXPECT_THAT(Call<ConsultarXMLNFe>(record), StartsWith("100*|*" + protocol));
   EXPECT_EQ(RecordOf(key), record);
+}
+
+TEST_F(AuthorisedRecord, ANoteChangedAfterItsAuthorisationIsPrintedAndAnsweredAsANewOne) {
+  // Each reads the note as the host left it, without generating it first.
+  const std::vector<std::pair<std::string, std::function<std::string()>>> readers = {
+      {"SalvarDANFE",
+       [&] {
+         EXPECT_EQ(Call<SalvarDANFE>(Path("pdf")), "OK");
+         const std::string text = authority_.PdfText(Read(Files("pdf").at(0)));
+         platform::RemoveFile(Path(Files("pdf").at(0)));
+         EXPECT_THAT(text,
+                     AllOf(HasSubstr("Entregue em duas caixas"), HasSubstr("VALOR A PAGAR R$ 90,00"),
+                           HasSubstr("NFC-E NÃO ENVIADA PARA SEFAZ"), Not(HasSubstr("Protocolo de Autorização"))));
+         return text;
+       }},
+      {"ImprimirNFCeESCPOS",
+       [&] {
+         EXPECT_EQ(Call<ImprimirNFCeESCPOS>("ppEscPosEpson", Path("recibo.prn"), "9600", "pc850"), "OK");
+         const std::string sent = Read("recibo.prn");
+         platform::RemoveFile(Path("recibo.prn"));
+         EXPECT_THAT(sent, HasSubstr("Entregue em duas caixas"));
+         return sent;
+       }},
+      {"GetRetorno", [&] { return Call<GetRetorno>(); }},
+      {"GetURL", [&] { return Call<GetURL>(kIdCSC); }},
+  };
+  int number = 0;
+  for (const auto& [name, read] : readers) {
+    SCOPED_TRACE(name);
+    const std::string key = Authorise(Model::kNFCe, ++number);
+    const std::vector<std::string> authorised = Retorno();
+    ASSERT_EQ(authorised[0], "100");
+    const std::string record = RecordOf(key, Model::kNFCe);
+
+    ASSERT_EQ(Call<InfoAdc>("", "Entregue em duas caixas"), 1);
+    // A discount of 10,00 on the total.
+    ASSERT_EQ(Call<TotalICMS>(100.0, 18.0, 0.0, 0.0, 100.0, 0.0, 0.0, 10.0, 0.0, 0.0, 0.0, 0.0, 0.0, 90.0), 1);
+    const std::string digest = RetornarConteudoEntre(record, "<digVal>", "</digVal>");
+    EXPECT_THAT(read(), AllOf(Not(HasSubstr(authorised[2])), Not(HasSubstr(ToHex(digest)))));
+    EXPECT_THAT(Retorno(), ElementsAre("0", "", "", _, key, _));
+    EXPECT_EQ(RecordOf(key, Model::kNFCe), record);
+  }
 }
 
 TEST_F(AuthorisedRecord, TheNoteWithItsEventsIsFiledOnlyFromTheAuthorisedNote) {

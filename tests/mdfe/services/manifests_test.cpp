@@ -9,9 +9,11 @@
 namespace zarvo::mdfe {
 namespace {
 
+using testing::AllOf;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 using MDFeManifests = MDFeIssuing;
@@ -107,6 +109,49 @@ TEST_F(MDFeManifests, ASigningTakesTheGenerationKeptForItWhileTheModelIsAsItWas)
   read.Assinar();
   EXPECT_EQ(read.XMLOriginal(), fresh);
   EXPECT_TRUE(read.VerificarAssinatura());
+}
+
+// Another program kept the accents that our writer folds, and saved the record with a Latin-1 declaration: it is
+// still the authorised manifest while the model is what the record holds.
+TEST_F(MDFeManifests, ARecordOfAnotherProgramKeepsItsProtocolUntilItsModelChanges) {
+  settings_.Geral.ValidarDigest = true;
+  settings_.Geral.RetirarAcentos = false;
+  TManifesto& made = Add();
+  made.MDFe.emit.xNome = "Transportes João";
+  std::string signed_text = component_.SSL.Assinar(made.GerarXML(), "MDFe", "infMDFe");
+  settings_.Geral.RetirarAcentos = true;
+  signed_text.erase(0, signed_text.find("<MDFe"));
+  const std::string digest = RetornarConteudoEntre(signed_text, "<DigestValue>", "</DigestValue>");
+  const std::string record = ToWindows1252(
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
+      "<mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\">\r\n  " +
+      signed_text + "\r\n  <protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS</verAplic><chMDFe>" +
+      key_ + "</chMDFe><dhRecbto>2026-03-06T14:05:00-03:00</dhRecbto><nProt>935260000012345</nProt><digVal>" + digest +
+      "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo></infProt></protMDFe>\r\n"
+      "</mdfeProc>\r\n");
+  TManifestos& manifests = component_.Manifestos;
+
+  const std::string file = folder_.Write("record.xml", record);
+  // A value changed, and one given where the record has none.
+  const std::function<void(TMDFe&)> changes[] = {[](TMDFe& m) { m.tot.vCarga = 1; },
+                                                 [](TMDFe& m) { m.infAdic.infCpl = "Outra doca"; }};
+  for (const auto& change : changes) {
+    manifests.Clear();
+    manifests.LoadFromFile(file);
+    ASSERT_EQ(manifests[0].MDFe.emit.xNome, "Transportes João");
+    manifests[0].KeepOnlyItsOwnProtocol();
+    EXPECT_EQ(manifests[0].MDFe.procMDFe.nProt, "935260000012345");
+    change(manifests[0].MDFe);
+    manifests[0].KeepOnlyItsOwnProtocol();
+    EXPECT_EQ(manifests[0].MDFe.procMDFe.cStat, 0);
+    EXPECT_EQ(manifests[0].MDFe.procMDFe.nProt, "");
+  }
+
+  // A record whose manifest was changed loads as that manifest alone.
+  manifests.Clear();
+  manifests.LoadFromFile(folder_.Write("changed.xml", ReplaceAll(record, "Jo\xE3o", "Jos\xE9")));
+  EXPECT_EQ(manifests[0].MDFe.procMDFe.cStat, 0);
+  EXPECT_THAT(manifests[0].XMLOriginal(), AllOf(HasSubstr("Transportes José"), Not(HasSubstr("protMDFe"))));
 }
 
 TEST_F(MDFeManifests, AccentsSurviveInEitherEncoding) {

@@ -26,6 +26,8 @@ using testing::StartsWith;
 class DactePrinter : public testing::Test {
  protected:
   DactePrinter() {
+    // Printing the collection checks each protocol against its document, which takes a signer.
+    component_.Configuracoes.Geral.SetSSLLib(libOpenSSL);
     component_.SetDACTE(&printer_);
     printer_.SetPathPDF(folder_.Path());
   }

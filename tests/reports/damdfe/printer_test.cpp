@@ -28,6 +28,8 @@ using testing::StartsWith;
 class DamdfePrinter : public testing::Test {
  protected:
   DamdfePrinter() {
+    // Printing the collection checks each protocol against its document, which takes a signer.
+    component_.Configuracoes.Geral.SetSSLLib(libOpenSSL);
     component_.SetDAMDFE(&printer_);
     printer_.SetPathPDF(folder_.Path());
   }
