@@ -119,8 +119,8 @@ class TZUZeWinHTTPReqResp final : public TZUZeWinReqResp {
 
 }  // namespace
 
-HttpResponse ExchangeOverWinHttp(const HttpRequest& request, const std::stop_token& abort) {
-  return TZUZeWinHTTPReqResp(request).Execute(abort);
+HttpResponse ExchangeOverWinHttp(const HttpRequest& request, Deadline deadline, const std::stop_token& abort) {
+  return TZUZeWinHTTPReqResp(request).Execute(deadline, abort);
 }
 
 }  // namespace zarvo::dfe

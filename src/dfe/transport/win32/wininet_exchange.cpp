@@ -88,8 +88,8 @@ class TZUZeWinINetReqResp final : public TZUZeWinReqResp {
 
 }  // namespace
 
-HttpResponse ExchangeOverWinINet(const HttpRequest& request, const std::stop_token& abort) {
-  return TZUZeWinINetReqResp(request).Execute(abort);
+HttpResponse ExchangeOverWinINet(const HttpRequest& request, Deadline deadline, const std::stop_token& abort) {
+  return TZUZeWinINetReqResp(request).Execute(deadline, abort);
 }
 
 }  // namespace zarvo::dfe
