@@ -43,7 +43,7 @@ ZarvoFlag ZARVO_CALL Assinar() {
 ZarvoText ZARVO_CALL AssinarXML(const char* xml) {
   return TextExport([&] {
     TNotasFiscais& notes = TheLibrary().WithoutNotes().NotasFiscais;
-    notes.LoadFromString(Text(xml));
+    notes.LoadRequired(Text(xml));
     notes[0].Assinar();
     return notes[0].XMLAssinado();
   });

@@ -1,6 +1,5 @@
 // The exports that print the DAMDFE of the current MDF-e, or of one given as XML, on paper or as a PDF.
 
-#include "base/list_index.h"
 #include "dfe_api/mdfe/state.h"
 
 using namespace zarvo;
@@ -13,8 +12,7 @@ namespace {
 const TMDFe& LoadGiven(const char* xml) {
   TManifestos& manifests = MDFeComponent().Manifestos;
   manifests.Clear();
-  manifests.LoadFromString(Text(xml));
-  if (manifests.Empty()) RaiseListIndex(0);
+  manifests.LoadRequired(Text(xml));
   return CurrentMDFe().MDFe;
 }
 
