@@ -48,6 +48,17 @@ TEST_F(Events, EachEventOfABatchGetsItsOwnProof) {
   }
 }
 
+TEST_F(Events, AnEpecsProofIsValidByTheEpecsOwnSchema) {
+  Authorise();
+  AddEvent(teEPECNFe);
+  EXPECT_TRUE(component_.EnviarEvento(1));
+  const TRetInfEvento& result = events_[0].RetInfEvento;
+  EXPECT_THAT(result.cStat, testing::AnyOf(135, 136)) << result.xMotivo;
+  if (test::RequirePublishedFiles()) {
+    EXPECT_TRUE(test::ValidateWithXmllint(result.XML, "NFe/procEPEC_v1.00.xsd"));
+  }
+}
+
 TEST_F(Events, EveryTypeIsRegisteredByItsOwnAuthority) {
   const std::pair<const char*, std::vector<TdfeTpEvento>> cases[] = {
       {"/UF/", {teCCe, tePedProrrog1, tePedProrrog2, teCanPedProrrog1, teCanPedProrrog2}},
