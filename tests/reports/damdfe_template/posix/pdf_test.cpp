@@ -109,8 +109,18 @@ TEST_F(ShippedTemplates, EveryModalAndState) {
   manifest.procMDFe.cStat = 100;
   printer_.Encerrado = true;
   EXPECT_THAT(PdfText(Pdf(manifest, "closed")), HasSubstr("MDF-e ENCERRADO"));
+  // The mark across the page and the notice say the same, whichever the printer is told.
+  printer_.Cancelada = true;
+  for (const auto& [status, name, shown, not_shown] :
+       {std::tuple{100, "closed-and-cancelled", "ENCERRADO", "CANCELADO"},
+        {101, "cancelled-and-closed", "CANCELADO", "ENCERRADO"}}) {
+    manifest.procMDFe.cStat = status;
+    EXPECT_THAT(PdfText(Pdf(manifest, name)), HasSubstr(std::string("MDF-e ") + shown)) << name;
+    // The mark is drawn aslant, where pdftotext does not read it.
+    EXPECT_THAT(TextOf(printer_.PreparedReport()->pages), AllOf(HasSubstr(shown), Not(HasSubstr(not_shown)))) << name;
+  }
   // The protocol of a denial stands where an authorisation's would.
-  printer_.Encerrado = false;
+  printer_.Encerrado = printer_.Cancelada = false;
   manifest.procMDFe.xMotivo = "Rejeicao: Duplicidade de MDF-e";
   for (const auto& [status, name, shown] : {std::tuple{110, "denied", "MDF-e DENEGADO"},
                                             {0, "unsent", "MDF-E NÃO ENVIADO PARA SEFAZ"},
