@@ -101,6 +101,12 @@ TEST_F(ShippedTemplates, EveryModalAndState) {
                                            {moFerroviario, "rail", "TRM0042"}}) {
     EXPECT_THAT(PdfText(Pdf(Authorised(FullMDFe(modal)), name)), HasSubstr(shown)) << name;
   }
+  // Layout 3.00 names the vessel by its IRIN, and no shipping agency.
+  TMDFe waterway = Authorised(FullMDFe(moAquaviario));
+  waterway.aquav.CNPJAgeNav.clear();
+  EXPECT_THAT(PdfText(Pdf(waterway, "waterway-300")),
+              AllOf(HasSubstr("IRIN DA EMBARCAÇÃO"), HasSubstr("\nPPAB "), Not(HasSubstr("AGÊNCIA")),
+                    Not(HasSubstr("00.000.000/0000-00"))));
   TMDFe manifest = Authorised(MinimalMDFe());
   manifest.Ide.tpAmb = taProducao;
   EXPECT_THAT(PdfText(Pdf(manifest, "minimal")), Not(HasSubstr("HOMOLOGAÇÃO")));
