@@ -101,8 +101,12 @@ std::optional<HttpStep> TZUZeWinReqResp::Transfer(HttpResponse& response, Deadli
 
   std::vector<char> buffer(kChunk);
   for (DWORD count = 1; count != 0; response.body.append(buffer.data(), count)) {
-    // Where closing the handle cancels no read, an answer that keeps dripping is stopped here.
-    if (HasPassed(deadline) || !ReadData(buffer, count)) return kRead;
+    // A read waits for its buffer to fill. Asking for no more than has arrived lets an answer that keeps dripping be
+    // stopped here, also where closing the handle cancels nothing.
+    DWORD available = 0;
+    if (HasPassed(deadline) || !DataAvailable(available)) return kRead;
+    const std::size_t wanted = available == 0 ? kChunk : std::min<std::size_t>(available, kChunk);
+    if (!ReadData(std::span(buffer).first(wanted), count)) return kRead;
   }
   // A connection that closes early looks like the end of the body to both APIs.
   const bool has_body = message_.method != "HEAD" && response.status != HTTP_STATUS_NOT_MODIFIED;

@@ -65,6 +65,8 @@ class TZUZeWinReqResp {
   virtual bool ReceiveResponse() = 0;
   /// The two APIs number their queries alike.
   virtual bool Query(DWORD what, void* buffer, DWORD& size) const = 0;
+  /// Waits, as long as a read would, until some of the body has arrived or all of it; 0 at its end.
+  virtual bool DataAvailable(DWORD& count) = 0;
   virtual bool ReadData(std::span<char> buffer, DWORD& count) = 0;
 
   int GetLastHttpResultCode() const;

@@ -105,6 +105,8 @@ class TZUZeWinHTTPReqResp final : public TZUZeWinReqResp {
     return WinHttpQueryHeaders(request_.Get(), what, nullptr, buffer, &size, nullptr);
   }
 
+  bool DataAvailable(DWORD& count) override { return WinHttpQueryDataAvailable(request_.Get(), &count); }
+
   bool ReadData(std::span<char> buffer, DWORD& count) override {
     return WinHttpReadData(request_.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &count);
   }
