@@ -8,7 +8,9 @@
 namespace zarvo::cte {
 namespace {
 
+// Older proofs were written as "ProcInutCTe"; the reader takes either.
 constexpr VoidingRules kVoiding{
+    .record = "procInutCTe",
     .no_justification = "Informar uma Justificativa para Inutilização de numeração do Conhecimento Eletronico",
     .short_justification =
         "A Justificativa para Inutilização de numeração do Conhecimento Eletronico deve ter no minimo 15 caracteres",

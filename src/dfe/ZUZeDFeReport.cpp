@@ -17,7 +17,8 @@ std::string TZUZeDFeReport::PathPDF() const {
   return UsaSeparadorPathPDF ? WithTrailingDelimiter(GetSeparadorPathPDF(folder)) : folder;
 }
 
-bool TZUZeDFeReport::NamesFile(std::string_view path) { return !platform::ExtensionOf(Trim(path)).empty(); }
+// Folders are named with dots too ("Notas.2026"), and what is written is always a PDF.
+bool TZUZeDFeReport::NamesFile(std::string_view path) { return SameText(platform::ExtensionOf(Trim(path)), ".pdf"); }
 
 void TZUZeDFeReport::SetPathPDF(std::string_view path) {
   const std::string trimmed = Trim(path);

@@ -80,7 +80,7 @@ class TZUZeDFeReport {
 
   /// Ends in a delimiter; by default "pdf" beside the host program.
   std::string PathPDF() const;
-  /// A path with an extension names the file too. The empty text changes nothing.
+  /// A path ending in ".pdf" names the file too; any other is a folder. The empty text changes nothing.
   void SetPathPDF(std::string_view path);
   /// Runs `print` with the PDF's place set by `path`, as `SetPathPDF` sets it. A folder stays for the prints that
   /// follow; a path that names a file is this print's alone, and the place kept before comes back after it.

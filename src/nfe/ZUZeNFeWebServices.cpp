@@ -12,6 +12,7 @@ namespace zarvo::nfe {
 namespace {
 
 constexpr VoidingRules kVoiding{
+    .record = "ProcInutNFe",
     .no_justification = "Informar uma Justificativa para Inutilização de numeração da Nota Fiscal Eletronica",
     .short_justification =
         "A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica deve ter no minimo 15 caracteres",

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "base/list_index.h"
+#include "dfe/validation/access_key.h"
 #include "nfe_api/library.h"
 #include "platform/locale.h"
 
@@ -11,6 +12,9 @@ namespace zarvo::nfe_api {
 namespace {
 
 using platform::DateTimeToStr;
+
+/// A key as the answer holds it, if that is a key at all: hosts name files with it.
+std::string KeyOnly(const std::string& text) { return KeyCharacters(text) == text && ValidarChave(text) ? text : ""; }
 
 /// The last situation query's answer, with the XML of the note that it was about if that is in the collection.
 std::string Situation(TZUZeNFe& component, std::string_view separator) {
@@ -43,7 +47,7 @@ ZarvoFlag ZARVO_CALL Assinar() {
 ZarvoText ZARVO_CALL AssinarXML(const char* xml) {
   return TextExport([&] {
     TNotasFiscais& notes = TheLibrary().WithoutNotes().NotasFiscais;
-    notes.LoadFromString(Text(xml));
+    notes.LoadRequired(Text(xml));
     notes[0].Assinar();
     return notes[0].XMLAssinado();
   });
@@ -133,8 +137,8 @@ ZarvoText ZARVO_CALL RetornarDadosDFe(int32_t indice) {
     const TRetDistDFeInt& answer = TheLibrary().Component().WebServices.DistribuicaoDFe.retDistDFeInt;
     const TdocZipCollectionItem& document = ItemAt(answer.docZip, indice);
     const TresDFe& summary = document.resDFe;
-    return Join({summary.chDFe, summary.CNPJCPF, summary.xNome, summary.IE, TpNFToStr(summary.tpNF), document.NSU,
-                 platform::DateToStr(summary.dhEmi), platform::FloatToStr(summary.vNF.ToDouble()),
+    return Join({KeyOnly(summary.chDFe), summary.CNPJCPF, summary.xNome, summary.IE, TpNFToStr(summary.tpNF),
+                 document.NSU, platform::DateToStr(summary.dhEmi), platform::FloatToStr(summary.vNF.ToDouble()),
                  SituacaoDFeToStr(summary.cSitDFe)},
                 "|");
   });

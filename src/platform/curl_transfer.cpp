@@ -80,13 +80,13 @@ void CurlTransfer::SetBytes(CURLoption option, std::string bytes) {
   Set(option, &blob);
 }
 
-CURLcode CurlTransfer::Perform(milliseconds patience, const std::stop_token& abort) {
+CURLcode CurlTransfer::Perform(milliseconds patience, steady_clock::time_point deadline, const std::stop_token& abort) {
   if (refusal_ != CURLE_OK) return refusal_;
   const std::unique_ptr<CURLM, GiveBack> multi(Lasting<IdleMultis>().Take());
   if (!multi || curl_multi_add_handle(multi.get(), Handle()) != CURLM_OK) return CURLE_FAILED_INIT;
 
   const std::stop_callback wake(abort, [&] { curl_multi_wakeup(multi.get()); });
-  const CURLcode result = Drive(multi.get(), patience, abort);
+  const CURLcode result = Drive(multi.get(), patience, deadline, abort);
   curl_multi_remove_handle(multi.get(), Handle());
   return result;
 }
@@ -105,9 +105,10 @@ curl_off_t CurlTransfer::Progress() const {
 }
 
 // Sockets wait in real time, so this reads the system's clock and not the replaceable one.
-CURLcode CurlTransfer::Drive(CURLM* multi, milliseconds patience, const std::stop_token& abort) const {
+CURLcode CurlTransfer::Drive(CURLM* multi, milliseconds patience, steady_clock::time_point deadline,
+                             const std::stop_token& abort) const {
   curl_off_t progress = -1;
-  steady_clock::time_point deadline;
+  steady_clock::time_point silence_ends;
   while (!abort.stop_requested()) {
     int count = 0;
     if (curl_multi_perform(multi, &count) != CURLM_OK) return CURLE_FAILED_INIT;
@@ -116,9 +117,12 @@ CURLcode CurlTransfer::Drive(CURLM* multi, milliseconds patience, const std::sto
     const steady_clock::time_point now = steady_clock::now();
     if (const curl_off_t latest = Progress(); latest != progress) {
       progress = latest;
-      deadline = now + patience;
+      silence_ends = now + patience;
     }
-    const milliseconds left = patience.count() > 0 ? std::chrono::ceil<milliseconds>(deadline - now) : kLongestWait;
+    // Progress alone must not keep a transfer alive: a server could drip its answer a byte at a time.
+    const steady_clock::time_point ends = patience.count() > 0 ? std::min(silence_ends, deadline) : deadline;
+    const milliseconds left =
+        ends == steady_clock::time_point::max() ? kLongestWait : std::chrono::ceil<milliseconds>(ends - now);
     if (left.count() <= 0) return CURLE_OPERATION_TIMEDOUT;
     curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::min(left, kLongestWait).count()), nullptr);
   }

@@ -1,5 +1,6 @@
 // One libcurl transfer, made fit for a guest in the host's process: no signals, the server always verified, a time-out
-// that counts silence, and a way to stop it from another thread. For the HTTP and SMTP sources only.
+// that counts silence and a deadline for the whole, and a way to stop it from another thread. For the HTTP and SMTP
+// sources only.
 #pragma once
 
 #include <array>
@@ -39,9 +40,11 @@ class CurlTransfer {
   void SetText(CURLoption option, const std::string& text) { Set(option, text.c_str()); }
   void SetBytes(CURLoption option, std::string bytes);
 
-  /// Runs to the end; or until nothing has moved for `patience` (when positive), which is `CURLE_OPERATION_TIMEDOUT`;
-  /// or until a stop is requested, which is `CURLE_ABORTED_BY_CALLBACK`.
-  CURLcode Perform(std::chrono::milliseconds patience, const std::stop_token& abort = {});
+  /// Runs to the end; or until nothing has moved for `patience` (when positive) or `deadline` has passed, which is
+  /// `CURLE_OPERATION_TIMEDOUT`; or until a stop is requested, which is `CURLE_ABORTED_BY_CALLBACK`.
+  CURLcode Perform(std::chrono::milliseconds patience,
+                   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max(),
+                   const std::stop_token& abort = {});
 
   template <typename Value>
   Value Info(CURLINFO info) const {
@@ -58,7 +61,8 @@ class CurlTransfer {
   void TrustSystemRoots();
   /// Grows whenever the transfer gets any further.
   curl_off_t Progress() const;
-  CURLcode Drive(CURLM* multi, std::chrono::milliseconds patience, const std::stop_token& abort) const;
+  CURLcode Drive(CURLM* multi, std::chrono::milliseconds patience, std::chrono::steady_clock::time_point deadline,
+                 const std::stop_token& abort) const;
 
   std::array<char, CURL_ERROR_SIZE> error_text_{};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_;

@@ -14,6 +14,7 @@ KINDS = {
     "drop-during-answer": "*",
     "drop-after-answer": "*",
     "hang": "*",
+    "drip": "*",
     "soap-fault": "*",
     "html": "*",
     "http-error": "*",

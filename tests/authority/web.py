@@ -26,6 +26,8 @@ class WebHandler(Handler):
         response = self._scripted_response(fault) or self._response(request, fault)
         if fault.kind == "drop-before-answer":
             return self._drop()
+        if fault.kind == "drip":
+            return self._drip(response, fault.seconds or 2)
         self.send(response, only=len(response.body) // 2 if fault.kind == "drop-during-answer" else None)
         if fault.kind in ("drop-during-answer", "drop-after-answer"):
             self._client_left_within(0.2)  # a reset would destroy what the client has not yet read
@@ -68,6 +70,14 @@ class WebHandler(Handler):
     def _client_left_within(self, seconds):
         """Waits; with 0, without end. A waiting client is silent, so anything to read is its leaving."""
         return bool(select.select([self.connection], [], [], seconds or None)[0])
+
+    def _drip(self, response, seconds):
+        """Sends the head at once and then the body a byte at a time, one every `seconds`, while the client stays."""
+        self.send(response, only=0)
+        for byte in response.body:
+            if self._client_left_within(seconds):
+                return self._drop()
+            self.wfile.write(bytes([byte]))
 
     def _drop(self):
         self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))  # closes with a reset

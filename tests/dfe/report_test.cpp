@@ -24,8 +24,10 @@ TEST(Report, FolderAndNameOfThePdfSetEachOther) {
   report.SetNomeDocumento("");
   report.SetPathPDF("");
   EXPECT_EQ(report.Target(), "/c/outra.pdf");
+  report.SetPathPDF("/d/Notas.2026");  // Only ".pdf" names a file.
+  EXPECT_EQ(report.Target(), "/d/Notas.2026/outra.pdf");
   report.UsaSeparadorPathPDF = true;
-  EXPECT_EQ(report.Target(), "/c/2026/outra.pdf");
+  EXPECT_EQ(report.Target(), "/d/Notas.2026/2026/outra.pdf");
 }
 
 TEST(Report, AFileNamedForOnePrintIsThatPrintsAlone) {

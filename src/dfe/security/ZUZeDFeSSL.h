@@ -53,7 +53,7 @@ class TDFeSSL {
   TSSLHttpLib SSLHttpLib = httpNone;
   TSSLType SSLType = LT_TLSv1_2;
   ProxySettings Proxy;
-  int TimeOut = 5000;  ///< Milliseconds.
+  int TimeOut = 5000;  ///< Milliseconds for each step of a send: connecting, sending, receiving; the three for all.
   /// Makes `TimeOut`, cut to whole seconds, a deadline for the whole of `Enviar` as well as for each of its steps.
   bool TimeOutPorThread = false;
   bool UseCertificateHTTP = true;

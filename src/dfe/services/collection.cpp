@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "dfe/services/component.h"
 #include "dfe/validation/access_key.h"
+#include "dfe/xml/ZUZeXmlDocument.h"
 #include "dfe/xml/declaration.h"
 #include "dfe/xml/element_text.h"
 #include "platform/files.h"
@@ -114,6 +115,16 @@ bool Documents::LoadFromString(std::string_view text, bool generate) {
     items_.push_back(std::move(document));
   }
   return !Empty();
+}
+
+void Documents::LoadRequired(std::string_view text) {
+  if (LoadFromString(text)) return;
+  try {
+    TZUZeXmlDocument().LoadFromXml(DecodeText(text));
+  } catch (const std::exception& error) {
+    owner_.Traits().Raise(fmt::format("Não foi possível ler o XML: {}", error.what()));
+  }
+  RaiseListIndex(0);
 }
 
 bool Documents::LoadFromFile(std::string_view path, bool generate) {

@@ -59,6 +59,9 @@ class Documents {
   /// cannot be read raises and is not added. True when the collection is not empty afterwards.
   bool LoadFromString(std::string_view text, bool generate = false);
   bool LoadFromFile(std::string_view path, bool generate = false);
+  /// For a text that the caller gave as a document: one that is empty or no XML at all raises "Não foi possível ler o
+  /// XML: " and the reason, one that holds none of the family's documents the list's index message.
+  void LoadRequired(std::string_view text);
 
  protected:
   explicit Documents(Component& owner) : owner_(owner) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 #include <fmt/core.h>
 
@@ -37,11 +38,11 @@ void EventService::Clear() {
 bool EventService::Executar() {
   const std::size_t total = Owner().Events().Count();
   if (total == 0) Traits().Raise("ERRO: Nenhum Evento adicionado ao Lote");
-  count_ = Traits().events.batch_element.empty() ? 1 : total;
 
   std::vector<TRetInfEvento> results;
   bool answered = true;
   for (first_ = 0; answered && first_ < total; first_ += count_) {
+    count_ = RequestFrom(first_);
     RunThen([&] { answered = Service::Executar(); },
             [&] {
               std::ranges::move(EventoRetorno.retEvento, std::back_inserter(results));
@@ -51,8 +52,25 @@ bool EventService::Executar() {
   return answered;
 }
 
-void EventService::Describe(Call& call) {
-  const EventHead& event = Owner().Events().At(first_).head;
+std::size_t EventService::RequestFrom(std::size_t first) const {
+  const EventSource& events = Owner().Events();
+  if (Traits().events.batch_element.empty()) return 1;
+  // What the address and the message depend on: each authority is sent only what it registers.
+  const auto destination = [&](std::size_t index) {
+    Call call{.service = Activity::kEvent, .version = Owner().ConfiguredVersion()};
+    DescribeEvent(call, events.At(index).head);
+    Route route = Owner().RouteOf(call);
+    return std::tuple(call.tpAmb, std::move(route.model), std::move(route.authority), std::move(route.table_key));
+  };
+  const auto first_destination = destination(first);
+  std::size_t last = first + 1;
+  while (last < events.Count() && destination(last) == first_destination) ++last;
+  return last - first;
+}
+
+void EventService::Describe(Call& call) { DescribeEvent(call, Owner().Events().At(first_).head); }
+
+void EventService::DescribeEvent(Call& call, const EventHead& event) const {
   DescribeKey(call, KeyCharacters(event.chDFe));
   // A contingency authority takes the cancellation of what it authorised, and no other event: the state takes those
   // once the two are synchronised.

@@ -16,7 +16,8 @@ namespace zarvo::dfe {
 class EventService : public Service {
  public:
   explicit EventService(Component& owner);
-  /// A family that sends one event a request stops at the first refusal.
+  /// A request holds the events that follow each other to the same authority, or one event where the family sends
+  /// no batch; a family that sends one event a request stops at the first refusal.
   bool Executar() override;
   void Clear() override;
 
@@ -32,6 +33,10 @@ class EventService : public Service {
   std::string GerarMsgLog() override;
 
  private:
+  /// Puts in what the event says of where it goes.
+  void DescribeEvent(Call& call, const EventHead& event) const;
+  /// How many of the events from `first`, which go where it goes, one request takes.
+  std::size_t RequestFrom(std::size_t first) const;
   /// The request that holds these signed events.
   std::string Request(std::string_view events) const;
   void Validate(std::size_t index, const std::string& signed_event) const;

@@ -74,8 +74,8 @@ bool VoidingService::TratarResposta() {
 
 void VoidingService::KeepProof() {
   const Family& family = Traits();
-  XML_ProcInut = fmt::format(R"({0}<ProcInut{1} versao="{2}" xmlns="{3}">{4}{5}</ProcInut{1}>)", kUtf8Declaration,
-                             family.name, VersaoServico, family.uri, DadosMsg, RemoverDeclaracaoXML(RetWS));
+  XML_ProcInut = fmt::format(R"({0}<{1} versao="{2}" xmlns="{3}">{4}{5}</{1}>)", kUtf8Declaration, rules_.record,
+                             VersaoServico, family.uri, DadosMsg, RemoverDeclaracaoXML(RetWS));
 
   TArquivosConf& files = Configuracoes().Arquivos;
   const std::string path = platform::JoinPath(files.GetPathInu({files.SepararPorCNPJ ? CNPJ : ""}, ModelFolder()),

@@ -11,6 +11,8 @@ namespace zarvo::dfe {
 
 /// How a family words the voiding.
 struct VoidingRules {
+  /// The root of the proof, as the family's schema names it.
+  std::string_view record;
   std::string_view no_justification;
   std::string_view short_justification;
   std::string_view signing_failed;

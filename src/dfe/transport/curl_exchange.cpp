@@ -148,7 +148,8 @@ void RecordFailure(HttpResponse& response, TSSLHttpLib library, const CurlTransf
 
 }  // namespace
 
-HttpResponse ExchangeOverCurl(TSSLHttpLib library, const HttpRequest& request, const std::stop_token& abort) {
+HttpResponse ExchangeOverCurl(TSSLHttpLib library, const HttpRequest& request, Deadline deadline,
+                              const std::stop_token& abort) {
   const Url url(request.url);
   const std::optional<long> versions = ProtocolVersions(library, request.ssl_type);
   if (!versions && (url.IsSecure() || library == httpOpenSSL)) return UnsupportedProtocol(library, request.ssl_type);
@@ -173,7 +174,7 @@ HttpResponse ExchangeOverCurl(TSSLHttpLib library, const HttpRequest& request, c
   transfer.Set(CURLOPT_WRITEFUNCTION, ReceiveBody);
   transfer.Set(CURLOPT_WRITEDATA, &response);
 
-  const CURLcode result = transfer.Perform(std::chrono::milliseconds(request.timeout_ms), abort);
+  const CURLcode result = transfer.Perform(std::chrono::milliseconds(request.timeout_ms), deadline, abort);
   response.status = static_cast<int>(transfer.Info<long>(CURLINFO_RESPONSE_CODE));
   if (transfer.Info<long>(CURLINFO_HTTP_CONNECTCODE) == kProxyAuthenticationRequired) {
     response.status = kProxyAuthenticationRequired;  // The proxy's answer is the answer, as it is on Windows.

@@ -1,6 +1,8 @@
 // What the back-ends have in common: each makes one exchange with one server, and follows no redirection.
+// Each gives up when `deadline` has passed, whatever still arrives, as it does after `timeout_ms` of silence.
 #pragma once
 
+#include <chrono>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -9,11 +11,15 @@
 
 namespace zarvo::dfe {
 
+/// `Deadline::max()` for none.
+using Deadline = std::chrono::steady_clock::time_point;
+
 /// Serves every back-end on Linux, and `httpOpenSSL` and `httpIndy` on Windows, each with its own error numbers.
-HttpResponse ExchangeOverCurl(TSSLHttpLib library, const HttpRequest& request, const std::stop_token& abort);
+HttpResponse ExchangeOverCurl(TSSLHttpLib library, const HttpRequest& request, Deadline deadline,
+                              const std::stop_token& abort);
 
 /// Picks the transport that serves `library` on this platform.
-HttpResponse Exchange(TSSLHttpLib library, const HttpRequest& request, const std::stop_token& abort);
+HttpResponse Exchange(TSSLHttpLib library, const HttpRequest& request, Deadline deadline, const std::stop_token& abort);
 
 constexpr bool IsWindowsEngine(TSSLHttpLib library) { return library == httpWinHttp || library == httpWinINet; }
 

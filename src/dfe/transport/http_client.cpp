@@ -18,6 +18,8 @@ constexpr int kMovedPermanently = 301;
 constexpr int kFound = 302;
 constexpr int kSeeOther = 303;
 constexpr int kTemporaryRedirect = 307;
+/// Connecting, sending and receiving: each may take the time-out, and the call no more than all of them.
+constexpr int kStepsOfACall = 3;
 
 bool IsHeader(std::string_view line, std::string_view name) {
   return line.size() > name.size() && line[name.size()] == ':' && SameText(line.substr(0, name.size()), name);
@@ -41,6 +43,15 @@ std::optional<HttpResponse> Refusal(TSSLHttpLib library, const HttpRequest& requ
   return response;
 }
 
+Deadline DeadlineOf(const HttpRequest& request) {
+  if (request.timeout_ms <= 0) return Deadline::max();
+  return std::chrono::steady_clock::now() + kStepsOfACall * std::chrono::milliseconds(request.timeout_ms);
+}
+
+bool IsSameServer(const Url& one, const Url& other) {
+  return one.scheme == other.scheme && SameText(one.host, other.host) && one.port == other.port;
+}
+
 /// Where `response` sends us; none when it is the final answer.
 std::optional<Url> Destination(const Url& current, const HttpResponse& response) {
   if (response.Failed() || !OneOf(response.status, kMovedPermanently, kFound, kSeeOther, kTemporaryRedirect)) return {};
@@ -50,6 +61,8 @@ std::optional<Url> Destination(const Url& current, const HttpResponse& response)
 
   Url next = current.Resolve(location);
   if (!next.IsWeb() || (current.IsSecure() && !next.IsSecure())) return {};
+  // A 307 repeats the request whole, and the signed envelope goes to no server but the one that it was meant for.
+  if (response.status == kTemporaryRedirect && !IsSameServer(current, next)) return {};
   return next;
 }
 
@@ -59,8 +72,6 @@ void Redirect(HttpRequest& request, int status, const Url& next) {
     request.headers.clear();
     request.mime_type = "text/html";
     if (status == kSeeOther || request.method == "POST") request.method = "GET";
-  } else if (!SameText(Url(request.url).host, next.host)) {
-    std::erase_if(request.headers, [](const std::string& line) { return IsHeader(line, "Authorization"); });
   }
   request.url = next.Text();
 }
@@ -70,10 +81,11 @@ void Redirect(HttpRequest& request, int status, const Url& next) {
 HttpResponse SendHttpRequest(TSSLHttpLib library, HttpRequest request, const std::stop_token& abort) {
   if (library == httpNone) return {};
   request.method = UpperCase(request.method);
+  const Deadline deadline = DeadlineOf(request);
 
   for (int redirections = 0;; ++redirections) {
     if (std::optional<HttpResponse> refusal = Refusal(library, request)) return *std::move(refusal);
-    HttpResponse response = Exchange(library, request, abort);
+    HttpResponse response = Exchange(library, request, deadline, abort);
     if (response.Failed() && abort.stop_requested()) response.failure = kAbortedMessage;
 
     const std::optional<Url> next = Destination(Url(request.url), response);

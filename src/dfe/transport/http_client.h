@@ -23,7 +23,9 @@ struct HttpRequest {
   std::string mime_type;    ///< Empty for no "Content-Type".
   std::string soap_action;  ///< Empty for no "SOAPAction".
   ProxySettings proxy;
-  int timeout_ms = 10'000;  ///< For each step (connecting, sending, waiting); 0 leaves the platform's own.
+  /// For each step (connecting, sending, receiving), and the three together for the whole call, redirections and all;
+  /// 0 leaves the platform's own and sets no whole.
+  int timeout_ms = 10'000;
   TSSLType ssl_type = LT_all;
   ClientCertificate certificate;  ///< In the form that `CertificateFormOf` names; empty to present none.
 };

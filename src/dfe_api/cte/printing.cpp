@@ -1,6 +1,5 @@
 // The exports that print the DACTE of a CT-e given as XML, on paper or as a PDF.
 
-#include "base/list_index.h"
 #include "base/run_then.h"
 #include "dfe_api/cte/state.h"
 
@@ -20,8 +19,7 @@ void PrintGiven(const char* xml, bool cancelled, const Print& print) {
   component.Conhecimentos.Clear();
   RunThen(
       [&] {
-        component.Conhecimentos.LoadFromString(Text(xml));
-        if (component.Conhecimentos.Empty()) RaiseListIndex(0);
+        component.Conhecimentos.LoadRequired(Text(xml));
         printer.Cancelada = cancelled;
         printer.ImprimirHoraSaida = true;
         print(printer, CurrentCTe().CTe);

@@ -1,6 +1,5 @@
 // The exports that print the DAMDFE of the current MDF-e, or of one given as XML, on paper or as a PDF.
 
-#include "base/list_index.h"
 #include "base/run_then.h"
 #include "dfe_api/mdfe/state.h"
 
@@ -14,8 +13,7 @@ namespace {
 TManifesto& LoadGiven(const char* xml) {
   TManifestos& manifests = MDFeComponent().Manifestos;
   manifests.Clear();
-  manifests.LoadFromString(Text(xml));
-  if (manifests.Empty()) RaiseListIndex(0);
+  manifests.LoadRequired(Text(xml));
   return CurrentMDFe();
 }
 

@@ -19,7 +19,6 @@ constexpr const char* kSubject = "Manifesto de Documento Eletrônico";
 constexpr const char* kEventSubject = "Manifesto de Documento Eletrônico - Evento";
 /// The code element that gets the manifest's QR code.
 constexpr std::string_view kQrCodeObject = "ImgQrCode";
-constexpr int kCancelled = 101;
 
 /// What names an event's file: its identifier, or what it would be.
 std::string EventIdentifier(const mdfe::TInfEvento& event) {
@@ -35,7 +34,8 @@ mdfe::TZUZeMDFe& TZUZeMDFeDAMDFEFR::Source() const {
 }
 
 std::optional<Value> TZUZeMDFeDAMDFEFR::frxReportGetValue(std::string_view VarName) const {
-  if (VarName == "CANCELADO") return Cancelada || (manifest_ != nullptr && manifest_->procMDFe.cStat == kCancelled);
+  if (VarName == "CANCELADO")
+    return manifest_ == nullptr ? Cancelada : ShowsCancelled(*manifest_, Cancelada, Encerrado);
   if (VarName == "ENCERRADO") return Encerrado;
   if (VarName == "PREVISAO") return false;
   if (VarName == "SITUACAO") return manifest_ == nullptr ? "" : ManifestSituation(*manifest_, Cancelada, Encerrado);

@@ -235,7 +235,9 @@ void CarregaModalAereo(DataSet& set, const Taereo& aereo) {
 
 void CarregaModalAquaviario(DataSet& set, const Taquav& aquav) {
   set.Append();
-  set.Set("CNPJAgeNav", FormatarCNPJ(aquav.CNPJAgeNav));
+  // Layout 1.00 names the shipping agency; 3.00 has the vessel's IRIN in its place.
+  set.Set("CNPJAgeNav", aquav.CNPJAgeNav.empty() ? "" : FormatarCNPJ(aquav.CNPJAgeNav));
+  set.Set("irin", aquav.irin);
   set.Set("tpEmb", aquav.tpEmb);
   set.Set("cEmbar", aquav.cEmbar);
   set.Set("xEmbar", aquav.xEmbar);
@@ -375,8 +377,8 @@ ReportData::ReportData()
                               Of("infCIOT_CIOT", kMemo), Of("infCIOT_CNPJCPF", kMemo), Text("codAgPorto", 16)}),
       ModalAereo("ModalAereo", {Text("nac", 4), Text("matr", 6), Text("nVoo", 9), Text("cAerEmb", 4),
                                 Text("cAerDes", 4), Of("dVoo", kDateTime)}),
-      ModalAqua("ModalAqua", {Text("CNPJAgeNav", 18), Text("tpEmb", 2), Text("cEmbar", 10), Text("xEmbar", 60),
-                              Text("nViag", 10), Text("cPrtEmb", 5), Text("cPrtDest", 5)}),
+      ModalAqua("ModalAqua", {Text("CNPJAgeNav", 18), Text("irin", 10), Text("tpEmb", 2), Text("cEmbar", 10),
+                              Text("xEmbar", 60), Text("nViag", 10), Text("cPrtEmb", 5), Text("cPrtDest", 5)}),
       ModalFerrov("ModalFerrov", {Text("xPref", 10), Of("dhTrem", kDateTime), Text("xOri", 3), Text("xDest", 3),
                                   Of("qVag", kInteger)}),
       ModalFerrovVagoes("ModalFerrovVagoes",

@@ -42,10 +42,14 @@ std::string ManifestSituation(const mdfe::TMDFe& manifest, bool cancelled, bool 
   if (protocol.cStat <= 0) return "MDF-E NÃO ENVIADO PARA SEFAZ";
   if (!OneOf(protocol.cStat, kAuthorised, kCancelled, kDenied)) return protocol.xMotivo;
   if (protocol.cStat == kDenied) return "MDF-e DENEGADO";
+  if (ShowsCancelled(manifest, cancelled, closed)) return "MDF-e CANCELADO";
+  return protocol.cStat == kAuthorised && closed ? "MDF-e ENCERRADO" : "";
+}
+
+bool ShowsCancelled(const mdfe::TMDFe& manifest, bool cancelled, bool closed) {
+  const int status = manifest.procMDFe.cStat;
   // A closed manifest reads as closed even when the printer also says cancelled.
-  if (protocol.cStat == kAuthorised && closed) return "MDF-e ENCERRADO";
-  if (protocol.cStat == kCancelled || cancelled) return "MDF-e CANCELADO";
-  return {};
+  return (status == kCancelled || cancelled) && !(status == kAuthorised && closed);
 }
 
 std::string WeightCaption(dfe::TUnidMed unit) { return unit == dfe::uTON ? "PESO TOTAL (Ton)" : "PESO TOTAL (Kg)"; }

@@ -15,6 +15,9 @@ std::string ManifestProtocolText(const mdfe::TMDFe& manifest, std::string_view p
 /// (by its protocol or by `cancelled`), "MDF-e ENCERRADO" (an authorised one, by `closed`), "MDF-e DENEGADO", or the
 /// authority's reason for any other answer. Empty for a manifest authorised and open.
 std::string ManifestSituation(const mdfe::TMDFe& manifest, bool cancelled, bool closed);
+/// Whether the forms show the manifest as cancelled, by its protocol or by `cancelled`: not when they show it closed,
+/// which an authorised manifest with `closed` is, whatever `cancelled` says.
+bool ShowsCancelled(const mdfe::TMDFe& manifest, bool cancelled, bool closed);
 
 /// "PESO TOTAL (Ton)" for tonnes, "PESO TOTAL (Kg)" for every other unit.
 std::string WeightCaption(dfe::TUnidMed unit);

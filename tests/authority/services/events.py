@@ -6,6 +6,7 @@ from ..markup import element, fields
 from ..verdicts import Rejection, Verdict
 
 REGISTERING = (134, 135, 136, 155)
+EPEC = "110140"
 
 
 def batch(call):
@@ -44,6 +45,7 @@ def _answer(call, event, item):
         tpEvento=info["tpEvento"],
         xEvento=call.family.events[info["tpEvento"]].description if registered else "",
         nSeqEvento=info["nSeqEvento"],
+        cOrgaoAutor=_author(call, info),
         dhRegEvento=now(),
         nProt=number,
     )
@@ -51,6 +53,11 @@ def _answer(call, event, item):
     if registered:
         _keep(call, event, answer, number)
     return answer
+
+
+def _author(call, info):
+    """Whose an NF-e's EPEC is, which its answer repeats as the EPEC's schema demands; no other answer names it."""
+    return info.find("detEvento")["cOrgaoAutor"] if call.family is NFE and info["tpEvento"] == EPEC else ""
 
 
 def _judge(call, event, info):

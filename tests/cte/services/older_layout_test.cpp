@@ -1,6 +1,8 @@
 // Layout 3.00, whose addresses only the stand-in's table still has: batches, their results and voiding.
 
+#include "base/text.h"
 #include "cte/component_fixture.h"
+#include "cte/services/voiding_request.h"
 #include "platform/files.h"
 #include "support/fake_clock.h"
 #include "support/published.h"
@@ -37,7 +39,16 @@ TEST_F(OlderLayout, ARangeIsVoidedOnceAndItsProofIsKept) {
   const std::string proof_file = voiding_.NomeArquivo;
   const std::string proof = platform::ReadFile(proof_file);
   EXPECT_EQ(proof, voiding_.XML_ProcInut);
-  EXPECT_THAT(proof, AllOf(HasSubstr("<ProcInutCTe"), HasSubstr("<cStat>102</cStat>"), HasSubstr(voiding_.Protocolo)));
+  EXPECT_THAT(proof, AllOf(HasSubstr("<procInutCTe"), HasSubstr("<cStat>102</cStat>"), HasSubstr(voiding_.Protocolo)));
+  if (test::RequirePublishedFiles()) {
+    EXPECT_EQ(authority_.SchemaError(proof, "CTe/procInutCTe_v3.00.xsd"), "");
+  }
+  // Proofs kept under the name that was written before are read as well.
+  for (const std::string& kept : {proof, ReplaceAll(proof, "procInutCTe", "ProcInutCTe")}) {
+    TinutCTe read;
+    EXPECT_TRUE(read.LerXMLFromString(kept));
+    EXPECT_EQ(read.RetInut.nProt, voiding_.Protocolo);
+  }
 
   // The same range again: the authority points to the earlier voiding, whose proof stays as it was.
   EXPECT_THAT([&] { Void(10, 12); }, Raises("Já existe pedido de Inutilização"));

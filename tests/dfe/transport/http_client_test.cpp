@@ -132,6 +132,18 @@ TEST_P(HttpClient, GivesUpOnASilentServer) {
   EXPECT_EQ(Send(request).internal_error, expected);
 }
 
+TEST_P(HttpClient, GivesUpOnAnAnswerThatKeepsDripping) {
+  authority_.Script({.kind = "drip", .seconds = 0.2});
+  HttpRequest request = Post("plain");
+  request.body = std::string(40, 'x');  // Eight seconds of it.
+  request.timeout_ms = 400;             // Never as long a silence, but a whole of 1.2 seconds.
+  const auto start = std::chrono::steady_clock::now();
+  const HttpResponse response = Send(request);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+  EXPECT_TRUE(response.Failed());
+  EXPECT_EQ(response.internal_error, Numbered(12002, 10060));
+}
+
 TEST_P(HttpClient, TakesHalfAnAnswerForAFailure) {
   authority_.Script({.kind = "drop-during-answer"});
   const HttpResponse response = Send(Post());
@@ -177,20 +189,26 @@ TEST_P(HttpClient, GoesThroughAProxyWithItsPassword) {
   }
 }
 
-TEST_P(HttpClient, RepeatsTheRequestAfter307AndKeepsCredentialsFromOtherHosts) {
+TEST_P(HttpClient, RepeatsTheRequestAfter307OnlyToTheSameServer) {
   authority_.Script({.kind = "redirect", .status = 307, .location = "/echo/moved; ignored"});
-  authority_.Script({.kind = "redirect", .status = 307, .location = ByAddress(authority_.EchoUrl("plain"))});
   HttpRequest request = Post("plain");
   request.url += "/first";
   EXPECT_EQ(Send(request).body, kBody);
 
   auto seen = authority_.Requests();
-  ASSERT_THAT(seen, SizeIs(3));
+  ASSERT_THAT(seen, SizeIs(2));
   EXPECT_EQ(seen[1].path, "/echo/moved");
+  EXPECT_EQ(seen[1].body, kBody);
   EXPECT_EQ(seen[1].headers["authorization"], "Bearer 1");
-  EXPECT_FALSE(seen[2].headers.contains("authorization"));
-  EXPECT_EQ(seen[2].headers["content-type"], seen[0].headers["content-type"]);
-  EXPECT_EQ(seen[2].headers["soapaction"], "\"urn:echo\"");
+  EXPECT_EQ(seen[1].headers["soapaction"], "\"urn:echo\"");
+
+  // The same stand-in under another name stands for any other server, and another port for another service.
+  for (const std::string& location : {ByAddress(authority_.EchoUrl("plain")), authority_.EchoUrl("open")}) {
+    authority_.Reset();
+    authority_.Script({.kind = "redirect", .status = 307, .location = location});
+    EXPECT_EQ(Send(Post("plain")).status, 307) << location;
+    EXPECT_THAT(authority_.Requests(), SizeIs(1)) << location;
+  }
 }
 
 TEST_P(HttpClient, TurnsAPostIntoAGetAfter302) {

@@ -200,8 +200,8 @@ TEST_F(CTeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead
       {"CTe_Consultar", [&] { return Call<CTe_Consultar>(); }, Eq("List index out of bounds (0)")},
       {"CTe_Enviar", [&] { return Call<CTe_Enviar>(); }, Eq("ERRO: Nenhum CT-e adicionado ao Lote")},
       // An empty text holds no CT-e to print.
-      {"CTe_Imprimir", [&] { return Call<CTe_Imprimir>(); }, Eq("List index out of bounds (0)")},
-      {"CTe_ImprimirPdf", [&] { return Call<CTe_ImprimirPdf>(); }, Eq("List index out of bounds (0)")},
+      {"CTe_Imprimir", [&] { return Call<CTe_Imprimir>(); }, Eq("Não foi possível ler o XML: O XML está vazio.")},
+      {"CTe_ImprimirPdf", [&] { return Call<CTe_ImprimirPdf>(); }, Eq("Não foi possível ler o XML: O XML está vazio.")},
   });
 }
 

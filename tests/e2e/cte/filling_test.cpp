@@ -6,6 +6,7 @@
 
 #include "e2e/cte/cte_host.h"
 #include "e2e/host/message_windows.h"
+#include "support/published.h"
 
 namespace zarvo::test {
 namespace {
@@ -75,9 +76,12 @@ TEST_F(CTeFilling, AVoidingLeavesTheLayoutOfTheNextCTe) {
   const std::vector<std::string> voided = FieldsOf(
       Call<CTe_InutilizarNumeracao>(cnpj_, "2026", "1", "57", "40", "42", "Numeracao pulada por falha do sistema"));
   ASSERT_THAT(voided, SizeIs(7)) << voided[0];
-  EXPECT_THAT(voided, ElementsAre("OK", "102", HasSubstr("homologado"), IsDigits(15), HasSubstr("<ProcInutCTe"),
+  EXPECT_THAT(voided, ElementsAre("OK", "102", HasSubstr("homologado"), IsDigits(15), HasSubstr("<procInutCTe"),
                                   HasSubstr("Inutilizados"), Not(IsEmpty())));
   EXPECT_EQ(Read(voided[5].substr(Path().size())), voided[4]);
+  if (RequirePublishedFiles()) {
+    EXPECT_EQ(authority_.SchemaError(voided[4], "CTe/procInutCTe_v3.00.xsd"), "");
+  }
 
   // The authority answered the repeat: its rejection has the same layout.
   EXPECT_THAT(Call<CTe_InutilizarNumeracao>(cnpj_, "2026", "1", "57", "40", "42", "Numeracao pulada por falha"),

@@ -35,6 +35,8 @@ TEST_F(CTePrinting, WritesThePdfOfAnAuthorisedCTeAndDiscardsIt) {
   // The CT-e that was printed is not the current one: there is none.
   EXPECT_THAT(Call<CTe_Compl>("", "", "", "Outra"), HasSubstr("Nenhum CT-e ativo"));
   EXPECT_EQ(Call<CTe_ImprimirPdf>("<semCTe/>", Path("pdf"), ZarvoFlag{0}), "List index out of bounds (0)");
+  EXPECT_THAT(Call<CTe_ImprimirPdf>(record.substr(0, 200), Path("pdf"), ZarvoFlag{0}),
+              StartsWith("Não foi possível ler o XML: "));
 
   platform::AppendToFile(Path("blocked"), "not a folder");
   EXPECT_THAT(Call<CTe_ImprimirPdf>(record, Path("blocked/pdf"), ZarvoFlag{0}),
@@ -51,6 +53,8 @@ TEST_F(CTePrinting, AFileNamedByThePathIsThatPdfsAlone) {
   EXPECT_EQ(Call<CTe_ImprimirPdf>(record, Path("named/primeiro.pdf"), ZarvoFlag{0}), "OK");
   EXPECT_EQ(Call<CTe_ImprimirPdf>(record, "", ZarvoFlag{0}), "OK");
   EXPECT_EQ(Call<CTe_ImprimirPdf>(record, Path("other"), ZarvoFlag{0}), "OK");
+  EXPECT_EQ(Call<CTe_ImprimirPdf>(record, Path("Notas.2026"), ZarvoFlag{0}), "OK");
+  EXPECT_THAT(Files("Notas.2026"), ElementsAre("Notas.2026/" + key + "-cte.pdf"));
   EXPECT_THAT(Files("named"), ElementsAre("named/primeiro.pdf"));
   EXPECT_THAT(Files("pdf"), ElementsAre("pdf/" + key + "-cte.pdf"));
   EXPECT_THAT(Files("other"), ElementsAre("other/" + key + "-cte.pdf"));
@@ -97,7 +101,7 @@ TEST_F(CTePrinting, PrintsThroughThePreview) {
     EXPECT_THAT(previews_.Closed(), ElementsAre("DACT-e ", "DACT-e "));
   }
   EXPECT_THAT(Call<CTe_Compl>("", "", "", "Outra"), HasSubstr("Nenhum CT-e ativo"));
-  EXPECT_EQ(Call<CTe_Imprimir>("", ZarvoFlag{0}), "List index out of bounds (0)");
+  EXPECT_EQ(Call<CTe_Imprimir>("", ZarvoFlag{0}), "Não foi possível ler o XML: O XML está vazio.");
 }
 
 }  // namespace

@@ -140,8 +140,10 @@ TEST_F(MDFeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRea
       {"MDFe_Ide", [&] { return Call<MDFe_Ide>(); }, Eq(kNoManifest)},
       {"MDFe_Imprimir", [&] { return Call<MDFe_Imprimir>(); }, Eq(kNoManifest)},
       // An empty text holds no manifest to print.
-      {"MDFe_ImprimirXML", [&] { return Call<MDFe_ImprimirXML>(); }, Eq("List index out of bounds (0)")},
-      {"MDFe_ImprimirPdf", [&] { return Call<MDFe_ImprimirPdf>(); }, Eq("List index out of bounds (0)")},
+      {"MDFe_ImprimirXML", [&] { return Call<MDFe_ImprimirXML>(); },
+       Eq("Não foi possível ler o XML: O XML está vazio.")},
+      {"MDFe_ImprimirPdf", [&] { return Call<MDFe_ImprimirPdf>(); },
+       Eq("Não foi possível ler o XML: O XML está vazio.")},
       {"MDFe_Consulta", [&] { return Call<MDFe_Consulta>(); }, Eq("|ERRO: Nenhum MDF-e ou Chave Informada!0")},
       {"MDFe_Enviar", [&] { return Call<MDFe_Enviar>(); }, Eq("ERRO: Nenhum MDF-e adicionado ao Lote0")},
   });

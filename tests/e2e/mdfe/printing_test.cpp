@@ -45,6 +45,7 @@ TEST_F(MDFePrinting, WritesThePdfOfAnAuthorisedManifestAndMakesItCurrent) {
   // The manifest that was printed is the current one now.
   EXPECT_THAT(FieldsOf(Call<MDFe_DadosRetorno>()), ElementsAre("100", protocol[1], protocol[2], protocol[3], key, ""));
   EXPECT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), "<semMDFe/>"), "List index out of bounds (0)");
+  EXPECT_THAT(Call<MDFe_ImprimirPdf>(Path("pdf"), record.substr(0, 200)), StartsWith("Não foi possível ler o XML: "));
   EXPECT_EQ(Call<MDFe_DadosRetorno>(), "-1|Nenhum MDF-e ativo.||||");
 }
 
@@ -58,9 +59,11 @@ TEST_F(MDFePrinting, AFileNamedByThePathIsThatPdfsAlone) {
   EXPECT_EQ(Call<MDFe_ImprimirPdf>(Path("named/primeiro.pdf"), record), "OK");
   EXPECT_EQ(Call<MDFe_ImprimirPdf>("", record), "OK");
   EXPECT_EQ(Call<MDFe_ImprimirPdf>(Path("other"), record), "OK");
+  EXPECT_EQ(Call<MDFe_ImprimirPdf>(Path("Notas.Fiscais"), record), "OK");
   EXPECT_THAT(Files("named"), ElementsAre("named/primeiro.pdf"));
   EXPECT_THAT(Files("pdf"), ElementsAre("pdf/" + key + "-mdfe.pdf"));
   EXPECT_THAT(Files("other"), ElementsAre("other/" + key + "-mdfe.pdf"));
+  EXPECT_THAT(Files("Notas.Fiscais"), ElementsAre("Notas.Fiscais/" + key + "-mdfe.pdf"));
 }
 
 TEST_F(MDFePrinting, FollowsTheTemplateBesideTheProgramAndNamesItWhenItIsMissing) {
@@ -97,7 +100,7 @@ TEST_F(MDFePrinting, PrintsTheCurrentOrTheGivenManifestThroughThePreview) {
   }
   EXPECT_THAT(Call<MDFe_DadosRetorno>(), StartsWith("100|"));
 
-  EXPECT_EQ(Call<MDFe_ImprimirXML>("", ZarvoFlag{0}), "List index out of bounds (0)");
+  EXPECT_EQ(Call<MDFe_ImprimirXML>("", ZarvoFlag{0}), "Não foi possível ler o XML: O XML está vazio.");
   EXPECT_THAT(Call<MDFe_Imprimir>(ZarvoFlag{0}), HasSubstr("Nenhum MDF-e ativo"));
 }
 

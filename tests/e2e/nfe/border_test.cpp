@@ -159,7 +159,8 @@ TEST_F(Border, NullTextsAfterInicializarAreEmptyTexts) {
 
   EXPECT_THAT(Call<ConsultarNFe>(), StartsWith("0|"));
   EXPECT_THAT(Call<ConsultarXMLNFe>(), StartsWith("0*|*"));
-  EXPECT_THAT(Call<AssinarXML>(), Not(StartsWith("<")));
+  EXPECT_EQ(Call<AssinarXML>(), "Não foi possível ler o XML: O XML está vazio.");
+  EXPECT_THAT(Call<AssinarXML>("<NFe><infNFe"), StartsWith("Não foi possível ler o XML: "));
   EXPECT_THAT(Call<CancelarNFe>(), StartsWith("ER|"));
   EXPECT_THAT(Call<CartaCorrecao>(), StartsWith("ER|"));
   EXPECT_THAT(Call<EventoNFe>(), StartsWith("ER|"));

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "e2e/host/network_faults.h"
 #include "e2e/nfe/nfe_host.h"
 
@@ -99,8 +100,13 @@ TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
 
   // Keys that climb out of their folder name no downloaded file.
   authority_.Script({.kind = "path-traversal", .service = "nfe.distribution"});
-  EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("138|"));
+  const std::string listed = Call<DistribuicaoDFe>("35", cnpj_, "0", "");
+  EXPECT_THAT(listed, StartsWith("138|"));
   ExpectEveryFileInItsFolder();
+  // Nor are they handed to the host, which names its own files.
+  for (int i = 0; i < std::stoi(Split(listed, '|').at(3)); ++i) {
+    EXPECT_THAT(Call<RetornarDadosDFe>(i), testing::Not(HasSubstr("../"))) << i;
+  }
   EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
 
   authority_.Script({.kind = "gzip-bomb", .service = "nfe.distribution"});

@@ -48,6 +48,17 @@ TEST_F(Events, EachEventOfABatchGetsItsOwnProof) {
   }
 }
 
+TEST_F(Events, AnEpecsProofIsValidByTheEpecsOwnSchema) {
+  Authorise();
+  AddEvent(teEPECNFe);
+  EXPECT_TRUE(component_.EnviarEvento(1));
+  const TRetInfEvento& result = events_[0].RetInfEvento;
+  EXPECT_THAT(result.cStat, testing::AnyOf(135, 136)) << result.xMotivo;
+  if (test::RequirePublishedFiles()) {
+    EXPECT_TRUE(test::ValidateWithXmllint(result.XML, "NFe/procEPEC_v1.00.xsd"));
+  }
+}
+
 TEST_F(Events, EveryTypeIsRegisteredByItsOwnAuthority) {
   const std::pair<const char*, std::vector<TdfeTpEvento>> cases[] = {
       {"/UF/", {teCCe, tePedProrrog1, tePedProrrog2, teCanPedProrrog1, teCanPedProrrog2}},
@@ -104,6 +115,44 @@ TEST_F(Events, ANoteIsAskedForAndCancelledWhereItWasAuthorisedAndCorrectedAtItsS
     EXPECT_TRUE(component_.EnviarEvento(2));
     EXPECT_THAT(LastRequest().path, HasSubstr(c.authoriser));
     EXPECT_EQ(events_[0].RetInfEvento.cStat, 135) << events_[0].RetInfEvento.xMotivo;
+  }
+}
+
+TEST_F(Events, EachAuthoriserIsSentItsOwnEventsOfABatch) {
+  std::vector<std::pair<std::string, std::string>> authorised;  // Key and protocol.
+  std::string records;
+  for (const TZUZeTipoEmissao form : {teSVCAN, teNormal, teNormal}) {
+    notes_.Clear();
+    TIde& ide = AddNote(static_cast<int>(authorised.size()) + 1).NFe.Ide;
+    ide.tpEmis = form;
+    if (form != teNormal) {
+      ide.dhCont = ide.dEmi;
+      ide.xJust = "Autorizador fora do ar ha uma hora";
+    }
+    ASSERT_TRUE(Send());
+    authorised.emplace_back(notes_[0].NumID(), notes_[0].NFe.procNFe.nProt);
+    records += notes_[0].XMLOriginal();
+  }
+  notes_.Clear();
+  notes_.LoadFromString(records);
+  for (const auto& [key, protocol] : authorised) {
+    TInfEvento& event = AddEvent(teCancelamento);
+    event.chDFe = key;
+    event.detEvento.nProt = protocol;
+  }
+  const std::size_t earlier = authority_.Requests().size();
+  EXPECT_TRUE(component_.EnviarEvento(4));
+
+  const auto requests = authority_.Requests();
+  ASSERT_EQ(requests.size(), earlier + 2);
+  const auto& contingency = requests[earlier];
+  const auto& state = requests[earlier + 1];
+  EXPECT_THAT(contingency.path, HasSubstr("/SVC-AN/"));
+  EXPECT_THAT(contingency.message, testing::Not(HasSubstr(authorised[1].first)));
+  EXPECT_THAT(state.path, HasSubstr("/UF/"));
+  EXPECT_THAT(state.message, testing::AllOf(HasSubstr(authorised[1].first), HasSubstr(authorised[2].first)));
+  for (const TInfEventoCollectionItem& event : events_) {
+    EXPECT_EQ(event.RetInfEvento.cStat, 135) << event.RetInfEvento.xMotivo;
   }
 }
 

@@ -194,7 +194,11 @@ TEST_F(DataSets, OnlyTheManifestsModalIsLoaded) {
   const ReportData& data = Load();
   EXPECT_TRUE(data.ModalRodo.Empty() && data.ModalAereo.Empty() && data.ModalFerrov.Empty());
   EXPECT_EQ(Text(data.ModalAqua, "CNPJAgeNav"), "11.444.777/0001-61");
+  EXPECT_EQ(Text(data.ModalAqua, "irin"), "PPAB");
   EXPECT_EQ(Text(data.ModalAqua, "nViag"), "42");
+  manifest_.aquav.CNPJAgeNav.clear();  // As in layout 3.00, which has no such field.
+  Load();
+  EXPECT_EQ(Text(data.ModalAqua, "CNPJAgeNav"), "");
   EXPECT_THAT(Column(data.InfUnidCargaVazia, "tpUnidCargaVazia"),
               ElementsAre("1 - Container", "2 - ULD", "3 - Pallet", "4 - Outros"));
   EXPECT_THAT(Column(data.UnidTranspVazia, "tpUnidTranspVazia"), ElementsAre("1 - Caminhão", "2 - Carreta", ""));

@@ -127,11 +127,13 @@ TEST_F(TemplatePrinter, ReportValues) {
          printer_.Encerrado = true;
        },
        "C=false E=true P=false M=false"},
+      // A closed manifest reads as closed, as the banded form has it; a cancelled one as cancelled.
       {[&] {
          printer_.Cancelada = true;
          printer_.ExibirMunicipioDescarregamento = true;
        },
-       "C=true E=true P=false M=true"},
+       "C=false E=true P=false M=true"},
+      {[&] { manifest.procMDFe.cStat = 101; }, "C=true E=true P=false M=true"},
   };
   for (const auto& [change, shown] : cases) {
     change();

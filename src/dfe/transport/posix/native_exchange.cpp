@@ -5,8 +5,9 @@ namespace zarvo::dfe {
 
 CertificateForm CertificateFormOf(TSSLHttpLib /*library*/) { return CertificateForm::kPem; }
 
-HttpResponse Exchange(TSSLHttpLib library, const HttpRequest& request, const std::stop_token& abort) {
-  return ExchangeOverCurl(library, request, abort);
+HttpResponse Exchange(TSSLHttpLib library, const HttpRequest& request, Deadline deadline,
+                      const std::stop_token& abort) {
+  return ExchangeOverCurl(library, request, deadline, abort);
 }
 
 std::string native::HttpErrorText(int /*code*/) { return {}; }

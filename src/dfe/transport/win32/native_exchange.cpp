@@ -10,10 +10,11 @@ CertificateForm CertificateFormOf(TSSLHttpLib library) {
   return IsWindowsEngine(library) ? CertificateForm::kNative : CertificateForm::kPem;
 }
 
-HttpResponse Exchange(TSSLHttpLib library, const HttpRequest& request, const std::stop_token& abort) {
-  if (library == httpWinHttp) return ExchangeOverWinHttp(request, abort);
-  if (library == httpWinINet) return ExchangeOverWinINet(request, abort);
-  return ExchangeOverCurl(library, request, abort);
+HttpResponse Exchange(TSSLHttpLib library, const HttpRequest& request, Deadline deadline,
+                      const std::stop_token& abort) {
+  if (library == httpWinHttp) return ExchangeOverWinHttp(request, deadline, abort);
+  if (library == httpWinINet) return ExchangeOverWinINet(request, deadline, abort);
+  return ExchangeOverCurl(library, request, deadline, abort);
 }
 
 std::string native::HttpErrorText(int code) {

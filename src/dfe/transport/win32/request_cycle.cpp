@@ -1,5 +1,8 @@
 #include "dfe/transport/win32/request_cycle.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include <winhttp.h>
@@ -12,6 +15,34 @@ namespace zarvo::dfe {
 
 using platform::ToWide;
 using enum HttpStep;
+
+namespace {
+
+/// Closes a handle when the call's time is up, which ends whatever waits on it, as `Abortar` does.
+class Alarm {
+ public:
+  Alarm(Deadline deadline, InternetHandle& handle) {
+    if (deadline == Deadline::max()) return;
+    const auto due = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto milliseconds = static_cast<DWORD>(std::clamp<std::int64_t>(due.count(), 1, MAXLONG));
+    if (!CreateTimerQueueTimer(&timer_, nullptr, Ring, &handle, milliseconds, 0, WT_EXECUTEONLYONCE)) timer_ = nullptr;
+  }
+  Alarm(const Alarm&) = delete;
+  Alarm& operator=(const Alarm&) = delete;
+  /// Waits for a ring under way, so the handle outlives it.
+  ~Alarm() {
+    if (timer_ != nullptr) DeleteTimerQueueTimer(nullptr, timer_, INVALID_HANDLE_VALUE);
+  }
+
+ private:
+  static void CALLBACK Ring(void* handle, BOOLEAN /*timed_out*/) { static_cast<InternetHandle*>(handle)->Close(); }
+
+  HANDLE timer_ = nullptr;
+};
+
+bool HasPassed(Deadline deadline) { return std::chrono::steady_clock::now() >= deadline; }
+
+}  // namespace
 
 TZUZeWinReqResp::TZUZeWinReqResp(TSSLHttpLib library, const HttpRequest& message, InternetHandle::Closer closer)
     : message_(message),
@@ -28,7 +59,7 @@ TZUZeWinReqResp::TZUZeWinReqResp(TSSLHttpLib library, const HttpRequest& message
       connection_(closer),
       request_(closer) {}
 
-HttpResponse TZUZeWinReqResp::Execute(const std::stop_token& abort) {
+HttpResponse TZUZeWinReqResp::Execute(Deadline deadline, const std::stop_token& abort) {
   HttpResponse response;
   if (const std::optional<HttpStep> failed = Open()) {
     MarkFailed(response, *failed, static_cast<int>(GetLastError()));
@@ -36,9 +67,13 @@ HttpResponse TZUZeWinReqResp::Execute(const std::stop_token& abort) {
   }
   // Only from here on does anything wait for the network.
   const std::stop_callback cancel(abort, [this] { request_.Close(); });
-  if (const std::optional<HttpStep> failed = Transfer(response)) {
+  const Alarm alarm(deadline, request_);
+  if (const std::optional<HttpStep> failed = Transfer(response, deadline)) {
     const int code = static_cast<int>(GetLastError());
-    MarkFailed(response, *failed, abort.stop_requested() ? kOperationCancelled : code);
+    MarkFailed(response, *failed,
+               abort.stop_requested() ? kOperationCancelled
+               : HasPassed(deadline)  ? kRequestTimeOut
+                                      : code);
   }
   return response;
 }
@@ -57,7 +92,7 @@ std::optional<HttpStep> TZUZeWinReqResp::Open() {
   return std::nullopt;
 }
 
-std::optional<HttpStep> TZUZeWinReqResp::Transfer(HttpResponse& response) {
+std::optional<HttpStep> TZUZeWinReqResp::Transfer(HttpResponse& response, Deadline deadline) {
   constexpr std::size_t kChunk = 32'768;
   if (!SendData()) return kSend;
   if (!ReceiveResponse()) return kReceive;
@@ -66,7 +101,12 @@ std::optional<HttpStep> TZUZeWinReqResp::Transfer(HttpResponse& response) {
 
   std::vector<char> buffer(kChunk);
   for (DWORD count = 1; count != 0; response.body.append(buffer.data(), count)) {
-    if (!ReadData(buffer, count)) return kRead;
+    // A read waits for its buffer to fill. Asking for no more than has arrived lets an answer that keeps dripping be
+    // stopped here, also where closing the handle cancels nothing.
+    DWORD available = 0;
+    if (HasPassed(deadline) || !DataAvailable(available)) return kRead;
+    const std::size_t wanted = available == 0 ? kChunk : std::min<std::size_t>(available, kChunk);
+    if (!ReadData(std::span(buffer).first(wanted), count)) return kRead;
   }
   // A connection that closes early looks like the end of the body to both APIs.
   const bool has_body = message_.method != "HEAD" && response.status != HTTP_STATUS_NOT_MODIFIED;

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include "dfe/transport/exchange.h"
 #include "dfe/transport/http_client.h"
 #include "dfe/transport/url.h"
 #include "dfe/transport/windows_errors.h"
@@ -46,7 +47,7 @@ class TZUZeWinReqResp {
  public:
   virtual ~TZUZeWinReqResp() = default;
 
-  HttpResponse Execute(const std::stop_token& abort);
+  HttpResponse Execute(Deadline deadline, const std::stop_token& abort);
 
  protected:
   TZUZeWinReqResp(TSSLHttpLib library, const HttpRequest& message, InternetHandle::Closer closer);
@@ -64,6 +65,8 @@ class TZUZeWinReqResp {
   virtual bool ReceiveResponse() = 0;
   /// The two APIs number their queries alike.
   virtual bool Query(DWORD what, void* buffer, DWORD& size) const = 0;
+  /// Waits, as long as a read would, until some of the body has arrived or all of it; 0 at its end.
+  virtual bool DataAvailable(DWORD& count) = 0;
   virtual bool ReadData(std::span<char> buffer, DWORD& count) = 0;
 
   int GetLastHttpResultCode() const;
@@ -91,11 +94,11 @@ class TZUZeWinReqResp {
  private:
   /// These two give the step that failed.
   std::optional<HttpStep> Open();
-  std::optional<HttpStep> Transfer(HttpResponse& response);
+  std::optional<HttpStep> Transfer(HttpResponse& response, Deadline deadline);
   HeaderList AnswerHeaders() const;
 };
 
-HttpResponse ExchangeOverWinHttp(const HttpRequest& request, const std::stop_token& abort);
-HttpResponse ExchangeOverWinINet(const HttpRequest& request, const std::stop_token& abort);
+HttpResponse ExchangeOverWinHttp(const HttpRequest& request, Deadline deadline, const std::stop_token& abort);
+HttpResponse ExchangeOverWinINet(const HttpRequest& request, Deadline deadline, const std::stop_token& abort);
 
 }  // namespace zarvo::dfe

@@ -105,6 +105,8 @@ class TZUZeWinHTTPReqResp final : public TZUZeWinReqResp {
     return WinHttpQueryHeaders(request_.Get(), what, nullptr, buffer, &size, nullptr);
   }
 
+  bool DataAvailable(DWORD& count) override { return WinHttpQueryDataAvailable(request_.Get(), &count); }
+
   bool ReadData(std::span<char> buffer, DWORD& count) override {
     return WinHttpReadData(request_.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &count);
   }
@@ -119,8 +121,8 @@ class TZUZeWinHTTPReqResp final : public TZUZeWinReqResp {
 
 }  // namespace
 
-HttpResponse ExchangeOverWinHttp(const HttpRequest& request, const std::stop_token& abort) {
-  return TZUZeWinHTTPReqResp(request).Execute(abort);
+HttpResponse ExchangeOverWinHttp(const HttpRequest& request, Deadline deadline, const std::stop_token& abort) {
+  return TZUZeWinHTTPReqResp(request).Execute(deadline, abort);
 }
 
 }  // namespace zarvo::dfe

@@ -77,6 +77,8 @@ class TZUZeWinINetReqResp final : public TZUZeWinReqResp {
     return HttpQueryInfoW(request_.Get(), what, buffer, &size, nullptr);
   }
 
+  bool DataAvailable(DWORD& count) override { return InternetQueryDataAvailable(request_.Get(), &count, 0, 0); }
+
   bool ReadData(std::span<char> buffer, DWORD& count) override {
     return InternetReadFile(request_.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &count);
   }
@@ -88,8 +90,8 @@ class TZUZeWinINetReqResp final : public TZUZeWinReqResp {
 
 }  // namespace
 
-HttpResponse ExchangeOverWinINet(const HttpRequest& request, const std::stop_token& abort) {
-  return TZUZeWinINetReqResp(request).Execute(abort);
+HttpResponse ExchangeOverWinINet(const HttpRequest& request, Deadline deadline, const std::stop_token& abort) {
+  return TZUZeWinINetReqResp(request).Execute(deadline, abort);
 }
 
 }  // namespace zarvo::dfe

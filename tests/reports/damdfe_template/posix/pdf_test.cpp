@@ -101,6 +101,12 @@ TEST_F(ShippedTemplates, EveryModalAndState) {
                                            {moFerroviario, "rail", "TRM0042"}}) {
     EXPECT_THAT(PdfText(Pdf(Authorised(FullMDFe(modal)), name)), HasSubstr(shown)) << name;
   }
+  // Layout 3.00 names the vessel by its IRIN, and no shipping agency.
+  TMDFe waterway = Authorised(FullMDFe(moAquaviario));
+  waterway.aquav.CNPJAgeNav.clear();
+  EXPECT_THAT(PdfText(Pdf(waterway, "waterway-300")),
+              AllOf(HasSubstr("IRIN DA EMBARCAÇÃO"), HasSubstr("\nPPAB "), Not(HasSubstr("AGÊNCIA")),
+                    Not(HasSubstr("00.000.000/0000-00"))));
   TMDFe manifest = Authorised(MinimalMDFe());
   manifest.Ide.tpAmb = taProducao;
   EXPECT_THAT(PdfText(Pdf(manifest, "minimal")), Not(HasSubstr("HOMOLOGAÇÃO")));
@@ -109,8 +115,18 @@ TEST_F(ShippedTemplates, EveryModalAndState) {
   manifest.procMDFe.cStat = 100;
   printer_.Encerrado = true;
   EXPECT_THAT(PdfText(Pdf(manifest, "closed")), HasSubstr("MDF-e ENCERRADO"));
+  // The mark across the page and the notice say the same, whichever the printer is told.
+  printer_.Cancelada = true;
+  for (const auto& [status, name, shown, not_shown] :
+       {std::tuple{100, "closed-and-cancelled", "ENCERRADO", "CANCELADO"},
+        {101, "cancelled-and-closed", "CANCELADO", "ENCERRADO"}}) {
+    manifest.procMDFe.cStat = status;
+    EXPECT_THAT(PdfText(Pdf(manifest, name)), HasSubstr(std::string("MDF-e ") + shown)) << name;
+    // The mark is drawn aslant, where pdftotext does not read it.
+    EXPECT_THAT(TextOf(printer_.PreparedReport()->pages), AllOf(HasSubstr(shown), Not(HasSubstr(not_shown)))) << name;
+  }
   // The protocol of a denial stands where an authorisation's would.
-  printer_.Encerrado = false;
+  printer_.Encerrado = printer_.Cancelada = false;
   manifest.procMDFe.xMotivo = "Rejeicao: Duplicidade de MDF-e";
   for (const auto& [status, name, shown] : {std::tuple{110, "denied", "MDF-e DENEGADO"},
                                             {0, "unsent", "MDF-E NÃO ENVIADO PARA SEFAZ"},
