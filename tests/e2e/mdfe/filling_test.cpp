@@ -60,7 +60,9 @@ TEST_F(MDFeFilling, NamesOfValuesIgnoreLetterCaseAndAnUnknownOneIsTheFirst) {
            Case{"TAHOMOLOGACAO", "TETRANSPORTADORA", "moaereo", "teNormal", "PECONTRIBUINTEAPLICATIVOFISCO", "ttctc",
                 "<tpAmb>2</tpAmb><tpEmit>1</tpEmit><tpTransp>3</tpTransp>.*<modal>2</modal>.*<tpEmis>1</tpEmis>"
                 "<procEmi>3</procEmi>"},
-           Case{" taHomologacao", "teTranspCTeGlobalizado", "Rodoviario", "teSVCSP", "", "ETC",
+           Case{"taHomologacao", "teTranspCTeGlobalizado", "moRodoviario", "teNormal", "", "ttETC",
+                "<tpAmb>2</tpAmb><tpEmit>3</tpEmit>.*<tpEmis>1</tpEmis>"},
+           Case{" taHomologacao", "tetranspctes", "Rodoviario", "teSVC", "", "ETC",
                 "<tpAmb>1</tpAmb><tpEmit>1</tpEmit>.*<modal>1</modal>.*<tpEmis>1</tpEmis><procEmi>0</procEmi>"},
        }) {
     SCOPED_TRACE(each.expected);
