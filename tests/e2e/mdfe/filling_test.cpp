@@ -75,6 +75,19 @@ TEST_F(MDFeFilling, NamesOfValuesIgnoreLetterCaseAndAnUnknownOneIsTheFirst) {
   EXPECT_THAT(Generated(), Not(HasSubstr("<tpTransp>")));
 }
 
+TEST_F(MDFeFilling, TextsAreWrittenPlainlyAndMeasuredAsWritten) {
+  ASSERT_EQ(Call<MDFe_infAdic>("Regime\tespecial™ 12/2026", "Entregar na doca 3 – € 5"), "OK");
+  EXPECT_THAT(Generated(), AllOf(HasSubstr("<infAdFisco>Regime especialTM 12/2026</infAdFisco>"),
+                                 HasSubstr("<infCpl>Entregar na doca 3 - EUR 5</infCpl>")));
+
+  // 122 characters once the ellipsis is written as three dots; 5,000 once the double space is one.
+  ASSERT_EQ(Call<MDFe_ProdPred>("05", std::string(119, 'a') + "…", "", "", "", ""), "OK");
+  ASSERT_EQ(Call<MDFe_infAdic>("", std::string(4000, 'b') + "  " + std::string(999, 'b')), "OK");
+  const std::string refused = Call<MDFe_Enviar>();
+  EXPECT_THAT(refused, HasSubstr("/xProd(Descrição do Produto ou Serviço) - Tamanho maior que o máximo permitido"));
+  EXPECT_THAT(refused, Not(HasSubstr("infCpl")));
+}
+
 TEST_F(MDFeFilling, OnlyAPlainOneDeclaresAPaymentOfHighPerformance) {
   ASSERT_EQ(Call<MDFe_ValePed>(""), "OK");
   const std::vector<std::string> flags = {"1", "0", "", "S", "tiSim", " 1"};

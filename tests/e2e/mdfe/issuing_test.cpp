@@ -63,6 +63,23 @@ TEST_F(MDFeIssuing, ACarrierOfAGlobalCTeListsTheInvoicesOfItsCargo) {
                             HasSubstr("<qNFe>1</qNFe>"), Not(HasSubstr("<infCTe>"))));
 }
 
+TEST_F(MDFeIssuing, AStateAndPostalCodesAreTakenAsPeopleWriteThem) {
+  ASSERT_EQ(Call<MDFe_Init>(taxpayer_.serial, "rj", nullptr, 2), "OK");
+  Call<MDFe_NaoEncerrados>(cnpj_);
+  EXPECT_THAT(authority_.Requests().back().body, HasSubstr("<cUF>33</cUF>"));
+
+  Start();
+  Fill(4);
+  EXPECT_EQ(Call<MDFe_ProdPred>("05", "Peças automotivas", "7891234567895", "87089990", "01001-000", "2001O-000"),
+            "'2001O-000' is not a valid integer value");
+  ASSERT_EQ(Call<MDFe_ProdPred>("05", "Peças automotivas", "7891234567895", "87089990", "01001-000", "20010-000"),
+            "OK");
+  Call<MDFe_Gerar>();
+  ASSERT_EQ(Call<MDFe_Enviar>(), "OK");
+  EXPECT_THAT(Record(), HasSubstr("<infLotacao><infLocalCarrega><CEP>01001000</CEP></infLocalCarrega>"
+                                  "<infLocalDescarrega><CEP>20010000</CEP></infLocalDescarrega></infLotacao>"));
+}
+
 TEST_F(MDFeIssuing, ARepeatIsRefusedAndLeavesTheRecordByteForByte) {
   Authorise(2);
   const std::string record = Record();
