@@ -20,9 +20,8 @@ using TillTexts = NFeHost;
 TEST_F(TillTexts, AProductIsWrittenPlainlyWhateverItsCharacters) {
   const std::pair<const char*, const char*> products[] = {
       {"Caneta\tazul", "<xProd>Caneta azul</xProd>"},
+      // Under Windows, as the ANSI code page has them.
       {"Caneta™ azul € 5 Škoda", "<xProd>CanetaTM azul EUR 5 Skoda</xProd>"},
-      // As a host in the ANSI code page passes it.
-      {"Caneta\x99 \x80 \x8Akoda", "<xProd>CanetaTM EUR Skoda</xProd>"},
   };
   int number = 0;
   for (const auto& [product, written] : products) {
