@@ -134,7 +134,7 @@ TEST_F(CTeIssuing, ACTeOfAContingencyIsAskedForAndCancelledWhereItWasAuthorisedA
   EXPECT_TRUE(authority_.Documents("CTe").at(0).cancelled);
 }
 
-TEST_F(CTeIssuing, ACTeOfSaoPaulosContingencyGoesThereAsSuch) {
+TEST_F(CTeIssuing, ACTeInTheContingencyOfSVCSPGoesThereAsSuch) {
   Start();
   Fill(Form::kRoad, 16, "12345678", false, "teSVCSP");
   EXPECT_THAT(Call<CTe_Enviar>(16), StartsWith("100|"));
