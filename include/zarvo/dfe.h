@@ -25,7 +25,8 @@ extern "C" {
 /** Sets the library up for the CT-e, at layout 4.00. The first call starts no CT-e: follow it with CTe_NovoCTe. Every
  *  later one discards the current CT-e and starts another.
  *  @param Certificado   the serial number of the taxpayer's certificate
- *  @param UF            the issuer's state in capitals, such as "SP"; any other text leaves the state as it was
+ *  @param UF            the issuer's state, such as "SP", in any case; a text that is no state leaves the state
+ *                       as it was
  *  @param Biblioteca    not used
  *  @param xTVersaoCTe   not used
  *  @param TipoAmbiente  2 for homologation; any other number is production */
@@ -57,8 +58,8 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_Limpar(void);
  *  @param xtpImp          "tiSemGeracao", "tiRetrato", "tiSimplificado", "tiNFCe", "tiMsgEletronica"; the authority
  *                         takes "tiRetrato"
  *  @param xtpEmis         "teNormal", "teContingencia", "teSCAN", "teDPEC", "teFSDA", "teSVCAN", "teSVCRS",
- *                         "teOffline"; a CT-e of "teSVCRS" goes to SVC-RS, where it is also asked for and cancelled,
- *                         while its correction letters go to the state
+ *                         "teSVCSP", "teOffline"; a CT-e of "teSVCRS" or "teSVCSP" goes to SVC-RS or SVC-SP, where it
+ *                         is also asked for and cancelled, while its correction letters go to the state
  *  @param xtpCTe          "tcNormal", "tcComplemento", "tcAnulacao", "tcSubstituto"
  *  @param xxMunEmi        name of the municipality of issue
  *  @param xUFEmi          its state
@@ -610,7 +611,8 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecaoEnviar(void);
 
 /** Sets the library up for the MDF-e, at layout 3.00, and starts an MDF-e in the place of any other.
  *  @param Certificado   the serial number of the taxpayer's certificate
- *  @param UF            the issuer's state in capitals, such as "SP"; any other text leaves the state as it was
+ *  @param UF            the issuer's state, such as "SP", in any case; a text that is no state leaves the state
+ *                       as it was
  *  @param Biblioteca    not used
  *  @param TipoAmbiente  2 for homologation; any other number is production */
 ZARVO_API ZarvoText ZARVO_CALL MDFe_Init(const char* Certificado, const char* UF, const char* Biblioteca,
@@ -623,11 +625,13 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_LimparMDFe(void);
 
 /** Identifies the MDF-e.
  *  @param xtpAmb     "taProducao", "taHomologacao"
- *  @param xtpEmit    "teTransportadora" (a carrier), "teTranspCargaPropria" (one that carries its own goods)
+ *  @param xtpEmit    "teTransportadora" (a carrier), "teTranspCargaPropria" (one that carries its own goods),
+ *                    "teTranspCTeGlobalizado" (a carrier whose CT-e covers the goods of many senders)
  *  @param xmodelo    the model, "58"
  *  @param xModal     "moRodoviario", "moAereo", "moAquaviario", "moFerroviario"
  *  @param xdhEmi     date and time of issue
- *  @param xtpEmis    "teNormal", "teContingencia", "teSCAN", "teDPEC", "teFSDA", "teSVCAN", "teSVCRS", "teOffline"
+ *  @param xtpEmis    "teNormal", "teContingencia", "teSCAN", "teDPEC", "teFSDA", "teSVCAN", "teSVCRS", "teSVCSP",
+ *                    "teOffline"
  *  @param xprocEmi   "peAplicativoContribuinte", "peAvulsaFisco", "peAvulsaContribuinte",
  *                    "peContribuinteAplicativoFisco"
  *  @param xverProc   the version of the host program
@@ -852,8 +856,8 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_infSeg(const char* xrespSeg, const char* xxS
  *  @param xxProd               its description
  *  @param xcEAN                its GTIN
  *  @param xNCM                 its NCM code
- *  @param xinfLocalCarrega     postal code of the place of loading, digits only; may be empty
- *  @param xinfLocalDescarrega  postal code of the place of unloading, digits only; may be empty */
+ *  @param xinfLocalCarrega     postal code of the place of loading, such as "01001-000"; may be empty
+ *  @param xinfLocalDescarrega  postal code of the place of unloading; may be empty */
 ZARVO_API ZarvoText ZARVO_CALL MDFe_ProdPred(const char* xtpCarga, const char* xxProd, const char* xcEAN,
                                              const char* xNCM, const char* xinfLocalCarrega,
                                              const char* xinfLocalDescarrega);

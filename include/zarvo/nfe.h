@@ -38,7 +38,7 @@ extern "C" {
 /** Sets the library up and begins a new, empty note. Call it before each note. */
 ZARVO_API ZarvoFlag ZARVO_CALL Inicializar(
     const char* NumeroSerie, /**< Of the certificate in the user's store or, on Linux, in ZARVO_CERT_DIR. */
-    const char* UF,          /**< The issuer's state, such as "SP". */
+    const char* UF,          /**< The issuer's state, such as "SP", in any case. */
     const char* ignored3,
     int32_t Ambiente,        /**< 2 is homologation; anything else is production. */
     int32_t VersaoQRCode,    /**< Version of the NFC-e's QR code, 1 to 3; anything else is 1. */
@@ -112,7 +112,7 @@ ZARVO_API ZarvoFlag ZARVO_CALL Emitente(
     const char* cMun,      /**< IBGE code of the municipality. */
     const char* xMun,      /**< Municipality. */
     const char* UF,        /**< State. */
-    const char* CEP,       /**< Postal code, in digits. */
+    const char* CEP,       /**< Postal code, such as "01001-000". */
     const char* cPais,     /**< Country code; Brazil is 1058. */
     const char* xPais,     /**< Country. */
     const char* fone,      /**< Telephone. */

@@ -1,6 +1,8 @@
 #include "abi/arguments.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -22,6 +24,17 @@ std::string Text(const char* argument) { return argument ? platform::FromAnsi(ar
 bool IsGiven(const char* argument) { return argument && !IsBlank(argument); }
 
 int Number(const char* argument) { return StrToInt(Text(argument)); }
+
+int Digits(const char* argument) {
+  const std::string text = Text(argument);
+  const bool separated =
+      std::ranges::all_of(text, [](char c) { return IsDigit(c) || c == '-' || c == '.' || c == ' '; });
+  const std::optional<int> number = separated ? ParseInt(OnlyNumber(text)) : std::nullopt;
+  if (!number) throw EConvertError(fmt::format("'{}' is not a valid integer value", text));
+  return *number;
+}
+
+std::string State(const char* argument) { return UpperCase(Text(argument)); }
 
 DateTime Moment(const char* argument) { return platform::StrToDateTime(Text(argument)); }
 

@@ -16,6 +16,12 @@ bool IsGiven(const char* argument);
 
 /// A whole number that comes as text.
 int Number(const char* argument);
+/// A whole number that people write with separators, as a postal code ("01001-000"): its digits, once it has nothing
+/// but digits, hyphens, dots and blanks. Any other text raises as Number does.
+int Digits(const char* argument);
+
+/// A state's abbreviation, which hosts write in any case.
+std::string State(const char* argument);
 
 /// A date, with or without a time, in the regional format.
 DateTime Moment(const char* argument);

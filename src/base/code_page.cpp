@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/text.h"
+
 namespace zarvo::inline base {
 namespace {
 
@@ -30,10 +32,17 @@ char32_t FromWindows1252(char byte) {
   return code >= 0x80 && code < 0xA0 ? kFrom0x80[code - 0x80] : code;
 }
 
-char ToWindows1252(char32_t character) {
-  if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) return static_cast<char>(character);
-  const std::size_t index = kFrom0x80.find(character);
-  return index == std::u32string_view::npos ? '?' : static_cast<char>(0x80 + index);
+/// The byte of a character in a page whose lower half is ASCII; none when the page lacks it.
+std::optional<char> InUpperHalf(char32_t character, std::u32string_view upper_half) {
+  if (character < 0x80) return static_cast<char>(character);
+  const std::size_t index = upper_half.find(character);
+  if (index == std::u32string_view::npos) return std::nullopt;
+  return static_cast<char>(0x80 + index);
+}
+
+std::optional<char> InWindows1252(char32_t character) {
+  if (character >= 0xA0 && character <= 0xFF) return static_cast<char>(character);
+  return InUpperHalf(character, kFrom0x80);
 }
 
 /// Moves `position` only over a valid sequence.
@@ -133,7 +142,9 @@ std::string FromUtf16(std::u16string_view text) {
 
 std::string ToWindows1252(std::string_view text) {
   std::string result;
-  for (std::size_t position = 0; position < text.size();) result += ToWindows1252(NextCharacter(text, position));
+  for (std::size_t position = 0; position < text.size();) {
+    result += InWindows1252(NextCharacter(text, position)).value_or('?');
+  }
   return result;
 }
 
@@ -150,17 +161,26 @@ std::string ToCodePage(std::string_view text, int code_page) {
     case 850: upper_half = kDos850; break;
     case 852: upper_half = kDos852; break;
     case 860: upper_half = kDos860; break;
-    case 1252: return ToWindows1252(text);
+    case 1252: break;
     case 65001: return FromUtf32(ToUtf32(text));
     default: throw EConvertError("Página de código " + std::to_string(code_page) + " não suportada");
   }
+  const auto in_page = [&](char32_t character) {
+    return code_page == 1252 ? InWindows1252(character) : InUpperHalf(character, upper_half);
+  };
+
   std::string result;
   for (std::size_t position = 0; position < text.size();) {
-    const char32_t character = NextCharacter(text, position);
-    const std::size_t index = character < 0x80 ? std::u32string_view::npos : upper_half.find(character);
-    result += character < 0x80           ? static_cast<char>(character)
-              : index == upper_half.npos ? '?'
-                                         : static_cast<char>(0x80 + index);
+    const std::size_t start = position;
+    if (const std::optional<char> byte = in_page(NextCharacter(text, position))) {
+      result += *byte;
+      continue;
+    }
+    // A letter or a typographic mark that the page lacks is printed as it is written without its accent, or as the
+    // plain characters that it stands for.
+    for (const char32_t plain : ToUtf32(TiraAcentos(text.substr(start, position - start)))) {
+      result += in_page(plain).value_or('?');
+    }
   }
   return result;
 }

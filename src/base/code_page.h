@@ -27,7 +27,8 @@ std::string ToWindows1252(std::string_view text);
 std::string FromWindows1252(std::string_view bytes);
 
 /// The text in one of the DOS code pages 437, 850, 852 and 860, in Windows-1252 (1252) or in UTF-8 (65001). A character
-/// that the code page lacks becomes "?"; any other page number raises EConvertError.
+/// that the code page lacks is written as TiraAcentos writes it, and what the page lacks even then becomes "?"; any
+/// other page number raises EConvertError.
 std::string ToCodePage(std::string_view text, int code_page);
 
 /// Bytes of unknown origin as text: UTF-16 when a byte-order mark says so, else UTF-8 (without its byte-order mark)

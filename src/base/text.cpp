@@ -60,8 +60,8 @@ char32_t WithoutAccent(char32_t c) {
   return c < U'À' || c > U'ÿ' ? c : kPlain[c - U'À'];
 }
 
-/// The plain character that a word processor's dash, quote, ellipsis or space stands for, all of them beyond Latin-1;
-/// empty for any other character.
+/// The plain text that a character beyond Latin-1 stands for: a word processor's dash, quote, ellipsis or space, or
+/// one of the other letters and signs of Windows-1252; empty for any other character.
 std::string_view PlainLookAlike(char32_t c) {
   static constexpr std::pair<std::u32string_view, std::string_view> kLookAlikes[] = {
       {U"\u2010\u2011\u2012\u2013\u2014\u2015\u2022\u2212", "-"},
@@ -69,8 +69,24 @@ std::string_view PlainLookAlike(char32_t c) {
       {U"\u201C\u201D\u201E\u201F\u2033", "\""},
       {U"\u2026", "..."},
       {U"\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A\u202F\u205F", " "},
+      {U"Š", "S"},
+      {U"š", "s"},
+      {U"Ž", "Z"},
+      {U"ž", "z"},
+      {U"Œ", "OE"},
+      {U"œ", "oe"},
+      {U"Ÿ", "Y"},
+      {U"ƒ", "f"},
+      {U"™", "TM"},
+      {U"€", "EUR"},
+      {U"‹", "<"},
+      {U"›", ">"},
+      {U"†‡", "+"},
+      {U"‰", "%o"},
+      {U"ˆ", "^"},
+      {U"˜", "~"},
   };
-  if (c < U'\u2000') return {};
+  if (c <= U'\u00FF') return {};
   for (const auto& [characters, plain] : kLookAlikes) {
     if (characters.find(c) != std::u32string_view::npos) return plain;
   }

@@ -82,7 +82,7 @@ constexpr bool Contains(std::string_view text, std::string_view part) { return t
 std::string OnlyNumber(std::string_view text);
 std::string OnlyAlphaNum(std::string_view text);
 /// Writes accented letters without their accents, and the typographic dashes, quotes, ellipsis and spaces beyond
-/// Latin-1 as their plain look-alikes.
+/// Latin-1, and the other letters and signs of Windows-1252 (Š, Œ, €, ™ ...), as their plain look-alikes.
 std::string TiraAcentos(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string ChangeLineBreak(std::string_view text, std::string_view replacement);

@@ -18,8 +18,10 @@
 
 namespace zarvo::dfe_api {
 
+using abi::Digits;
 using abi::Moment;
 using abi::Number;
+using abi::State;
 using abi::Text;
 
 /// Gives the shared layer the behaviour and the event codes of this library; only the first call does anything.

@@ -15,6 +15,7 @@ inline constexpr auto kTpEmisNames = Codes<TZUZeTipoEmissao>("TZUZeTipoEmissao",
                                                                                   {teFSDA, "teFSDA"},
                                                                                   {teSVCAN, "teSVCAN"},
                                                                                   {teSVCRS, "teSVCRS"},
+                                                                                  {teSVCSP, "teSVCSP"},
                                                                                   {teOffLine, "teOffline"}});
 inline constexpr auto ZStrToTpEmis = Lenient(kTpEmisNames);
 

@@ -29,7 +29,7 @@ void SetFolders(TArquivosConf& files, const FamilyTraits& family) {
 
 void SetUp(TConfiguracoes& settings, const char* Certificado, const char* UF, int TipoAmbiente) {
   settings.Certificados.SetNumeroSerie(Text(Certificado));
-  settings.WebServices.SetUF(Text(UF));
+  settings.WebServices.SetUF(State(UF));
   settings.WebServices.Ambiente = Environment(TipoAmbiente);
   settings.Geral.FormaEmissao = teNormal;
   settings.Geral.Salvar = true;

@@ -69,7 +69,7 @@ ZarvoFlag ZARVO_CALL Emitente(const char* CNPJCPF, const char* xNome, const char
     issuer.xFant = Text(xFant);
     SetAddress(issuer.EnderEmit, {xLgr, nro, xCpl, xBairro, xMun, UF}, xPais, fone);
     issuer.EnderEmit.cMun = Number(cMun);
-    issuer.EnderEmit.CEP = Number(CEP);
+    issuer.EnderEmit.CEP = Digits(CEP);
     issuer.EnderEmit.cPais = Number(cPais);
     issuer.IE = Text(IE);
     issuer.IEST = Text(IEST);

@@ -55,7 +55,7 @@ ZarvoFlag ZARVO_CALL Inicializar(const char* NumeroSerie, const char* UF, const 
 
     TConfiguracoesNFe& settings = library.Start().Configuracoes;
     settings.Certificados.SetNumeroSerie(Text(NumeroSerie));
-    settings.WebServices.SetUF(Text(UF));
+    settings.WebServices.SetUF(State(UF));
     settings.WebServices.Ambiente = StrToTpAmb(std::to_string(Ambiente));
     settings.Geral.VersaoDF = ve400;
     settings.Geral.FormaEmissao = teNormal;

@@ -41,7 +41,11 @@ TEST(Text, KnowsPortugueseLetters) {
   EXPECT_FALSE(SameText("Acucar", "Açucar"));
   EXPECT_EQ(TiraAcentos("Conceição, Ângela & Müller"), "Conceicao, Angela & Muller");
   // As a word processor writes them; the layouts take nothing beyond Latin-1.
-  EXPECT_EQ(TiraAcentos("“Ação” – ‘já’ — x…\u2009€"), "\"Acao\" - 'ja' - x... €");
+  EXPECT_EQ(TiraAcentos("“Ação” – ‘já’ — x…\u2009€"), "\"Acao\" - 'ja' - x... EUR");
+  // The rest of Windows-1252, which hosts pass as it is.
+  EXPECT_EQ(TiraAcentos("Caneta™ azul € 5 Škoda Œœ Ÿ šž ƒ ‹1› †‡ 3‰ ˆ˜"),
+            "CanetaTM azul EUR 5 Skoda OEoe Y sz f <1> ++ 3%o ^~");
+  EXPECT_EQ(TiraAcentos("\x99 \x8A"), "TM S");
 }
 
 TEST(Text, TreatsEveryLineBreakAlike) {

@@ -118,7 +118,7 @@ TEST(PosPrinter, ConfiguresADarumaThatCanAnswer) {
 }
 
 TEST(PosPrinter, ConvertsTextToTheCodePageBeforeTheTags) {
-  const std::pair<TZUZePosPaginaCodigo, std::string> cases[] = {{pc850, "87 C6 6F"},        {pc437, "87 3F 6F"},
+  const std::pair<TZUZePosPaginaCodigo, std::string> cases[] = {{pc850, "87 C6 6F"},        {pc437, "87 61 6F"},
                                                                 {pc860, "87 84 6F"},        {pc1252, "E7 E3 6F"},
                                                                 {pcUTF8, "C3 A7 C3 A3 6F"}, {pcNone, "63 61 6F"}};
   for (const auto& [page, bytes] : cases) {

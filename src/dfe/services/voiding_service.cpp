@@ -7,12 +7,14 @@
 #include "dfe/validation/access_key.h"
 #include "dfe/validation/document_number.h"
 #include "dfe/xml/declaration.h"
+#include "dfe/xml/xml_text.h"
 #include "platform/files.h"
 
 namespace zarvo::dfe {
 namespace {
 
 constexpr int kVoided = 102;
+constexpr std::string_view kInvalidRequest = "Falha na validação dos dados da Inutilização: ";
 
 }  // namespace
 
@@ -57,10 +59,21 @@ void VoidingService::SetJustificativa(std::string_view text) {
 void VoidingService::Describe(Call& call) { call.model = Modelo; }
 
 void VoidingService::DefinirDadosMsg() {
-  TinutDFe request{{tpAmb, cUF, Ano, CNPJ, Modelo, Serie, NumeroInicial, NumeroFinal, justification_}, VersaoServico};
+  // The layouts refuse typographic marks and line breaks in the justification, as they do in the event's.
+  const std::string justification = FiltrarTextoXML(/*RetirarEspacos=*/true, justification_, /*RetirarAcentos=*/true,
+                                                    /*SubstituirQuebrasLinha=*/true);
+  TinutDFe request{{tpAmb, cUF, Ano, CNPJ, Modelo, Serie, NumeroInicial, NumeroFinal, justification}, VersaoServico};
   const std::string text = WriteRequest(request);
   ID = request.ID;
   AssinarXML(text, Traits().Named("inut"), "infInut", rules_.signing_failed);
+  ValidateRequest();
+}
+
+void VoidingService::ValidateRequest() {
+  std::string error;
+  const SchemaFile schema =
+      Owner().AchaArquivoSchema(Owner().NomeServicoToNomeSchema(ThisRoute().table_key), Version());
+  if (!Owner().SSL.Validar(DadosMsg, schema.path, error)) Traits().Raise(std::string(kInvalidRequest) + error);
 }
 
 bool VoidingService::TratarResposta() {

@@ -62,6 +62,8 @@ class VoidingService : public Service {
   std::string GerarMsgLog() override;
 
  private:
+  /// By the published schema of the request, before it is sent.
+  void ValidateRequest();
   void KeepProof();
 
   VoidingRules rules_;

@@ -35,6 +35,11 @@ struct FieldRow {
   bool ParseTextoXML = true;
 };
 
+/// A row's value as its element holds it. The text of a row that filters its text is filtered first, so that its size
+/// is checked as it is written.
+FormattedField FormatRow(const FieldRow& row, const FieldValue& value, const TZUZeXmlWriterOptions& options,
+                         int least_length_to_alert);
+
 class TZUZeXmlWriter {
  public:
   /// With the default options.

@@ -74,20 +74,14 @@ void TGerador::wCampo(const FieldRow& row, const FieldValue& value, std::string_
   if (row.occurrence == kNever) return;
 
   const std::string tag = Prefixo + Trim(row.tag);
-  const FormattedField field = FormatField(
-      row.kind, value, row.size, row.occurrence,
-      {.DecimalChar = Opcoes.DecimalChar, .SuprimirDecimais = Opcoes.SuprimirDecimais, .least_length_to_alert = 1});
+  const FormattedField field = FormatRow(row, value, Opcoes, /*least_length_to_alert=*/1);
   if (field.invalid) wAlerta(row.id, tag, row.description, kConteudoInvalido);
   wAlerta(row.id, tag, row.description, field.alert);
-  const std::string processed = field.empty ? "" : field.text;
-  const std::string written = row.ParseTextoXML
-                                  ? FiltrarTextoXML(Opcoes.RetirarEspacos, processed, Opcoes.RetirarAcentos,
-                                                    /*SubstituirQuebrasLinha=*/true, Opcoes.QuebraLinha)
-                                  : processed;
+  const std::string written = field.empty ? "" : field.text;
   wAlerta(row.id, tag, row.description, CharacterAlert(written));
   if (Opcoes.SomenteValidar) return;
 
-  gtCampo(tag, processed);
+  gtCampo(tag, written);
   if (field.empty && row.occurrence == kOptional) return;
   const std::string content = row.ParseTextoXML ? EscapeXml(written) : written;
   const std::string start = attribute.empty() ? tag : fmt::format("{} {}", tag, attribute);

@@ -18,7 +18,7 @@ std::string UnescapeXml(std::string_view text);
 /// The content of a text that is exactly one CDATA section; none for every other text.
 std::optional<std::string_view> CdataContent(std::string_view text);
 
-/// Cleans and trims the text of a field. Escapes nothing.
+/// Cleans and trims the text of a field: every control character but a line break becomes a space. Escapes nothing.
 std::string FiltrarTextoXML(bool RetirarEspacos, std::string_view aTexto, bool RetirarAcentos = true,
                             bool SubstituirQuebrasLinha = false, std::string_view QuebraLinha = ";");
 

@@ -28,6 +28,17 @@ std::string PathOf(TZUZeXmlNode group) {
 
 }  // namespace
 
+FormattedField FormatRow(const FieldRow& row, const FieldValue& value, const TZUZeXmlWriterOptions& options,
+                         int least_length_to_alert) {
+  const FieldStyle style{options.DecimalChar, options.SuprimirDecimais, least_length_to_alert};
+  // Numbers and moments are formatted as the layouts want them, with nothing to filter.
+  const auto* text = std::get_if<std::string_view>(&value);
+  if (!row.ParseTextoXML || !text) return FormatField(row.kind, value, row.size, row.occurrence, style);
+  const std::string filtered = FiltrarTextoXML(options.RetirarEspacos, *text, options.RetirarAcentos,
+                                               /*SubstituirQuebrasLinha=*/true, options.QuebraLinha);
+  return FormatField(row.kind, filtered, row.size, row.occurrence, style);
+}
+
 TZUZeXmlWriter::TZUZeXmlWriter() : TZUZeXmlWriter(DefaultOptions()) {}
 
 TZUZeXmlNode TZUZeXmlWriter::Start(std::string_view root_name, std::string_view uri) {
@@ -42,21 +53,14 @@ TZUZeXmlNode TZUZeXmlWriter::CreateElement(TZUZeXmlNode parent, std::string_view
 TZUZeXmlNode TZUZeXmlWriter::AddNode(TZUZeXmlNode parent, const FieldRow& row, const FieldValue& value) {
   if (row.occurrence == kNever) return {};
 
-  const FormattedField field =
-      FormatField(row.kind, value, row.size, row.occurrence, {options_.DecimalChar, options_.SuprimirDecimais});
+  const FormattedField field = FormatRow(row, value, options_, /*least_length_to_alert=*/2);
   if (field.invalid) wAlerta(parent, row.id, row.tag, row.description, kConteudoInvalido);
   wAlerta(parent, row.id, row.tag, row.description, field.alert);
-  std::string content;
-  if (!field.empty) {
-    content = row.ParseTextoXML ? FiltrarTextoXML(options_.RetirarEspacos, field.text, options_.RetirarAcentos,
-                                                  /*SubstituirQuebrasLinha=*/true, options_.QuebraLinha)
-                                : field.text;
-    wAlerta(parent, row.id, row.tag, row.description, CharacterAlert(content));
-  }
+  if (!field.empty) wAlerta(parent, row.id, row.tag, row.description, CharacterAlert(field.text));
   if (options_.SomenteValidar || (field.empty && row.occurrence == kOptional)) return {};
 
   const TZUZeXmlNode element = CreateElement(parent, row.tag);
-  if (!field.empty) element.SetContent(content);
+  if (!field.empty) element.SetContent(field.text);
   return element;
 }
 

@@ -6,8 +6,10 @@
 
 namespace zarvo::mdfe {
 
-inline constexpr auto kTpEmitNames = Codes<TTpEmitenteMDFe>(
-    "TTpEmitenteMDFe", {{teTransportadora, "teTransportadora"}, {teTranspCargaPropria, "teTranspCargaPropria"}});
+inline constexpr auto kTpEmitNames =
+    Codes<TTpEmitenteMDFe>("TTpEmitenteMDFe", {{teTransportadora, "teTransportadora"},
+                                               {teTranspCargaPropria, "teTranspCargaPropria"},
+                                               {teTranspCTeGlobalizado, "teTranspCTeGlobalizado"}});
 inline constexpr auto ZStrToTpEmit = Lenient(kTpEmitNames);
 
 inline constexpr auto kModalNames = Codes<TModalMDFe>("TModalMDFe", {{moRodoviario, "moRodoviario"},

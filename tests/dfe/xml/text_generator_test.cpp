@@ -52,10 +52,15 @@ TEST(TextGenerator, AlertsShowTheOpenGroups) {
 TEST(TextGenerator, FoldsTypographicCharactersOrAlertsOfThem) {
   TGerador generator;
   generator.wCampo({"I1", "x", tcStr, {1, 20}, kRequired, "Nome"}, "“a” — b");
+  // Measured as written: shorter for the spaces, longer for the ellipsis.
+  generator.wCampo({"I2", "y", tcStr, {1, 3}, kRequired, "Nome"}, "a \t b");
+  generator.wCampo({"I3", "z", tcStr, {1, 3}, kRequired, "Nome"}, "ab…");
   generator.Opcoes.RetirarAcentos = false;
   generator.wCampo({"I1", "x", tcStr, {1, 20}, kRequired, "Nome"}, "“a”");
-  EXPECT_EQ(generator.ArquivoFormatoXML, "<x>&quot;a&quot; - b</x><x>“a”</x>");
-  EXPECT_THAT(generator.ListaDeAlertas, testing::ElementsAre("TAG: ID:I1/x(Nome) - Caractere não permitido [“”]."));
+  EXPECT_EQ(generator.ArquivoFormatoXML, "<x>&quot;a&quot; - b</x><y>a b</y><z>ab...</z><x>“a”</x>");
+  EXPECT_THAT(generator.ListaDeAlertas,
+              testing::ElementsAre("TAG: ID:I3/z(Nome) - Tamanho maior que o máximo permitido [ab...].",
+                                   "TAG: ID:I1/x(Nome) - Caractere não permitido [“”]."));
 }
 
 TEST(TextGenerator, FillsATxtLayout) {

@@ -34,13 +34,12 @@ TEST_F(XmlWriter, FormatsAndChecksEachKind) {
       {tcStr, "xy", {3, 5}, kRequired, "<f>xy</f>", "Tamanho menor que o mínimo permitido [xy]"},
       {tcStr, "ação", {1, 4}, kRequired, "<f>acao</f>", ""},
       {tcStr, "a—b “c”", {1, 9}, kRequired, "<f>a-b \"c\"</f>", ""},
-      {tcStr, "5 €", {1, 9}, kRequired, "<f>5 €</f>", "Caractere não permitido [€]"},
-      {tcStr,
-       "a  \x01&\r\nb",
-       {1, 5},
-       kRequired,
-       "<f>a &amp;;b</f>",
-       "Tamanho maior que o máximo permitido [a  \x01&\r\nb]"},
+      // The size is that of the text as it is written.
+      {tcStr, "a  \x01&\r\nb", {1, 5}, kRequired, "<f>a &amp;;b</f>", ""},
+      {tcStr, "a  \x01&\r\nb", {1, 4}, kRequired, "<f>a &amp;;b</f>", "Tamanho maior que o máximo permitido [a &;b]"},
+      {tcStr, "abcd…", {1, 5}, kRequired, "<f>abcd...</f>", "Tamanho maior que o máximo permitido [abcd...]"},
+      {tcStr, "Caneta\tazul", {1, 11}, kRequired, "<f>Caneta azul</f>", ""},
+      {tcStr, "5 € Š™", {1, 9}, kRequired, "<f>5 EUR STM</f>", ""},
       {tcEsp, "", {1, 5}, kOptional, "", "Conteúdo inválido"},
       {tcNumStr, "7", {3, 3}, kRequired, "<f>007</f>", ""},
       {tcInt, 7, {3, 3}, kRequired, "<f>007</f>", ""},
@@ -66,8 +65,8 @@ TEST_F(XmlWriter, FormatsAndChecksEachKind) {
 
 TEST_F(XmlWriter, KeepingAccentsAlertsOfCharactersBeyondLatin1) {
   options_.RetirarAcentos = false;
-  writer_.AddNode(writer_.Start("r"), {"A1", "f", tcStr, {1, 20}, kRequired}, "Ação — “já”");
-  EXPECT_THAT(writer_.ListaDeAlertas, ElementsAre("Caractere não permitido [—“”]"));
+  writer_.AddNode(writer_.Start("r"), {"A1", "f", tcStr, {1, 20}, kRequired}, "Ação — “já” €");
+  EXPECT_THAT(writer_.ListaDeAlertas, ElementsAre("Caractere não permitido [—“”€]"));
 }
 
 TEST_F(XmlWriter, OptionsShapeDecimals) {

@@ -134,5 +134,16 @@ TEST_F(CTeIssuing, ACTeOfAContingencyIsAskedForAndCancelledWhereItWasAuthorisedA
   EXPECT_TRUE(authority_.Documents("CTe").at(0).cancelled);
 }
 
+TEST_F(CTeIssuing, ACTeInTheContingencyOfSVCSPGoesThereAsSuch) {
+  Start();
+  Fill(Form::kRoad, 16, "12345678", false, "teSVCSP");
+  EXPECT_THAT(Call<CTe_Enviar>(16), StartsWith("100|"));
+  const std::vector<Authority::Authorised> held = authority_.Documents("CTe");
+  ASSERT_THAT(held, SizeIs(1));
+  EXPECT_EQ(held[0].authoriser, "SVC-SP");
+  EXPECT_EQ(held[0].key.at(34), '8');
+  EXPECT_THAT(authority_.Requests().back().message, HasSubstr("<tpEmis>8</tpEmis>"));
+}
+
 }  // namespace
 }  // namespace zarvo::test

@@ -61,7 +61,9 @@ TEST_F(MDFeFilling, NamesOfValuesIgnoreLetterCaseAndAnUnknownOneIsTheFirst) {
            Case{"TAHOMOLOGACAO", "TETRANSPORTADORA", "moaereo", "teNormal", "PECONTRIBUINTEAPLICATIVOFISCO", "ttctc",
                 "<tpAmb>2</tpAmb><tpEmit>1</tpEmit><tpTransp>3</tpTransp>.*<modal>2</modal>.*<tpEmis>1</tpEmis>"
                 "<procEmi>3</procEmi>"},
-           Case{" taHomologacao", "teTranspCTeGlobalizado", "Rodoviario", "teSVCSP", "", "ETC",
+           Case{"taHomologacao", "teTranspCTeGlobalizado", "moRodoviario", "teNormal", "", "ttETC",
+                "<tpAmb>2</tpAmb><tpEmit>3</tpEmit>.*<tpEmis>1</tpEmis>"},
+           Case{" taHomologacao", "tetranspctes", "Rodoviario", "teSVC", "", "ETC",
                 "<tpAmb>1</tpAmb><tpEmit>1</tpEmit>.*<modal>1</modal>.*<tpEmis>1</tpEmis><procEmi>0</procEmi>"},
        }) {
     SCOPED_TRACE(each.expected);
@@ -72,6 +74,19 @@ TEST_F(MDFeFilling, NamesOfValuesIgnoreLetterCaseAndAnUnknownOneIsTheFirst) {
   }
   // A carrier's kind that is none of the four is "none", which the layout leaves out.
   EXPECT_THAT(Generated(), Not(HasSubstr("<tpTransp>")));
+}
+
+TEST_F(MDFeFilling, TextsAreWrittenPlainlyAndMeasuredAsWritten) {
+  ASSERT_EQ(Call<MDFe_infAdic>("Regime\tespecial™ 12/2026", "Entregar na doca 3 – € 5"), "OK");
+  EXPECT_THAT(Generated(), AllOf(HasSubstr("<infAdFisco>Regime especialTM 12/2026</infAdFisco>"),
+                                 HasSubstr("<infCpl>Entregar na doca 3 - EUR 5</infCpl>")));
+
+  // 122 characters once the ellipsis is written as three dots; 5,000 once the double space is one.
+  ASSERT_EQ(Call<MDFe_ProdPred>("05", std::string(119, 'a') + "…", "", "", "", ""), "OK");
+  ASSERT_EQ(Call<MDFe_infAdic>("", std::string(4000, 'b') + "  " + std::string(999, 'b')), "OK");
+  const std::string refused = Call<MDFe_Enviar>();
+  EXPECT_THAT(refused, HasSubstr("/xProd(Descrição do Produto ou Serviço) - Tamanho maior que o máximo permitido"));
+  EXPECT_THAT(refused, Not(HasSubstr("infCpl")));
 }
 
 TEST_F(MDFeFilling, OnlyAPlainOneDeclaresAPaymentOfHighPerformance) {

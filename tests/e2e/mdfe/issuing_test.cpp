@@ -44,6 +44,42 @@ TEST_F(MDFeIssuing, IsAuthorisedListedAsNotClosedAndClosed) {
   EXPECT_THAT(listed, Not(HasSubstr(key)));
 }
 
+TEST_F(MDFeIssuing, ACarrierOfAGlobalCTeListsTheInvoicesOfItsCargo) {
+  const std::string invoice = "35260311444777000161550010000000031735192647";
+  Start();
+  Fill(3);
+  ASSERT_EQ(
+      Call<MDFe_Ide>("taHomologacao", "teTranspCTeGlobalizado", "58", "moRodoviario", "05/03/2026 08:30:00", "teNormal",
+                     "peAplicativoContribuinte", "Zarvo 1.0", "SP", "RJ", "ttETC", kSaoPauloState, 1, 3, 73519264),
+      "OK");
+  ASSERT_EQ(Call<MDFe_infMunDescarga>(kRioDeJaneiro, "Rio de Janeiro"), "OK");
+  ASSERT_EQ(Call<MDFe_infNFe>(invoice, "", ""), "OK");
+  ASSERT_EQ(Call<MDFe_tot>(0, 0, 1, 0, 0, "uKG", ZarvoCurrency{150'007'500}, ZarvoCurrency{12'505'000}), "OK");
+  Call<MDFe_Gerar>();
+  ASSERT_EQ(Call<MDFe_Enviar>(), "OK");
+
+  const std::string record = Record();
+  EXPECT_THAT(record, AllOf(HasSubstr("<tpEmit>3</tpEmit>"), HasSubstr("<chNFe>" + invoice + "</chNFe>"),
+                            HasSubstr("<qNFe>1</qNFe>"), Not(HasSubstr("<infCTe>"))));
+}
+
+TEST_F(MDFeIssuing, AStateAndPostalCodesAreTakenAsPeopleWriteThem) {
+  ASSERT_EQ(Call<MDFe_Init>(taxpayer_.serial, "rj", nullptr, 2), "OK");
+  Call<MDFe_NaoEncerrados>(cnpj_);
+  EXPECT_THAT(authority_.Requests().back().body, HasSubstr("<cUF>33</cUF>"));
+
+  Start();
+  Fill(4);
+  EXPECT_EQ(Call<MDFe_ProdPred>("05", "Peças automotivas", "7891234567895", "87089990", "01001-000", "2001O-000"),
+            "'2001O-000' is not a valid integer value");
+  ASSERT_EQ(Call<MDFe_ProdPred>("05", "Peças automotivas", "7891234567895", "87089990", "01001-000", "20010-000"),
+            "OK");
+  Call<MDFe_Gerar>();
+  ASSERT_EQ(Call<MDFe_Enviar>(), "OK");
+  EXPECT_THAT(Record(), HasSubstr("<infLotacao><infLocalCarrega><CEP>01001000</CEP></infLocalCarrega>"
+                                  "<infLocalDescarrega><CEP>20010000</CEP></infLocalDescarrega></infLotacao>"));
+}
+
 TEST_F(MDFeIssuing, ARepeatIsRefusedAndLeavesTheRecordByteForByte) {
   Authorise(2);
   const std::string record = Record();

@@ -27,6 +27,16 @@ TEST_F(EscPosTest, PrintsTheWholeReceiptToAFile) {
   EXPECT_EQ(platform::ReadFile(file).size(), 2 * sent.size());
 }
 
+TEST_F(EscPosTest, PrintsWhatThePageLacksAsItIsWrittenPlainly) {
+  BeginNote("“Pão” – 5€ Škoda™");
+  for (const auto& [page, printed] :
+       {std::pair("pc850", "\"P\xC6o\" - 5EUR SkodaTM"), {"pc437", "\"Pao\" - 5EUR SkodaTM"}}) {
+    const std::string file = folder_.Path(std::string(page) + ".prn");
+    EXPECT_EQ(Print(file, "ppEscPosEpson", page), "OK");
+    EXPECT_THAT(platform::ReadFile(file), HasSubstr(printed)) << page;
+  }
+}
+
 TEST_F(EscPosTest, AnswersFailuresWithTheirMessage) {
   EXPECT_EQ(Print(folder_.Path("x.prn")), "ER|Nenhuma NF ativa.");
   BeginNote();

@@ -14,7 +14,7 @@ void NFeHost::Start(int qr_code_version) const {
       << Call<GetUltimoErro>();
 }
 
-void NFeHost::Fill(Model model, int number, int emission) const {
+void NFeHost::Fill(Model model, int number, int emission, const char* product) const {
   const bool consumer = model == Model::kNFCe;
   const std::string now = Now();
   const auto succeeds = [this](ZarvoFlag result, const char* step) {
@@ -34,8 +34,8 @@ void NFeHost::Fill(Model model, int number, int emission) const {
                                 "Sao Paulo", "SP", "BRASIL", "", "9", "", "", "", "", 3550308, 1310100, 1058),
              "Destinatario");
   }
-  succeeds(Call<Produto>("P1", "SEM GTIN", "Caneta azul", "96081000", nullptr, "", "UN", "SEM GTIN", "UN", 0, 0, 0, 0,
-                         0, 0, "", 5102, 1, 1, 10.0, 10.0, 100.0, 10.0, 10.0),
+  succeeds(Call<Produto>("P1", "SEM GTIN", product, "96081000", nullptr, "", "UN", "SEM GTIN", "UN", 0, 0, 0, 0, 0, 0,
+                         "", 5102, 1, 1, 10.0, 10.0, 100.0, 10.0, 10.0),
            "Produto");
   succeeds(Call<ICMS>("0", "00", 0, 1, 3, 0, 0, 0.0, 100.0, 18.0, 18.0), "ICMS");
   succeeds(Call<PIS>(1, "07"), "PIS");

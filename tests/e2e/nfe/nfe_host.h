@@ -33,9 +33,9 @@ class NFeHost : public HostTest {
 
   /// Inicializar for the taxpayer in São Paulo, in homologation.
   void Start(int qr_code_version = 2) const;
-  /// Fills the current note: an NF-e to a company, or an NFC-e to an unnamed consumer, of one item of 100,00. An
-  /// emission type other than 1 (normal) is a contingency that began now.
-  void Fill(Model model, int number, int emission = 1) const;
+  /// Fills the current note: an NF-e to a company, or an NFC-e to an unnamed consumer, of one item of 100,00 that is
+  /// `product`. An emission type other than 1 (normal) is a contingency that began now.
+  void Fill(Model model, int number, int emission = 1, const char* product = "Caneta azul") const;
   /// Start, Fill and Enviar, which must succeed; gives the access key.
   std::string Authorise(Model model, int number, int qr_code_version = 2) const;
 

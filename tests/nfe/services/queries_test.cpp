@@ -258,7 +258,8 @@ TEST_F(Queries, ARepeatedVoidingKeepsTheFirstProof) {
     ASSERT_TRUE(stored.LerXML(file)) << file;
     EXPECT_EQ(stored.RetInut.cStat, 102);
     EXPECT_EQ(stored.nFin, 9);
-    EXPECT_EQ(stored.RetInut.xJust, kReason);
+    // As the layouts take it, without its accents.
+    EXPECT_EQ(stored.RetInut.xJust, "Erro de digitacao & de valor");
   }
 
   EXPECT_THAT([&] { component_.Inutilizar("11222333000181", " catorze letras ", 26, 1, 1, 1); },
