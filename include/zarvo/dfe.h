@@ -523,10 +523,12 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_DocAntIdDocAntElet(const char* xChaveAcesso);
 /* ---- CT-e: actions ---- */
 
 /** Signs, validates and sends the current CT-e, saves it with its protocol and prints its DACTE: in a preview until
- *  CTe_ImprimirPdf is called, straight to the printer afterwards. A failure to print or save an authorised CT-e does
- *  not change the answer:
+ *  CTe_ImprimirPdf is called, straight to the printer afterwards. A failure to print an authorised CT-e does not
+ *  change the answer:
  *  cStat|xMotivo|nProt|dhRecbto|key|XML
- *  A failure, a rejection too, is answered with its message, in which every "|" is a "-".
+ *  A denied CT-e is answered so too, with the status and protocol of its denial, and saved with them.
+ *  A failure, a rejection too, is answered with its message, in which every "|" is a "-". That of an authorised CT-e
+ *  that could not be saved names its key and protocol; CTe_Consultar then saves it.
  *  @param nLote  the lot number, which names the saved request and answer */
 ZARVO_API ZarvoText ZARVO_CALL CTe_Enviar(int32_t nLote);
 
@@ -594,7 +596,7 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecao(const char* xChaveCte, const char
                                                const char* xDataHoraEvento, int32_t sequencialEvento,
                                                int32_t TipoAmbiente);
 
-/** Adds a correction to the last letter.
+/** Adds a correction to the last letter. After a CTe_CrtCorrecao that failed, fails with its reason.
  *  @param xGrupoAlterado       the XML group, such as "rem"
  *  @param xCampoAlterado       the field in it
  *  @param xNovaInformacao      its new value
@@ -604,7 +606,8 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecaoItem(const char* xGrupoAlterado, c
 
 /** Sends the waiting letters in turn, at most 20, and prints them as CTe_Enviar prints a CT-e. Answers as
  *  CTe_Cancelar does, for the first one. The first failure ends it and is the answer; calling again sends the letters
- *  that were not yet registered. A failure to print registered letters does not change the answer. */
+ *  that were not yet registered. A failure to print registered letters does not change the answer. After a
+ *  CTe_CrtCorrecao that failed, nothing is sent and the answer is its reason, until the next CTe_CrtCorrecao. */
 ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecaoEnviar(void);
 
 /* ---- MDF-e: set-up ---- */
@@ -883,7 +886,9 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_Gerar(void);
 
 /** Signs, validates and sends the current MDF-e, and saves it with its protocol. Answers "OK"; MDFe_DadosRetorno
  *  then has the protocol. A failure, a rejection too, is answered with the protocol of the reception, the message,
- *  and the reason, protocol and status of the result, in one text and in this order. */
+ *  and the reason, protocol and status of the result, in one text and in this order. The message of a denial names
+ *  the MDF-e's key and protocol, and so does that of an authorised MDF-e that could not be saved, which MDFe_Consulta
+ *  then saves. */
 ZARVO_API ZarvoText ZARVO_CALL MDFe_Enviar(void);
 
 /** Answers with the XML of the current MDF-e: as last generated, signed or authorised. */

@@ -544,7 +544,8 @@ ZARVO_API ZarvoText ZARVO_CALL AssinarXML(
 /**
  * Signs, validates and sends the note, waits for the result, and saves the note with its protocol. Gives 1 when it
  * is authorised; otherwise GetUltimoErro has the reason, and GetRetorno the status of a note that was rejected.
- * When no answer came, the note may be authorised all the same: ConsultarProcNFe finds out, and saves it.
+ * When no answer came, the note may be authorised all the same: ConsultarProcNFe finds out, and saves it. So it
+ * saves an authorised note that could not be saved, which gives 0 with its key and protocol in GetUltimoErro.
  */
 ZARVO_API ZarvoFlag ZARVO_CALL Enviar(
     int32_t lote,         /**< The host's number for the batch. */

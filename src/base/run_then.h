@@ -3,13 +3,18 @@
 
 namespace zarvo::inline base {
 
-/// Runs `last` whether or not `first` raises.
+/// Runs `last` whether or not `first` raises. When both raise, the failure of `first` goes on: it is what went wrong,
+/// and `last` only tidied up after it.
 template <typename First, typename Last>
 void RunThen(First first, Last last) {
   try {
     first();
   } catch (...) {
-    last();
+    try {
+      last();
+    } catch (...) {
+      // Gives way to the failure of `first`, rethrown below.
+    }
     throw;
   }
   last();

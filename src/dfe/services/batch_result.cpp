@@ -104,10 +104,12 @@ bool BatchResult::TratarRespostaFinal() {
     }
   }
   if (!others.empty()) Msg = fmt::format("{}\r\n{}", Traits().texts.not_confirmed, others);
-  // An answer that confirms none of ours but shows another document's protocol was meant for someone else.
+  // An answer that confirms none of ours but shows another document's authorisation or denial was meant for someone
+  // else.
   if (!some_confirmed && !documents.Empty()) {
     for (const TProtDFe& protocol : Retorno.ProtDFe) {
-      if (Traits().processed.Has(protocol.cStat) && !documents.Find(protocol.chDFe)) RaiseForeignAnswer(protocol.chDFe);
+      const bool decided = Traits().processed.Has(protocol.cStat) || kDenied.Has(protocol.cStat);
+      if (decided && !documents.Find(protocol.chDFe)) RaiseForeignAnswer(protocol.chDFe);
     }
   }
   return some_confirmed;

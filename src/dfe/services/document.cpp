@@ -360,7 +360,20 @@ void Document::TakeProtocol(const TProtDFe& protocol, std::string_view protocol_
   Record(protocol, protocol_xml, version);
   if (!Confirmado() && !Denegado()) return;
   JoinProtocol();
-  SaveAuthorised();
+  SaveDecided();
+}
+
+void Document::SaveDecided() {
+  try {
+    SaveAuthorised();
+  } catch (const EZUZeException& failure) {
+    // The authority has decided all the same: the host must learn that too, and how to get the record on the disk.
+    const TProcDFe& protocol = Protocol();
+    owner_.Traits().Raise(fmt::format(
+        "{}\r\nO documento {} tem o protocolo {} ({} - {}), mas não foi salvo. Consulte a situação do documento para "
+        "salvá-lo.",
+        failure.what(), NumID(), protocol.nProt, protocol.cStat, protocol.xMotivo));
+  }
 }
 
 void Document::JoinProtocol() {

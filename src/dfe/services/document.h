@@ -241,6 +241,9 @@ class Document {
   Generated KeptOrNewGeneration();
   /// The file that an implicit save may write; empty when there is none.
   std::string OwnFile() const;
+  /// Saves the document that has just taken the protocol of the authority's decision; a failure says what the
+  /// authority decided.
+  void SaveDecided();
   /// Writes the XML there, unless the file is a record already and the XML's signature does not hold.
   bool SaveOver(const std::string& path);
   /// The document element alone; empty, with the reason in `error`, when there is none.

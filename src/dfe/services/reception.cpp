@@ -35,6 +35,7 @@ void Reception::Clear() {
   TMed = 0;
   MsgUnZip.clear();
   has_receipt_ = false;
+  denied_ = false;
 }
 
 bool Reception::Pending() const { return has_receipt_ && cStat == kBatchReceived && !Recibo.empty(); }
@@ -106,20 +107,29 @@ bool Reception::ReadProtocol() {
 
   const bool processed =
       Traits().processed.Has(protocol.cStat) && (shipment_.answered.Empty() || shipment_.answered.Has(answer.cStat));
+  // A denial is a decision too: the number is spent, and the document is kept with the protocol of its denial.
+  const bool decided = processed || kDenied.Has(protocol.cStat);
   Document* const document = Owner().AllDocuments().Find(protocol.chDFe);
-  if (processed && !document) RaiseForeignAnswer(protocol.chDFe);
+  if (decided && !document) RaiseForeignAnswer(protocol.chDFe);
   if (protocol.cStat > 0) cStat = protocol.cStat;
   if (!protocol.xMotivo.empty()) Msg = xMotivo = protocol.xMotivo;
-  if (processed) Protocolo = protocol.nProt;
   if (!document || protocol.cStat == 0 || (!processed && document->Confirmado())) return processed;
 
-  if (processed || kDenied.Has(protocol.cStat)) {
-    document->TakeProtocol(protocol, protocol.XML_prot, VersaoServico);
-  } else {
+  if (!decided) {
     // The host reads a rejection's code from its document, as after a result query; an authorisation stays.
     document->Record(protocol, protocol.XML_prot, VersaoServico);
+    return false;
   }
+  Protocolo = protocol.nProt;
+  document->TakeProtocol(protocol, protocol.XML_prot, VersaoServico);
+  if (!processed) TakeDenial(*document);
   return processed;
+}
+
+void Reception::TakeDenial(const Document& document) {
+  denied_ = true;
+  // Says which document was denied, and by what protocol, as the answer of an authorisation does.
+  Msg = fmt::format("{}\r\nO documento {} foi denegado com o protocolo {}.", xMotivo, document.NumID(), Protocolo);
 }
 
 std::string Reception::GerarPrefixoArquivo() { return has_receipt_ || Recibo.empty() ? Trim(Lote) : Recibo; }

@@ -8,6 +8,8 @@
 
 namespace zarvo::dfe {
 
+class Document;
+
 class Reception : public Service {
  public:
   explicit Reception(Component& owner);
@@ -20,6 +22,8 @@ class Reception : public Service {
 
   /// Whether the documents were received, and their result is still to be asked for.
   bool Pending() const;
+  /// Whether the answer denied the document, which has taken the denial as its record; `Protocolo` is the denial's.
+  bool Denied() const { return denied_; }
 
   std::string Recibo;
   std::string Protocolo;
@@ -40,9 +44,11 @@ class Reception : public Service {
   std::string Pack() const;
   bool ReadReceipt();
   bool ReadProtocol();
+  void TakeDenial(const Document& document);
 
   Shipment shipment_;
   bool has_receipt_ = false;
+  bool denied_ = false;
 };
 
 }  // namespace zarvo::dfe

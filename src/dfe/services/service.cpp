@@ -153,7 +153,8 @@ void Service::RaiseNoAnswer() const {
 
 void Service::RaiseForeignAnswer(std::string_view key) {
   cStat = 0;
-  Msg = xMotivo = fmt::format("A resposta do webservice é de outro documento, de chave [{}].", KeyCharacters(key));
+  // The key as the answer holds it: its digits alone may be the host's own.
+  Msg = xMotivo = fmt::format("A resposta do webservice é de outro documento, de chave [{}].", key);
   Traits().Raise(Msg);
 }
 

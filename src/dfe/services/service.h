@@ -82,7 +82,8 @@ class Service : public TDFeWebService {
     if constexpr (requires { answer.verAplic; }) verAplic = answer.verAplic;
     if constexpr (requires { answer.cUF; }) cUF = answer.cUF;
   }
-  /// For an answer about another key than the one that was sent; its status is forgotten, lest it pass for ours.
+  /// For an answer about another key than the one that was sent, which `key` is as the answer holds it; its status is
+  /// forgotten, lest it pass for ours.
   [[noreturn]] void RaiseForeignAnswer(std::string_view key);
 
   // Lines of the log text

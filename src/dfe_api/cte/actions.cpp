@@ -19,19 +19,14 @@ using platform::DateTimeToStr;
 
 std::string KeyOf(const Conhecimento& document) { return Mid(document.CTe.infCTe.Id, 3, 44); }
 
-/// Whether the last reception, and not an earlier one, gave the current CT-e its protocol.
-bool WasJustAuthorised(TZUZeCTe& component) {
-  const std::string& received = component.WebServices.Enviar.Protocolo;
-  return !received.empty() && CurrentCTe().Confirmado() && CurrentCTe().Protocol().nProt == received;
-}
-
 std::string Send(int lot) {
   TZUZeCTe& component = CTeComponent();
   try {
     if (!component.Enviar(lot, /*Imprimir=*/true, /*ASincrono=*/true)) return {};
   } catch (const std::exception&) {
-    // When a file cannot be saved, the answer is all that the host has of an authorised CT-e.
-    if (!WasJustAuthorised(component)) throw;
+    // A denial is the authority's answer all the same, and the CT-e has been kept with it: the host gets it as it would
+    // an authorisation. Every other failure, a record that could not be saved too, is its message.
+    if (!component.WebServices.Enviar.Denied()) throw;
   }
   Conhecimento& document = CurrentCTe();
   const TProcCTe& protocol = document.Protocol();

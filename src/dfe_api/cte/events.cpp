@@ -1,5 +1,7 @@
 // The exports that cancel a CT-e and that correct it by letter.
 
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "base/list_index.h"
@@ -53,6 +55,27 @@ std::string SendLetters() {
   return answer;
 }
 
+/// Runs `begin`, which adds a letter; when it fails, what goes on with that letter fails with its reason.
+template <typename Begin>
+void BeginLetter(const Begin& begin) {
+  std::string& refused = TheCTeState().refused_letter;
+  refused.clear();
+  try {
+    begin();
+  } catch (const std::exception& failure) {
+    refused = failure.what();
+    throw;
+  }
+}
+
+/// Lest an item or a sending go with another letter than the host's, or fail for a reason that is not the real one.
+void RequireBegunLetter() {
+  const std::string& refused = TheCTeState().refused_letter;
+  if (!refused.empty()) {
+    throw EZUZeException("A carta de correção não foi iniciada: " + refused + ". Chame CTe_CrtCorrecao de novo.");
+  }
+}
+
 }  // namespace
 
 ZarvoText ZARVO_CALL CTe_Cancelar(const char* justificativa, const char* chaveCte, const char* numeroProtocolo,
@@ -79,23 +102,29 @@ ZarvoText ZARVO_CALL CTe_CrtCorrecao(const char* xChaveCte, const char* xCnpjEmi
     DropFailedLetters(component);
     component.Conhecimentos.Clear();
 
-    // A letter whose date cannot be read still takes its items, lest they join the one before it.
-    TInfEvento& letter = component.EventoCTe.Evento.emplace_back().InfEvento;
-    const DateTime written = Moment(xDataHoraEvento);
-    letter = NewEvent<TInfEvento>(teCCe, xChaveCte, xCnpjEmitente, sequencialEvento);
-    letter.cOrgao = ExtrairUFChaveAcesso(letter.chDFe);
-    letter.tpAmb = Environment(TipoAmbiente);
-    letter.dhEvento = written;
+    BeginLetter([&] {
+      auto letter = NewEvent<TInfEvento>(teCCe, xChaveCte, xCnpjEmitente, sequencialEvento);
+      letter.cOrgao = ExtrairUFChaveAcesso(letter.chDFe);
+      letter.tpAmb = Environment(TipoAmbiente);
+      letter.dhEvento = Moment(xDataHoraEvento);
+      component.EventoCTe.Evento.emplace_back().InfEvento = std::move(letter);
+    });
   });
 }
 
 ZarvoText ZARVO_CALL CTe_CrtCorrecaoItem(const char* xGrupoAlterado, const char* xCampoAlterado,
                                          const char* xNovaInformacao, int32_t vNumeroItemAlterado) {
   return Perform([&] {
+    RequireBegunLetter();
     TInfEvento& letter = LastOf(CTeComponent().EventoCTe.Evento).InfEvento;
     letter.detEvento.infCorrecao.push_back(
         {Text(xGrupoAlterado), Text(xCampoAlterado), Text(xNovaInformacao), vNumeroItemAlterado});
   });
 }
 
-ZarvoText ZARVO_CALL CTe_CrtCorrecaoEnviar() { return Reply(SendLetters); }
+ZarvoText ZARVO_CALL CTe_CrtCorrecaoEnviar() {
+  return Reply([] {
+    RequireBegunLetter();
+    return SendLetters();
+  });
+}

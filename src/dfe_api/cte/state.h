@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "base/lasting.h"
 #include "cte/ZUZeCTe.h"
@@ -17,6 +18,9 @@ struct CTeState {
   std::optional<reports::TZUZeCTeDACTeRL> printer;
   /// The letters in the event list are there for a retry only: a new letter takes their place.
   bool letters_failed = false;
+  /// Why the last `CTe_CrtCorrecao` could not begin its letter; the calls that would go on with it fail with it, until
+  /// the next one. Empty when it could.
+  std::string refused_letter;
 };
 
 inline CTeState& TheCTeState() { return Lasting<CTeState>(); }

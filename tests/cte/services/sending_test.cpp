@@ -124,6 +124,18 @@ TEST_F(Sending, AProtocolThatIsNotThisDocumentsIsNotAttached) {
   }
 }
 
+TEST_F(Sending, ADenialOfAnotherDocumentIsNotTakenForThisOnes) {
+  Conhecimento& document = AddCTe();
+  document.GerarXML();
+  const std::string other = document.NumID().substr(0, 34) + "9999999999";
+  authority_.Script({.kind = "replace",
+                     .pattern = "<chCTe>[0-9]+</chCTe>(.*)<cStat>100</cStat>",
+                     .body = "<chCTe>" + other + "</chCTe>\\g<1><cStat>110</cStat>"});
+  EXPECT_THAT([&] { component_.Enviar(7, false); }, Raises("outro documento, de chave [" + other + "]"));
+  EXPECT_EQ(document.cStat(), 0);
+  EXPECT_THAT(FileOf(document), Not(HasSubstr("protCTe")));
+}
+
 TEST_F(Sending, AProtocolWithMarkupCharactersIsSavedAsReceived) {
   authority_.Script({.kind = "verdict", .cStat = 100, .xMotivo = "Autorizado o uso do CT-e: 1 < 2 & 3"});
   const Conhecimento& document = AddCTe(test::MinimalCTe(), 1);

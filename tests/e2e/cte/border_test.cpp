@@ -113,6 +113,8 @@ TEST_F(CTeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead
   const Matcher<std::string> no_cte = Eq(kNoCTe);
   const Matcher<std::string> no_item = Eq("List index out of bounds (-1)");
   const Matcher<std::string> unreadable = StartsWith("'' is not a valid ");
+  const Matcher<std::string> not_begun =
+      StartsWith("A carta de correção não foi iniciada: '' is not a valid date and time.");
   Check({
       {"CTe_Init", [&] { return Call<CTe_Init>(); }, ok},
       {"CTe_GetXML", [&] { return Call<CTe_GetXML>(); }, no_cte},
@@ -190,10 +192,10 @@ TEST_F(CTeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead
       {"CTe_InutilizarNumeracao", [&] { return Call<CTe_InutilizarNumeracao>(); },
        Eq("ER|'' is not a valid integer value||")},
       {"CTe_Cancelar", [&] { return CancelShowing([&] { return Call<CTe_Cancelar>(); }, kNoState); }, Eq(kNoState)},
-      // A letter whose date cannot be read keeps its place, so that its corrections join no other.
+      // What goes on with a letter whose date cannot be read fails for that, and joins no other letter.
       {"CTe_CrtCorrecao", [&] { return Call<CTe_CrtCorrecao>(); }, unreadable},
-      {"CTe_CrtCorrecaoItem", [&] { return Call<CTe_CrtCorrecaoItem>(); }, ok},
-      {"CTe_CrtCorrecaoEnviar", [&] { return Call<CTe_CrtCorrecaoEnviar>(); }, Eq(kNoState)},
+      {"CTe_CrtCorrecaoItem", [&] { return Call<CTe_CrtCorrecaoItem>(); }, not_begun},
+      {"CTe_CrtCorrecaoEnviar", [&] { return Call<CTe_CrtCorrecaoEnviar>(); }, not_begun},
       {"CTe_Limpar", [&] { return Call<CTe_Limpar>(); }, ok},
       {"CTe_Ide", [&] { return Call<CTe_Ide>(); }, no_cte},
       {"CTe_GetXML", [&] { return Call<CTe_GetXML>(); }, no_cte},

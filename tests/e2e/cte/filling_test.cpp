@@ -134,5 +134,29 @@ TEST_F(CTeFilling, AFailedCancellationOrLetterIsNotSentAgainWithTheNext) {
   EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), HasSubstr("Nenhum Evento adicionado ao Lote"));
 }
 
+TEST_F(CTeFilling, WhatGoesOnWithALetterThatCouldNotBeginFailsForItsReason) {
+  const std::vector<std::string> protocol = Authorise(Form::kRoad, 45);
+  const std::string& key = protocol[4];
+  const std::size_t before = authority_.Requests().size();
+
+  EXPECT_THAT(Call<CTe_CrtCorrecao>(key, cnpj_, "ontem", 1, 2), StartsWith("'ontem' is not a valid date and time"));
+  for (int call = 1; call <= 2; ++call) {
+    SCOPED_TRACE(call);
+    const testing::Matcher<std::string> refused =
+        StartsWith("A carta de correção não foi iniciada: 'ontem' is not a valid date and time.");
+    EXPECT_THAT(Call<CTe_CrtCorrecaoItem>("compl", "xObs", "Perdida", 0), refused);
+    EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), refused);
+  }
+  EXPECT_THAT(authority_.Requests(), SizeIs(before));
+
+  // The next letter begins afresh, and goes alone.
+  ASSERT_EQ(Call<CTe_CrtCorrecao>(key, cnpj_, "10/03/2026 15:00:00", 1, 2), "OK");
+  ASSERT_EQ(Call<CTe_CrtCorrecaoItem>("compl", "xObs", "Entregar pela manha", 0), "OK");
+  const std::vector<std::string> answer = FieldsOf(Call<CTe_CrtCorrecaoEnviar>());
+  ASSERT_THAT(answer, SizeIs(6)) << answer[0];
+  EXPECT_EQ(answer[0], "135");
+  EXPECT_THAT(answer[5], AllOf(HasSubstr("Entregar pela manha"), Not(HasSubstr("Perdida"))));
+}
+
 }  // namespace
 }  // namespace zarvo::test

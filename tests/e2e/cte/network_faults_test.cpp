@@ -81,6 +81,18 @@ TEST_F(CTeNetworkFaults, TheCurrentCTeKeepsItsRecordAgainstAnAnswerAboutAnotherO
   EXPECT_THAT(Damage(authorised, "CTe"), IsEmpty());
 }
 
+TEST_F(CTeNetworkFaults, AnAnswerAboutAnotherDocumentNamesTheKeyThatItHolds) {
+  const std::vector<std::string> protocol = Authorise(Form::kRoad, 4);
+  const std::string& key = protocol[4];
+  // The digits of a climbing key are the host's own: the key is shown as the answer has it.
+  authority_.Script({.kind = "path-traversal", .service = "cte.situation"});
+  EXPECT_THAT(Call<CTe_Consultar>(key), AllOf(kForeign, HasSubstr("de chave [../../" + key + "]")));
+  authority_.Script({.kind = "path-traversal", .service = "cte.event"});
+  EXPECT_THAT(SendLetter(key, 1), AllOf(kForeign, HasSubstr("de chave [../../" + key + "]")));
+  authority_.Script({.kind = "other-protocol", .service = "cte.situation"});
+  EXPECT_THAT(Call<CTe_Consultar>(key), AllOf(kForeign, Not(HasSubstr(key))));
+}
+
 TEST_F(CTeNetworkFaults, ACTeThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSentAgain) {
   Authorise(Form::kRoad, 3);
   for (int number = 10; const NetworkFault& fault : SendingFaults()) {

@@ -9,6 +9,7 @@ namespace zarvo::test {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -50,6 +51,18 @@ TEST_F(CTeRefusals, ARejectionIsTheMessageWithoutSeparators) {
   Fill(Form::kRoad, 23);
   EXPECT_THAT(Call<CTe_Enviar>(23), AllOf(HasSubstr("Rejeicao: a-b"), Not(HasSubstr("|"))));
   ExpectNoProtocolSaved();
+}
+
+TEST_F(CTeRefusals, ADenialIsAnsweredAsAnAuthorisationIsAndKeptWithIt) {
+  authority_.Script({.kind = "verdict", .service = "cte.authorisation", .cStat = 110, .xMotivo = "Uso Denegado"});
+  Start();
+  Fill(Form::kRoad, 24);
+  const std::vector<std::string> answer = FieldsOf(Call<CTe_Enviar>(24));
+  ASSERT_THAT(answer, ElementsAre("110", "Uso Denegado", IsDigits(15), Not(IsEmpty()), IsDigits(44),
+                                  HasSubstr("<cStat>110</cStat>")));
+  EXPECT_THAT(answer[5], HasSubstr("<chCTe>" + answer[4] + "</chCTe><dhRecbto>"));
+  EXPECT_EQ(Record(), answer[5]);
+  EXPECT_THAT(Flaws(answer[5], "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
 }
 
 }  // namespace

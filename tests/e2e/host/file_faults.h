@@ -5,7 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 namespace zarvo::test {
+
+/// What a host is told of a document that the authority has decided on and that could not be saved: which one, by
+/// what protocol, and that a query of its situation saves it.
+inline testing::Matcher<std::string> TellsOfTheUnsavedRecord(const std::string& key, const std::string& nProt) {
+  return testing::AllOf(testing::HasSubstr("O documento " + key + " tem o protocolo " + nProt + " ("),
+                        testing::HasSubstr("mas não foi salvo. Consulte a situação do documento para salvá-lo."));
+}
 
 /// A regular file where a folder must be, for as long as this lives: nothing can be made in it or below it, not even
 /// by root, whom permissions do not stop. A folder that was there is put aside and given back afterwards.

@@ -91,6 +91,22 @@ TEST_F(MDFeIssuing, ARepeatIsRefusedAndLeavesTheRecordByteForByte) {
   EXPECT_EQ(Record(), record);
 }
 
+TEST_F(MDFeIssuing, ADenialSaysWhichManifestAndByWhatProtocolAndIsKept) {
+  Start();
+  Fill(3);
+  authority_.Script({.kind = "verdict", .service = "mdfe.authorisation", .cStat = 110, .xMotivo = "Uso Denegado"});
+  const std::string answer = Call<MDFe_Enviar>();
+  const std::vector<std::string> protocol = FieldsOf(Call<MDFe_DadosRetorno>());
+  ASSERT_THAT(protocol, ElementsAre("110", "Uso Denegado", Digits(15), SizeIs(19), Digits(44), "")) << answer;
+  // The reception's protocol, the message, and the result's reason, protocol and status.
+  EXPECT_THAT(answer, AllOf(StartsWith(protocol[2] + "Uso Denegado"), HasSubstr(protocol[4]),
+                            EndsWith("Uso Denegado" + protocol[2] + "110")));
+
+  const std::string record = Record();
+  EXPECT_THAT(record, AllOf(HasSubstr("<nProt>" + protocol[2] + "</nProt>"), HasSubstr("<cStat>110</cStat>")));
+  EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
+}
+
 TEST_F(MDFeIssuing, AManifestChangedAfterMDFeGerarTravelsAsItStands) {
   Start();
   Fill(5);

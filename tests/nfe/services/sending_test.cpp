@@ -122,6 +122,23 @@ TEST_F(Sending, NoOtherAnswerPassesForAnAuthorisation) {
   }
 }
 
+TEST_F(Sending, ADenialOfAnotherNoteIsNotTakenForThisOnes) {
+  for (int number = 1; const bool synchronous : {true, false}) {
+    SCOPED_TRACE(synchronous);
+    notes_.Clear();
+    NotaFiscal& note = AddNote(number++);
+    note.GerarXML();
+    const std::string other = note.NumID().substr(0, 34) + "9999999999";
+    authority_.Script({.kind = "replace",
+                       .service = synchronous ? "nfe.authorisation" : "nfe.receipt",
+                       .pattern = "<chNFe>[0-9]+</chNFe>(.*)<cStat>100</cStat>",
+                       .body = "<chNFe>" + other + "</chNFe>\\g<1><cStat>302</cStat>"});
+    EXPECT_THAT([&] { Send(synchronous); }, Raises("outro documento, de chave [" + other + "]"));
+    EXPECT_EQ(note.Protocol().nProt, "");
+    EXPECT_THAT(FileOf(note), Not(HasSubstr("protNFe")));
+  }
+}
+
 TEST_F(Sending, ARepetitionLeavesTheAuthorisedFile) {
   const std::string record = FileOf(Authorise());
   EXPECT_THAT([&] { Send(); }, Raises("Duplicidade"));

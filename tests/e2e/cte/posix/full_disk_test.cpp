@@ -8,36 +8,41 @@
 namespace zarvo::test {
 namespace {
 
-using testing::ElementsAre;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 using testing::StartsWith;
 
 using CTeFullDisk = CTeHost;
 
-TEST_F(CTeFullDisk, TheAuthorisationOfACTeThatCannotBeSavedIsAnsweredAndRecovered) {
+TEST_F(CTeFullDisk, TheAuthorisationOfACTeThatCannotBeSavedIsReportedAndRecovered) {
   Start();
   Fill(Form::kRoad, 31);
   // A first try that the authority drops leaves the signed CT-e on the disk, to measure.
   authority_.Script({.kind = "drop-before-processing", .service = "cte.authorisation"});
   EXPECT_THAT(Call<CTe_Enviar>(31), Not(StartsWith("100|")));
   const std::string signed_cte = Record();
-  std::vector<std::string> answer;
+  std::string failure;
   {
     // Room for the signed CT-e and its message, not for the record with its protocol.
     const FullDisk full(signed_cte.size() + 200);
-    answer = FieldsOf(Call<CTe_Enviar>(31));
+    failure = Call<CTe_Enviar>(31);
   }
-  // The answer is all that the host has of the record now, and it is whole.
-  ASSERT_THAT(answer, ElementsAre("100", testing::_, testing::_, testing::_, testing::_, HasSubstr("<cteProc ")));
-  EXPECT_THAT(Flaws(answer[5], "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
+  const std::vector<Authority::Authorised> authorised = authority_.Documents("CTe");
+  ASSERT_THAT(authorised, SizeIs(1));
+  const std::string& key = authorised[0].key;
+  EXPECT_THAT(failure, AllOf(HasSubstr(key + "-cte.xml"), HasSubstr("File too large"),
+                             TellsOfTheUnsavedRecord(key, authorised[0].nProt), Not(HasSubstr("|"))));
   EXPECT_EQ(Record(), signed_cte);
   EXPECT_THAT(Temporaries(Files("CTe")), IsEmpty());
 
   // Queried once there is room again, the CT-e has its record on the disk.
-  EXPECT_THAT(Call<CTe_Consultar>(answer[4]), StartsWith("100|"));
-  EXPECT_EQ(Record(), answer[5]);
+  EXPECT_THAT(Call<CTe_Consultar>(key), StartsWith("100|Autorizado o uso do CT-e|" + authorised[0].nProt + "|"));
+  const std::string record = Record();
+  EXPECT_THAT(record, HasSubstr("<nProt>" + authorised[0].nProt + "</nProt>"));
+  EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
 }
 
 TEST_F(CTeFullDisk, ARecordSavedAgainOnAFullDiskStaysAsItWas) {

@@ -31,8 +31,8 @@ TEST_F(MDFeFullDisk, TheAuthorisationOfAManifestThatCannotBeSavedIsReportedAndRe
   }
   const std::vector<std::string> protocol = FieldsOf(Call<MDFe_DadosRetorno>());
   ASSERT_EQ(protocol.at(0), "100") << failure;
-  EXPECT_THAT(failure,
-              AllOf(StartsWith(protocol[2]), HasSubstr(protocol[4] + "-mdfe.xml"), HasSubstr("File too large")));
+  EXPECT_THAT(failure, AllOf(StartsWith(protocol[2]), HasSubstr(protocol[4] + "-mdfe.xml"), HasSubstr("File too large"),
+                             TellsOfTheUnsavedRecord(protocol[4], protocol[2])));
   EXPECT_EQ(Record(), signed_mdfe);
   EXPECT_THAT(Temporaries(Files("MDFe")), IsEmpty());
 

@@ -9,6 +9,7 @@ namespace zarvo::test {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -30,6 +31,7 @@ TEST_F(FullDiskTest, TheAuthorisationOfANoteThatCannotBeSavedIsReportedAndRecove
   const std::vector<std::string> answer = Retorno();
   EXPECT_EQ(answer[0], "100") << answer[1];
   EXPECT_THAT(answer[2], MatchesPattern("[0-9]{15}"));
+  EXPECT_THAT(Call<GetUltimoErro>(), TellsOfTheUnsavedRecord(key, answer[2]));
   EXPECT_EQ(RecordOf(key), signed_note);
   EXPECT_THAT(Temporaries(Files("NFe")), IsEmpty());
 
@@ -38,6 +40,30 @@ TEST_F(FullDiskTest, TheAuthorisationOfANoteThatCannotBeSavedIsReportedAndRecove
   const std::string record = RecordOf(key);
   EXPECT_THAT(record, HasSubstr("<nProt>" + answer[2] + "</nProt>"));
   EXPECT_EQ(Flaws(record, "NFe/procNFe_v4.00.xsd", "infNFe"), "");
+}
+
+TEST_F(FullDiskTest, WhenNeitherTheRecordNorTheAnswerCanBeSavedTheFailureNamesTheRecord) {
+  Start();
+  Fill(Model::kNFe, 1);
+  ASSERT_EQ(Call<Assinar>(), 1) << Call<GetUltimoErro>();
+  const std::string key = Retorno()[4];
+  const std::string signed_note = RecordOf(key);
+  // A remark in the answer, outside the protocol, makes its copy in the log longer than the record.
+  authority_.Script({.kind = "replace",
+                     .service = "nfe.authorisation",
+                     .pattern = "(<retEnviNFe[^>]*>)",
+                     .body = "\\g<1><!--" + std::string(signed_note.size() + 2000, 'x') + "-->"});
+  {
+    const FullDisk full(signed_note.size() + 200);
+    EXPECT_EQ(Call<Enviar>(1, 0, 0), 0);
+  }
+  EXPECT_THAT(Files("NFe/Docs"), Not(Contains(HasSubstr("-pro-"))));
+  const std::vector<std::string> answer = Retorno();
+  ASSERT_EQ(answer[0], "100") << answer[1];
+  EXPECT_THAT(Call<GetUltimoErro>(), AllOf(HasSubstr(key + "-nfe.xml"), HasSubstr("File too large"),
+                                           TellsOfTheUnsavedRecord(key, answer[2]), Not(HasSubstr("-pro-"))));
+  EXPECT_EQ(RecordOf(key), signed_note);
+  EXPECT_THAT(Temporaries(Files("NFe")), IsEmpty());
 }
 
 TEST_F(FullDiskTest, ARecordSavedAgainOnAFullDiskStaysAsItWas) {
