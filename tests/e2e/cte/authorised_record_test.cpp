@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "e2e/cte/cte_host.h"
 #include "e2e/host/network_faults.h"
 #include "platform/files.h"
@@ -78,15 +79,16 @@ TEST_F(CTeAuthorisedRecord, TheCTeWithItsEventsIsFiledOnlyFromTheAuthorisedCTe) 
   };
   const std::string event = R"(<procEventoCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="4.00">)" +
                             element("CTe/Docs/1-ped-eve.xml") + element("CTe/Docs/1-eve.xml") + "</procEventoCTe>";
+  const std::vector<std::string> second = Authorise(Form::kRoad, 2);
+  const std::string key = second[4];
+  // Only an event of the CT-e itself is filed with it.
   const auto with_the_event = [&] {
     authority_.Script({.kind = "replace",
                        .service = "cte.situation",
                        .pattern = "</retConsSitCTe>",
-                       .body = event + "</retConsSitCTe>"});
+                       .body = ReplaceAll(event, first[4], key) + "</retConsSitCTe>"});
   };
 
-  const std::vector<std::string> second = Authorise(Form::kRoad, 2);
-  const std::string key = second[4];
   const std::string record = Read(FileNamed(kRecords, key + "-cte.xml"));
   with_the_event();
   ASSERT_THAT(Call<CTe_Consultar>(""), StartsWith("100|"));

@@ -93,7 +93,8 @@ TEST_F(MDFeQueries, ACancellationChangesOnlyTheStatus) {
   authority_.Script({.kind = "replace", .pattern = "Id=\"ID", .body = "Id=\"../../ID"});
   component_.Consultar(key_, /*AExtrairEventos=*/true);
   EXPECT_TRUE(component_.Manifestos.Empty());
-  EXPECT_THAT(folder_.Files(), UnorderedElementsAre(file_, EventFile(teCancelamento)));
+  // The registered cancellation is filed with its manifest, and nothing is named by the answer's identifiers.
+  EXPECT_THAT(folder_.Files(), UnorderedElementsAre(file_, key_ + "-MDFeDFe.xml", EventFile(teCancelamento)));
 }
 
 TEST_F(MDFeQueries, AnUnsignedManifestGetsItsProtocolButNeverReplacesTheRecord) {
