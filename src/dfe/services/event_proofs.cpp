@@ -26,12 +26,6 @@ std::string ProtocolOf(const Family& family, std::string_view proof) {
   return result ? Trim(ElementContent(result->content, "nProt")) : std::string();
 }
 
-std::string Concatenated(const std::vector<std::string_view>& parts) {
-  std::string text;
-  for (const std::string_view part : parts) text += part;
-  return text;
-}
-
 /// The value of `name` in a start tag; empty when it has none.
 std::string_view AttributeOf(std::string_view start_tag, std::string_view name) {
   const std::string opening = fmt::format(R"( {}=")", name);
@@ -69,6 +63,39 @@ std::string FolderOf(Component& owner, std::string_view key, const Document* doc
                                 owner.ModelFolderOf(characters));
 }
 
+/// What the file of a document holds, as it is written.
+struct Filed {
+  std::string document_version;
+  std::string_view document;
+  std::string events_version;
+  std::vector<std::string_view> events;
+};
+
+Filed Read(const Family& family, std::string_view text) {
+  Filed filed;
+  const std::optional<ElementText> root = FindElement(text, fmt::format("{}DFe", family.name));
+  if (!root) return filed;
+  if (const std::optional<ElementText> document = FindElement(root->content, family.Named("proc"))) {
+    filed.document_version = AttributeOf(document->start_tag, "versao");
+    filed.document = document->content;
+  }
+  const std::string events_name = family.Named("procEvento");
+  if (const std::optional<ElementText> events = FindElement(root->content, events_name)) {
+    filed.events_version = AttributeOf(events->start_tag, "versao");
+    for (const ElementText& event : FindElements(events->content, events_name)) filed.events.push_back(event.whole);
+  }
+  return filed;
+}
+
+std::string Written(const Family& family, const Filed& filed) {
+  std::string events;
+  for (const std::string_view event : filed.events) events += event;
+  return fmt::format(
+      R"({0}<{1}DFe><proc{1} versao="{2}">{3}</proc{1}><procEvento{1} versao="{4}">{5}</procEvento{1}></{1}DFe>)",
+      family.wrapper.standalone ? kUtf8Declaration : "", family.name, filed.document_version, filed.document,
+      filed.events_version, events);
+}
+
 }  // namespace
 
 bool IsSoundProof(const Family& family, std::string_view proof, std::string_view key) {
@@ -104,37 +131,27 @@ std::string FileEventProofs(Component& owner, std::string_view key, std::span<co
   const std::string path =
       platform::JoinPath(FolderOf(owner, characters, document), fmt::format("{}-{}DFe.xml", characters, family.name));
   const std::string held = platform::FileExists(path) ? platform::ReadFile(path) : std::string();
-  const std::string document_name = family.Named("proc");
-  const std::string events_name = family.Named("procEvento");
-  const std::optional<ElementText> held_root = FindElement(held, fmt::format("{}DFe", family.name));
-  const std::string_view held_content = held_root ? held_root->content : std::string_view();
-  const std::optional<ElementText> held_document = FindElement(held_content, document_name);
-  const std::optional<ElementText> held_events = FindElement(held_content, events_name);
-
-  std::vector<std::string_view> events;
-  if (held_events) {
-    for (const ElementText& event : FindElements(held_events->content, events_name)) events.push_back(event.whole);
-  }
-  const std::size_t held_count = events.size();
+  Filed filed = Read(family, held);
+  bool changed = false;
   for (const std::string_view proof : sound) {
     const std::string protocol = ProtocolOf(family, proof);
-    const bool known =
-        std::ranges::any_of(events, [&](std::string_view event) { return ProtocolOf(family, event) == protocol; });
-    if (!known) events.push_back(proof);
+    const auto same = [&](std::string_view event) { return ProtocolOf(family, event) == protocol; };
+    if (std::ranges::none_of(filed.events, same)) {
+      filed.events.push_back(proof);
+      changed = true;
+    }
   }
-
   const std::string joined = document ? JoinedContent(family, *document) : std::string();
-  const bool new_document = !joined.empty() && (!held_document || held_document->content != joined);
-  if (events.size() == held_count && !new_document) return held;
+  if (!joined.empty() && joined != filed.document) {
+    filed.document = joined;
+    filed.document_version = EscapeXml(versions.document);
+    changed = true;
+  }
+  if (!changed) return held;
 
-  const std::string_view document_version =
-      new_document || !held_document ? versions.document : AttributeOf(held_document->start_tag, "versao");
-  const std::string_view events_version = held_events ? AttributeOf(held_events->start_tag, "versao") : versions.events;
-  const std::string text = fmt::format(
-      R"({0}<{1}DFe><{2} versao="{3}">{4}</{2}><{5} versao="{6}">{7}</{5}></{1}DFe>)",
-      family.wrapper.standalone ? kUtf8Declaration : "", family.name, document_name, EscapeXml(document_version),
-      new_document || !held_document ? std::string_view(joined) : held_document->content, events_name,
-      EscapeXml(events_version), Concatenated(events));
+  if (filed.events_version.empty()) filed.events_version = EscapeXml(versions.events);
+  if (filed.document_version.empty()) filed.document_version = EscapeXml(versions.document);
+  const std::string text = Written(family, filed);
   if (owner.Configuracoes.Arquivos.Salvar) owner.Gravar(path, text);
   return text;
 }
