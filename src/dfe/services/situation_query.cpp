@@ -1,7 +1,5 @@
 #include "dfe/services/situation_query.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "base/text.h"
@@ -9,9 +7,6 @@
 #include "dfe/services/event_proofs.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/xml/ZUZeXmlReader.h"
-#include "dfe/xml/declaration.h"
-#include "dfe/xml/element_text.h"
-#include "dfe/xml/xml_text.h"
 #include "platform/clock.h"
 
 namespace zarvo::dfe {
@@ -63,8 +58,9 @@ bool SituationQuery::TratarResposta() {
 
   bool extract = Owner().AllDocuments().Empty();
   Document* const document = Owner().AllDocuments().Find(key_);
-  if (document)
+  if (document) {
     extract = (Update(*document, answer) && Configuracoes().Arquivos.Salvar) || family.always_extracts_events;
+  }
   FileEvents(document);
   if (extract && ExtrairEventos && Configuracoes().Arquivos.SalvarEvento) SalvarEventos();
   return decided;

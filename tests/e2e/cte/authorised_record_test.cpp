@@ -81,7 +81,14 @@ TEST_F(CTeAuthorisedRecord, TheCTeWithItsEventsIsFiledOnlyFromTheAuthorisedCTe) 
                             element("CTe/Docs/1-ped-eve.xml") + element("CTe/Docs/1-eve.xml") + "</procEventoCTe>";
   const std::vector<std::string> second = Authorise(Form::kRoad, 2);
   const std::string key = second[4];
-  // Only an event of the CT-e itself is filed with it.
+  // An event of another CT-e that the answer shows is not filed with this one.
+  authority_.Script({.kind = "replace",
+                     .service = "cte.situation",
+                     .pattern = "</retConsSitCTe>",
+                     .body = event + "</retConsSitCTe>"});
+  ASSERT_THAT(Call<CTe_Consultar>(""), StartsWith("100|"));
+  EXPECT_EQ(FileNamed(kRecords, fmt::format("{}-CTeDFe.xml", key)), "");
+
   const auto with_the_event = [&] {
     authority_.Script({.kind = "replace",
                        .service = "cte.situation",
