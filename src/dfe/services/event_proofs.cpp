@@ -19,10 +19,14 @@
 namespace zarvo::dfe {
 namespace {
 
+/// The element of the authority's answer in a processed event.
+std::string AnswerName(const Family& family) {
+  return family.events.batch_element.empty() ? family.Named("retEvento") : "retEvento";
+}
+
 /// The registration's number, which tells one event's proof from another's.
 std::string ProtocolOf(const Family& family, std::string_view proof) {
-  const std::string answer = family.events.batch_element.empty() ? family.Named("retEvento") : "retEvento";
-  const std::optional<ElementText> result = FindElement(ElementContent(proof, answer), "infEvento");
+  const std::optional<ElementText> result = FindElement(ElementContent(proof, AnswerName(family)), "infEvento");
   return result ? Trim(ElementContent(result->content, "nProt")) : std::string();
 }
 
@@ -45,9 +49,8 @@ std::string JoinedContent(const Family& family, Document& document) {
       std::ranges::find(family.other_wrappers, name) != family.other_wrappers.end();
   if (!wrapped) return {};
   const std::string content(root->content);
-  const bool authorised =
-      document.AuthorshipOf(document.Protocol().digVal, /*ignore_case=*/true) == Document::Authorship::kAuthorised;
-  return authorised ? content : std::string();
+  using enum Document::Authorship;
+  return document.AuthorshipOf(document.Protocol().digVal, /*ignore_case=*/true) == kAuthorised ? content : "";
 }
 
 /// Where the record of the document `key` is, or would be, filed.
@@ -55,10 +58,11 @@ std::string FolderOf(Component& owner, std::string_view key, const Document* doc
   if (document) return document->CalcularPathArquivo();
   TArquivosConf& files = owner.Configuracoes.Arquivos;
   const std::string characters = KeyCharacters(key);
+  // A key gives the year and month of its document's issue.
   DateTime month = platform::Now();
-  if (files.EmissaoPath) {
-    month = DateTime(2000 + StrToIntDef(characters.substr(2, 2), 0), StrToIntDef(characters.substr(4, 2), 1), 1);
-  }
+  const int year = StrToIntDef(Mid(characters, 2, 2), -1);
+  const int issued = StrToIntDef(Mid(characters, 4, 2), 0);
+  if (files.EmissaoPath && year >= 0 && issued >= 1 && issued <= 12) month = DateTime(2000 + year, issued, 1);
   return files.GetPathDocumento({.CNPJ = ExtrairCNPJCPFChaveAcesso(characters), .Data = month},
                                 owner.ModelFolderOf(characters));
 }
@@ -100,8 +104,7 @@ std::string Written(const Family& family, const Filed& filed) {
 
 bool IsSoundProof(const Family& family, std::string_view proof, std::string_view key) {
   const std::optional<ElementText> event = FindElement(proof, family.events.element);
-  const std::string answer_name = family.events.batch_element.empty() ? family.Named("retEvento") : "retEvento";
-  const std::optional<ElementText> answer = FindElement(proof, answer_name);
+  const std::optional<ElementText> answer = FindElement(proof, AnswerName(family));
   if (!event || !answer || !FindElement(event->content, "Signature")) return false;
   const std::optional<ElementText> request = FindElement(event->content, "infEvento");
   const std::optional<ElementText> result = FindElement(answer->content, "infEvento");
