@@ -1,6 +1,7 @@
 #include "dfe/services/event_service.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 
 #include <fmt/core.h>
@@ -149,9 +150,14 @@ void EventService::Conclude(const EventView& event, std::string_view signed_even
                   ElementContent(signed_event, family.events.element), answer, result.XML);
   event.result.XML = result.XML;
   // Whatever `SalvarEvento` says, the proof is filed with its document: the host may be answered about another event.
+  // A file that cannot be written must not turn the registration into a failure, whose answer would hold no proof.
   const std::string key = KeyCharacters(event.head.chDFe);
-  FileEventProofs(Owner(), key, {&result.XML, 1}, Owner().AllDocuments().Find(key),
-                  {.document = Owner().ConfiguredVersion().ToString(), .events = VersaoServico});
+  try {
+    FileEventProofs(Owner(), key, {&result.XML, 1}, Owner().AllDocuments().Find(key),
+                    {.document = Owner().ConfiguredVersion().ToString(), .events = VersaoServico});
+  } catch (const std::exception& failure) {
+    Owner().FazerLog(std::string("ERRO: ") + failure.what());
+  }
 
   TArquivosConf& files = Configuracoes().Arquivos;
   if (!files.SalvarEvento) return;
