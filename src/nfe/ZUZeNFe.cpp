@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "dfe/validation/access_key.h"
 #include "dfe/validation/time_zone.h"
 #include "nfe/ZUZeDFeDANFeReport.h"
 #include "nfe/xml/proc_wrapper.h"
@@ -38,8 +39,7 @@ constexpr Family kFamily{.name = "NFe",
                          .cancelled = {101, 135, 151, 155},
                          .with_protocol = {100, 101, 104, 150, 151, 155},
                          .names_shared_file = true,
-                         .takes_back_confirmed = true,
-                         .always_joins_events = true};
+                         .takes_back_confirmed = true};
 
 }  // namespace
 
@@ -119,6 +119,12 @@ DateTime TZUZeNFe::StatusTime(std::string_view url, int cUF, DateTime dhRecbto) 
   const bool is_off = Contains(url, "svrs.rs.gov.br") && minutes_off > 50 && !dhRecbto.IsZero() &&
                       !IsHorarioDeVerao(CodigoUFparaUF(cUF), dhRecbto);
   return is_off ? dhRecbto.PlusSeconds(-3600) : dhRecbto;
+}
+
+std::optional<std::string_view> TZUZeNFe::ModelFolderOf(std::string_view key) const {
+  const std::optional<TdfeModeloDF> model = StrToModeloDF.Find(ExtrairModeloChaveAcesso(key));
+  if (!model) return std::nullopt;
+  return ModeloDFToPrefixo(*model);
 }
 
 Component::Update TZUZeNFe::UpdateFor(const TRetConsSitDFe& answer) const {

@@ -125,6 +125,7 @@ class TZUZeNFe : public Component {
   void PrepareBridge(TZUZeIntegrador& bridge, const Call& call) override;
   DateTime StatusTime(std::string_view url, int cUF, DateTime dhRecbto) const override;
   Update UpdateFor(const TRetConsSitDFe& answer) const override;
+  std::optional<std::string_view> ModelFolderOf(std::string_view key) const override;
 
  private:
   EventsOf<TEventoNFe, TRetEventoNFe> events_{EventoNFe};

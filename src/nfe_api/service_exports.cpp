@@ -25,6 +25,24 @@ std::string Situation(TZUZeNFe& component, std::string_view separator) {
               separator);
 }
 
+/// The fields of a note's row that do not fit an event stay empty; its type's code, its description and its sequence
+/// follow them.
+std::string EventRow(const TdocZipCollectionItem& document) {
+  const auto row = [&](const std::string& key, const std::string& author, DateTime date, const std::string& code,
+                       const std::string& description, int sequence) {
+    return Join({KeyOnly(key), author, "", "", "", document.NSU, platform::DateToStr(date), "", "", code, description,
+                 std::to_string(sequence)},
+                "|");
+  };
+  if (document.schema == schresEvento) {
+    const TresEvento& event = document.resEvento;
+    return row(event.chDFe, event.CNPJCPF, event.dhEvento, event.event_code, event.xEvento, event.nSeqEvento);
+  }
+  const TprocEvento& event = document.procEvento;
+  return row(event.chDFe, event.CNPJ, event.dhEvento, TpEventoToStr(event.tpEvento), event.RetInfEvento.xEvento,
+             event.nSeqEvento);
+}
+
 }  // namespace
 }  // namespace zarvo::nfe_api
 
@@ -136,6 +154,7 @@ ZarvoText ZARVO_CALL RetornarDadosDFe(int32_t indice) {
   return TextExport([&] {
     const TRetDistDFeInt& answer = TheLibrary().Component().WebServices.DistribuicaoDFe.retDistDFeInt;
     const TdocZipCollectionItem& document = ItemAt(answer.docZip, indice);
+    if (OneOf(document.schema, schresEvento, schprocEventoNFe)) return EventRow(document);
     const TresDFe& summary = document.resDFe;
     return Join({KeyOnly(summary.chDFe), summary.CNPJCPF, summary.xNome, summary.IE, TpNFToStr(summary.tpNF),
                  document.NSU, platform::DateToStr(summary.dhEmi), platform::FloatToStr(summary.vNF.ToDouble()),

@@ -64,6 +64,7 @@ class Event:
     type: str
     sequence: int
     xml: str  # the request joined to its answer
+    number: str = ""  # of its protocol
 
 
 @dataclasses.dataclass(frozen=True)

@@ -38,6 +38,8 @@ class ControlHandler(Handler):
                 return authority.office.synchronise()
             case ["documents"]:
                 return authority.office.documents(query["family"])
+            case ["events"]:
+                return authority.office.events(query["family"])
             case ["certificate"]:
                 return dataclasses.asdict(authority.pki.taxpayer(**query))
             case ["requests"]:

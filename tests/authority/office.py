@@ -59,6 +59,16 @@ class Office:
             if document.protocol.number
         ]
 
+    def events(self, tag):
+        """The events of a family that it registered, in the order in which they were registered."""
+        family = {family.tag: family for family in FAMILIES}[tag]
+        with self._lock:
+            kept = list(self._books[family].events)
+        return [
+            {"key": event.key, "type": event.type, "sequence": event.sequence, "nProt": event.number}
+            for event in kept
+        ]
+
     def _serve(self, request, client, fault):
         operation, authoriser, environment = _route(request)
         envelope = soap.envelope_of(request)

@@ -19,6 +19,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Authority::Certificate, name, tax_id, serial,
                                    certificate_file, key_file)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Authority::ProxySettings, host, port, user, password)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Authority::Authorised, key, nProt, cancelled, authoriser)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Authority::Registered, key, type, sequence, nProt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Authority::Request, server, method, path, headers, client, service, message)
 
 namespace {
@@ -136,6 +137,10 @@ void Authority::Synchronise() const { Control("synchronise"); }
 
 std::vector<Authority::Authorised> Authority::Documents(std::string_view family) const {
   return json::parse(Control(fmt::format("documents?family={}", family))).get<std::vector<Authorised>>();
+}
+
+std::vector<Authority::Registered> Authority::Events(std::string_view family) const {
+  return json::parse(Control(fmt::format("events?family={}", family))).get<std::vector<Registered>>();
 }
 
 std::vector<Authority::Request> Authority::Requests() const {

@@ -58,6 +58,14 @@ class Authority {
     std::string authoriser;  ///< As in a service's address: "UF" for any state, else "SVC-AN" and so on.
   };
 
+  /// What the authority holds of an event that it registered.
+  struct Registered {
+    std::string key;
+    std::string type;  ///< Its code, such as "110111".
+    int sequence = 0;
+    std::string nProt;
+  };
+
   struct Request {
     std::string server;  ///< As in `ServerUrl`, or "proxy".
     std::string method;
@@ -109,6 +117,8 @@ class Authority {
   void Synchronise() const;
   /// The documents of a family ("NFe", "CTe", "MDFe") that it authorised since the last reset, oldest first.
   std::vector<Authorised> Documents(std::string_view family) const;
+  /// The events of a family that it registered since the last reset, oldest first.
+  std::vector<Registered> Events(std::string_view family) const;
   /// All that has arrived since the last reset, oldest first.
   std::vector<Request> Requests() const;
 

@@ -12,10 +12,6 @@ namespace {
 
 constexpr StatusSet kAnswered{137, 138};
 
-bool IsEvent(TSchemaDFe schema) {
-  return OneOf(schema, schresEvento, schprocEventoNFe, schprocEventoCTe, schprocEventoMDFe);
-}
-
 }  // namespace
 
 DistributionService::DistributionService(Component& owner)
@@ -73,8 +69,8 @@ void DistributionService::File(TdocZipCollectionItem& item) {
   item.NomeArq =
       platform::JoinPath(retDistDFeInt.GerarPathDistribuicao(item, /*by_emission=*/files.EmissaoPath), NomeArq);
   ListaArqs.push_back(Traits().distribution.lists_folders ? item.NomeArq : NomeArq);
-  const bool wanted = !IsEvent(item.schema) || files.SalvarEvento || Traits().distribution.always_saves_events;
-  if (files.Salvar && wanted) Owner().Gravar(item.NomeArq, item.XML);
+  // An event is saved as a document is, whatever `SalvarEvento` says: the next call asks only for what follows it.
+  if (files.Salvar) Owner().Gravar(item.NomeArq, item.XML);
 }
 
 std::string DistributionService::GerarMsgLog() {

@@ -1,6 +1,7 @@
 #include "dfe/services/event_service.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <tuple>
 
@@ -9,6 +10,7 @@
 #include "base/run_then.h"
 #include "base/text.h"
 #include "dfe/services/component.h"
+#include "dfe/services/event_proofs.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/validation/time_zone.h"
 #include "dfe/xml/declaration.h"
@@ -165,6 +167,15 @@ void EventService::Conclude(const EventView& event, std::string_view signed_even
                   kUtf8Declaration, root, VersaoServico, family.uri, family.events.element,
                   ElementContent(signed_event, family.events.element), answer, result.XML);
   event.result.XML = result.XML;
+  // Whatever `SalvarEvento` says, the proof is filed with its document: the host may be answered about another event.
+  // A file that cannot be written must not turn the registration into a failure, whose answer would hold no proof.
+  const std::string key = KeyCharacters(event.head.chDFe);
+  try {
+    FileEventProofs(Owner(), key, {&result.XML, 1}, Owner().AllDocuments().Find(key),
+                    {.document = Owner().ConfiguredVersion().ToString(), .events = VersaoServico});
+  } catch (const std::exception& failure) {
+    Owner().FazerLog(std::string("ERRO: ") + failure.what());
+  }
 
   TArquivosConf& files = Configuracoes().Arquivos;
   if (!files.SalvarEvento) return;

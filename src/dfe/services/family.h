@@ -73,8 +73,6 @@ struct DistributionRules {
   bool lists_folders = false;
   /// A document without a key is named by its NSU, where it would otherwise not be saved.
   bool names_by_nsu = false;
-  /// Whatever `SalvarEvento` says.
-  bool always_saves_events = false;
 };
 
 struct GenericRules {
@@ -116,8 +114,6 @@ struct Family {
   bool mirrors_reception = false;
   /// A situation query saves the events also when it does not update the document.
   bool always_extracts_events = false;
-  /// A situation query joins the document and the answer's events also when it leaves the document's XML as it is.
-  bool always_joins_events = false;
 
   /// Raises the family's own exception.
   [[noreturn]] void Raise(const std::string& message) const { std::rethrow_exception(make_exception(message)); }

@@ -1,16 +1,12 @@
 #include "dfe/services/situation_query.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "base/text.h"
 #include "dfe/services/component.h"
+#include "dfe/services/event_proofs.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/xml/ZUZeXmlReader.h"
-#include "dfe/xml/declaration.h"
-#include "dfe/xml/element_text.h"
-#include "dfe/xml/xml_text.h"
 #include "platform/clock.h"
 
 namespace zarvo::dfe {
@@ -61,9 +57,11 @@ bool SituationQuery::TratarResposta() {
   if (!decided && !kDenied.Has(cStat)) return false;
 
   bool extract = Owner().AllDocuments().Empty();
-  if (Document* const document = Owner().AllDocuments().Find(key_)) {
+  Document* const document = Owner().AllDocuments().Find(key_);
+  if (document) {
     extract = (Update(*document, answer) && Configuracoes().Arquivos.Salvar) || family.always_extracts_events;
   }
+  FileEvents(document);
   if (extract && ExtrairEventos && Configuracoes().Arquivos.SalvarEvento) SalvarEventos();
   return decided;
 }
@@ -128,14 +126,8 @@ bool SituationQuery::Update(Document& document, const TRetConsSitDFe& answer) {
     } else {
       document.GerarXML();
     }
+    document.SaveAuthorised();
   }
-  if (rebuilt || Traits().always_joins_events) {
-    RetDFe = WithEvents(document);
-    if (!RetDFe.empty() && document.IsToBeSaved()) {
-      Owner().Gravar(fmt::format("{}-{}DFe.xml", key_, Traits().name), RetDFe, document.CalcularPathArquivo());
-    }
-  }
-  if (rebuilt) document.SaveAuthorised();
 
   // The file keeps the authorisation; the document's status tells what has become of it.
   if (update == kNone || !Traits().processed.Has(cStat)) document.Protocol().cStat = cStat;
@@ -143,21 +135,12 @@ bool SituationQuery::Update(Document& document, const TRetConsSitDFe& answer) {
   return rebuilt;
 }
 
-std::string SituationQuery::WithEvents(const Document& document) const {
-  if (procEventoDFe.empty()) return {};
-  std::string events;
-  for (const EventAnswer& event : procEventoDFe) events += event.XML;
-
-  // Of a document that has not been joined to its protocol, only the events are shown.
-  const std::optional<ElementText> root = FirstElement(document.XMLOriginal());
-  const std::string_view name = root ? root->name.substr(root->name.find(':') + 1) : std::string_view();
-  const bool wrapped =
-      std::ranges::any_of(Traits().wrapper.kinds, [&](const WrappedKind& kind) { return kind.wrapper == name; }) ||
-      std::ranges::find(Traits().other_wrappers, name) != Traits().other_wrappers.end();
-  return fmt::format(
-      R"({0}<{1}DFe><proc{1} versao="{2}">{3}</proc{1}><procEvento{1} versao="{4}">{5}</procEvento{1}></{1}DFe>)",
-      Traits().wrapper.standalone ? kUtf8Declaration : "", Traits().name, EscapeXml(versao),
-      wrapped ? root->content : "", EscapeXml(procEventoDFe.front().versao), events);
+void SituationQuery::FileEvents(Document* document) {
+  std::vector<std::string> proofs;
+  for (const EventAnswer& event : procEventoDFe) proofs.push_back(event.XML);
+  const std::string& version = versao.empty() ? VersaoServico : versao;
+  RetDFe = FileEventProofs(Owner(), key_, proofs, document,
+                           {.document = version, .events = proofs.empty() ? "" : procEventoDFe.front().versao});
 }
 
 void SituationQuery::SalvarEventos() const {

@@ -36,7 +36,7 @@ class SituationQuery : public Service {
   TProcInfraSA procInfraSA;
   /// The results of each event; the family's own answer reads the detail from its `XML`.
   std::vector<EventAnswer> procEventoDFe;
-  /// The authorised document and its events in one text; empty without events.
+  /// The authorised document, where it is at hand, and all the events filed with it, in one text; empty without events.
   std::string RetDFe;
 
  protected:
@@ -50,7 +50,8 @@ class SituationQuery : public Service {
   void TakeOutcome(const TRetConsSitDFe& answer);
   /// Gives whether the document's XML was updated.
   bool Update(Document& document, const TRetConsSitDFe& answer);
-  std::string WithEvents(const Document& document) const;
+  /// Files the events of the answer with their document, and keeps the file's text in `RetDFe`.
+  void FileEvents(Document* document);
   void SalvarEventos() const;
 
   std::string key_;

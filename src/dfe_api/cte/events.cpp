@@ -37,21 +37,30 @@ void PrintLetters(TZUZeCTe& component) {
   }
 }
 
+/// The answer about the first letter. When a later one fails, the failure's message follows the answer about the
+/// first, which is registered all the same; the letters that were not registered wait to be sent again.
 std::string SendLetters() {
   TZUZeCTe& component = CTeComponent();
   auto& letters = component.EventoCTe.Evento;
   const std::int64_t lot = ParseInt64(FormatDateTime("yymmddhhnn", platform::Now())).value_or(0);
 
   std::string answer;
-  RunThen(
-      [&] {
-        answer = EventFields(RegisterEvents(component, lot));
-        PrintLetters(component);
-      },
-      [&] {
-        std::erase_if(letters, IsRegistered);
-        TheCTeState().letters_failed = !letters.empty();
-      });
+  try {
+    RunThen(
+        [&] {
+          answer = EventFields(RegisterEvents(component, lot));
+          PrintLetters(component);
+        },
+        [&] {
+          std::erase_if(letters, IsRegistered);
+          TheCTeState().letters_failed = !letters.empty();
+        });
+  } catch (const std::exception& failure) {
+    const std::vector<TRetInfEvento>& results = component.WebServices.EnvEvento.EventoRetorno.retEvento;
+    const bool first_registered = !results.empty() && component.Traits().events.registered.Has(results.front().cStat);
+    if (!first_registered) throw;
+    return Fields({EventFields(results.front()), failure.what()});
+  }
   return answer;
 }
 

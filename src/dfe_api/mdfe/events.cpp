@@ -47,7 +47,8 @@ ZarvoText ZARVO_CALL MDFe_Encerramento(const char* ChaveAcesso, const char* CNPJ
     event.detEvento.cUF = CodigoUF;
     event.detEvento.cMun = CodigoCidade;
     const TRetInfEvento result = Register(std::move(event));
+    // The key stays left out, as it always was; the proof takes the last place, which was empty.
     return Fields({std::to_string(result.cStat), result.xMotivo, result.nProt,
-                   platform::DateTimeToStr(result.dhRegEvento), "", ""});
+                   platform::DateTimeToStr(result.dhRegEvento), "", result.XML});
   });
 }

@@ -89,7 +89,7 @@ def _keep(call, event, answer, number):
     family, books, info = call.family, call.books, event.find("infEvento")
     key, kind = info[f"ch{family.tag}"], family.events[info["tpEvento"]]
     joined = call.root(f"procEvento{family.tag}", event.xml, answer)
-    books.events.append(Event(key, info["tpEvento"], int(info["nSeqEvento"]), joined))
+    books.events.append(Event(key, info["tpEvento"], int(info["nSeqEvento"]), joined, number))
     if kind.effect is Effect.CANCELS:
         books.documents[key].cancelled = True
     if kind.effect is Effect.CLOSES:

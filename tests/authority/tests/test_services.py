@@ -155,6 +155,9 @@ class TransportTest(ClientTest):
             for n, protocol in enumerate(protocols, 1)
         ]
         self.assertEqual(self.authority.office.documents("CTe"), held)
+        registered = [event["nProt"] for event in self.authority.office.events("CTe")]
+        self.assertEqual(len(registered), 2)
+        self.assertTrue(all(registered))
 
     def test_the_older_services_take_batches_and_voidings(self):
         for family, document in (CTE, samples.cte(1, version="3.00")), (MDFE, samples.mdfe(1)):

@@ -99,15 +99,23 @@ TEST_F(CTeAuthorisedRecord, TheCTeWithItsEventsIsFiledOnlyFromTheAuthorisedCTe) 
   };
   const std::string event = R"(<procEventoCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="4.00">)" +
                             element("CTe/Docs/1-ped-eve.xml") + element("CTe/Docs/1-eve.xml") + "</procEventoCTe>";
+  const std::vector<std::string> second = Authorise(Form::kRoad, 2);
+  const std::string key = second[4];
+  // An event of another CT-e that the answer shows is not filed with this one.
+  authority_.Script({.kind = "replace",
+                     .service = "cte.situation",
+                     .pattern = "</retConsSitCTe>",
+                     .body = event + "</retConsSitCTe>"});
+  ASSERT_THAT(Call<CTe_Consultar>(""), StartsWith("100|"));
+  EXPECT_EQ(FileNamed(kRecords, fmt::format("{}-CTeDFe.xml", key)), "");
+
   const auto with_the_event = [&] {
     authority_.Script({.kind = "replace",
                        .service = "cte.situation",
                        .pattern = "</retConsSitCTe>",
-                       .body = event + "</retConsSitCTe>"});
+                       .body = ReplaceAll(event, first[4], key) + "</retConsSitCTe>"});
   };
 
-  const std::vector<std::string> second = Authorise(Form::kRoad, 2);
-  const std::string key = second[4];
   const std::string record = Read(FileNamed(kRecords, key + "-cte.xml"));
   with_the_event();
   ASSERT_THAT(Call<CTe_Consultar>(""), StartsWith("100|"));

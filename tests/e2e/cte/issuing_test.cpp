@@ -1,5 +1,6 @@
 // A CT-e's life through the built library: it is sent, saved with its protocol, queried, corrected and cancelled.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "e2e/cte/cte_host.h"
@@ -104,6 +105,49 @@ TEST_F(CTeIssuing, IsQueriedCorrectedAndCancelled) {
   EXPECT_THAT(requests.back().message, AllOf(HasSubstr("<descEvento>Carta de Correcao</descEvento>"),
                                              HasSubstr("<nSeqEvento>2</nSeqEvento>"), Not(HasSubstr("<xJust>"))));
   EXPECT_THAT(late, Not(StartsWith("135|")));
+  ExpectEveryRegisteredEventKept("CTe", {letter, cancellation});
+}
+
+TEST_F(CTeIssuing, EveryLetterSentTogetherIsFiledWithItsProof) {
+  const std::vector<std::string> protocol = Authorise(Form::kRoad, 15);
+  const std::string& key = protocol[4];
+  const auto add_letter = [&](int sequence) {
+    ASSERT_EQ(Call<CTe_CrtCorrecao>(key, cnpj_, "10/03/2026 15:00:00", sequence, 2), "OK");
+    ASSERT_EQ(Call<CTe_CrtCorrecaoItem>("compl", "xObs", fmt::format("Observacao {}", sequence), 0), "OK");
+  };
+  add_letter(1);
+  add_letter(2);
+  const std::string both = Call<CTe_CrtCorrecaoEnviar>();
+  EXPECT_THAT(FieldsOf(both), ElementsAre("135", testing::_, IsDigits(15), testing::_, key,
+                                          HasSubstr("<valorAlterado>Observacao 1</valorAlterado>")));
+  ASSERT_THAT(authority_.Events("CTe"), SizeIs(2));
+  const std::string filed = Read(FileNamed("CTe/Autorizados", key + "-CTeDFe.xml"));
+  EXPECT_THAT(filed, AllOf(HasSubstr("Observacao 1"), HasSubstr("Observacao 2")));
+
+  // A new letter goes, and one that repeats a sequence is refused: the host is told of both, and only the refused one
+  // is sent again.
+  add_letter(3);
+  add_letter(1);
+  const std::string partly = Call<CTe_CrtCorrecaoEnviar>();
+  EXPECT_THAT(FieldsOf(partly), ElementsAre("135", testing::_, IsDigits(15), testing::_, key,
+                                            HasSubstr("<valorAlterado>Observacao 3</valorAlterado>"),
+                                            HasSubstr("Duplicidade de Evento")));
+  const std::size_t requests = authority_.Requests().size();
+  EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), HasSubstr("Duplicidade de Evento"));
+  ASSERT_THAT(authority_.Requests(), SizeIs(requests + 1));
+  EXPECT_THAT(authority_.Requests().back().message, HasSubstr("<nSeqEvento>1</nSeqEvento>"));
+  ExpectEveryRegisteredEventKept("CTe", {both, partly});
+}
+
+TEST_F(CTeIssuing, ACancellationWhoseAnswerIsLostIsFiledWithItsCTeByTheQuery) {
+  const std::vector<std::string> protocol = Authorise(Form::kRoad, 16);
+  const std::string& key = protocol[4];
+  authority_.Script({.kind = "drop-before-answer", .service = "cte.event"});
+  EXPECT_THAT(Call<CTe_Cancelar>("Carga extraviada na estrada", key, protocol[2], cnpj_), Not(StartsWith("135|")));
+
+  EXPECT_THAT(Call<CTe_Consultar>(key), StartsWith("101|"));
+  ASSERT_NE(FileNamed("CTe/Autorizados", key + "-CTeDFe.xml"), "");
+  ExpectEveryRegisteredEventKept("CTe");
 }
 
 TEST_F(CTeIssuing, ACTeOfAContingencyIsAskedForAndCancelledWhereItWasAuthorisedAndCorrectedAtItsState) {

@@ -64,8 +64,11 @@ TEST_F(CTeNetworkFaults, AQueryOrALetterFailsWithItsReasonAndTheNextOneWorks) {
   EXPECT_THAT(MessagesShownBy([&] { cancelled = cancel(); }),
               Contains(StartsWith("Ocorre esse erro no componente Erro Interno: ")));
   EXPECT_THAT(cancelled, kDropped);
-  EXPECT_THAT(cancel(), StartsWith("135|"));
+  const std::string registered = cancel();
+  EXPECT_THAT(registered, StartsWith("135|"));
   EXPECT_THAT(Damage(authorised, "CTe"), IsEmpty());
+  // The letters whose answers were lost, and those answered, are all filed with the CT-e.
+  ExpectEveryRegisteredEventKept("CTe", {registered});
 }
 
 TEST_F(CTeNetworkFaults, TheCurrentCTeKeepsItsRecordAgainstAnAnswerAboutAnotherOne) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "base/text.h"
 #include "e2e/host/file_faults.h"
@@ -79,7 +80,45 @@ std::string_view TextOf(std::string_view xml, std::string_view element, std::siz
   return xml.substr(start + opening.size(), end - start - opening.size());
 }
 
+/// The innermost `procEvento<family>` element of `text` that holds `<nProt>protocol</nProt>`; empty when there is none.
+std::string_view ProofIn(std::string_view text, std::string_view family, std::string_view protocol) {
+  const std::size_t at = text.find(fmt::format("<nProt>{}</nProt>", protocol));
+  if (at == std::string_view::npos) return {};
+  const std::string opening = fmt::format("<procEvento{}", family);
+  const std::string closing = fmt::format("</procEvento{}>", family);
+  const std::size_t start = text.rfind(opening, at);
+  const std::size_t end = text.find(closing, at);
+  if (start == std::string_view::npos || end == std::string_view::npos) return {};
+  return text.substr(start, end + closing.size() - start);
+}
+
 }  // namespace
+
+void HostTest::ExpectEveryRegisteredEventKept(std::string_view family, const std::vector<std::string>& answers) const {
+  for (const Authority::Registered& event : authority_.Events(family)) {
+    std::vector<std::string> places = answers;
+    for (const std::string& name : Files(family)) {
+      if (name.ends_with(fmt::format("/{}-{}DFe.xml", event.key, family))) places.push_back(Read(name));
+    }
+    std::string_view proof;
+    for (const std::string& place : places) {
+      if (proof.empty()) proof = ProofIn(place, family, event.nProt);
+    }
+    const std::string what = fmt::format("event {} {} of {}", event.type, event.sequence, event.key);
+    if (proof.empty()) {
+      ADD_FAILURE() << what << ": its proof is neither in an answer nor filed with its document";
+      continue;
+    }
+    EXPECT_THAT(std::string(proof),
+                testing::AllOf(testing::HasSubstr(fmt::format("<ch{}>{}</ch{}>", family, event.key, family)),
+                               testing::HasSubstr(fmt::format("<tpEvento>{}</tpEvento>", event.type))))
+        << what;
+    const std::string schema = family == "NFe"   ? "NFe/procEventoNFe_v1.00.xsd"
+                               : family == "CTe" ? "CTe/procEventoCTe_v4.00.xsd"
+                                                 : "MDFe/procEventoMDFe_v3.00.xsd";
+    EXPECT_EQ(Flaws(proof, schema, "infEvento"), "") << what;
+  }
+}
 
 HostTest::HostTest(std::string_view library, Home home, std::string_view tax_id)
     : taxpayer_(tax_id.empty() ? authority_.Taxpayer() : authority_.InstalledTaxpayer(tax_id)), library_name_(library) {

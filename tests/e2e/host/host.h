@@ -58,6 +58,10 @@ class HostTest : public testing::Test {
   /// Eventos or Inutilizados) lost or changed, a temporary file, an XML file cut short, a file outside the home's
   /// `folder`. Empty when there is none.
   std::vector<std::string> Damage(const Snapshot& before, std::string_view folder) const;
+  /// Fails the test for every event of `family` ("NFe", "CTe", "MDFe") that the authority has registered whose proof
+  /// the host has nowhere: neither in one of `answers` nor in the file of its document, "<key>-NFeDFe.xml" and its
+  /// like. A proof is the processed event that names the event's protocol, valid by its schema, whose signature holds.
+  void ExpectEveryRegisteredEventKept(std::string_view family, const std::vector<std::string>& answers = {}) const;
   /// Empty when the XML is valid by the schema and its signature of `element` is sound.
   std::string Flaws(std::string_view xml, std::string_view schema, std::string_view element) const;
 

@@ -34,14 +34,16 @@ TEST_F(MDFeIssuing, IsAuthorisedListedAsNotClosedAndClosed) {
               AllOf(HasSubstr("<cStat>111</cStat>"), HasSubstr("<chMDFe>" + key + "</chMDFe>")));
 
   const std::string closing = Call<MDFe_Encerramento>(key, cnpj_, protocol[2], kRioDeJaneiroState, kRioDeJaneiro);
+  // The closing's proof comes last, where the key of a cancellation's answer is left empty.
   EXPECT_THAT(FieldsOf(closing),
-              ElementsAre("135", HasSubstr("Evento registrado"), Digits(15), Not(IsEmpty()), "", ""));
-  EXPECT_THAT(closing, EndsWith("||"));
+              ElementsAre("135", HasSubstr("Evento registrado"), Digits(15), Not(IsEmpty()), "", StartsWith("<?xml")));
+  EXPECT_THAT(Flaws(FieldsOf(closing).back(), "MDFe/procEventoMDFe_v3.00.xsd", "infEvento"), IsEmpty());
   EXPECT_EQ(Call<MDFe_DadosRetorno>(), "-1|Nenhum MDF-e ativo.||||");
 
   const std::string listed = Call<MDFe_NaoEncerrados>(cnpj_);
   EXPECT_THAT(listed, HasSubstr("<cStat>112</cStat>"));
   EXPECT_THAT(listed, Not(HasSubstr(key)));
+  ExpectEveryRegisteredEventKept("MDFe", {closing});
 }
 
 TEST_F(MDFeIssuing, ACarrierOfAGlobalCTeListsTheInvoicesOfItsCargo) {

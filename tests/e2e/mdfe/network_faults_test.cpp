@@ -73,7 +73,10 @@ TEST_F(MDFeNetworkFaults, AClosingThatTheAuthorityHasRegisteredIsRefusedAsARepea
   };
   authority_.Script({.kind = "drop-before-processing", .service = "mdfe.event"});
   EXPECT_THAT(cancel(), kDropped);
-  EXPECT_THAT(cancel(), StartsWith("135|"));
+  const std::string cancelled = cancel();
+  EXPECT_THAT(cancelled, StartsWith("135|"));
+  // The closings whose answers were lost were filed by the queries.
+  ExpectEveryRegisteredEventKept("MDFe", {cancelled});
 }
 
 TEST_F(MDFeNetworkFaults, TheCurrentManifestKeepsItsRecordAgainstAnAnswerAboutAnotherOne) {

@@ -10,6 +10,7 @@
 namespace zarvo::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -119,6 +120,27 @@ TEST_F(AfterSending, ACancellationIsRegisteredAndTheQuerySaysSo) {
   EXPECT_EQ(again[0], "OK");
   EXPECT_NE(again[3], "135");
   EXPECT_THAT(again[4], Not(IsEmpty()));
+  ExpectEveryRegisteredEventKept("NFe");
+}
+
+TEST_F(AfterSending, AnEventWhoseAnswerIsLostIsFiledWithItsNoteByTheQuery) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string protocol = Retorno()[2];
+  const auto cancel = [&] { return Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", protocol, 0); };
+  authority_.Script({.kind = "drop-before-answer", .service = "nfe.event"});
+  EXPECT_THAT(cancel(), StartsWith("ER|"));
+
+  EXPECT_THAT(Call<ConsultarNFe>(key), StartsWith("101|"));
+  const std::string file = FileNamed("NFe/Autorizados", key + "-NFeDFe.xml");
+  ASSERT_NE(file, "");
+  EXPECT_THAT(Read(file), HasSubstr("<tpEvento>110111</tpEvento>"));
+  ExpectEveryRegisteredEventKept("NFe");
+
+  // A repeat is refused, and what was filed stays.
+  const std::string filed = Read(file);
+  EXPECT_THAT(Fields(cancel()), ElementsAre("OK", "128", testing::_, "573", testing::_, "", testing::_));
+  EXPECT_THAT(Call<ConsultarNFe>(key), StartsWith("101|"));
+  EXPECT_EQ(Read(file), filed);
 }
 
 TEST_F(AfterSending, ANoteOfAContingencyIsAskedForAndCancelledWhereItWasAuthorisedAndCorrectedAtItsState) {
@@ -193,6 +215,7 @@ TEST_F(AfterSending, ACorrectionAndAManifestAreRegistered) {
   EXPECT_THAT(Call<EventoNFe>(key, cnpj_, Now(), "", "", "teManifestacao", "91"),
               testing::AllOf(StartsWith("ER|"), HasSubstr("teManifestacao")));
   EXPECT_EQ(authority_.Requests().size(), requests);
+  ExpectEveryRegisteredEventKept("NFe");
 }
 
 TEST_F(AfterSending, AForgeryBesideATrueCopyOfTheRecordReplacesNothing) {
@@ -244,6 +267,27 @@ TEST_F(AfterSending, TheDocumentsOfATaxpayerCanBeDownloaded) {
                                                           "\\|EMPRESA DE TESTE LTDA\\|.*\\|1\\|[0-9]+\\|"
                                                           "[0-9]{2}/[0-9]{2}/[0-9]{4}\\|100\\|1")));
   EXPECT_EQ(Call<RetornarDadosDFe>(count), fmt::format("List index out of bounds ({})", count));
+}
+
+TEST_F(AfterSending, TheEventsOfATaxpayerAreDownloadedAndSavedAsItsNotesAre) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  ASSERT_THAT(Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", Retorno()[2], 0),
+              StartsWith("OK|128|Lote de Evento Processado|135|"));
+  const std::vector<std::string> answer = Split(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), '|');
+  ASSERT_EQ(answer.size(), 4U) << answer[0];
+  const int count = std::stoi(answer[3]);
+
+  // The summary of the cancellation and the cancellation itself, each with its key, its kind and its date.
+  std::vector<std::string> events;
+  for (int i = 0; i < count; ++i) {
+    const std::string row = Call<RetornarDadosDFe>(i);
+    if (Contains(row, "|110111|")) events.push_back(row);
+  }
+  const std::string described =
+      key + "\\|" + cnpj_ + "\\|\\|\\|\\|[0-9]+\\|[0-9]{2}/[0-9]{2}/[0-9]{4}\\|\\|\\|110111\\|Cancelamento registrado\\|1";
+  EXPECT_THAT(events, ElementsAre(MatchesPattern(described), MatchesPattern(described)));
+  EXPECT_THAT(Files("NFe"), AllOf(testing::Contains(testing::EndsWith("110111" + key + "01-resEventoNFe.xml")),
+                                  testing::Contains(testing::EndsWith("110111" + key + "01-procEventoNFe.xml"))));
 }
 
 }  // namespace

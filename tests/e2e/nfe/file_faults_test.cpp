@@ -65,5 +65,17 @@ TEST_F(FileFaults, AVoidingWhoseProofCannotBeSavedStillGivesTheProof) {
   EXPECT_EQ(platform::ReadFile(answer[5]), answer[4]);
 }
 
+TEST_F(FileFaults, ACancellationWhoseProofCannotBeFiledStillGivesTheProof) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string protocol = Retorno()[2];
+  const BlockedFolder blocked(Path("NFe/Autorizados"));
+  const std::vector<std::string> answer =
+      Split(Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", protocol, 0), '|');
+  ASSERT_EQ(answer.size(), 7U) << answer[1];
+  EXPECT_EQ(answer[3], "135");
+  EXPECT_THAT(answer[6], HasSubstr("<nProt>" + answer[5] + "</nProt>"));
+  EXPECT_EQ(Flaws(answer[6], "NFe/procEventoNFe_v1.00.xsd", "infEvento"), "");
+}
+
 }  // namespace
 }  // namespace zarvo::test

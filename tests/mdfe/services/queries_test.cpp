@@ -93,7 +93,8 @@ TEST_F(MDFeQueries, ACancellationChangesOnlyTheStatus) {
   authority_.Script({.kind = "replace", .pattern = "Id=\"ID", .body = "Id=\"../../ID"});
   component_.Consultar(key_, /*AExtrairEventos=*/true);
   EXPECT_TRUE(component_.Manifestos.Empty());
-  EXPECT_THAT(folder_.Files(), UnorderedElementsAre(file_, EventFile(teCancelamento)));
+  // The registered cancellation is filed with its manifest, and nothing is named by the answer's identifiers.
+  EXPECT_THAT(folder_.Files(), UnorderedElementsAre(file_, key_ + "-MDFeDFe.xml", EventFile(teCancelamento)));
 }
 
 TEST_F(MDFeQueries, AnUnsignedManifestGetsItsProtocolButNeverReplacesTheRecord) {
@@ -140,7 +141,7 @@ TEST_F(MDFeQueries, DistributionListsManifestsAndEventsAndSavesThoseAskedFor) {
 
   EXPECT_TRUE(component_.DistribuicaoDFePorUltNSU(test::kManifestIssuerCnpj, "0"));
   EXPECT_THAT(services_.DistribuicaoDFe.ListaArqs, ElementsAre(file_, EventFile(teEncerramento)));
-  EXPECT_THAT(downloads.Files(), ElementsAre(file_));
+  EXPECT_THAT(downloads.Files(), UnorderedElementsAre(file_, EventFile(teEncerramento)));
 
   settings_.Arquivos.SalvarEvento = true;
   authority_.Script({.kind = "path-traversal"});

@@ -210,8 +210,8 @@ TEST_F(Queries, DistributionSavesWhatItCanRead) {
   EXPECT_TRUE(component_.DistribuicaoDFePorUltNSU(35, test::kSampleIssuerCNPJ, "0"));
   const std::vector<std::string> listed = services_.DistribuicaoDFe.ListaArqs;
   EXPECT_THAT(listed, Contains(EndsWith("-procEventoNFe.xml")));
-  for (const std::string& path : listed)
-    EXPECT_EQ(platform::FileExists(path), !zarvo::Contains(path, "Evento")) << path;
+  // Events are saved as notes are: the next call asks only for what follows them.
+  for (const std::string& path : listed) EXPECT_TRUE(platform::FileExists(path)) << path;
   EXPECT_THAT(listed, Contains(HasSubstr(key + "-")));
 
   authority_.Script({.kind = "gzip-bomb"});

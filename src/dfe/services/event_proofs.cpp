@@ -1,0 +1,162 @@
+#include "dfe/services/event_proofs.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "dfe/services/component.h"
+#include "dfe/services/document.h"
+#include "dfe/validation/access_key.h"
+#include "dfe/xml/declaration.h"
+#include "dfe/xml/element_text.h"
+#include "dfe/xml/xml_text.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+
+namespace zarvo::dfe {
+namespace {
+
+/// The element of the authority's answer in a processed event.
+std::string AnswerName(const Family& family) {
+  return family.events.batch_element.empty() ? family.Named("retEvento") : "retEvento";
+}
+
+/// The registration's number, which tells one event's proof from another's.
+std::string ProtocolOf(const Family& family, std::string_view proof) {
+  const std::optional<ElementText> result = FindElement(ElementContent(proof, AnswerName(family)), "infEvento");
+  return result ? Trim(ElementContent(result->content, "nProt")) : std::string();
+}
+
+/// The value of `name` in a start tag; empty when it has none.
+std::string_view AttributeOf(std::string_view start_tag, std::string_view name) {
+  const std::string opening = fmt::format(R"( {}=")", name);
+  const std::size_t start = start_tag.find(opening);
+  if (start == std::string_view::npos) return {};
+  const std::string_view rest = start_tag.substr(start + opening.size());
+  return rest.substr(0, rest.find('"'));
+}
+
+/// The content of the document's wrapper, when the document is the authorised one joined to its protocol.
+std::string JoinedContent(const Family& family, Document& document) {
+  const std::optional<ElementText> root = FirstElement(document.XMLOriginal());
+  if (!root) return {};
+  const std::string_view name = LocalName(root->name);
+  const bool wrapped =
+      std::ranges::any_of(family.wrapper.kinds, [&](const WrappedKind& kind) { return kind.wrapper == name; }) ||
+      std::ranges::find(family.other_wrappers, name) != family.other_wrappers.end();
+  if (!wrapped) return {};
+  const std::string content(root->content);
+  using enum Document::Authorship;
+  return document.AuthorshipOf(document.Protocol().digVal, /*ignore_case=*/true) == kAuthorised ? content : "";
+}
+
+/// Where the record of the document `key` is, or would be, filed.
+std::string FolderOf(Component& owner, std::string_view key, const Document* document) {
+  if (document) return document->CalcularPathArquivo();
+  TArquivosConf& files = owner.Configuracoes.Arquivos;
+  const std::string characters = KeyCharacters(key);
+  // A key gives the year and month of its document's issue.
+  DateTime month = platform::Now();
+  const int year = StrToIntDef(Mid(characters, 2, 2), -1);
+  const int issued = StrToIntDef(Mid(characters, 4, 2), 0);
+  if (files.EmissaoPath && year >= 0 && issued >= 1 && issued <= 12) month = DateTime(2000 + year, issued, 1);
+  return files.GetPathDocumento({.CNPJ = ExtrairCNPJCPFChaveAcesso(characters), .Data = month},
+                                owner.ModelFolderOf(characters));
+}
+
+/// What the file of a document holds, as it is written.
+struct Filed {
+  std::string document_version;
+  std::string_view document;
+  std::string events_version;
+  std::vector<std::string_view> events;
+};
+
+Filed Read(const Family& family, std::string_view text) {
+  Filed filed;
+  const std::optional<ElementText> root = FindElement(text, fmt::format("{}DFe", family.name));
+  if (!root) return filed;
+  if (const std::optional<ElementText> document = FindElement(root->content, family.Named("proc"))) {
+    filed.document_version = AttributeOf(document->start_tag, "versao");
+    filed.document = document->content;
+  }
+  const std::string events_name = family.Named("procEvento");
+  if (const std::optional<ElementText> events = FindElement(root->content, events_name)) {
+    filed.events_version = AttributeOf(events->start_tag, "versao");
+    for (const ElementText& event : FindElements(events->content, events_name)) filed.events.push_back(event.whole);
+  }
+  return filed;
+}
+
+std::string Written(const Family& family, const Filed& filed) {
+  std::string events;
+  for (const std::string_view event : filed.events) events += event;
+  return fmt::format(
+      R"({0}<{1}DFe><proc{1} versao="{2}">{3}</proc{1}><procEvento{1} versao="{4}">{5}</procEvento{1}></{1}DFe>)",
+      family.wrapper.standalone ? kUtf8Declaration : "", family.name, filed.document_version, filed.document,
+      filed.events_version, events);
+}
+
+}  // namespace
+
+bool IsSoundProof(const Family& family, std::string_view proof, std::string_view key) {
+  const std::optional<ElementText> event = FindElement(proof, family.events.element);
+  const std::optional<ElementText> answer = FindElement(proof, AnswerName(family));
+  if (!event || !answer || !FindElement(event->content, "Signature")) return false;
+  const std::optional<ElementText> request = FindElement(event->content, "infEvento");
+  const std::optional<ElementText> result = FindElement(answer->content, "infEvento");
+  if (!request || !result) return false;
+
+  const auto of_request = [&](std::string_view name) { return Trim(ElementContent(request->content, name)); };
+  const auto of_result = [&](std::string_view name) { return Trim(ElementContent(result->content, name)); };
+  const auto number = [](std::string_view text) { return StrToIntDef(text, -1); };
+  const std::string key_name = family.Named("ch");
+  return of_request(key_name) == key && of_result(key_name) == key && of_result("tpAmb") == of_request("tpAmb") &&
+         of_result("tpEvento") == of_request("tpEvento") &&
+         number(of_result("nSeqEvento")) == number(of_request("nSeqEvento")) &&
+         family.events.registered.Has(number(of_result("cStat"))) && !of_result("nProt").empty();
+}
+
+std::string FileEventProofs(Component& owner, std::string_view key, std::span<const std::string> proofs,
+                            Document* document, ProofVersions versions) {
+  const Family& family = owner.Traits();
+  const std::string characters = KeyCharacters(key);
+  std::vector<std::string_view> sound;
+  for (const std::string& proof : proofs) {
+    const std::string_view element = RemoverDeclaracaoXML(proof);
+    if (IsSoundProof(family, element, characters)) sound.push_back(element);
+  }
+  if (sound.empty()) return {};
+
+  const std::string path =
+      platform::JoinPath(FolderOf(owner, characters, document), fmt::format("{}-{}DFe.xml", characters, family.name));
+  const std::string held = platform::FileExists(path) ? platform::ReadFile(path) : std::string();
+  Filed filed = Read(family, held);
+  bool changed = false;
+  for (const std::string_view proof : sound) {
+    const std::string protocol = ProtocolOf(family, proof);
+    const auto same = [&](std::string_view event) { return ProtocolOf(family, event) == protocol; };
+    if (std::ranges::none_of(filed.events, same)) {
+      filed.events.push_back(proof);
+      changed = true;
+    }
+  }
+  const std::string joined = document ? JoinedContent(family, *document) : std::string();
+  if (!joined.empty() && joined != filed.document) {
+    filed.document = joined;
+    filed.document_version = EscapeXml(versions.document);
+    changed = true;
+  }
+  if (!changed) return held;
+
+  if (filed.events_version.empty()) filed.events_version = EscapeXml(versions.events);
+  if (filed.document_version.empty()) filed.document_version = EscapeXml(versions.document);
+  const std::string text = Written(family, filed);
+  if (owner.Configuracoes.Arquivos.Salvar) owner.Gravar(path, text);
+  return text;
+}
+
+}  // namespace zarvo::dfe

@@ -1,0 +1,33 @@
+// Keeps the proofs of a document's registered events with the document, in "<key>-NFeDFe.xml" (or "-CTeDFe.xml",
+// "-MDFeDFe.xml") beside its record: the authorised document, where it is at hand, and the processed event of every
+// event that was registered for it. Events are only ever added to the file.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zarvo::dfe {
+
+class Component;
+class Document;
+struct Family;
+
+/// Whether `proof` is a processed event of the document `key` that the authority registered: the signed event, and the
+/// authority's result for that very event, of the same key, environment, type and sequence, with a protocol.
+bool IsSoundProof(const Family& family, std::string_view proof, std::string_view key);
+
+/// The versions written on the two groups of the file, where the file does not give them yet.
+struct ProofVersions {
+  std::string_view document;
+  std::string_view events;
+};
+
+/// Adds to the file of the document `key` the sound ones among `proofs` that it does not hold yet, after those that it
+/// holds. `document`, when it is the authorised one joined to its protocol, is written in it; else the file keeps the
+/// one that it holds. Gives the file's text, which is written only where the settings save files; empty when there is
+/// nothing to file.
+std::string FileEventProofs(Component& owner, std::string_view key, std::span<const std::string> proofs,
+                            Document* document, ProofVersions versions);
+
+}  // namespace zarvo::dfe
