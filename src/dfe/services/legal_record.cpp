@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "base/lasting.h"
 #include "base/text.h"
+#include "platform/files.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -35,6 +38,11 @@ struct AuthoritySearches {
   std::vector<Searcher> each;
 };
 
+/// The digest of a document's first signature.
+std::string DigestOf(std::string_view xml) {
+  return Trim(RetornarConteudoEntre(xml, "<DigestValue>", "</DigestValue>"));
+}
+
 }  // namespace
 
 bool HasProtocol(std::string_view xml) {
@@ -50,6 +58,24 @@ bool IsLegalRecord(std::string_view xml) {
   const std::string root = LowerCase(RootName(xml));
   // "NFeDFe" and its like gather a processed document and its events.
   return (Contains(root, "proc") || root.ends_with("dfe")) && !root.starts_with("ret") && HasProtocol(xml);
+}
+
+std::string SentMarkOf(std::string_view folder, std::string_view path) {
+  std::string name = platform::FileNameOf(path);
+  if (name.ends_with(".xml")) name.resize(name.size() - 4);
+  return platform::JoinPath(folder, name + "-enviado.xml");
+}
+
+std::string SentMark(std::string_view DigestValue) {
+  return fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?><enviado><DigestValue>{}</DigestValue></enviado>)",
+                     DigestValue);
+}
+
+bool AwaitsAnswer(std::string_view folder, std::string_view path, std::string_view xml) {
+  const std::string mark = SentMarkOf(folder, path);
+  if (!platform::FileExists(mark)) return false;
+  const std::string digest = DigestOf(xml);
+  return !digest.empty() && DigestOf(platform::ReadFile(mark)) == digest;
 }
 
 }  // namespace zarvo::dfe
