@@ -8,6 +8,7 @@
 #include "base/list_index.h"
 #include "base/text.h"
 #include "dfe/services/component.h"
+#include "dfe/services/legal_record.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/xml/declaration.h"
 #include "dfe/xml/element_text.h"
@@ -110,6 +111,18 @@ bool Documents::LoadFromString(std::string_view text, bool generate) {
     items_.push_back(std::move(document));
   }
   return !Empty();
+}
+
+Document* Documents::LoadSent(std::string_view key) {
+  const std::string digits = KeyCharacters(key);
+  if (digits.empty() || Find(digits)) return nullptr;
+  const TArquivosConf& files = owner_.Configuracoes.Arquivos;
+  const std::string path = SentFile(files.PathSalvar(), digits + std::string(owner_.Traits().file_suffix));
+  if (path.empty() || !platform::FileExists(path)) return nullptr;
+  const std::size_t first = Count();
+  LoadFromFile(path);
+  while (Count() > first + 1 || (Count() > first && items_.back()->NumID() != digits)) Delete(Count() - 1);
+  return Count() > first ? items_.back().get() : nullptr;
 }
 
 bool Documents::LoadFromFile(std::string_view path, bool generate) {

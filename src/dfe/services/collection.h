@@ -57,6 +57,9 @@ class Documents {
   /// cannot be read raises and is not added. True when the collection is not empty afterwards.
   bool LoadFromString(std::string_view text, bool generate = false);
   bool LoadFromFile(std::string_view path, bool generate = false);
+  /// Adds, when none of that key is here, the document of that key that went out and whose answer has not come, as it
+  /// was saved: so a host started again may ask for its situation, and get its record. The one added; else null.
+  Document* LoadSent(std::string_view key);
 
  protected:
   explicit Documents(Component& owner) : owner_(owner) {}

@@ -154,7 +154,7 @@ void Document::MarkSent() {
   if (platform::FileExists(mark)) return;
   const bool saved = platform::FileExists(path) && platform::ReadFile(path) == xml_;
   if (!saved && !Save(path)) return;
-  owner_.Gravar(mark, SentMark(Signature().DigestValue));
+  owner_.Gravar(mark, SentMark(path, Signature().DigestValue));
 }
 
 void Document::Sign(const DocumentSummary& summary) {

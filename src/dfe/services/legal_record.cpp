@@ -10,6 +10,7 @@
 
 #include "base/lasting.h"
 #include "base/text.h"
+#include "dfe/xml/xml_text.h"
 #include "platform/files.h"
 
 namespace zarvo::dfe {
@@ -66,9 +67,16 @@ std::string SentMarkOf(std::string_view folder, std::string_view path) {
   return platform::JoinPath(folder, name + "-enviado.xml");
 }
 
-std::string SentMark(std::string_view DigestValue) {
-  return fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?><enviado><DigestValue>{}</DigestValue></enviado>)",
-                     DigestValue);
+std::string SentMark(std::string_view path, std::string_view DigestValue) {
+  return fmt::format(
+      R"(<?xml version="1.0" encoding="UTF-8"?><enviado><arquivo>{}</arquivo><DigestValue>{}</DigestValue></enviado>)",
+      EscapeXml(path), DigestValue);
+}
+
+std::string SentFile(std::string_view folder, std::string_view name) {
+  const std::string mark = SentMarkOf(folder, name);
+  if (!platform::FileExists(mark)) return {};
+  return UnescapeXml(RetornarConteudoEntre(platform::ReadFile(mark), "<arquivo>", "</arquivo>"));
 }
 
 bool AwaitsAnswer(std::string_view folder, std::string_view path, std::string_view xml) {

@@ -17,8 +17,10 @@ bool IsLegalRecord(std::string_view xml);
 /// The file in `folder`, where the messages are saved, that says that the document saved at `path` went out and that
 /// its answer has not come: until its situation is known, that text is what the authority may have authorised.
 std::string SentMarkOf(std::string_view folder, std::string_view path);
-/// The text of that mark for a document of that signature digest.
-std::string SentMark(std::string_view DigestValue);
+/// The text of that mark for the document at `path`, of that signature digest.
+std::string SentMark(std::string_view path, std::string_view DigestValue);
+/// The document that the mark in `folder` for a document file named `name` speaks of; empty when there is none.
+std::string SentFile(std::string_view folder, std::string_view name);
 /// Whether `xml`, the text at `path`, went out and awaits its answer: its mark is in `folder`, and names its digest.
 bool AwaitsAnswer(std::string_view folder, std::string_view path, std::string_view xml);
 
