@@ -332,7 +332,10 @@ bool Document::TakeAuthorisedFile(std::string_view digVal, bool ignore_case, boo
       continue;
     }
     const bool record = IsSoundRecordText(text);
-    if (records_only && !record) continue;
+    // What went out, and is what the protocol names, is what the authority holds, whatever digests are compared.
+    const bool sent =
+        !record && AwaitsAnswer(Settings().Arquivos.PathSalvar(), path, text) && SameText(SignedDigestOf(text), digVal);
+    if (records_only && !record && !sent) continue;
     if (!taken || record) taken.emplace(path, std::move(text));
     if (record) break;
   }

@@ -100,8 +100,8 @@ class Document {
   std::string Refusal(Authorship authorship) const;
   /// Takes, in place of its XML, the document that a protocol of that digest authorised where that lies in the file
   /// that the document was loaded from or is filed as: its record before all, else the signed text saved before it was
-  /// sent. With `records_only`, for a document that is authorised already, only a record of another text of it. False,
-  /// and the document as it was, when none is taken.
+  /// sent. With `records_only`, for a document that is authorised already, only another text of it that is a record, or
+  /// that went out unanswered with the protocol's digest. False, and the document as it was, when none is taken.
   bool TakeAuthorisedFile(std::string_view digVal, bool ignore_case = false, bool records_only = false);
   /// Marks on disk that the signed text saved before the sending goes out now. Until a record of the key takes its
   /// place, no other text is written over it, so that whatever the authority answers, its document is at hand.

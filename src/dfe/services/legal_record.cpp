@@ -39,12 +39,11 @@ struct AuthoritySearches {
   std::vector<Searcher> each;
 };
 
-/// The digest of a document's first signature.
-std::string DigestOf(std::string_view xml) {
+}  // namespace
+
+std::string SignedDigestOf(std::string_view xml) {
   return Trim(RetornarConteudoEntre(xml, "<DigestValue>", "</DigestValue>"));
 }
-
-}  // namespace
 
 bool HasProtocol(std::string_view xml) {
   return std::ranges::any_of(Lasting<AuthoritySearches>().each, [&](const Searcher& group) {
@@ -82,8 +81,8 @@ std::string SentFile(std::string_view folder, std::string_view name) {
 bool AwaitsAnswer(std::string_view folder, std::string_view path, std::string_view xml) {
   const std::string mark = SentMarkOf(folder, path);
   if (!platform::FileExists(mark)) return false;
-  const std::string digest = DigestOf(xml);
-  return !digest.empty() && DigestOf(platform::ReadFile(mark)) == digest;
+  const std::string digest = SignedDigestOf(xml);
+  return !digest.empty() && SignedDigestOf(platform::ReadFile(mark)) == digest;
 }
 
 }  // namespace zarvo::dfe

@@ -21,6 +21,8 @@ std::string SentMarkOf(std::string_view folder, std::string_view path);
 std::string SentMark(std::string_view path, std::string_view DigestValue);
 /// The document that the mark in `folder` for a document file named `name` speaks of; empty when there is none.
 std::string SentFile(std::string_view folder, std::string_view name);
+/// The digest that the first signature of `xml` names.
+std::string SignedDigestOf(std::string_view xml);
 /// Whether `xml`, the text at `path`, went out and awaits its answer: its mark is in `folder`, and names its digest.
 bool AwaitsAnswer(std::string_view folder, std::string_view path, std::string_view xml);
 
