@@ -117,8 +117,11 @@ Document* Documents::LoadSent(std::string_view key) {
   const std::string digits = KeyCharacters(key);
   if (digits.empty() || Find(digits)) return nullptr;
   const TArquivosConf& files = owner_.Configuracoes.Arquivos;
-  const std::string path = SentFile(files.PathSalvar(), digits + std::string(owner_.Traits().file_suffix));
-  if (path.empty() || !platform::FileExists(path)) return nullptr;
+  const std::string name = digits + std::string(owner_.Traits().file_suffix);
+  const std::string path = SentFile(files.PathSalvar(), name);
+  // Only a document file of that key, among the documents, whatever the mark says.
+  const bool among_documents = files.PathDocumento.empty() || path.starts_with(files.PathDocumento);
+  if (platform::FileNameOf(path) != name || !among_documents || !platform::FileExists(path)) return nullptr;
   const std::size_t first = Count();
   LoadFromFile(path);
   while (Count() > first + 1 || (Count() > first && items_.back()->NumID() != digits)) Delete(Count() - 1);
