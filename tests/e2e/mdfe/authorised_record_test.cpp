@@ -118,7 +118,7 @@ TEST_F(MDFeAuthorisedRecord, TheRecordStaysAgainstTheManifestSignedWithAnotherCe
   const std::string manifest = ElementOf(record, "MDFe");
 
   // The host loads the manifest and signs it with another certificate of the issuer: the digest is the protocol's.
-  const Authority::Certificate other = authority_.Taxpayer("short-exponent");
+  const Authority::Certificate other = authority_.Taxpayer("name-only");
   InstallTaxpayer(other);
   ASSERT_EQ(Call<MDFe_Init>(other.serial, "SP", nullptr, 2), "OK");
   ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), manifest), "OK");

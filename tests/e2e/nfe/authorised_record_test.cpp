@@ -137,7 +137,7 @@ TEST_F(AuthorisedRecord, TheRecordStaysAgainstAnyOtherTextOfItsNoteAndAnswersThe
 
   // The note signed with another certificate of the issuer, whose digest is still the protocol's; and, for a host that
   // does not compare digests, a changed copy signed again.
-  const Authority::Certificate other = authority_.Taxpayer("short-exponent");
+  const Authority::Certificate other = authority_.Taxpayer("name-only");
   InstallTaxpayer(other);
   ASSERT_EQ(Call<Inicializar>(other.serial, "SP", nullptr, 2, 2, kIdCSC, kCSC), 1) << Call<GetUltimoErro>();
   const std::string signed_by_another = Call<AssinarXML>(NoteOf(record));
