@@ -91,11 +91,17 @@ TEST_F(CTeNetworkFaults, ACTeThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeS
     Strike(authority_, fault, "cte.authorisation");
     EXPECT_THAT(Call<CTe_Enviar>(number), AnswerTo(fault, StartsWith("100|")));
     EXPECT_THAT(Damage(before, "CTe"), IsEmpty());
+    // What the authority holds is what lies on the disk.
+    if (fault.done) {
+      EXPECT_EQ(ElementOf(Read(Files("CTe/Autorizados").back()), "CTe"),
+                LastSent(authority_, "cte.authorisation", "CTe"));
+    }
 
     const std::string next = fault.done ? Call<CTe_Consultar>("") : Call<CTe_Enviar>(number);
     EXPECT_THAT(next, StartsWith("100|"));
     const std::string record = Read(Files("CTe/Autorizados").back());
     EXPECT_THAT(record, HasSubstr("<nProt>" + FieldsOf(next).at(2) + "</nProt>"));
+    EXPECT_EQ(ElementOf(record, "CTe"), LastSent(authority_, "cte.authorisation", "CTe"));
     EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
     EXPECT_THAT(Damage(before, "CTe"), IsEmpty());
   }

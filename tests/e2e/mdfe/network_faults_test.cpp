@@ -100,6 +100,11 @@ TEST_F(MDFeNetworkFaults, AManifestThatTheAuthorityHasSeenIsRecoveredAndAnyOther
     Strike(authority_, fault, "mdfe.authorisation");
     EXPECT_THAT(Call<MDFe_Enviar>(), AnswerTo(fault, "OK"));
     EXPECT_THAT(Damage(before, "MDFe"), IsEmpty());
+    // What the authority holds is what lies on the disk.
+    if (fault.done) {
+      EXPECT_EQ(ElementOf(Read(Files("MDFe/Autorizados").back()), "MDFe"),
+                LastSent(authority_, "mdfe.authorisation", "MDFe"));
+    }
 
     if (fault.done) {
       EXPECT_THAT(Call<MDFe_Consulta>(""), EndsWith(kAnswered));
@@ -110,6 +115,7 @@ TEST_F(MDFeNetworkFaults, AManifestThatTheAuthorityHasSeenIsRecoveredAndAnyOther
     EXPECT_EQ(protocol.at(0), "100");
     const std::string record = Read(Files("MDFe/Autorizados").back());
     EXPECT_THAT(record, HasSubstr("<nProt>" + protocol.at(2) + "</nProt>"));
+    EXPECT_EQ(ElementOf(record, "MDFe"), LastSent(authority_, "mdfe.authorisation", "MDFe"));
     EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
     EXPECT_THAT(Damage(before, "MDFe"), IsEmpty());
   }
