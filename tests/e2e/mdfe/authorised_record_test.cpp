@@ -8,6 +8,7 @@
 #include "e2e/mdfe/mdfe_host.h"
 #include "platform/files.h"
 #include "support/authority_host.h"
+#include "support/wine.h"
 
 namespace zarvo::test {
 namespace {
@@ -113,6 +114,9 @@ TEST_F(MDFeAuthorisedRecord, TheManifestWithItsEventsIsFiledOnlyFromTheAuthorise
 }
 
 TEST_F(MDFeAuthorisedRecord, TheRecordStaysAgainstTheManifestSignedWithAnotherCertificate) {
+  // The manifest is signed only on its way out, over TLS with that certificate, which Wine's TLS pairs with another
+  // key of the holder; the NF-e's test signs without sending.
+  if (UnderWine()) GTEST_SKIP() << "Wine's TLS takes no second certificate of the holder";
   const std::vector<std::string> protocol = Authorise(1);
   const std::string record = Record();
   const std::string manifest = ElementOf(record, "MDFe");
