@@ -537,7 +537,9 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_GetXML(void);
 
 /** Asks for the situation of a CT-e. Whatever the authority says, the answer is:
  *  cStat|xMotivo|nProt|dhRecbto|key||xJust
- *  Of a cancelled CT-e, the protocol, the time and the justification are those of the cancellation.
+ *  Of a cancelled CT-e, the protocol, the time and the justification are those of the cancellation. A CT-e of that
+ *  key that went out and whose answer was lost, also before the host was started again, is taken from its saved file
+ *  and gets its record; the current CT-e stays as it is.
  *  @param chaveAcesso  the access key; empty for that of the current CT-e */
 ZARVO_API ZarvoText ZARVO_CALL CTe_Consultar(const char* chaveAcesso);
 

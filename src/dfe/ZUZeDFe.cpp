@@ -96,9 +96,17 @@ bool TZUZeDFe::Write(std::string_view NomeArquivo, std::string_view ConteudoXML,
   const std::string content = ConverteXMLtoUTF8(ReplaceAll(ConteudoXML, "<-><->", ""));
   // What the file holds is looked at first: most files are new, or hold no record, and then the text needs no search.
   const bool replaces = platform::FileExists(path);
-  if (replaces && IsLegalRecord(platform::ReadFile(path)) && !HasProtocol(content)) {
-    FazerLog("Arquivo com protocolo mantido: " + path);
-    return false;
+  if (replaces && !HasProtocol(content)) {
+    const std::string existing = platform::ReadFile(path);
+    if (IsLegalRecord(existing)) {
+      FazerLog("Arquivo com protocolo mantido: " + path);
+      return false;
+    }
+    // What went out may be what the authority authorised: only its record takes its place.
+    if (AwaitsAnswer(Configuracoes.Arquivos.PathSalvar(), path, existing) && existing != content) {
+      FazerLog("Arquivo enviado e sem resposta mantido: " + path);
+      return false;
+    }
   }
   if (!replaces) platform::CreateFolders(folder);
   platform::WriteFile(path, content, forcing);

@@ -120,8 +120,9 @@ class TZUZeDFe {
 
   /// Saves XML in UTF-8, with one declaration, whole or not at all. The folder is that of `NomeArquivo`, else `aPath`,
   /// else `PathSalvar`. False when the log handler treated a failure; and, with a log line, when the file is a legal
-  /// record and the text has no protocol, in which case the file stays. What may be a legal record is forced to the
-  /// disk; a logged message, `platform::Forcing::kCached`, need not be.
+  /// record, or a document that went out and awaits its answer, and the text has no protocol, in which case the file
+  /// stays. What may be a legal record is forced to the disk; a logged message, `platform::Forcing::kCached`, need not
+  /// be.
   bool Gravar(std::string_view NomeArquivo, std::string_view ConteudoXML, std::string_view aPath = {},
               platform::Forcing forcing = platform::Forcing::kToDisk);
 

@@ -1,6 +1,9 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "dfe/ZUZeDFe.h"
+#include "dfe/services/legal_record.h"
 #include "platform/files.h"
 #include "platform/mail.h"
 #include "support/fake_clock.h"
@@ -140,6 +143,23 @@ TEST_F(Component, NeverReplacesALegalRecordByATextWithoutProtocol) {
     folder_.Write("docs/a.xml", kDeclaration + c.old_text);
     EXPECT_EQ(Gravar("a.xml", c.new_text), c.replaced) << c.old_text;
     EXPECT_EQ(folder_.Read("docs/a.xml"), kDeclaration + (c.replaced ? c.new_text : c.old_text));
+  }
+}
+
+TEST_F(Component, NeverReplacesADocumentThatWentOutUnansweredButByItsRecord) {
+  const std::string sent = kDeclaration + "<NFe><Signature><DigestValue>d1</DigestValue></Signature></NFe>";
+  const std::string record = "<nfeProc><NFe/><protNFe><infProt><nProt>135</nProt></infProt></protNFe></nfeProc>";
+  const auto mark = [&](std::string_view digest) {
+    folder_.Write("docs/a.xml", sent);
+    folder_.Write("docs/a-enviado.xml", SentMark(folder_.Path("docs/a.xml"), digest));
+  };
+  // A mark of another text, which the file no longer holds, keeps nothing.
+  for (const auto& [digest, text, replaced] :
+       {std::tuple{"d1", "<NFe>corrected</NFe>", false}, std::tuple{"d1", record.c_str(), true},
+        std::tuple{"d0", "<NFe>corrected</NFe>", true}}) {
+    mark(digest);
+    EXPECT_EQ(Gravar("a.xml", text), replaced) << text;
+    EXPECT_EQ(folder_.Read("docs/a.xml"), replaced ? kDeclaration + text : sent) << text;
   }
 }
 

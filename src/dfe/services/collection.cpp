@@ -8,6 +8,7 @@
 #include "base/list_index.h"
 #include "base/text.h"
 #include "dfe/services/component.h"
+#include "dfe/services/legal_record.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/xml/ZUZeXmlDocument.h"
 #include "dfe/xml/declaration.h"
@@ -125,6 +126,21 @@ void Documents::LoadRequired(std::string_view text) {
     owner_.Traits().Raise(fmt::format("Não foi possível ler o XML: {}", error.what()));
   }
   RaiseListIndex(0);
+}
+
+Document* Documents::LoadSent(std::string_view key) {
+  const std::string digits = KeyCharacters(key);
+  if (digits.empty() || Find(digits)) return nullptr;
+  const TArquivosConf& files = owner_.Configuracoes.Arquivos;
+  const std::string name = digits + std::string(owner_.Traits().file_suffix);
+  const std::string path = SentFile(files.PathSalvar(), name);
+  // Only a document file of that key, among the documents, whatever the mark says.
+  const bool among_documents = files.PathDocumento.empty() || path.starts_with(files.PathDocumento);
+  if (platform::FileNameOf(path) != name || !among_documents || !platform::FileExists(path)) return nullptr;
+  const std::size_t first = Count();
+  LoadFromFile(path);
+  while (Count() > first + 1 || (Count() > first && items_.back()->NumID() != digits)) Delete(Count() - 1);
+  return Count() > first ? items_.back().get() : nullptr;
 }
 
 bool Documents::LoadFromFile(std::string_view path, bool generate) {

@@ -62,6 +62,9 @@ class Documents {
   /// For a text that the caller gave as a document: one that is empty or no XML at all raises "Não foi possível ler o
   /// XML: " and the reason, one that holds none of the family's documents the list's index message.
   void LoadRequired(std::string_view text);
+  /// Adds, when none of that key is here, the document of that key that went out and whose answer has not come, as it
+  /// was saved: so a host started again may ask for its situation, and get its record. The one added; else null.
+  Document* LoadSent(std::string_view key);
 
  protected:
   explicit Documents(Component& owner) : owner_(owner) {}

@@ -11,6 +11,7 @@
 #include "dfe/validation/access_key.h"
 #include "dfe/validation/time_zone.h"
 #include "dfe/xml/ZUZeXmlDocument.h"
+#include "dfe/xml/ZUZeXmlReader.h"
 #include "dfe/xml/declaration.h"
 #include "dfe/xml/element_text.h"
 #include "dfe/xml/signature_template.h"
@@ -163,9 +164,24 @@ void Document::Assinar() {
   Sign(summary);
 
   if (!Settings().Arquivos.Salvar || Settings().Arquivos.SalvarApenasProcessados) return;
-  // Gravar leaves an authorised file of this name alone.
+  Save(SignedFile());
+}
+
+std::string Document::SignedFile() const {
   const std::string own_file = OwnFile();
-  owner_.Gravar(own_file.empty() ? CalcularNomeArquivoCompleto() : own_file, xml_);
+  return own_file.empty() ? CalcularNomeArquivoCompleto() : own_file;
+}
+
+void Document::MarkSent() {
+  const TArquivosConf& files = Settings().Arquivos;
+  if (!files.Salvar || files.SalvarApenasProcessados || !signed_ || HasProtocol(xml_)) return;
+  const std::string path = SignedFile();
+  // Once one text of the key has gone out unanswered, it is the one kept: another may go, but only from memory.
+  const std::string mark = SentMarkOf(files.PathSalvar(), path);
+  if (platform::FileExists(mark)) return;
+  const bool saved = platform::FileExists(path) && platform::ReadFile(path) == xml_;
+  if (!saved && !Save(path)) return;
+  owner_.Gravar(mark, SentMark(path, Signature().DigestValue));
 }
 
 void Document::Sign(const DocumentSummary& summary) {
@@ -328,22 +344,32 @@ std::string Document::Refusal(Authorship authorship) const {
   return fmt::format("O documento {} difere do que foi autorizado.", NumID());
 }
 
-bool Document::TakeAuthorisedFile(std::string_view digVal, bool ignore_case) {
+bool Document::TakeAuthorisedFile(std::string_view digVal, bool ignore_case, bool records_only) {
   const std::string key = NumID();
+  std::string error;
+  const std::string own_element = records_only ? DocumentElement(error) : std::string();
+  std::optional<std::pair<std::string, std::string>> taken;
   for (const std::string& path : {OwnFile(), CalcularNomeArquivoCompleto()}) {
     if (path.empty() || !platform::FileExists(path)) continue;
-    const std::string text = platform::ReadFile(path);
-    std::string error;
+    std::string text = platform::ReadFile(path);
     const std::string element = DocumentElement(text, error);
-    if (AuthorshipOf(element, digVal, ignore_case) != Authorship::kAuthorised ||
+    if ((records_only && element == own_element) ||
+        AuthorshipOf(element, digVal, ignore_case) != Authorship::kAuthorised ||
         KeyOf(element, owner_.Traits()) != key) {
       continue;
     }
-    LerXML(text);
-    NomeArq = path;
-    return true;
+    const bool record = IsSoundRecordText(text);
+    // What went out, and is what the protocol names, is what the authority holds, whatever digests are compared.
+    const bool sent =
+        !record && AwaitsAnswer(Settings().Arquivos.PathSalvar(), path, text) && SameText(SignedDigestOf(text), digVal);
+    if (records_only && !record && !sent) continue;
+    if (!taken || record) taken.emplace(path, std::move(text));
+    if (record) break;
   }
-  return false;
+  if (!taken) return false;
+  LerXML(taken->second);
+  NomeArq = taken->first;
+  return true;
 }
 
 void Document::Record(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version) {
@@ -399,18 +425,41 @@ void Document::SaveAuthorised() {
   if (!IsToBeSaved()) return;
   const std::string loaded_from = OwnFile();
   const std::string filed_as = CalcularNomeArquivoCompleto();
-  if (loaded_from != filed_as && platform::FileExists(loaded_from)) SaveOver(loaded_from);
-  SaveOver(filed_as);
+  if (loaded_from != filed_as && platform::FileExists(loaded_from)) Save(loaded_from);
+  Save(filed_as);
   NomeArq = filed_as;
 }
 
-bool Document::SaveOver(const std::string& path) {
-  // A document that was generated again after its signing still carries the signature, but no longer matches it.
-  if (platform::FileExists(path) && IsLegalRecord(platform::ReadFile(path)) && !VerificarAssinatura()) {
-    owner_.FazerLog(fmt::format("ERRO: {} foi mantido. {}", path, ErroValidacao));
+bool Document::Save(const std::string& path) {
+  if (!platform::FileExists(path)) return owner_.Gravar(path, xml_);
+  const std::string existing = platform::ReadFile(path);
+  if (existing == xml_) return true;
+  const std::string folder = Settings().Arquivos.PathSalvar();
+  const bool awaited = AwaitsAnswer(folder, path, existing);
+  // Once a record lies on the disk, a later text of its key is another document, or another copy of it: only the
+  // protocol of the document that it holds may be brought up to date.
+  std::string error;
+  const bool kept = ((awaited || IsLegalRecord(existing)) && !IsSoundRecordText(xml_)) ||
+                    (IsSoundRecordText(existing) && DocumentElement(existing, error) != DocumentElement(xml_, error));
+  if (kept) {
+    owner_.FazerLog(fmt::format("ERRO: {} foi mantido.", path));
     return false;
   }
-  return owner_.Gravar(path, xml_);
+  if (!owner_.Gravar(path, xml_)) return false;
+  // The document's situation is known: the mark has done its work.
+  if (awaited) platform::RemoveFile(SentMarkOf(folder, path));
+  return true;
+}
+
+bool Document::IsSoundRecordText(std::string_view xml) {
+  const Family& family = owner_.Traits();
+  const std::string key = NumID();
+  if (!IsSoundRecord(xml, family, key)) return false;
+  TZUZeXmlDocument record;
+  record.LoadFromXml(xml);
+  const std::string digVal = ObterConteudo(record.Root().Find(family.Named("prot")).Find("infProt").Find("digVal"));
+  std::string error;
+  return AuthorshipOf(DocumentElement(xml, error), digVal, false) == Authorship::kAuthorised;
 }
 
 std::string Document::OwnFile() const { return NomeArq == shared_file_ ? std::string() : NomeArq; }
@@ -437,10 +486,9 @@ FileOrigin Document::Origin() const {
 }
 
 bool Document::GravarXML(std::string_view NomeArquivo, std::string_view PathArquivo) {
-  const std::string& xml = GravarStream();
+  GravarStream();
   NomeArq = CalcularNomeArquivoCompleto(NomeArquivo, PathArquivo);
-  // A loaded record may hold a protocol that is not its own; one without a protocol Gravar keeps out by itself.
-  return IsLegalRecord(xml) ? SaveOver(NomeArq) : owner_.Gravar(NomeArq, xml);
+  return Save(NomeArq);
 }
 
 const std::string& Document::GravarStream() { return xml_.empty() ? GerarXML() : xml_; }

@@ -99,9 +99,13 @@ class Document {
   /// Why a protocol is not taken, for what is not `kAuthorised`.
   std::string Refusal(Authorship authorship) const;
   /// Takes, in place of its XML, the document that a protocol of that digest authorised where that lies in the file
-  /// that the document was loaded from or is filed as: the signed text saved before it was sent, or its record. False,
-  /// and the document as it was, when neither holds it.
-  bool TakeAuthorisedFile(std::string_view digVal, bool ignore_case = false);
+  /// that the document was loaded from or is filed as: its record before all, else the signed text saved before it was
+  /// sent. With `records_only`, for a document that is authorised already, only another text of it that is a record, or
+  /// that went out unanswered with the protocol's digest. False, and the document as it was, when none is taken.
+  bool TakeAuthorisedFile(std::string_view digVal, bool ignore_case = false, bool records_only = false);
+  /// Marks on disk that the signed text saved before the sending goes out now. Until a record of the key takes its
+  /// place, no other text is written over it, so that whatever the authority answers, its document is at hand.
+  void MarkSent();
   /// Takes the protocol's values, and leaves the XML alone.
   void Record(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version);
   /// Drops the protocol, and the signature with it, of a model that is no longer the document that the protocol is
@@ -244,8 +248,14 @@ class Document {
   /// Saves the document that has just taken the protocol of the authority's decision; a failure says what the
   /// authority decided.
   void SaveDecided();
-  /// Writes the XML there, unless the file is a record already and the XML's signature does not hold.
-  bool SaveOver(const std::string& path);
+  /// Where the signing saves the signed text.
+  std::string SignedFile() const;
+  /// Writes the XML there, unless the file must stay: a sound record of the key stays against the text of any other
+  /// document element, and a record of any kind, or a text that went out and awaits its answer, against all but a
+  /// sound record.
+  bool Save(const std::string& path);
+  /// Whether `xml` joins a document of this key with a protocol that authorised it.
+  bool IsSoundRecordText(std::string_view xml);
   /// The document element alone; empty, with the reason in `error`, when there is none.
   std::string DocumentElement(std::string& error) const;
   /// That of `xml`, where the readers take it from.

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "base/lasting.h"
 #include "base/text.h"
+#include "dfe/xml/xml_text.h"
+#include "platform/files.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -37,6 +41,10 @@ struct AuthoritySearches {
 
 }  // namespace
 
+std::string SignedDigestOf(std::string_view xml) {
+  return Trim(RetornarConteudoEntre(xml, "<DigestValue>", "</DigestValue>"));
+}
+
 bool HasProtocol(std::string_view xml) {
   return std::ranges::any_of(Lasting<AuthoritySearches>().each, [&](const Searcher& group) {
     const char* const start = group(xml.data(), xml.data() + xml.size()).first;
@@ -50,6 +58,31 @@ bool IsLegalRecord(std::string_view xml) {
   const std::string root = LowerCase(RootName(xml));
   // "NFeDFe" and its like gather a processed document and its events.
   return (Contains(root, "proc") || root.ends_with("dfe")) && !root.starts_with("ret") && HasProtocol(xml);
+}
+
+std::string SentMarkOf(std::string_view folder, std::string_view path) {
+  std::string name = platform::FileNameOf(path);
+  if (name.ends_with(".xml")) name.resize(name.size() - 4);
+  return platform::JoinPath(folder, name + "-enviado.xml");
+}
+
+std::string SentMark(std::string_view path, std::string_view DigestValue) {
+  return fmt::format(
+      R"(<?xml version="1.0" encoding="UTF-8"?><enviado><arquivo>{}</arquivo><DigestValue>{}</DigestValue></enviado>)",
+      EscapeXml(path), DigestValue);
+}
+
+std::string SentFile(std::string_view folder, std::string_view name) {
+  const std::string mark = SentMarkOf(folder, name);
+  if (!platform::FileExists(mark)) return {};
+  return UnescapeXml(RetornarConteudoEntre(platform::ReadFile(mark), "<arquivo>", "</arquivo>"));
+}
+
+bool AwaitsAnswer(std::string_view folder, std::string_view path, std::string_view xml) {
+  const std::string mark = SentMarkOf(folder, path);
+  if (!platform::FileExists(mark)) return false;
+  const std::string digest = SignedDigestOf(xml);
+  return !digest.empty() && SignedDigestOf(platform::ReadFile(mark)) == digest;
 }
 
 }  // namespace zarvo::dfe

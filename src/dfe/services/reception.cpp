@@ -62,6 +62,8 @@ void Reception::DefinirDadosMsg() {
     GerarException(fmt::format("Tamanho do XML de Dados superior a {} Kbytes. Tamanho atual: {} Kbytes",
                                shipment_.most_kbytes, length / 1024));
   }
+  // From here on the authority may have them, whatever becomes of the answer.
+  for (Document& document : Owner().AllDocuments()) document.MarkSent();
 }
 
 std::string Reception::Pack() const {

@@ -93,11 +93,12 @@ void SituationQuery::TakeOutcome(const TRetConsSitDFe& answer) {
 
 bool SituationQuery::Update(Document& document, const TRetConsSitDFe& answer) {
   using enum Component::Update;
-  // Nothing of the answer is joined to, or filed with, a document that it does not speak of, unless the one that it
-  // does is at hand to take its place.
+  // The answer comes from the record where one lies on the disk, or from the text that went out where that does; else
+  // nothing of it is joined to, or filed with, a document that it does not speak of.
   using enum Document::Authorship;
   const Document::Authorship authorship = document.AuthorshipOf(protDFe.digVal, /*ignore_case=*/true);
-  if (authorship != kAuthorised && !document.TakeAuthorisedFile(protDFe.digVal, /*ignore_case=*/true)) {
+  const bool authorised = authorship == kAuthorised;
+  if (!document.TakeAuthorisedFile(protDFe.digVal, /*ignore_case=*/true, /*records_only=*/authorised) && !authorised) {
     std::string refusal = document.Refusal(authorship);
     // The host learns what has become of the one that was authorised all the same.
     if (authorship == kAnotherDocument) refusal += fmt::format(" Situação: {} - {}", cStat, xMotivo);

@@ -37,7 +37,14 @@ std::string Send(int lot) {
 std::string Query(const std::string& key) {
   TZUZeCTe& component = CTeComponent();
   SituationQuery& query = component.WebServices.Consulta;
-  query.Ask(key.empty() ? KeyOf(component.Conhecimentos[0]) : key);
+  TConhecimentos& documents = component.Conhecimentos;
+  // A CT-e that went out unanswered, before the host was started again, is brought to its record from its file; and
+  // leaves the collection afterwards, which the host fills.
+  const dfe::Document* sent = key.empty() ? nullptr : documents.LoadSent(key);
+  RunThen([&] { query.Ask(key.empty() ? KeyOf(documents[0]) : key); },
+          [&] {
+            if (sent) documents.Delete(documents.IndexOf(*sent));
+          });
 
   // The justification is a field value: the host gets the text that the issuer wrote, not its markup.
   const std::optional<ElementText> justification = FindElement(query.RetornoWS, "xJust", NameCase::kIgnored);

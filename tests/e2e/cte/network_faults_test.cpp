@@ -106,14 +106,56 @@ TEST_F(CTeNetworkFaults, ACTeThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeS
     Strike(authority_, fault, "cte.authorisation");
     EXPECT_THAT(Call<CTe_Enviar>(number), AnswerTo(fault, StartsWith("100|")));
     EXPECT_THAT(Damage(before, "CTe"), IsEmpty());
+    // What the authority holds is what lies on the disk.
+    if (fault.done) {
+      EXPECT_EQ(ElementOf(Read(Files("CTe/Autorizados").back()), "CTe"),
+                LastSent(authority_, "cte.authorisation", "CTe"));
+    }
 
     const std::string next = fault.done ? Call<CTe_Consultar>("") : Call<CTe_Enviar>(number);
     EXPECT_THAT(next, StartsWith("100|"));
     const std::string record = Read(Files("CTe/Autorizados").back());
     EXPECT_THAT(record, HasSubstr("<nProt>" + FieldsOf(next).at(2) + "</nProt>"));
+    EXPECT_EQ(ElementOf(record, "CTe"), LastSent(authority_, "cte.authorisation", "CTe"));
     EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
     EXPECT_THAT(Damage(before, "CTe"), IsEmpty());
   }
+}
+
+TEST_F(CTeNetworkFaults, ACTeSentAndUnansweredStaysOnTheDiskUntilItsSituationIsKnown) {
+  // Corrected and sent again, where the authority has the first one: the first stays, and the query records it.
+  Start();
+  Fill(Form::kRoad, 5);
+  authority_.Script({.kind = "drop-before-answer", .service = "cte.authorisation"});
+  ASSERT_THAT(Call<CTe_Enviar>(5), kDropped);
+  const std::string sent = Record();
+  ASSERT_EQ(ElementOf(sent, "CTe"), LastSent(authority_, "cte.authorisation", "CTe"));
+  ASSERT_EQ(Call<CTe_vPrest>(ZarvoCurrency{14'000'000}, ZarvoCurrency{14'000'000}), "OK");
+  EXPECT_THAT(Call<CTe_Enviar>(5), HasSubstr("Duplicidade de CT-e"));
+  EXPECT_EQ(Record(), sent);
+  EXPECT_THAT(Call<CTe_Consultar>(""), StartsWith("100|"));
+  std::string record = Record();
+  EXPECT_EQ(ElementOf(record, "CTe"), ElementOf(sent, "CTe"));
+  EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
+
+  // In a host started again, asked for by its key.
+  Start();
+  Fill(Form::kRoad, 6);
+  authority_.Script({.kind = "drop-before-answer", .service = "cte.authorisation"});
+  ASSERT_THAT(Call<CTe_Enviar>(6), kDropped);
+  const std::string key = authority_.Documents("CTe").back().key;
+  const std::string name = FileNamed("CTe/Autorizados", key + "-cte.xml");
+  const std::string unanswered = Read(name);
+  Restart();
+  Start();
+  EXPECT_THAT(Call<CTe_Consultar>(key), StartsWith("100|" + std::string("Autorizado o uso do CT-e|") +
+                                                   AuthorisedAs(authority_, "CTe", key) + "|"));
+  record = Read(name);
+  EXPECT_THAT(record, HasSubstr("<nProt>" + AuthorisedAs(authority_, "CTe", key) + "</nProt>"));
+  EXPECT_EQ(ElementOf(record, "CTe"), ElementOf(unanswered, "CTe"));
+  EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
+  // The host goes on with the CT-e that it started.
+  EXPECT_THAT(Call<CTe_GetXML>(), Not(HasSubstr(key)));
 }
 
 }  // namespace

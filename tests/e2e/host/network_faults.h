@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,31 @@ inline std::vector<NetworkFault> SendingFaults() {
 /// protocol of other bytes; with what the host reads of each.
 inline const std::vector<std::pair<const char*, testing::Matcher<std::string>>> kForeignAnswers = {
     {"other-protocol", kForeign}, {"path-traversal", kForeign}, {"wrong-digest", kOtherDigest}};
+
+/// The document element `root` of a text, from its start tag to its end tag; empty when there is none.
+inline std::string ElementOf(std::string_view xml, std::string_view root) {
+  const std::size_t start = xml.find("<" + std::string(root) + " ");
+  const std::string end = "</" + std::string(root) + ">";
+  const std::size_t stop = start == std::string_view::npos ? start : xml.find(end, start);
+  return stop == std::string_view::npos ? std::string() : std::string(xml.substr(start, stop + end.size() - start));
+}
+
+/// The document element `root` that went last to `service`, as the authority received it.
+inline std::string LastSent(const Authority& authority, std::string_view service, std::string_view root) {
+  const std::vector<Authority::Request> requests = authority.Requests();
+  for (auto request = requests.rbegin(); request != requests.rend(); ++request) {
+    if (request->service == service) return ElementOf(request->message, root);
+  }
+  return {};
+}
+
+/// The protocol number that the authority gave the document of `key`; empty when it authorised none.
+inline std::string AuthorisedAs(const Authority& authority, std::string_view family, std::string_view key) {
+  for (const Authority::Authorised& document : authority.Documents(family)) {
+    if (document.key == key) return document.nProt;
+  }
+  return {};
+}
 
 /// The next request to `service` meets the fault.
 inline void Strike(const Authority& authority, const NetworkFault& fault, const char* service) {

@@ -7,6 +7,8 @@
 #include "e2e/host/network_faults.h"
 #include "e2e/mdfe/mdfe_host.h"
 #include "platform/files.h"
+#include "support/authority_host.h"
+#include "support/wine.h"
 
 namespace zarvo::test {
 namespace {
@@ -147,6 +149,33 @@ TEST_F(MDFeAuthorisedRecord, TheManifestWithItsEventsIsFiledOnlyFromTheAuthorise
   EXPECT_THAT(Call<MDFe_Consulta>(""), NotTheAuthorised(key));
   EXPECT_EQ(Read(FileNamed(kRecords, name)), companion);
   EXPECT_EQ(FileNamed(kRecords, key + "-mdfe.xml"), "");
+}
+
+TEST_F(MDFeAuthorisedRecord, TheRecordStaysAgainstTheManifestSignedWithAnotherCertificate) {
+  // The manifest is signed only on its way out, over TLS with that certificate, which Wine's TLS pairs with another
+  // key of the holder; the NF-e's test signs without sending.
+  if (UnderWine()) GTEST_SKIP() << "Wine's TLS takes no second certificate of the holder";
+  const std::vector<std::string> protocol = Authorise(1);
+  const std::string record = Record();
+  const std::string manifest = ElementOf(record, "MDFe");
+
+  // The host loads the manifest and signs it with another certificate of the issuer: the digest is the protocol's.
+  const Authority::Certificate other = authority_.Taxpayer("name-only");
+  InstallTaxpayer(other);
+  ASSERT_EQ(Call<MDFe_Init>(other.serial, "SP", nullptr, 2), "OK");
+  ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), manifest), "OK");
+  EXPECT_THAT(Call<MDFe_Enviar>(), HasSubstr("Duplicidade de MDF-e"));
+  const std::string signed_by_another = Call<MDFe_RetornarXML>();
+  ASSERT_THAT(signed_by_another, HasSubstr("<Signature"));
+  ASSERT_NE(ElementOf(signed_by_another, "MDFe"), manifest);
+
+  // Its query answers from the record, which stays.
+  const Snapshot before = TakeSnapshot();
+  EXPECT_THAT(Call<MDFe_Consulta>(""), EndsWith("|OK"));
+  EXPECT_EQ(ElementOf(Call<MDFe_RetornarXML>(), "MDFe"), manifest);
+  EXPECT_EQ(FieldsOf(Call<MDFe_DadosRetorno>()), protocol);
+  EXPECT_EQ(Record(), record);
+  EXPECT_THAT(Damage(before, "MDFe"), IsEmpty());
 }
 
 }  // namespace

@@ -103,6 +103,11 @@ TEST_F(MDFeNetworkFaults, AManifestThatTheAuthorityHasSeenIsRecoveredAndAnyOther
     Strike(authority_, fault, "mdfe.authorisation");
     EXPECT_THAT(Call<MDFe_Enviar>(), AnswerTo(fault, "OK"));
     EXPECT_THAT(Damage(before, "MDFe"), IsEmpty());
+    // What the authority holds is what lies on the disk.
+    if (fault.done) {
+      EXPECT_EQ(ElementOf(Read(Files("MDFe/Autorizados").back()), "MDFe"),
+                LastSent(authority_, "mdfe.authorisation", "MDFe"));
+    }
 
     if (fault.done) {
       EXPECT_THAT(Call<MDFe_Consulta>(""), EndsWith(kAnswered));
@@ -113,9 +118,29 @@ TEST_F(MDFeNetworkFaults, AManifestThatTheAuthorityHasSeenIsRecoveredAndAnyOther
     EXPECT_EQ(protocol.at(0), "100");
     const std::string record = Read(Files("MDFe/Autorizados").back());
     EXPECT_THAT(record, HasSubstr("<nProt>" + protocol.at(2) + "</nProt>"));
+    EXPECT_EQ(ElementOf(record, "MDFe"), LastSent(authority_, "mdfe.authorisation", "MDFe"));
     EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
     EXPECT_THAT(Damage(before, "MDFe"), IsEmpty());
   }
+}
+
+TEST_F(MDFeNetworkFaults, AManifestSentAndUnansweredStaysOnTheDiskUntilItsSituationIsKnown) {
+  Start();
+  Fill(5);
+  authority_.Script({.kind = "drop-before-answer", .service = "mdfe.authorisation"});
+  ASSERT_THAT(Call<MDFe_Enviar>(), kDropped);
+  const std::string sent = Record();
+  ASSERT_EQ(ElementOf(sent, "MDFe"), LastSent(authority_, "mdfe.authorisation", "MDFe"));
+
+  // Corrected and sent again, where the authority has the first one: the first stays, and the query records it.
+  ASSERT_EQ(Call<MDFe_tot>(1, 0, 0, 0, 0, "uKG", ZarvoCurrency{140'000'000}, ZarvoCurrency{12'505'000}), "OK");
+  EXPECT_THAT(Call<MDFe_Enviar>(), HasSubstr("Duplicidade de MDF-e"));
+  EXPECT_EQ(Record(), sent);
+  EXPECT_THAT(Call<MDFe_Consulta>(""), EndsWith(kAnswered));
+  const std::string record = Record();
+  EXPECT_THAT(record, HasSubstr("<nProt>" + FieldsOf(Call<MDFe_DadosRetorno>()).at(2) + "</nProt>"));
+  EXPECT_EQ(ElementOf(record, "MDFe"), ElementOf(sent, "MDFe"));
+  EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
 }
 
 }  // namespace

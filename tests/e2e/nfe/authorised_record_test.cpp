@@ -9,6 +9,7 @@
 #include "e2e/host/network_faults.h"
 #include "e2e/nfe/nfe_host.h"
 #include "platform/files.h"
+#include "support/authority_host.h"
 
 namespace zarvo::test {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 using testing::_;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -173,6 +175,34 @@ TEST_F(AuthorisedRecord, TheNoteWithItsEventsIsFiledOnlyFromTheAuthorisedNote) {
     EXPECT_THAT(Call<ConsultarXMLNFe>(copy), Refused(key));
     EXPECT_EQ(Read(companion_file), companion);
     EXPECT_EQ(FileNamed(kRecords, key + "-nfe.xml"), "");
+  }
+}
+
+TEST_F(AuthorisedRecord, TheRecordStaysAgainstAnyOtherTextOfItsNoteAndAnswersTheQuery) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string protocol = Retorno()[2];
+  const std::string record = RecordOf(key);
+
+  // The note signed with another certificate of the issuer, whose digest is still the protocol's; and, for a host that
+  // does not compare digests, a changed copy signed again.
+  const Authority::Certificate other = authority_.Taxpayer("name-only");
+  InstallTaxpayer(other);
+  ASSERT_EQ(Call<Inicializar>(other.serial, "SP", nullptr, 2, 2, kIdCSC, kCSC), 1) << Call<GetUltimoErro>();
+  const std::string signed_by_another = Call<AssinarXML>(NoteOf(record));
+  ASSERT_THAT(signed_by_another, AllOf(HasSubstr("<Signature"), Not(HasSubstr("<protNFe"))));
+  ASSERT_NE(ElementOf(signed_by_another, "NFe"), ElementOf(record, "NFe"));
+  Start();
+  const std::string changed = Call<AssinarXML>(Altered(NoteOf(record), kTotal, kLowered));
+  ASSERT_THAT(changed, HasSubstr(kLowered));
+
+  for (const auto& [copy, digests] : {std::pair{signed_by_another, "1"}, std::pair{changed, "0"}}) {
+    SCOPED_TRACE(digests);
+    Start();
+    Call<InformarParametro>("ValidarDigest", digests);
+    const Snapshot before = TakeSnapshot();
+    EXPECT_THAT(Call<ConsultarXMLNFe>(copy), AllOf(StartsWith("100*|*" + protocol + "*|*"), EndsWith(record)));
+    EXPECT_EQ(RecordOf(key), record);
+    EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
   }
 }
 

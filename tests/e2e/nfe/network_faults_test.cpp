@@ -138,6 +138,10 @@ TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSen
         EXPECT_EQ(sent, 0);
         EXPECT_THAT(Call<GetUltimoErro>(), *fault.failure);
         EXPECT_THAT(RecordOf(key), Not(HasSubstr("<protNFe")));
+        // What the authority holds is what lies on the disk.
+        if (fault.done) {
+          EXPECT_EQ(ElementOf(RecordOf(key), "NFe"), LastSent(authority_, "nfe.authorisation", "NFe"));
+        }
       } else {
         EXPECT_EQ(sent, 1) << Call<GetUltimoErro>();
       }
@@ -151,9 +155,45 @@ TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSen
       EXPECT_EQ(Retorno()[0], "100");
       const std::string record = RecordOf(key);
       EXPECT_THAT(record, HasSubstr("<nProt>" + Retorno()[2] + "</nProt>"));
+      EXPECT_EQ(ElementOf(record, "NFe"), LastSent(authority_, "nfe.authorisation", "NFe"));
       EXPECT_EQ(Flaws(record, "NFe/procNFe_v4.00.xsd", "infNFe"), "");
       EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
     }
+  }
+}
+
+TEST_F(NetworkFaults, ANoteSentAndUnansweredStaysOnTheDiskUntilItsSituationIsKnown) {
+  // A note that never went out gives way to its correction.
+  Start();
+  Fill(Model::kNFe, 7);
+  ASSERT_EQ(Call<Assinar>(), 1) << Call<GetUltimoErro>();
+  ASSERT_EQ(Call<InfoAdc>("", "Entregue em duas caixas"), 1);
+  ASSERT_EQ(Call<Assinar>(), 1) << Call<GetUltimoErro>();
+  const std::string key = Retorno()[4];
+  EXPECT_THAT(RecordOf(key), HasSubstr("Entregue em duas caixas"));
+
+  // One whose answer was lost stays, also when the till corrects it and sends it again; so the query takes the
+  // protocol to the note that the authority authorised, whether or not the host compares digests.
+  for (int number = 7; const char* digests : {"1", "0"}) {
+    SCOPED_TRACE(digests);
+    Start();
+    Call<InformarParametro>("ValidarDigest", digests);
+    Fill(Model::kNFe, number);
+    authority_.Script({.kind = "drop-before-answer", .service = "nfe.authorisation"});
+    ASSERT_EQ(Call<Enviar>(number, 0, 0), 0);
+    const std::string sent_key = Retorno()[4];
+    const std::string sent = RecordOf(sent_key);
+    ASSERT_EQ(ElementOf(sent, "NFe"), LastSent(authority_, "nfe.authorisation", "NFe"));
+    ASSERT_EQ(Call<InfoAdc>("", "Entregue em duas caixas"), 1);
+    EXPECT_EQ(Call<Enviar>(number++, 0, 0), 0);
+    EXPECT_THAT(Call<GetUltimoErro>(), HasSubstr("Duplicidade de NF-e"));
+    EXPECT_EQ(RecordOf(sent_key), sent);
+
+    EXPECT_EQ(Call<ConsultarProcNFe>(), -1) << Call<GetUltimoErro>();
+    const std::string record = RecordOf(sent_key);
+    EXPECT_THAT(record, HasSubstr("<nProt>" + AuthorisedAs(authority_, "NFe", sent_key) + "</nProt>"));
+    EXPECT_EQ(ElementOf(record, "NFe"), ElementOf(sent, "NFe"));
+    EXPECT_EQ(Flaws(record, "NFe/procNFe_v4.00.xsd", "infNFe"), "");
   }
 }
 
