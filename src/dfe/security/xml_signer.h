@@ -28,6 +28,7 @@ class XmlSigner {
   std::string Assinar(std::string_view text, std::string_view docElement, TSSLDgst digest,
                       Certificate& certificate) const;
   /// The same on a tree that is already built, which is signed where it stands: its `SignedXml` is the signed text.
+  /// What is signed is verified before it is given back, so that a key that is not the certificate's raises.
   void Assinar(TZUZeXmlDocument& document, std::string_view docElement, TSSLDgst digest,
                Certificate& certificate) const;
   /// Verifies the one element of the signed name in the text or, when `docElement` is named, in that element at the
@@ -35,6 +36,9 @@ class XmlSigner {
   bool VerificarAssinatura(std::string_view text, std::string_view docElement, std::string& MsgErro) const;
   /// The same; when the signature holds, the `DigestValue` that it has proven to be the signed content's, as written.
   std::optional<std::string> VerifiedDigest(std::string_view text, std::string_view docElement,
+                                            std::string& MsgErro) const;
+  /// The same of a tree that is already built.
+  std::optional<std::string> VerifiedDigest(const TZUZeXmlDocument& document, std::string_view docElement,
                                             std::string& MsgErro) const;
 
  private:

@@ -98,9 +98,11 @@ bool SituationQuery::Update(Document& document, const TRetConsSitDFe& answer) {
   // Nothing of the answer is joined to, or filed with, a document that it does not speak of, unless the one that it
   // does is at hand to take its place.
   using enum Document::Authorship;
-  const Document::Authorship authorship = document.AuthorshipOf(protDFe.digVal, /*ignore_case=*/true);
-  if (authorship != kAuthorised && !document.TakeAuthorisedFile(protDFe.digVal, /*ignore_case=*/true)) {
-    std::string refusal = document.Refusal(authorship);
+  // An answer without a protocol speaks for the key that was asked about, in its own environment.
+  const TProtDFe judged = protDFe.chDFe.empty() ? TProtDFe{.tpAmb = tpAmb, .chDFe = key_} : TProtDFe(protDFe);
+  const Document::Authorship authorship = document.AuthorshipOf(judged, /*ignore_case=*/true);
+  if (authorship != kAuthorised && !document.TakeAuthorisedFile(judged, /*ignore_case=*/true)) {
+    std::string refusal = document.Refusal(authorship, judged);
     // The host learns what has become of the one that was authorised all the same.
     if (authorship == kAnotherDocument) refusal += fmt::format(" Situação: {} - {}", cStat, xMotivo);
     Traits().Raise(refusal);

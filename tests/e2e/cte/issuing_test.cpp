@@ -134,5 +134,16 @@ TEST_F(CTeIssuing, ACTeOfAContingencyIsAskedForAndCancelledWhereItWasAuthorisedA
   EXPECT_TRUE(authority_.Documents("CTe").at(0).cancelled);
 }
 
+TEST_F(CTeIssuing, ACTeSignedByAKeyThatIsNotTheCertificatesIsNeitherSavedNorSent) {
+  const Authority::Certificate replaced = authority_.InstalledTaxpayer(cnpj_, "replaced-key");
+  ASSERT_EQ(Call<CTe_Init>(replaced.serial, "SP", nullptr, nullptr, 2), "OK");
+  ASSERT_EQ(Call<CTe_NovoCTe>(), "OK");
+  Fill(Form::kRoad, 1);
+  const Snapshot before = TakeSnapshot();
+  EXPECT_THAT(Call<CTe_Enviar>(1), HasSubstr("o certificado e a sua chave privada não correspondem"));
+  EXPECT_EQ(TakeSnapshot(), before);
+  EXPECT_THAT(authority_.Requests(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace zarvo::test

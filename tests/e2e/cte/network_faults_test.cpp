@@ -83,20 +83,25 @@ TEST_F(CTeNetworkFaults, TheCurrentCTeKeepsItsRecordAgainstAnAnswerAboutAnotherO
 
 TEST_F(CTeNetworkFaults, ACTeThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSentAgain) {
   Authorise(Form::kRoad, 3);
+  // Whichever call authorised it, the CT-e's record is sound as that call left it.
+  const auto expect_sound_record = [&](const std::string& answer) {
+    ASSERT_THAT(answer, StartsWith("100|"));
+    const std::string record = Read(Files("CTe/Autorizados").back());
+    EXPECT_THAT(record, HasSubstr("<nProt>" + FieldsOf(answer).at(2) + "</nProt>"));
+    EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
+  };
   for (int number = 10; const NetworkFault& fault : SendingFaults()) {
     SCOPED_TRACE(fault.kind);
     Start();
     Fill(Form::kRoad, ++number);
     const Snapshot before = TakeSnapshot();
     Strike(authority_, fault, "cte.authorisation");
-    EXPECT_THAT(Call<CTe_Enviar>(number), AnswerTo(fault, StartsWith("100|")));
+    const std::string sent = Call<CTe_Enviar>(number);
+    EXPECT_THAT(sent, AnswerTo(fault, StartsWith("100|")));
+    if (!fault.failure) expect_sound_record(sent);
     EXPECT_THAT(Damage(before, "CTe"), IsEmpty());
 
-    const std::string next = fault.done ? Call<CTe_Consultar>("") : Call<CTe_Enviar>(number);
-    EXPECT_THAT(next, StartsWith("100|"));
-    const std::string record = Read(Files("CTe/Autorizados").back());
-    EXPECT_THAT(record, HasSubstr("<nProt>" + FieldsOf(next).at(2) + "</nProt>"));
-    EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
+    expect_sound_record(fault.done ? Call<CTe_Consultar>("") : Call<CTe_Enviar>(number));
     EXPECT_THAT(Damage(before, "CTe"), IsEmpty());
   }
 }

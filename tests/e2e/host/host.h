@@ -38,7 +38,9 @@ class HostTest : public testing::Test {
   void Restart();
 
   /// Fails the test for every file below an Autorizados folder whose protocol is not about the document beside it: its
-  /// signature must hold by xmlsec1, and the digest that it signed must be the protocol's `digVal`.
+  /// signature must hold by xmlsec1, the digest that it signed must be the protocol's `digVal`, the file must hold one
+  /// document element with one signature and one protocol, and the protocol must have the document's key and
+  /// environment.
   void TearDown() override;
 
   // Names are relative to the home folder, with "/" between their parts.

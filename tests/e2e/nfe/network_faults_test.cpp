@@ -114,10 +114,19 @@ TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSen
   // By receipt, the note is authorised when the batch is received, whatever befalls the query of its receipt; a
   // receipt that climbs out of its folder names no file.
   std::vector<NetworkFault> by_receipt = kNetworkFaults;
-  by_receipt.insert(by_receipt.end(),
-                    {{"other-protocol", kForeign}, {"wrong-digest", kOtherDigest}, {"path-traversal", std::nullopt}});
+  by_receipt.insert(by_receipt.end(), {{"other-protocol", kForeign},
+                                       {"wrong-digest", kOtherDigest},
+                                       {"path-traversal", kForeign},
+                                       {"no-protocol-number", kWithoutNumber}});
   for (NetworkFault& fault : by_receipt) fault.done = true;
   const std::pair<ZarvoFlag, std::vector<NetworkFault>> ways[] = {{0, SendingFaults()}, {1, by_receipt}};
+  // Whichever call authorised it, the note's record is sound as that call left it.
+  const auto expect_sound_record = [&](const std::string& key) {
+    EXPECT_EQ(Retorno()[0], "100");
+    const std::string record = RecordOf(key);
+    EXPECT_THAT(record, HasSubstr("<nProt>" + Retorno()[2] + "</nProt>"));
+    EXPECT_EQ(Flaws(record, "NFe/procNFe_v4.00.xsd", "infNFe"), "");
+  };
 
   for (int number = 10; const auto& [asynchronous, faults] : ways) {
     for (const NetworkFault& fault : faults) {
@@ -134,6 +143,7 @@ TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSen
         EXPECT_THAT(RecordOf(key), Not(HasSubstr("<protNFe")));
       } else {
         EXPECT_EQ(sent, 1) << Call<GetUltimoErro>();
+        expect_sound_record(key);
       }
       EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
 
@@ -142,10 +152,7 @@ TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSen
       } else {
         EXPECT_EQ(Call<Enviar>(number, 0, 0), 1) << Call<GetUltimoErro>();
       }
-      EXPECT_EQ(Retorno()[0], "100");
-      const std::string record = RecordOf(key);
-      EXPECT_THAT(record, HasSubstr("<nProt>" + Retorno()[2] + "</nProt>"));
-      EXPECT_EQ(Flaws(record, "NFe/procNFe_v4.00.xsd", "infNFe"), "");
+      expect_sound_record(key);
       EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
     }
   }
