@@ -216,16 +216,15 @@ void XmlSigner::Assinar(TZUZeXmlDocument& document, std::string_view docElement,
                      id.empty() ? "" : "#" + id);
   signature.FindDescendant("DigestValue").SetContent(EncodeBase64(crypto_.CalcHash(content, digest)));
   const std::string signed_info = CanonC14nApart(signature.Find("SignedInfo"));
-  signature.Find("SignatureValue").SetContent(EncodeBase64(certificate.Sign(signed_info, digest)));
-  signature.FindDescendant("X509Certificate").SetContent(certificate.Dados().DERBase64);
-
-  // A key that is not the certificate's, as a store whose key was replaced holds, signs what no one can verify.
-  std::string error;
-  if (!VerifiedDigest(document, {}, error)) {
-    throw EZUZeDFeException(fmt::format(
-        "A assinatura feita não confere com o certificado: o certificado e a sua chave privada não correspondem. {}",
-        error));
+  const std::string value = certificate.Sign(signed_info, digest);
+  // A key that is not the certificate's, as a store whose key was replaced holds, signs what no one can verify. The
+  // check is the verifier's, by the certificate's public key; the digest was made from these bytes a moment ago.
+  if (!certificate.Verify(signed_info, digest, value)) {
+    throw EZUZeDFeException(
+        "A assinatura feita não confere com o certificado: o certificado e a sua chave privada não correspondem.");
   }
+  signature.Find("SignatureValue").SetContent(EncodeBase64(value));
+  signature.FindDescendant("X509Certificate").SetContent(certificate.Dados().DERBase64);
 }
 
 bool XmlSigner::VerificarAssinatura(std::string_view text, std::string_view docElement, std::string& MsgErro) const {
@@ -234,19 +233,14 @@ bool XmlSigner::VerificarAssinatura(std::string_view text, std::string_view docE
 
 std::optional<std::string> XmlSigner::VerifiedDigest(std::string_view text, std::string_view docElement,
                                                      std::string& MsgErro) const {
-  const TZUZeXmlDocument document = ParseInput(text, MsgErro);
-  if (!document.Root()) return std::nullopt;
-  return VerifiedDigest(document, docElement, MsgErro);
-}
-
-std::optional<std::string> XmlSigner::VerifiedDigest(const TZUZeXmlDocument& document, std::string_view docElement,
-                                                     std::string& MsgErro) const {
   const auto refuse = [&](std::string_view reason) {
     MsgErro = reason;
     return std::nullopt;
   };
+
+  const TZUZeXmlDocument document = ParseInput(text, MsgErro);
   const TZUZeXmlNode root = document.Root();
-  if (!root) return refuse("Erro: Falha ao localizar o nó Raiz");
+  if (!root) return std::nullopt;
 
   // Exactly the element that a reader takes, or a forgery could stand in its place beside a true copy.
   std::string refusal;

@@ -37,9 +37,6 @@ class XmlSigner {
   /// The same; when the signature holds, the `DigestValue` that it has proven to be the signed content's, as written.
   std::optional<std::string> VerifiedDigest(std::string_view text, std::string_view docElement,
                                             std::string& MsgErro) const;
-  /// The same of a tree that is already built.
-  std::optional<std::string> VerifiedDigest(const TZUZeXmlDocument& document, std::string_view docElement,
-                                            std::string& MsgErro) const;
 
  private:
   static TZUZeXmlNode FindSignature(TZUZeXmlNode inf, TZUZeXmlNode root);
