@@ -135,14 +135,15 @@ TEST_F(CTeIssuing, ACTeOfAContingencyIsAskedForAndCancelledWhereItWasAuthorisedA
 }
 
 TEST_F(CTeIssuing, ACTeSignedByAKeyThatIsNotTheCertificatesIsNeitherSavedNorSent) {
-  const Authority::Certificate replaced = authority_.InstalledTaxpayer(cnpj_, "replaced-key");
-  ASSERT_EQ(Call<CTe_Init>(replaced.serial, "SP", nullptr, nullptr, 2), "OK");
-  ASSERT_EQ(Call<CTe_NovoCTe>(), "OK");
-  Fill(Form::kRoad, 1);
-  const Snapshot before = TakeSnapshot();
-  EXPECT_THAT(Call<CTe_Enviar>(1), HasSubstr("o certificado e a sua chave privada não correspondem"));
-  EXPECT_EQ(TakeSnapshot(), before);
-  EXPECT_THAT(authority_.Requests(), IsEmpty());
+  WithReplacedKey([&](const std::string& serial) {
+    ASSERT_EQ(Call<CTe_Init>(serial, "SP", nullptr, nullptr, 2), "OK");
+    ASSERT_EQ(Call<CTe_NovoCTe>(), "OK");
+    Fill(Form::kRoad, 1);
+    const Snapshot before = TakeSnapshot();
+    EXPECT_THAT(Call<CTe_Enviar>(1), HasSubstr("o certificado e a sua chave privada não correspondem"));
+    EXPECT_EQ(TakeSnapshot(), before);
+    EXPECT_THAT(authority_.Requests(), IsEmpty());
+  });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/run_then.h"
 #include "base/text.h"
 #include "e2e/host/file_faults.h"
 #include "platform/files.h"
@@ -165,6 +166,11 @@ void HostTest::TearDown() {
 }
 
 void HostTest::Restart() { library_.emplace(library_name_, JoinPath(ProgramFolder(), "libraries")); }
+
+void HostTest::WithReplacedKey(const std::function<void(const std::string& serial)>& body) const {
+  const Authority::Certificate replaced = authority_.InstalledTaxpayer(taxpayer_.tax_id, "replaced-key");
+  RunThen([&] { body(replaced.serial); }, [&] { authority_.InstalledTaxpayer(taxpayer_.tax_id); });
+}
 
 std::string HostTest::Path(std::string_view name) const {
   std::string path = JoinPath(home_, name);

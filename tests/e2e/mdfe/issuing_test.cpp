@@ -92,13 +92,14 @@ TEST_F(MDFeIssuing, AForgeryBesideATrueCopyOfTheRecordReplacesNothing) {
 }
 
 TEST_F(MDFeIssuing, AManifestSignedByAKeyThatIsNotTheCertificatesIsNeitherSavedNorSent) {
-  const Authority::Certificate replaced = authority_.InstalledTaxpayer(cnpj_, "replaced-key");
-  ASSERT_EQ(Call<MDFe_Init>(replaced.serial, "SP", nullptr, 2), "OK");
-  Fill(1);
-  const Snapshot before = TakeSnapshot();
-  EXPECT_THAT(Call<MDFe_Enviar>(), HasSubstr("o certificado e a sua chave privada não correspondem"));
-  EXPECT_EQ(TakeSnapshot(), before);
-  EXPECT_THAT(authority_.Requests(), IsEmpty());
+  WithReplacedKey([&](const std::string& serial) {
+    ASSERT_EQ(Call<MDFe_Init>(serial, "SP", nullptr, 2), "OK");
+    Fill(1);
+    const Snapshot before = TakeSnapshot();
+    EXPECT_THAT(Call<MDFe_Enviar>(), HasSubstr("o certificado e a sua chave privada não correspondem"));
+    EXPECT_EQ(TakeSnapshot(), before);
+    EXPECT_THAT(authority_.Requests(), IsEmpty());
+  });
 }
 
 TEST_F(MDFeIssuing, AnotherIsCancelledAndQueriedTwiceInARow) {
