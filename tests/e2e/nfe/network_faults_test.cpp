@@ -1,7 +1,9 @@
 // What a shop's program meets when the network or the authority fails it: each call fails by its own layout and says
 // why, the records on disk stay as they were, and the next call works. A note that the authority authorised all the
 // same is recovered by the query.
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -64,15 +66,26 @@ TEST_F(NetworkFaults, EachCallFailsByItsLayoutAndTheNextOneWorks) {
        StartsWith("OK|"), "ER|"},
   };
 
+  const auto records = [&] {
+    std::vector<std::string> names;
+    for (const char* folder : {"NFe/Autorizados", "NFe/Eventos", "NFe/Inutilizados"}) {
+      std::ranges::copy(Files(folder), std::back_inserter(names));
+    }
+    return names;
+  };
+
   for (const Export& e : exports) {
     for (const NetworkFault& fault : kNetworkFaults) {
       SCOPED_TRACE(std::string(e.name) + ", " + fault.kind);
       const Snapshot before = TakeSnapshot();
+      const std::vector<std::string> records_before = records();
       Strike(authority_, fault, e.service);
       const std::string answer = e.call();
       EXPECT_THAT(answer, AnswerTo(fault, e.succeeded));
       if (fault.failure) {
         EXPECT_THAT(answer, StartsWith(e.failed));
+        // Nothing of an answer that the call refused becomes a record.
+        EXPECT_EQ(records(), records_before);
       }
       EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
       EXPECT_THAT(e.call(), e.succeeded);
