@@ -25,6 +25,8 @@ KINDS = {
     "replace": "*",
     "escaped": "*",
     "path-traversal": "*",
+    "other-environment": "*",
+    "no-protocol-number": "*",
     "refuse": "*",
     "verdict": "*",
     "wrong-digest": "*",
@@ -68,6 +70,10 @@ class Fault:
             return re.sub(self.pattern, self.body.decode(), xml)
         if self.kind == "path-traversal":
             return re.sub(r'<(?:nRec|ch(?:NFe|CTe|MDFe))>| Id="[A-Za-z]+', r"\g<0>../../", xml)
+        if self.kind == "no-protocol-number":
+            return re.sub(r"<nProt>[^<]*</nProt>", "", xml)
+        if self.kind == "other-environment":
+            return re.sub(r"<tpAmb>([12])</tpAmb>", lambda found: f"<tpAmb>{3 - int(found[1])}</tpAmb>", xml)
         return xml
 
 

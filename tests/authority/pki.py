@@ -42,6 +42,7 @@ class Variant:
     encryption: str = "PBE-SHA1-3DES"  # which Wine can import
     number_in_name: bool = True
     short_private_exponent: bool = False  # as one key in thirty has
+    replaced_key: bool = False  # the file's key has the certificate's public numbers, and another key's private ones
 
 
 VARIANTS = {
@@ -52,6 +53,7 @@ VARIANTS = {
     "person": Variant(holder=PERSON),
     "name-only": Variant(number_in_name=False),
     "short-exponent": Variant(short_private_exponent=True),
+    "replaced-key": Variant(replaced_key=True),
 }
 
 
@@ -119,9 +121,13 @@ class Pki:
         self._key(label, variant.short_private_exponent)
         serial = self._issue(label, f"{name}:{tax_id}" if variant.number_in_name else name, extensions, variant.days)
         folder = self._folder / label
+        key = "key.pem"
+        if variant.replaced_key:
+            key = "replaced-key.pem"
+            replace_key(folder, self._key(f"{label}-other") / "key.pem", folder / key)
         _openssl(
             folder,
-            "pkcs12 -export -legacy -in certificate.pem -inkey key.pem -out taxpayer.pfx -macalg sha1 "
+            f"pkcs12 -export -legacy -in certificate.pem -inkey {key} -out taxpayer.pfx -macalg sha1 "
             f"-keypbe PBE-SHA1-3DES -certpbe {variant.encryption} -passout pass:{PASSWORD}",
         )
         files = (str(folder / file) for file in ("taxpayer.pfx", "certificate.pem", "key.pem"))
@@ -171,6 +177,25 @@ def has_short_private_exponent(key_file):
         return int(re.sub(r"[\s:]", "", digits), 16).bit_length()
 
     return bits("privateExponent") // 8 + 1 < (bits("modulus") + 7) // 8
+
+
+def replace_key(folder, other_key, replaced_key):
+    """Writes a key that passes for the folder's own, whose public numbers it has, but signs as `other_key` does."""
+
+    def numbers(key_file):
+        text = _openssl(folder, "rsa -noout -text -in", str(key_file))
+        found = re.findall(r"^(\w+):\n((?:[ \t]+[0-9a-f:]+\n)+)", text, re.MULTILINE)
+        numbers = {name: int(re.sub(r"[\s:]", "", digits), 16) for name, digits in found}
+        numbers["publicExponent"] = int(re.search(r"^publicExponent: (\d+)", text, re.MULTILINE)[1])
+        return numbers
+
+    own, other = numbers(folder / "key.pem"), numbers(other_key)
+    mixed = {**other, "modulus": own["modulus"], "publicExponent": own["publicExponent"]}
+    order = ("modulus", "publicExponent", "privateExponent", "prime1", "prime2", "exponent1", "exponent2", "coefficient")
+    fields = "".join(f"n{i}=INTEGER:{mixed[name]}\n" for i, name in enumerate(order))
+    (folder / "replaced-key.cnf").write_text(f"asn1=SEQUENCE:key\n[key]\nversion=INTEGER:0\n{fields}")
+    _openssl(folder, "asn1parse -noout -genconf replaced-key.cnf -out replaced-key.der")
+    _openssl(folder, "rsa -inform DER -in replaced-key.der -out", str(replaced_key))
 
 
 def _openssl(folder, words, *more):

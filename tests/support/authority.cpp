@@ -94,8 +94,8 @@ Authority::Certificate Authority::Taxpayer(std::string_view variant, std::string
   return json::parse(Control(fmt::format("certificate?variant={}&tax_id={}", variant, tax_id))).get<Certificate>();
 }
 
-Authority::Certificate Authority::InstalledTaxpayer(std::string_view tax_id) const {
-  Certificate taxpayer = Taxpayer("valid", tax_id);
+Authority::Certificate Authority::InstalledTaxpayer(std::string_view tax_id, std::string_view variant) const {
+  Certificate taxpayer = Taxpayer(variant, tax_id);
   InstallTaxpayer(taxpayer);
   return taxpayer;
 }

@@ -91,12 +91,13 @@ class Authority {
   /// The root of all its certificates but the untrusted server's, in PEM.
   std::string CaFile() const;
   /// The variants are "valid", "expired", "other-company", "rc2", "person", "name-only" (the CNPJ is only in the
-  /// alternative name) and "short-exponent" (the key's private exponent is shorter than its modulus). Each can be had
-  /// for any `tax_id`; the usual one is 11222333000181.
+  /// alternative name), "short-exponent" (the key's private exponent is shorter than its modulus) and "replaced-key"
+  /// (the file's key passes for the certificate's, but signs as another key does). Each can be had for any `tax_id`;
+  /// the usual one is 11222333000181.
   Certificate Taxpayer(std::string_view variant = "valid", std::string_view tax_id = {}) const;
-  /// A valid certificate of `tax_id` that the system finds by its serial number, as it finds the usual one's, for as
-  /// long as the program runs.
-  Certificate InstalledTaxpayer(std::string_view tax_id) const;
+  /// A certificate of `tax_id`, valid unless another variant is named, that the system finds by its serial number, as
+  /// it finds the usual one's, for as long as the program runs.
+  Certificate InstalledTaxpayer(std::string_view tax_id, std::string_view variant = "valid") const;
 
   /// These three take the family: "NFe", "CTe" or "MDFe". The table sends every state to the stand-in. The folder
   /// has the published schemas, where they are at hand, and outlines of our own for the rest.

@@ -100,12 +100,18 @@ TZUZeXmlNode TheOnly(TZUZeXmlNode scope, std::string_view name, std::string& ref
   return scope.FindDescendant(name);
 }
 
-/// Where the readers take the document `name` from: the root itself, or the one child of that name of a wrapper.
+/// Where the readers take the document `name` from: the root itself, or the child of that name of a wrapper. It must be
+/// the only element of that name in the text.
 TZUZeXmlNode DocumentElement(TZUZeXmlNode root, std::string_view name, std::string& refusal) {
+  const int count = CountElements(root, [&](TZUZeXmlNode element) { return element.LocalName() == name; });
+  if (count > 1) {
+    refusal = MoreThanOne(name);
+    return {};
+  }
   if (root.LocalName() == name) return root;
   const TZUZeXmlNodeArray children = root.FindAllAnyNs(name);
   if (children.size() == 1) return children.front();
-  refusal = children.empty() ? std::string(kNoSignature) : MoreThanOne(name);
+  refusal = kNoSignature;
   return {};
 }
 
@@ -210,7 +216,14 @@ void XmlSigner::Assinar(TZUZeXmlDocument& document, std::string_view docElement,
                      id.empty() ? "" : "#" + id);
   signature.FindDescendant("DigestValue").SetContent(EncodeBase64(crypto_.CalcHash(content, digest)));
   const std::string signed_info = CanonC14nApart(signature.Find("SignedInfo"));
-  signature.Find("SignatureValue").SetContent(EncodeBase64(certificate.Sign(signed_info, digest)));
+  const std::string value = certificate.Sign(signed_info, digest);
+  // A key that is not the certificate's, as a store whose key was replaced holds, signs what no one can verify. The
+  // check is the verifier's, by the certificate's public key; the digest was made from these bytes a moment ago.
+  if (!certificate.Verify(signed_info, digest, value)) {
+    throw EZUZeDFeException(
+        "A assinatura feita não confere com o certificado: o certificado e a sua chave privada não correspondem.");
+  }
+  signature.Find("SignatureValue").SetContent(EncodeBase64(value));
   signature.FindDescendant("X509Certificate").SetContent(certificate.Dados().DERBase64);
 }
 
@@ -236,6 +249,8 @@ std::optional<std::string> XmlSigner::VerifiedDigest(std::string_view text, std:
   const TZUZeXmlNode inf = !holder || name.empty() ? holder : TheOnly(holder, name, refusal);
   if (!inf) return refuse(refusal);
   if (!docElement.empty() && inf != holder && inf.Parent() != holder) return refuse(kNoSignature);
+  // The readers take the first signature that they meet, and this one the last: there must be one alone.
+  if (!TheOnly(holder, "Signature", refusal)) return refuse(refusal);
   const TZUZeXmlNode signature = FindSignature(inf, root);
   // That of one element stands beside it, where the readers take it from; that of the whole text may stand anywhere.
   const bool of_an_element = !signature.Find("SignedInfo").Find("Reference").Attribute("URI").empty();

@@ -28,6 +28,7 @@ class XmlSigner {
   std::string Assinar(std::string_view text, std::string_view docElement, TSSLDgst digest,
                       Certificate& certificate) const;
   /// The same on a tree that is already built, which is signed where it stands: its `SignedXml` is the signed text.
+  /// What is signed is verified before it is given back, so that a key that is not the certificate's raises.
   void Assinar(TZUZeXmlDocument& document, std::string_view docElement, TSSLDgst digest,
                Certificate& certificate) const;
   /// Verifies the one element of the signed name in the text or, when `docElement` is named, in that element at the

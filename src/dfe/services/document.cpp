@@ -1,5 +1,7 @@
 #include "dfe/services/document.h"
 
+#include <tuple>
+
 #include <fmt/core.h>
 
 #include "base/run_then.h"
@@ -14,6 +16,7 @@
 #include "dfe/xml/ZUZeXmlReader.h"
 #include "dfe/xml/declaration.h"
 #include "dfe/xml/element_text.h"
+#include "dfe/xml/protocol_reader.h"
 #include "dfe/xml/signature_template.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -26,23 +29,39 @@ std::string KeyOf(const TZUZeXmlDocument& document, const Family& family) {
   return KeyCharacters(document.Root().FindDescendant(family.signed_element).Attribute("Id"));
 }
 
-/// Whether `xml` is well-formed and has both the signed element of that key and a protocol.
-bool IsSoundRecord(std::string_view xml, const Family& family, std::string_view key) {
+/// What the signed element of a document element that has been verified, and so is well-formed, says of itself.
+struct SignedFacts {
+  std::string key;
+  std::string tpAmb;
+};
+
+SignedFacts FactsOf(std::string_view element, const Family& family) {
+  TZUZeXmlDocument document;
+  document.LoadFromXml(element);
+  const TZUZeXmlNode signed_element = document.Root().FindDescendant(family.signed_element);
+  return {KeyOf(document, family), ObterConteudo(signed_element.Find("ide").Find("tpAmb"))};
+}
+
+/// Whether `xml` is well-formed and holds the document of that key and, beside it, one protocol: `judged`, which the
+/// rule has found to be that document's.
+bool IsSoundRecord(std::string_view xml, const Family& family, std::string_view key, const TProtDFe& judged) {
   try {
     TZUZeXmlDocument document;
     document.LoadFromXml(xml);
-    return KeyOf(document, family) == key && document.Root().Find(family.Named("prot")).Find("infProt");
+    const TZUZeXmlNodeArray protocols = document.Root().FindAllAnyNs(family.Named("prot"));
+    TProtDFe joined;
+    if (KeyOf(document, family) != key || protocols.size() != 1 ||
+        !ReadProtocol(protocols.front(), family.name, joined)) {
+      return false;
+    }
+    return std::tie(joined.chDFe, joined.tpAmb, joined.nProt, joined.digVal, joined.cStat) ==
+           std::tie(judged.chDFe, judged.tpAmb, judged.nProt, judged.digVal, judged.cStat);
   } catch (const EZUZeXmlException&) {
     return false;
   }
 }
 
-/// That of a document element that has been verified, and so is well-formed.
-std::string KeyOf(std::string_view element, const Family& family) {
-  TZUZeXmlDocument document;
-  document.LoadFromXml(element);
-  return KeyOf(document, family);
-}
+std::string EnvironmentName(TZUZeTipoAmbiente tpAmb) { return tpAmb == taProducao ? "produção" : "homologação"; }
 
 TZUZeXmlNode FirstChildElement(TZUZeXmlNode parent) {
   for (const TZUZeXmlNode child : parent.Childrens()) {
@@ -107,7 +126,7 @@ Document::Generated Document::Generate() {
   if (!Protocol().nProt.empty()) {
     std::string error;
     const std::string element = DocumentElement(generated.document.Xml(), error);
-    if (AuthorshipOf(element, Protocol().digVal, false) != Authorship::kAuthorised) {
+    if (AuthorshipOf(element, &Protocol(), Protocol().digVal, false) != Authorship::kAuthorised) {
       DropProtocol();
       generated = Write();
     }
@@ -127,7 +146,7 @@ void Document::AddAlerts(const std::vector<std::string>& alerts) {
 void Document::LerXML(std::string_view xml) {
   SetXMLOriginal(xml);
   Read(xml_);
-  if (!HoldsProtocol() || AuthorshipOf(Protocol().digVal) == Authorship::kAuthorised) return;
+  if (!HoldsProtocol() || AuthorshipOf(Protocol()) == Authorship::kAuthorised) return;
   // A record whose document is not the one that its protocol authorised is read as that document alone.
   std::string error;
   const std::string document = DocumentElement(error);
@@ -139,10 +158,13 @@ void Document::KeepOnlyItsOwnProtocol() {
   if (!HoldsProtocol()) return;
   std::string error;
   const std::string generated = WriteModel().document.Xml();
-  if (AuthorshipOf(DocumentElement(generated, error), Protocol().digVal, false) == Authorship::kAuthorised) return;
+  if (AuthorshipOf(DocumentElement(generated, error), &Protocol(), Protocol().digVal, false) ==
+      Authorship::kAuthorised) {
+    return;
+  }
   // A record written by another program is rewritten otherwise than it was signed: it is still the document while the
   // model is what the record holds.
-  if (AuthorshipOf(Protocol().digVal) == Authorship::kAuthorised && Rewritten(xml_) == generated) return;
+  if (AuthorshipOf(Protocol()) == Authorship::kAuthorised && Rewritten(xml_) == generated) return;
   DropProtocol();
 }
 
@@ -324,27 +346,49 @@ std::string Document::DocumentElement(std::string_view xml, std::string& error) 
   return text;
 }
 
-Document::Authorship Document::AuthorshipOf(std::string_view digVal, bool ignore_case) {
+Document::Authorship Document::AuthorshipOf(const TProtDFe& protocol, bool ignore_case) {
   std::string error;
-  return AuthorshipOf(DocumentElement(error), digVal, ignore_case);
+  return AuthorshipOf(DocumentElement(error), &protocol, protocol.digVal, ignore_case);
 }
 
-Document::Authorship Document::AuthorshipOf(const std::string& element, std::string_view digVal, bool ignore_case) {
+Document::Authorship Document::AuthorshipOf(std::string_view digVal, bool ignore_case) {
+  std::string error;
+  return AuthorshipOf(DocumentElement(error), nullptr, digVal, ignore_case);
+}
+
+Document::Authorship Document::AuthorshipOf(const std::string& element, const TProtDFe* protocol,
+                                            std::string_view digVal, bool ignore_case) {
+  const Family& family = owner_.Traits();
   std::string error;
   const std::optional<std::string> digest =
-      element.empty() ? std::nullopt : owner_.SSL.VerifiedDigest(element, error, owner_.Traits().signed_element);
+      element.empty() ? std::nullopt : owner_.SSL.VerifiedDigest(element, error, family.signed_element);
   if (!digest) return Authorship::kAnotherDocument;
+  if (protocol) {
+    const SignedFacts facts = FactsOf(element, family);
+    if (protocol->chDFe != facts.key) return Authorship::kAnotherKey;
+    if (TpAmbToStr(protocol->tpAmb) != facts.tpAmb) return Authorship::kAnotherEnvironment;
+    if (kConfirmed.Has(protocol->cStat) && IsBlank(protocol->nProt)) return Authorship::kWithoutNumber;
+  }
   const bool same = ignore_case ? SameText(digVal, *digest) : digVal == *digest;
   const bool compared = Settings().Geral.ValidarDigest && !digVal.empty();
   return compared && !same ? Authorship::kAnotherDigest : Authorship::kAuthorised;
 }
 
-std::string Document::Refusal(Authorship authorship) const {
-  if (authorship == Authorship::kAnotherDigest) return fmt::format("DigestValue do documento {} não confere.", NumID());
-  return fmt::format("O documento {} difere do que foi autorizado.", NumID());
+std::string Document::Refusal(Authorship authorship, const TProtDFe& protocol) const {
+  switch (authorship) {
+    case Authorship::kAnotherDigest: return fmt::format("DigestValue do documento {} não confere.", NumID());
+    case Authorship::kAnotherKey:
+      return fmt::format("A resposta do webservice é de outro documento, de chave [{}].", protocol.chDFe);
+    case Authorship::kAnotherEnvironment:
+      return fmt::format("O protocolo do documento {} é do ambiente de {}, que não é o do documento.", NumID(),
+                         EnvironmentName(protocol.tpAmb));
+    case Authorship::kWithoutNumber:
+      return fmt::format("O protocolo de autorização do documento {} não tem número (nProt).", NumID());
+    default: return fmt::format("O documento {} difere do que foi autorizado.", NumID());
+  }
 }
 
-bool Document::TakeAuthorisedFile(std::string_view digVal, bool ignore_case, bool records_only) {
+bool Document::TakeAuthorisedFile(const TProtDFe& protocol, bool ignore_case, bool records_only) {
   const std::string key = NumID();
   std::string error;
   const std::string own_element = records_only ? DocumentElement(error) : std::string();
@@ -354,14 +398,14 @@ bool Document::TakeAuthorisedFile(std::string_view digVal, bool ignore_case, boo
     std::string text = platform::ReadFile(path);
     const std::string element = DocumentElement(text, error);
     if ((records_only && element == own_element) ||
-        AuthorshipOf(element, digVal, ignore_case) != Authorship::kAuthorised ||
-        KeyOf(element, owner_.Traits()) != key) {
+        AuthorshipOf(element, &protocol, protocol.digVal, ignore_case) != Authorship::kAuthorised ||
+        FactsOf(element, owner_.Traits()).key != key) {
       continue;
     }
     const bool record = IsSoundRecordText(text);
     // What went out, and is what the protocol names, is what the authority holds, whatever digests are compared.
-    const bool sent =
-        !record && AwaitsAnswer(Settings().Arquivos.PathSalvar(), path, text) && SameText(SignedDigestOf(text), digVal);
+    const bool sent = !record && AwaitsAnswer(Settings().Arquivos.PathSalvar(), path, text) &&
+                      SameText(SignedDigestOf(text), protocol.digVal);
     if (records_only && !record && !sent) continue;
     if (!taken || record) taken.emplace(path, std::move(text));
     if (record) break;
@@ -380,8 +424,8 @@ void Document::Record(const TProtDFe& protocol, std::string_view protocol_xml, s
 }
 
 void Document::TakeProtocol(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version) {
-  if (const Authorship authorship = AuthorshipOf(protocol.digVal); authorship != Authorship::kAuthorised) {
-    owner_.Traits().Raise(Refusal(authorship));
+  if (const Authorship authorship = AuthorshipOf(protocol); authorship != Authorship::kAuthorised) {
+    owner_.Traits().Raise(Refusal(authorship, protocol));
   }
   Record(protocol, protocol_xml, version);
   if (!Confirmado() && !Denegado()) return;
@@ -410,7 +454,7 @@ void Document::JoinProtocol() {
   parts.XML_DFe = xml_;
 
   const std::string joined = signed_ ? BuildWrapper(parts, rules).xml : std::string();
-  if (!IsSoundRecord(joined, family, NumID())) {
+  if (!IsSoundRecord(joined, family, NumID(), Protocol())) {
     family.Raise(fmt::format("Não foi possível juntar o protocolo ao documento {}.", NumID()));
   }
   SetXMLOriginal(joined);
@@ -453,13 +497,18 @@ bool Document::Save(const std::string& path) {
 
 bool Document::IsSoundRecordText(std::string_view xml) {
   const Family& family = owner_.Traits();
-  const std::string key = NumID();
-  if (!IsSoundRecord(xml, family, key)) return false;
-  TZUZeXmlDocument record;
-  record.LoadFromXml(xml);
-  const std::string digVal = ObterConteudo(record.Root().Find(family.Named("prot")).Find("infProt").Find("digVal"));
+  TProtDFe protocol;
+  try {
+    TZUZeXmlDocument record;
+    record.LoadFromXml(xml);
+    const TZUZeXmlNodeArray protocols = record.Root().FindAllAnyNs(family.Named("prot"));
+    if (protocols.size() != 1 || !ReadProtocol(protocols.front(), family.name, protocol)) return false;
+  } catch (const EZUZeXmlException&) {
+    return false;
+  }
   std::string error;
-  return AuthorshipOf(DocumentElement(xml, error), digVal, false) == Authorship::kAuthorised;
+  return AuthorshipOf(DocumentElement(xml, error), &protocol, protocol.digVal, false) == Authorship::kAuthorised &&
+         IsSoundRecord(xml, family, NumID(), protocol);
 }
 
 std::string Document::OwnFile() const { return NomeArq == shared_file_ ? std::string() : NomeArq; }

@@ -91,18 +91,30 @@ class Document {
 
   // For the services
 
-  /// How the XML stands to a protocol of that digest. It is the document that the protocol authorised only when its
-  /// signature verifies, on the element that the readers read, and, as `ValidarDigest` asks, the digest that the
-  /// signature has proven is `digVal`. No protocol is joined to, kept with or filed with any other.
-  enum class Authorship { kAuthorised, kAnotherDocument, kAnotherDigest };
+  /// How the XML stands to a protocol. The protocol is the document's only when the text holds one document element
+  /// and, in it, one signature, which verifies; when the protocol's key is the key that the signature covers, exactly,
+  /// and its environment the one written there; when an authorisation has its number; and, as `ValidarDigest` asks,
+  /// when the digest that the signature has proven is `digVal`. No protocol is joined to, kept with or filed with any
+  /// other.
+  enum class Authorship {
+    kAuthorised,
+    kAnotherDocument,
+    kAnotherDigest,
+    kAnotherKey,
+    kAnotherEnvironment,
+    kWithoutNumber,
+  };
+  Authorship AuthorshipOf(const TProtDFe& protocol, bool ignore_case = false);
+  /// The document's side of the rule alone: whether the XML is the one document, with its one signature, that a
+  /// protocol of that digest can be about.
   Authorship AuthorshipOf(std::string_view digVal, bool ignore_case = false);
-  /// Why a protocol is not taken, for what is not `kAuthorised`.
-  std::string Refusal(Authorship authorship) const;
-  /// Takes, in place of its XML, the document that a protocol of that digest authorised where that lies in the file
-  /// that the document was loaded from or is filed as: its record before all, else the signed text saved before it was
-  /// sent. With `records_only`, for a document that is authorised already, only another text of it that is a record, or
-  /// that went out unanswered with the protocol's digest. False, and the document as it was, when none is taken.
-  bool TakeAuthorisedFile(std::string_view digVal, bool ignore_case = false, bool records_only = false);
+  /// Why `protocol` is not taken, for what is not `kAuthorised`.
+  std::string Refusal(Authorship authorship, const TProtDFe& protocol = {}) const;
+  /// Takes, in place of its XML, the document that `protocol` authorised where that lies in the file that the document
+  /// was loaded from or is filed as: its record before all, else the signed text saved before it was sent. With
+  /// `records_only`, for a document that is authorised already, only another text of it that is a record, or that went
+  /// out unanswered with the protocol's digest. False, and the document as it was, when none is taken.
+  bool TakeAuthorisedFile(const TProtDFe& protocol, bool ignore_case = false, bool records_only = false);
   /// Marks on disk that the signed text saved before the sending goes out now. Until a record of the key takes its
   /// place, no other text is written over it, so that whatever the authority answers, its document is at hand.
   void MarkSent();
@@ -260,8 +272,9 @@ class Document {
   std::string DocumentElement(std::string& error) const;
   /// That of `xml`, where the readers take it from.
   std::string DocumentElement(std::string_view xml, std::string& error) const;
-  /// `AuthorshipOf` a document element alone.
-  Authorship AuthorshipOf(const std::string& element, std::string_view digVal, bool ignore_case);
+  /// `AuthorshipOf` a document element alone; with no protocol, of its document's side only.
+  Authorship AuthorshipOf(const std::string& element, const TProtDFe* protocol, std::string_view digVal,
+                          bool ignore_case);
   [[noreturn]] void FailValidation(std::string_view what, std::string_view error);
   /// What a tree that the component holds for this document is for.
   enum class Step { kSigning, kValidation };

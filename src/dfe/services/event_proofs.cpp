@@ -50,7 +50,7 @@ std::string JoinedContent(const Family& family, Document& document) {
   if (!wrapped) return {};
   const std::string content(root->content);
   using enum Document::Authorship;
-  return document.AuthorshipOf(document.Protocol().digVal, /*ignore_case=*/true) == kAuthorised ? content : "";
+  return document.AuthorshipOf(document.Protocol(), /*ignore_case=*/true) == kAuthorised ? content : "";
 }
 
 /// Where the record of the document `key` is, or would be, filed.

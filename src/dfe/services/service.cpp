@@ -144,7 +144,18 @@ const std::string& Service::TakeAnswer() {
     if (!RetWS.empty()) break;
   }
   VerificarSemResposta();
+  // What the answer says of the other environment is not so in this one: nothing of it is taken.
+  for (const ElementText& environment : FindElements(RetWS, "tpAmb")) {
+    if (Trim(environment.content) != TpAmbToStr(call_.tpAmb)) RaiseOtherEnvironment(Trim(environment.content));
+  }
   return RetWS;
+}
+
+void Service::RaiseOtherEnvironment(std::string_view tpAmb) {
+  cStat = 0;
+  Msg = xMotivo = fmt::format("A resposta do webservice é de outro ambiente: tpAmb {} em vez de {}.", tpAmb,
+                              TpAmbToStr(call_.tpAmb));
+  Traits().Raise(Msg);
 }
 
 void Service::RaiseNoAnswer() const {

@@ -63,7 +63,7 @@ class Service : public TDFeWebService {
   void SetMessage(std::string_view message);
 
   /// Takes the data message out of the SOAP answer, has `answer` read it, and copies its head. Raises when there is
-  /// none, or it has no status.
+  /// none, when it has no status, or when it states an environment other than the request's.
   template <typename Answer>
   void Read(Answer& answer) {
     answer.XmlRetorno = TakeAnswer();
@@ -85,6 +85,8 @@ class Service : public TDFeWebService {
   /// For an answer about another key than the one that was sent, which `key` is as the answer holds it; its status is
   /// forgotten, lest it pass for ours.
   [[noreturn]] void RaiseForeignAnswer(std::string_view key);
+  /// The same for an answer that states another environment than the request's.
+  [[noreturn]] void RaiseOtherEnvironment(std::string_view tpAmb);
 
   // Lines of the log text
   std::string LogHead() const;

@@ -96,10 +96,12 @@ bool SituationQuery::Update(Document& document, const TRetConsSitDFe& answer) {
   // The answer comes from the record where one lies on the disk, or from the text that went out where that does; else
   // nothing of it is joined to, or filed with, a document that it does not speak of.
   using enum Document::Authorship;
-  const Document::Authorship authorship = document.AuthorshipOf(protDFe.digVal, /*ignore_case=*/true);
+  // An answer without a protocol speaks for the key that was asked about, in its own environment.
+  const TProtDFe judged = protDFe.chDFe.empty() ? TProtDFe{.tpAmb = tpAmb, .chDFe = key_} : TProtDFe(protDFe);
+  const Document::Authorship authorship = document.AuthorshipOf(judged, /*ignore_case=*/true);
   const bool authorised = authorship == kAuthorised;
-  if (!document.TakeAuthorisedFile(protDFe.digVal, /*ignore_case=*/true, /*records_only=*/authorised) && !authorised) {
-    std::string refusal = document.Refusal(authorship);
+  if (!document.TakeAuthorisedFile(judged, /*ignore_case=*/true, /*records_only=*/authorised) && !authorised) {
+    std::string refusal = document.Refusal(authorship, judged);
     // The host learns what has become of the one that was authorised all the same.
     if (authorship == kAnotherDocument) refusal += fmt::format(" Situação: {} - {}", cStat, xMotivo);
     Traits().Raise(refusal);

@@ -109,19 +109,21 @@ std::optional<ElementText> FindElement(std::string_view xml, std::string_view lo
 
 std::optional<ElementText> FindDocumentElement(std::string_view xml, std::string_view local_name) {
   const std::optional<ElementText> root = FirstElement(xml);
-  if (!root || LocalName(root->name) == local_name) return root;
-  std::optional<ElementText> found;
+  if (!root) return std::nullopt;
+  // A second element of the name anywhere, even inside the first, could be taken for the document by some reader.
+  int count = 0;
+  for (auto tag = NextTag(xml, 0); tag; tag = NextTag(xml, tag->end)) {
+    if (!tag->closes && LocalName(tag->name) == local_name && ++count > 1) return std::nullopt;
+  }
+  if (LocalName(root->name) == local_name) return root;
   const std::string_view children = root->content;
   for (auto tag = NextTag(children, 0); tag && !tag->closes;) {
     const std::optional<ElementText> child = ElementAt(children, *tag);
     if (!child) return std::nullopt;
-    if (LocalName(child->name) == local_name) {
-      if (found) return std::nullopt;
-      found = child;
-    }
+    if (LocalName(child->name) == local_name) return child;
     tag = NextTag(children, tag->begin + child->whole.size());
   }
-  return found;
+  return std::nullopt;
 }
 
 std::vector<ElementText> FindElements(std::string_view xml, std::string_view local_name) {

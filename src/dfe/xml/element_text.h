@@ -28,8 +28,9 @@ std::optional<ElementText> FirstElement(std::string_view xml);
 /// sections are passed over.
 std::optional<ElementText> FindElement(std::string_view xml, std::string_view local_name,
                                        NameCase name_case = NameCase::kExact);
-/// The element of that local name where a reader takes a document from: the root of the text, or the one child of
-/// that name of a root that wraps it (as `nfeProc` does). None when there is no such child, or more than one.
+/// The element of that local name where a reader takes a document from: the root of the text, or the child of that
+/// name of a root that wraps it (as `nfeProc` does). None when there is no such child, or when the text holds a second
+/// element of that name anywhere.
 std::optional<ElementText> FindDocumentElement(std::string_view xml, std::string_view local_name);
 /// All of them, but for those inside one another.
 std::vector<ElementText> FindElements(std::string_view xml, std::string_view local_name);

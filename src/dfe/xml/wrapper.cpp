@@ -130,7 +130,8 @@ Faults LoadTexts(TProcDFe& proc, const WrapperRules& rules) {
 
 Wrapper Wrap(const TProcDFe& proc, const WrapperRules& rules) {
   for (const WrappedKind& kind : rules.kinds) {
-    const auto document = FindElement(proc.XML_DFe, kind.document);
+    // The one that a reader takes, and the signature verifies: none of a text that holds another of the name.
+    const auto document = FindDocumentElement(proc.XML_DFe, kind.document);
     if (!document) continue;
     if (proc.XML_prot.empty()) return {.faults = {kNoProtocol}};
     const std::string version = fmt::format(R"(versao="{}")", EscapeXml(rules.version));

@@ -22,11 +22,14 @@ TEST(ElementText, FindsTheWholeElementByItsName) {
   for (const auto& [xml, whole] : cases) EXPECT_EQ(FindElement(xml, "NFe").value_or(ElementText()).whole, whole) << xml;
 }
 
-TEST(ElementText, ADocumentIsTheRootOrTheOneChildOfThatNameOfAWrapper) {
+TEST(ElementText, ADocumentIsTheRootOrTheChildOfThatNameOfAWrapperAndTheOnlyElementOfItsName) {
   const std::pair<const char*, const char*> cases[] = {
-      {"<?xml version='1.0'?><!-- c --><n:NFe><NFe/></n:NFe>", "<n:NFe><NFe/></n:NFe>"},
+      {"<?xml version='1.0'?><!-- c --><n:NFe><x/></n:NFe>", "<n:NFe><x/></n:NFe>"},
       {"<nfeProc><!-- <NFe/> --><NFe>a</NFe><protNFe/></nfeProc>", "<NFe>a</NFe>"},
-      {"<nfeProc><X><NFe>a</NFe></X><NFe>b</NFe></nfeProc>", "<NFe>b</NFe>"},
+      // A second one anywhere, before, after or inside, is one that some reader could take.
+      {"<NFe><NFe/></NFe>", ""},
+      {"<nfeProc><X><NFe>a</NFe></X><NFe>b</NFe></nfeProc>", ""},
+      {"<nfeProc><NFe>b</NFe><protNFe><NFe/></protNFe></nfeProc>", ""},
       {"<nfeProc><X><NFe>a</NFe></X><protNFe/></nfeProc>", ""},
       {"<nfeProc><NFe>a</NFe><NFe/></nfeProc>", ""},
       {"<nfeProc><NFe>cut short</nfeProc>", ""},

@@ -189,5 +189,17 @@ TEST_F(CTeIssuing, ACTeInTheContingencyOfSVCSPGoesThereAsSuch) {
   EXPECT_THAT(authority_.Requests().back().message, HasSubstr("<tpEmis>8</tpEmis>"));
 }
 
+TEST_F(CTeIssuing, ACTeSignedByAKeyThatIsNotTheCertificatesIsNeitherSavedNorSent) {
+  WithReplacedKey([&](const std::string& serial) {
+    ASSERT_EQ(Call<CTe_Init>(serial, "SP", nullptr, nullptr, 2), "OK");
+    ASSERT_EQ(Call<CTe_NovoCTe>(), "OK");
+    Fill(Form::kRoad, 1);
+    const Snapshot before = TakeSnapshot();
+    EXPECT_THAT(Call<CTe_Enviar>(1), HasSubstr("o certificado e a sua chave privada não correspondem"));
+    EXPECT_EQ(TakeSnapshot(), before);
+    EXPECT_THAT(authority_.Requests(), IsEmpty());
+  });
+}
+
 }  // namespace
 }  // namespace zarvo::test

@@ -50,6 +50,8 @@ TEST_F(CTeNetworkFaults, AQueryOrALetterFailsWithItsReasonAndTheNextOneWorks) {
     EXPECT_THAT(SendLetter(key, sequence++), StartsWith("135|"));
     EXPECT_THAT(Damage(authorised, "CTe"), IsEmpty());
   }
+  // The query files the letters whose answers did not come, or came from elsewhere.
+  EXPECT_THAT(Call<CTe_Consultar>(key), StartsWith("100|"));
 
   for (const char* kind : {"other-protocol", "path-traversal"}) {
     SCOPED_TRACE(kind);
@@ -98,13 +100,22 @@ TEST_F(CTeNetworkFaults, AnAnswerAboutAnotherDocumentNamesTheKeyThatItHolds) {
 
 TEST_F(CTeNetworkFaults, ACTeThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSentAgain) {
   Authorise(Form::kRoad, 3);
+  // Whichever call authorised it, the CT-e's record is sound as that call left it.
+  const auto expect_sound_record = [&](const std::string& answer) {
+    ASSERT_THAT(answer, StartsWith("100|"));
+    const std::string record = Read(Files("CTe/Autorizados").back());
+    EXPECT_THAT(record, HasSubstr("<nProt>" + FieldsOf(answer).at(2) + "</nProt>"));
+    EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
+  };
   for (int number = 10; const NetworkFault& fault : SendingFaults()) {
     SCOPED_TRACE(fault.kind);
     Start();
     Fill(Form::kRoad, ++number);
     const Snapshot before = TakeSnapshot();
     Strike(authority_, fault, "cte.authorisation");
-    EXPECT_THAT(Call<CTe_Enviar>(number), AnswerTo(fault, StartsWith("100|")));
+    const std::string sent = Call<CTe_Enviar>(number);
+    EXPECT_THAT(sent, AnswerTo(fault, StartsWith("100|")));
+    if (!fault.failure) expect_sound_record(sent);
     EXPECT_THAT(Damage(before, "CTe"), IsEmpty());
     // What the authority holds is what lies on the disk.
     if (fault.done) {
@@ -112,12 +123,9 @@ TEST_F(CTeNetworkFaults, ACTeThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeS
                 LastSent(authority_, "cte.authorisation", "CTe"));
     }
 
-    const std::string next = fault.done ? Call<CTe_Consultar>("") : Call<CTe_Enviar>(number);
-    EXPECT_THAT(next, StartsWith("100|"));
-    const std::string record = Read(Files("CTe/Autorizados").back());
-    EXPECT_THAT(record, HasSubstr("<nProt>" + FieldsOf(next).at(2) + "</nProt>"));
-    EXPECT_EQ(ElementOf(record, "CTe"), LastSent(authority_, "cte.authorisation", "CTe"));
-    EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
+    expect_sound_record(fault.done ? Call<CTe_Consultar>("") : Call<CTe_Enviar>(number));
+    EXPECT_EQ(ElementOf(Read(Files("CTe/Autorizados").back()), "CTe"),
+              LastSent(authority_, "cte.authorisation", "CTe"));
     EXPECT_THAT(Damage(before, "CTe"), IsEmpty());
   }
 }

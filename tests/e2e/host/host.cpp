@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <iterator>
+#include <regex>
 #include <stdexcept>
 #include <utility>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/run_then.h"
 #include "base/text.h"
 #include "e2e/host/file_faults.h"
 #include "platform/files.h"
@@ -67,9 +70,17 @@ void Install(const Authority& authority, const std::string& working_folder) {
   }
 }
 
-/// The element that each family's protocol authorises, by the protocol's group.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kAuthorisedElements = {
-    {{"<protNFe", "infNFe"}, {"<protCTe", "infCte"}, {"<protMDFe", "infMDFe"}}};
+/// What each family's record holds: its protocol's group, the element that the protocol authorises, the names of the
+/// document element, and the key's element.
+struct RecordKind {
+  std::string_view protocol;
+  std::string_view element;
+  std::string_view documents;  ///< A pattern of the names.
+  std::string_view key;
+};
+constexpr std::array<RecordKind, 3> kRecordKinds = {{{"protNFe", "infNFe", "NFe", "chNFe"},
+                                                     {"protCTe", "infCte", "CTe|CTeOS|GTVe|CTeSimp", "chCTe"},
+                                                     {"protMDFe", "infMDFe", "MDFe", "chMDFe"}}};
 
 /// The text of the first `element` at or after `from`; empty when there is none.
 std::string_view TextOf(std::string_view xml, std::string_view element, std::size_t from = 0) {
@@ -90,6 +101,42 @@ std::string_view ProofIn(std::string_view text, std::string_view family, std::st
   const std::size_t end = text.find(closing, at);
   if (start == std::string_view::npos || end == std::string_view::npos) return {};
   return text.substr(start, end + closing.size() - start);
+}
+
+/// How many start tags of those names, with any prefix, the text holds.
+std::ptrdiff_t StartTags(const std::string& xml, std::string_view names) {
+  const std::regex tag(fmt::format(R"(<([A-Za-z0-9_]+:)?({})[\s/>])", names));
+  return std::distance(std::sregex_iterator(xml.begin(), xml.end(), tag), std::sregex_iterator());
+}
+
+/// What is wrong with a record in what the readers take from it: one document element and in it one signature, and
+/// beside it one protocol of the document's key and environment. A signature of the authority's on the protocol is
+/// the protocol's own.
+std::vector<std::string> Confusions(const std::string& record, const RecordKind& kind) {
+  std::vector<std::string> confusions;
+  const std::size_t protocol_at = record.find(fmt::format("<{}", kind.protocol));
+  const std::size_t protocol_end = record.find(fmt::format("</{}>", kind.protocol), protocol_at);
+  const std::string protocol = record.substr(protocol_at, protocol_end - protocol_at);
+  const std::string document = std::string(record).erase(protocol_at, protocol.size());
+  if (StartTags(record, kind.protocol) != 1) confusions.push_back("more than one protocol");
+  if (StartTags(document, kind.documents) != 1) confusions.push_back("more than one document element");
+  // The events that a file of the document with its events holds have signatures of their own.
+  std::smatch start;
+  const std::regex start_pattern(fmt::format(R"(<(([A-Za-z0-9_]+:)?({}))[\s>])", kind.documents));
+  std::string signed_document;
+  if (std::regex_search(document, start, start_pattern)) {
+    const auto begin = static_cast<std::size_t>(start.position(0));
+    const std::size_t end = document.find(fmt::format("</{}>", start[1].str()), begin);
+    signed_document = document.substr(begin, end == std::string::npos ? end : end - begin);
+  }
+  if (StartTags(signed_document, "Signature") != 1) confusions.push_back("more than one signature");
+  std::smatch id;
+  const std::regex id_pattern(fmt::format(R"(<{}[^>]*\sId\s*=\s*["'][A-Za-z]*([0-9A-Z]{{44}})["'])", kind.element));
+  const std::string key = std::regex_search(document, id, id_pattern) ? id[1].str() : "";
+  if (TextOf(protocol, kind.key) != key) confusions.push_back("the protocol is of another key");
+  if (TextOf(protocol, "tpAmb") != TextOf(document, "tpAmb"))
+    confusions.push_back("the protocol is of another environment");
+  return confusions;
 }
 
 }  // namespace
@@ -142,20 +189,26 @@ HostTest::HostTest(std::string_view library, Home home, std::string_view tax_id)
 void HostTest::TearDown() {
   for (const auto& [name, bytes] : TakeSnapshot()) {
     if (!Contains(name, "Autorizados/")) continue;
-    for (const auto& [protocol, element] : kAuthorisedElements) {
-      const std::size_t at = bytes.find(protocol);
+    for (const RecordKind& kind : kRecordKinds) {
+      const std::size_t at = bytes.find(fmt::format("<{}", kind.protocol));
       if (at == std::string::npos) continue;
       const std::string_view digVal = TextOf(bytes, "digVal", at);
       const std::string_view signed_digest = TextOf(bytes, "DigestValue");
-      EXPECT_EQ(authority_.SignatureError(bytes, element), "") << name << ": the signature does not hold";
+      EXPECT_EQ(authority_.SignatureError(bytes, kind.element), "") << name << ": the signature does not hold";
       EXPECT_FALSE(digVal.empty()) << name << ": the protocol gives no digest";
       EXPECT_EQ(digVal, signed_digest) << name << ": the protocol is about another document";
+      EXPECT_THAT(Confusions(bytes, kind), testing::IsEmpty()) << name;
       break;
     }
   }
 }
 
 void HostTest::Restart() { library_.emplace(library_name_, JoinPath(ProgramFolder(), "libraries")); }
+
+void HostTest::WithReplacedKey(const std::function<void(const std::string& serial)>& body) const {
+  const Authority::Certificate replaced = authority_.InstalledTaxpayer(taxpayer_.tax_id, "replaced-key");
+  RunThen([&] { body(replaced.serial); }, [&] { authority_.InstalledTaxpayer(taxpayer_.tax_id); });
+}
 
 std::string HostTest::Path(std::string_view name) const {
   std::string path = JoinPath(home_, name);

@@ -1,6 +1,7 @@
 // A host program as it is installed at a customer's: a library, its schemas, a certificate and a tax authority.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,8 +38,15 @@ class HostTest : public testing::Test {
   /// As if the host had been started again; the files and the authority's books stay.
   void Restart();
 
+  /// Runs `body` with the serial number of a certificate of the taxpayer's whose key is not the certificate's, as a
+  /// store whose key was replaced holds. Wine keeps every imported key in one container, where the last import replaces
+  /// the one before, so the taxpayer's own key is put back afterwards.
+  void WithReplacedKey(const std::function<void(const std::string& serial)>& body) const;
+
   /// Fails the test for every file below an Autorizados folder whose protocol is not about the document beside it: its
-  /// signature must hold by xmlsec1, and the digest that it signed must be the protocol's `digVal`.
+  /// signature must hold by xmlsec1, the digest that it signed must be the protocol's `digVal`, the file must hold one
+  /// document element with one signature and one protocol, and the protocol must have the document's key and
+  /// environment.
   void TearDown() override;
 
   // Names are relative to the home folder, with "/" between their parts.

@@ -22,6 +22,9 @@ inline const testing::Matcher<std::string> kNoAnswer = testing::HasSubstr("Erro 
 inline const testing::Matcher<std::string> kForeign =
     testing::HasSubstr("A resposta do webservice é de outro documento");
 inline const testing::Matcher<std::string> kOtherDigest = testing::HasSubstr("DigestValue do documento ");
+inline const testing::Matcher<std::string> kWithoutNumber = testing::HasSubstr("não tem número (nProt)");
+inline const testing::Matcher<std::string> kOtherEnvironment =
+    testing::HasSubstr("A resposta do webservice é de outro ambiente: tpAmb ");
 /// A query of a document of `key` that is not the one that the authority authorised: the answer says so, and what has
 /// become of that one.
 inline testing::Matcher<std::string> NotTheAuthorised(const std::string& key) {
@@ -48,16 +51,19 @@ inline const std::vector<NetworkFault> kNetworkFaults = {
     {"soap-fault", testing::HasSubstr(kFaultText)},
     {"html", kNoAnswer},
     {"encoded-bomb", kNoAnswer},
+    {"other-environment", kOtherEnvironment, true},
 };
 
 /// Those and the ones that strike a document's sending: a hang until the time-out, and answers that show the
-/// protocol of another document or of other bytes, or names that climb out of their folder.
+/// protocol of another document or of other bytes, a key that climbs out of its folder, which is another key, or an
+/// authorisation without its number.
 inline std::vector<NetworkFault> SendingFaults() {
   std::vector<NetworkFault> faults = kNetworkFaults;
   faults.insert(faults.end(), {{"hang", kTimedOut},
                                {"other-protocol", kForeign, true},
                                {"wrong-digest", kOtherDigest, true},
-                               {"path-traversal", std::nullopt, true}});
+                               {"path-traversal", kForeign, true},
+                               {"no-protocol-number", kWithoutNumber, true}});
   return faults;
 }
 

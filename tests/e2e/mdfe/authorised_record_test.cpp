@@ -123,6 +123,35 @@ TEST_F(MDFeAuthorisedRecord, AManifestChangedAfterItsAuthorisationIsAnsweredAsAN
   EXPECT_THAT(FieldsOf(Call<MDFe_DadosRetorno>()), ElementsAre("0", "", "", _, protocol[4], ""));
 }
 
+TEST_F(MDFeAuthorisedRecord, AForgeryAheadOfTheManifestOrASecondSignatureMakesNoRecord) {
+  const std::string key = Authorise(1)[4];
+  const std::string record = Record();
+  const std::size_t begin = record.find("<MDFe ");
+  const std::string forged =
+      ReplaceAll(record.substr(begin, record.find("</MDFe>") + 7 - begin), kValue, kLoweredValue);
+  // Where a reader that looks for the first manifest, or the first signature, anywhere, would find the wrong one.
+  const std::string ahead = std::string(record).insert(begin, "<foo>" + forged + "</foo>");
+  const std::string two_signatures = std::string(record).insert(
+      record.find("<Signature"), R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo/></Signature>)");
+
+  // Beside the record, the host gets the record, which stays as it is.
+  for (const std::string& copy : {ahead, two_signatures}) {
+    ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), copy), "OK");
+    EXPECT_THAT(Call<MDFe_Consulta>(""), EndsWith("|OK"));
+    EXPECT_THAT(Call<MDFe_RetornarXML>(), AllOf(HasSubstr(kValue), Not(HasSubstr(kLoweredValue)),
+                                                HasSubstr("<protMDFe"), Not(HasSubstr("<SignedInfo/>"))));
+    EXPECT_EQ(Record(), record);
+  }
+
+  // Without it, neither is filed.
+  platform::RemoveFile(Path(FileNamed(kRecords, key + "-mdfe.xml")));
+  for (const std::string& copy : {ahead, two_signatures}) {
+    ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), copy), "OK");
+    EXPECT_THAT(Call<MDFe_Consulta>(""), NotTheAuthorised(key));
+    EXPECT_EQ(FileNamed(kRecords, key + "-mdfe.xml"), "");
+  }
+}
+
 TEST_F(MDFeAuthorisedRecord, TheManifestWithItsEventsIsFiledOnlyFromTheAuthorisedManifest) {
   const std::vector<std::string> protocol = Authorise(1);
   const std::string& key = protocol[4];

@@ -145,6 +145,17 @@ TEST_F(MDFeIssuing, AForgeryBesideATrueCopyOfTheRecordReplacesNothing) {
   }
 }
 
+TEST_F(MDFeIssuing, AManifestSignedByAKeyThatIsNotTheCertificatesIsNeitherSavedNorSent) {
+  WithReplacedKey([&](const std::string& serial) {
+    ASSERT_EQ(Call<MDFe_Init>(serial, "SP", nullptr, 2), "OK");
+    Fill(1);
+    const Snapshot before = TakeSnapshot();
+    EXPECT_THAT(Call<MDFe_Enviar>(), HasSubstr("o certificado e a sua chave privada não correspondem"));
+    EXPECT_EQ(TakeSnapshot(), before);
+    EXPECT_THAT(authority_.Requests(), IsEmpty());
+  });
+}
+
 TEST_F(MDFeIssuing, AnotherIsCancelledAndQueriedTwiceInARow) {
   const std::vector<std::string> protocol = Authorise(3);
   const std::string& key = protocol[4];

@@ -95,6 +95,14 @@ TEST_F(MDFeNetworkFaults, TheCurrentManifestKeepsItsRecordAgainstAnAnswerAboutAn
 
 TEST_F(MDFeNetworkFaults, AManifestThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSentAgain) {
   Authorise(3);
+  // Whichever call authorised it, the manifest's record is sound as that call left it.
+  const auto expect_sound_record = [&] {
+    const std::vector<std::string> protocol = FieldsOf(Call<MDFe_DadosRetorno>());
+    EXPECT_EQ(protocol.at(0), "100");
+    const std::string record = Read(Files("MDFe/Autorizados").back());
+    EXPECT_THAT(record, HasSubstr("<nProt>" + protocol.at(2) + "</nProt>"));
+    EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
+  };
   for (int number = 10; const NetworkFault& fault : SendingFaults()) {
     SCOPED_TRACE(fault.kind);
     Start();
@@ -102,6 +110,7 @@ TEST_F(MDFeNetworkFaults, AManifestThatTheAuthorityHasSeenIsRecoveredAndAnyOther
     const Snapshot before = TakeSnapshot();
     Strike(authority_, fault, "mdfe.authorisation");
     EXPECT_THAT(Call<MDFe_Enviar>(), AnswerTo(fault, "OK"));
+    if (!fault.failure) expect_sound_record();
     EXPECT_THAT(Damage(before, "MDFe"), IsEmpty());
     // What the authority holds is what lies on the disk.
     if (fault.done) {
@@ -114,12 +123,9 @@ TEST_F(MDFeNetworkFaults, AManifestThatTheAuthorityHasSeenIsRecoveredAndAnyOther
     } else {
       EXPECT_EQ(Call<MDFe_Enviar>(), "OK");
     }
-    const std::vector<std::string> protocol = FieldsOf(Call<MDFe_DadosRetorno>());
-    EXPECT_EQ(protocol.at(0), "100");
-    const std::string record = Read(Files("MDFe/Autorizados").back());
-    EXPECT_THAT(record, HasSubstr("<nProt>" + protocol.at(2) + "</nProt>"));
-    EXPECT_EQ(ElementOf(record, "MDFe"), LastSent(authority_, "mdfe.authorisation", "MDFe"));
-    EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
+    expect_sound_record();
+    EXPECT_EQ(ElementOf(Read(Files("MDFe/Autorizados").back()), "MDFe"),
+              LastSent(authority_, "mdfe.authorisation", "MDFe"));
     EXPECT_THAT(Damage(before, "MDFe"), IsEmpty());
   }
 }

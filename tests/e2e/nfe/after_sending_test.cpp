@@ -284,7 +284,8 @@ TEST_F(AfterSending, TheEventsOfATaxpayerAreDownloadedAndSavedAsItsNotesAre) {
     if (Contains(row, "|110111|")) events.push_back(row);
   }
   const std::string described =
-      key + "\\|" + cnpj_ + "\\|\\|\\|\\|[0-9]+\\|[0-9]{2}/[0-9]{2}/[0-9]{4}\\|\\|\\|110111\\|Cancelamento registrado\\|1";
+      key + "\\|" + cnpj_ +
+      "\\|\\|\\|\\|[0-9]+\\|[0-9]{2}/[0-9]{2}/[0-9]{4}\\|\\|\\|110111\\|Cancelamento registrado\\|1";
   EXPECT_THAT(events, ElementsAre(MatchesPattern(described), MatchesPattern(described)));
   EXPECT_THAT(Files("NFe"), AllOf(testing::Contains(testing::EndsWith("110111" + key + "01-resEventoNFe.xml")),
                                   testing::Contains(testing::EndsWith("110111" + key + "01-procEventoNFe.xml"))));

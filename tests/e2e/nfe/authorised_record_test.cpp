@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/code_page.h"
 #include "base/text.h"
 #include "e2e/host/network_faults.h"
 #include "e2e/nfe/nfe_host.h"
@@ -27,6 +28,7 @@ using testing::StartsWith;
 constexpr std::string_view kTotal = "<vNF>100.00</vNF>";
 constexpr std::string_view kLowered = "<vNF>1.00</vNF>";
 constexpr std::string_view kRecords = "NFe/Autorizados";
+constexpr std::string_view kDeclaration = R"(<?xml version="1.0" encoding="UTF-8"?>)";
 
 class AuthorisedRecord : public NFeHost {
  protected:
@@ -41,7 +43,21 @@ class AuthorisedRecord : public NFeHost {
   static std::string NoteOf(const std::string& record) {
     const std::size_t begin = record.find("<NFe ");
     const std::size_t end = record.find("</NFe>") + 6;
-    return R"(<?xml version="1.0" encoding="UTF-8"?>)" + record.substr(begin, end - begin);
+    return std::string(kDeclaration) + record.substr(begin, end - begin);
+  }
+
+  /// The record with a changed copy of its note ahead of the note, where a reader that looks for the first one anywhere
+  /// would find it.
+  static std::string WithForgeryAhead(const std::string& record) {
+    const std::string forged = Altered(NoteOf(record).substr(kDeclaration.size()), kTotal, kLowered);
+    std::string text = record;
+    return text.insert(text.find('>', text.find("<nfeProc")) + 1, "<foo>" + forged + "</foo>");
+  }
+
+  /// The text with an empty signature ahead of its own, which a reader that takes the first one would read.
+  static std::string WithSecondSignature(std::string text) {
+    return text.insert(text.find("<Signature"),
+                       R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo/></Signature>)");
   }
 
   /// How ConsultarXMLNFe answers for a copy of `key` that is not the authorised note.
@@ -54,8 +70,9 @@ TEST_F(AuthorisedRecord, AChangedCopyIsRefusedAndFiledNowhere) {
   const std::string key = Authorise(Model::kNFe, 1);
   const std::string protocol = Retorno()[2];
   const std::string record = RecordOf(key);
-  const std::vector<std::string> copies = {Altered(NoteOf(record), kTotal, kLowered),
-                                           Altered(record, kTotal, kLowered)};
+  const std::vector<std::string> copies = {Altered(NoteOf(record), kTotal, kLowered), Altered(record, kTotal, kLowered),
+                                           WithForgeryAhead(record), WithSecondSignature(record),
+                                           WithSecondSignature(NoteOf(record))};
 
   // Beside the record, the answer is the record, which stays as it is.
   for (const std::string& copy : copies) {
@@ -79,6 +96,29 @@ TEST_F(AuthorisedRecord, AChangedCopyIsRefusedAndFiledNowhere) {
   Start();
   EXPECT_THAT(Call<ConsultarXMLNFe>(NoteOf(record)), StartsWith("100*|*" + protocol + "*|*"));
   EXPECT_EQ(RecordOf(key), record);
+}
+
+TEST_F(AuthorisedRecord, ARecordAsOtherProgramsWriteItIsTheAuthorisedNote) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string protocol = Retorno()[2];
+  const std::string record = RecordOf(key);
+  const std::string record_file = Path(FileNamed(kRecords, key + "-nfe.xml"));
+  // Lines and indentation between the groups, which the signature does not cover; the note's own text in Latin-1.
+  std::string indented = record;
+  for (const auto& [from, to] :
+       {std::pair{"<NFe ", "\r\n  <NFe "}, std::pair{"<protNFe", "\r\n  <protNFe"},
+        std::pair{"<infProt", "\r\n    <infProt"}, std::pair{"</nfeProc>", "\r\n</nfeProc>\r\n"}}) {
+    indented = Altered(indented, from, to);
+  }
+  const std::string latin1 = ToWindows1252(Altered(record, R"(encoding="UTF-8")", R"(encoding="ISO-8859-1")"));
+  ASSERT_THAT(latin1, Not(HasSubstr("ã")));
+
+  for (const std::string& written : {indented, latin1}) {
+    platform::RemoveFile(record_file);
+    Start();
+    EXPECT_THAT(Call<ConsultarXMLNFe>(written), StartsWith("100*|*" + protocol + "*|*"));
+    EXPECT_EQ(Flaws(RecordOf(key), "NFe/procNFe_v4.00.xsd", "infNFe"), "");
+  }
 }
 
 TEST_F(AuthorisedRecord, ANoteChangedAfterItsAuthorisationIsANewUnsignedOne) {

@@ -1,7 +1,9 @@
 // What a shop's program meets when the network or the authority fails it: each call fails by its own layout and says
 // why, the records on disk stay as they were, and the next call works. A note that the authority authorised all the
 // same is recovered by the query.
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -65,15 +67,26 @@ TEST_F(NetworkFaults, EachCallFailsByItsLayoutAndTheNextOneWorks) {
        StartsWith("OK|"), "ER|"},
   };
 
+  const auto records = [&] {
+    std::vector<std::string> names;
+    for (const char* folder : {"NFe/Autorizados", "NFe/Eventos", "NFe/Inutilizados"}) {
+      std::ranges::copy(Files(folder), std::back_inserter(names));
+    }
+    return names;
+  };
+
   for (const Export& e : exports) {
     for (const NetworkFault& fault : kNetworkFaults) {
       SCOPED_TRACE(std::string(e.name) + ", " + fault.kind);
       const Snapshot before = TakeSnapshot();
+      const std::vector<std::string> records_before = records();
       Strike(authority_, fault, e.service);
       const std::string answer = e.call();
       EXPECT_THAT(answer, AnswerTo(fault, e.succeeded));
       if (fault.failure) {
         EXPECT_THAT(answer, StartsWith(e.failed));
+        // Nothing of an answer that the call refused becomes a record.
+        EXPECT_EQ(records(), records_before);
       }
       EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
       EXPECT_THAT(e.call(), e.succeeded);
@@ -120,10 +133,19 @@ TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSen
   // By receipt, the note is authorised when the batch is received, whatever befalls the query of its receipt; a
   // receipt that climbs out of its folder names no file.
   std::vector<NetworkFault> by_receipt = kNetworkFaults;
-  by_receipt.insert(by_receipt.end(),
-                    {{"other-protocol", kForeign}, {"wrong-digest", kOtherDigest}, {"path-traversal", std::nullopt}});
+  by_receipt.insert(by_receipt.end(), {{"other-protocol", kForeign},
+                                       {"wrong-digest", kOtherDigest},
+                                       {"path-traversal", kForeign},
+                                       {"no-protocol-number", kWithoutNumber}});
   for (NetworkFault& fault : by_receipt) fault.done = true;
   const std::pair<ZarvoFlag, std::vector<NetworkFault>> ways[] = {{0, SendingFaults()}, {1, by_receipt}};
+  // Whichever call authorised it, the note's record is sound as that call left it.
+  const auto expect_sound_record = [&](const std::string& key) {
+    EXPECT_EQ(Retorno()[0], "100");
+    const std::string record = RecordOf(key);
+    EXPECT_THAT(record, HasSubstr("<nProt>" + Retorno()[2] + "</nProt>"));
+    EXPECT_EQ(Flaws(record, "NFe/procNFe_v4.00.xsd", "infNFe"), "");
+  };
 
   for (int number = 10; const auto& [asynchronous, faults] : ways) {
     for (const NetworkFault& fault : faults) {
@@ -144,6 +166,7 @@ TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSen
         }
       } else {
         EXPECT_EQ(sent, 1) << Call<GetUltimoErro>();
+        expect_sound_record(key);
       }
       EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
 
@@ -152,11 +175,8 @@ TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSen
       } else {
         EXPECT_EQ(Call<Enviar>(number, 0, 0), 1) << Call<GetUltimoErro>();
       }
-      EXPECT_EQ(Retorno()[0], "100");
-      const std::string record = RecordOf(key);
-      EXPECT_THAT(record, HasSubstr("<nProt>" + Retorno()[2] + "</nProt>"));
-      EXPECT_EQ(ElementOf(record, "NFe"), LastSent(authority_, "nfe.authorisation", "NFe"));
-      EXPECT_EQ(Flaws(record, "NFe/procNFe_v4.00.xsd", "infNFe"), "");
+      expect_sound_record(key);
+      EXPECT_EQ(ElementOf(RecordOf(key), "NFe"), LastSent(authority_, "nfe.authorisation", "NFe"));
       EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
     }
   }

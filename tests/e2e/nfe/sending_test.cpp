@@ -169,5 +169,20 @@ TEST_F(Sending, AQueryRecoversANoteWhoseAnswerWasLost) {
   }
 }
 
+TEST_F(Sending, ANoteSignedByAKeyThatIsNotTheCertificatesIsNeitherSavedNorSent) {
+  WithReplacedKey([&](const std::string& serial) {
+    ASSERT_EQ(Call<Inicializar>(serial, "SP", nullptr, 2, 2, kIdCSC, kCSC), 1) << Call<GetUltimoErro>();
+    Fill(Model::kNFe, 1);
+    const Snapshot before = TakeSnapshot();
+    constexpr std::string_view kMismatch = "o certificado e a sua chave privada não correspondem";
+    EXPECT_EQ(Call<Assinar>(), 0);
+    EXPECT_THAT(Call<GetUltimoErro>(), HasSubstr(kMismatch));
+    EXPECT_EQ(Call<Enviar>(1, 0, 0), 0);
+    EXPECT_THAT(Call<GetUltimoErro>(), HasSubstr(kMismatch));
+    EXPECT_THAT(Services(), Not(testing::Contains("nfe.authorisation")));
+    EXPECT_EQ(TakeSnapshot(), before);
+  });
+}
+
 }  // namespace
 }  // namespace zarvo::test
