@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "e2e/cte/cte_host.h"
+#include "e2e/host/message_windows.h"
 
 namespace zarvo::test {
 namespace {
@@ -143,7 +144,10 @@ TEST_F(CTeIssuing, ACancellationWhoseAnswerIsLostIsFiledWithItsCTeByTheQuery) {
   const std::vector<std::string> protocol = Authorise(Form::kRoad, 16);
   const std::string& key = protocol[4];
   authority_.Script({.kind = "drop-before-answer", .service = "cte.event"});
-  EXPECT_THAT(Call<CTe_Cancelar>("Carga extraviada na estrada", key, protocol[2], cnpj_), Not(StartsWith("135|")));
+  // The failure is also shown in a message window, which must be closed.
+  std::string cancelled;
+  MessagesShownBy([&] { cancelled = Call<CTe_Cancelar>("Carga extraviada na estrada", key, protocol[2], cnpj_); });
+  EXPECT_THAT(cancelled, Not(StartsWith("135|")));
 
   EXPECT_THAT(Call<CTe_Consultar>(key), StartsWith("101|"));
   ASSERT_NE(FileNamed("CTe/Autorizados", key + "-CTeDFe.xml"), "");
