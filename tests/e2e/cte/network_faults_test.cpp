@@ -168,6 +168,22 @@ TEST_F(CTeNetworkFaults, ACTeSentAndUnansweredStaysOnTheDiskUntilItsSituationIsK
   EXPECT_THAT(Call<CTe_GetXML>(), Not(HasSubstr(key)));
 }
 
+TEST_F(CTeNetworkFaults, AProtocolThatHoldsTheKeyWithBlanksIsNotFiled) {
+  Start();
+  Fill(Form::kRoad, 9);
+  authority_.Script({.kind = "replace",
+                     .service = "cte.authorisation",
+                     .pattern = "<chCTe>([0-9]{44})</chCTe>",
+                     .body = "<chCTe> \\1 </chCTe>"});
+  EXPECT_THAT(Call<CTe_Enviar>(9), Not(StartsWith("100|")));
+  EXPECT_THAT(Record(), Not(HasSubstr("<protCTe")));
+  EXPECT_THAT(Call<CTe_Consultar>(""), StartsWith("100|"));
+  const std::string record = Record();
+  const std::string key = authority_.Documents("CTe").back().key;
+  EXPECT_THAT(record, HasSubstr("<chCTe>" + key + "</chCTe>"));
+  EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
+}
+
 TEST_F(CTeNetworkFaults, AForgedSentMarkNamesNoFileOutsideTheDocuments) {
   // The mark that a send leaves is read back from the disk: what it names outside the documents' folder is neither
   // read nor written, whatever its file is called.
