@@ -176,6 +176,7 @@ TEST_F(CTeIssuing, ACTeOfAContingencyIsAskedForAndCancelledWhereItWasAuthorisedA
   EXPECT_THAT(paths, ElementsAre(HasSubstr("cte.authorisation /SVC-RS/H/"), HasSubstr("cte.situation /SVC-RS/H/"),
                                  HasSubstr("cte.event /UF/H/"), HasSubstr("cte.event /SVC-RS/H/")));
   EXPECT_TRUE(authority_.Documents("CTe").at(0).cancelled);
+  ExpectEveryRegisteredEventKept("CTe");
 }
 
 TEST_F(CTeIssuing, ACTeInTheContingencyOfSVCSPGoesThereAsSuch) {

@@ -92,6 +92,7 @@ TEST_F(NetworkFaults, EachCallFailsByItsLayoutAndTheNextOneWorks) {
       EXPECT_THAT(e.call(), e.succeeded);
     }
   }
+  ExpectEveryRegisteredEventKept("NFe");
 }
 
 TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
