@@ -62,8 +62,9 @@ struct TRetInfEvento {
   DateTime dhRegEvento;
   std::string nProt;
   std::vector<std::string> chNFePend;
-  std::string XML;          ///< The result's element as read; a service replaces it by the processed event.
-  std::string NomeArquivo;  ///< Where the processed event was saved.
+  std::string XML;             ///< The result's element as read; a service replaces it by the processed event.
+  std::string NomeArquivo;     ///< Where the processed event was saved.
+  std::string filing_failure;  ///< Why the processed event could not be filed with its document; empty when it was.
 };
 
 /// How a family names an event type.

@@ -134,8 +134,10 @@ Document* Documents::LoadSent(std::string_view key) {
   const TArquivosConf& files = owner_.Configuracoes.Arquivos;
   const std::string name = digits + std::string(owner_.Traits().file_suffix);
   const std::string path = SentFile(files.PathSalvar(), name);
-  // Only a document file of that key, among the documents, whatever the mark says.
-  const bool among_documents = files.PathDocumento.empty() || path.starts_with(files.PathDocumento);
+  // Only a document file of that key, among the documents, whatever the mark says. Without a folder of their own, the
+  // documents are filed below that of the saved files.
+  const std::string documents = files.PathDocumento.empty() ? files.PathSalvar() : files.PathDocumento;
+  const bool among_documents = !documents.empty() && path.starts_with(documents);
   if (platform::FileNameOf(path) != name || !among_documents || !platform::FileExists(path)) return nullptr;
   const std::size_t first = Count();
   LoadFromFile(path);

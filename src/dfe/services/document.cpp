@@ -54,8 +54,11 @@ bool IsSoundRecord(std::string_view xml, const Family& family, std::string_view 
         !ReadProtocol(protocols.front(), family.name, joined)) {
       return false;
     }
-    return std::tie(joined.chDFe, joined.tpAmb, joined.nProt, joined.digVal, joined.cStat) ==
-           std::tie(judged.chDFe, judged.tpAmb, judged.nProt, judged.digVal, judged.cStat);
+    // The reader trims the key, and the record's schema does not: the protocol must hold it exactly.
+    const TZUZeXmlNode written_key = protocols.front().Find("infProt").Find(fmt::format("ch{}", family.name));
+    return written_key.Content() == key &&
+           std::tie(joined.chDFe, joined.tpAmb, joined.nProt, joined.digVal, joined.cStat) ==
+               std::tie(judged.chDFe, judged.tpAmb, judged.nProt, judged.digVal, judged.cStat);
   } catch (const EZUZeXmlException&) {
     return false;
   }

@@ -174,6 +174,8 @@ void EventService::Conclude(const EventView& event, std::string_view signed_even
     FileEventProofs(Owner(), key, {&result.XML, 1}, Owner().AllDocuments().Find(key),
                     {.document = Owner().ConfiguredVersion().ToString(), .events = VersaoServico});
   } catch (const std::exception& failure) {
+    // The answer of an export that tells of one event only must then hand the others' proofs back.
+    event.result.filing_failure = result.filing_failure = failure.what();
     Owner().FazerLog(std::string("ERRO: ") + failure.what());
   }
 

@@ -75,7 +75,10 @@ std::string SentMark(std::string_view path, std::string_view DigestValue) {
 std::string SentFile(std::string_view folder, std::string_view name) {
   const std::string mark = SentMarkOf(folder, name);
   if (!platform::FileExists(mark)) return {};
-  return UnescapeXml(RetornarConteudoEntre(platform::ReadFile(mark), "<arquivo>", "</arquivo>"));
+  const std::string path = UnescapeXml(RetornarConteudoEntre(platform::ReadFile(mark), "<arquivo>", "</arquivo>"));
+  // The mark is read from the disk, where anyone may have written it: a way that climbs out of a folder names nothing.
+  const std::string way = "/" + ReplaceAll(path, "\\", "/") + "/";
+  return Contains(way, "/../") ? std::string() : path;
 }
 
 bool AwaitsAnswer(std::string_view folder, std::string_view path, std::string_view xml) {

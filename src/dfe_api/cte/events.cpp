@@ -1,8 +1,12 @@
 // The exports that cancel a CT-e and that correct it by letter.
 
 #include <exception>
+#include <ranges>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include <fmt/core.h>
 
 #include "base/list_index.h"
 #include "base/run_then.h"
@@ -37,13 +41,34 @@ void PrintLetters(TZUZeCTe& component) {
   }
 }
 
-/// The answer about the first letter. When a later one fails, the failure's message follows the answer about the
-/// first, which is registered all the same; the letters that were not registered wait to be sent again.
+/// What the answer about the first letter cannot hold: each later letter that is registered and whose proof could not
+/// be filed with its CT-e, told of and followed by its proof, which would else reach the host nowhere.
+std::vector<std::string> UnfiledLetters(const std::vector<TRetInfEvento>& results) {
+  std::vector<std::string> fields;
+  for (const TRetInfEvento& result : results | std::views::drop(1)) {
+    if (result.filing_failure.empty() || !CTeComponent().Traits().events.registered.Has(result.cStat)) continue;
+    fields.push_back(fmt::format("A carta de correção {} foi registrada com o protocolo {}, mas não foi arquivada: {}",
+                                 result.nSeqEvento, result.nProt, result.filing_failure));
+    fields.push_back(result.XML);
+  }
+  return fields;
+}
+
+/// Joins `fields` to `answer`, each after a `|`.
+std::string Followed(std::string answer, const std::vector<std::string>& fields) {
+  for (const std::string& field : fields) answer += "|" + field;
+  return answer;
+}
+
+/// The answer about the first letter, followed by the proofs of later ones that could not be filed. When a later one
+/// fails, the failure's message follows the answer about the first, which is registered all the same; the letters that
+/// were not registered wait to be sent again.
 std::string SendLetters() {
   TZUZeCTe& component = CTeComponent();
   auto& letters = component.EventoCTe.Evento;
   const std::int64_t lot = ParseInt64(FormatDateTime("yymmddhhnn", platform::Now())).value_or(0);
 
+  const std::vector<TRetInfEvento>& results = component.WebServices.EnvEvento.EventoRetorno.retEvento;
   std::string answer;
   try {
     RunThen(
@@ -56,12 +81,11 @@ std::string SendLetters() {
           TheCTeState().letters_failed = !letters.empty();
         });
   } catch (const std::exception& failure) {
-    const std::vector<TRetInfEvento>& results = component.WebServices.EnvEvento.EventoRetorno.retEvento;
     const bool first_registered = !results.empty() && component.Traits().events.registered.Has(results.front().cStat);
     if (!first_registered) throw;
-    return Fields({EventFields(results.front()), failure.what()});
+    return Followed(Fields({EventFields(results.front()), failure.what()}), UnfiledLetters(results));
   }
-  return answer;
+  return Followed(answer, UnfiledLetters(results));
 }
 
 /// Runs `begin`, which adds a letter; when it fails, what goes on with that letter fails with its reason.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dfe/services/legal_record.h"
+#include "platform/files.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -33,6 +34,29 @@ TEST(LegalRecord, IsTheDocumentJoinedWithTheNumberOfTheAuthoritysProtocol) {
   for (const auto& c : cases) {
     EXPECT_EQ(HasProtocol(c.xml), c.protocol) << c.xml;
     EXPECT_EQ(IsLegalRecord(c.xml), c.record) << c.xml;
+  }
+}
+
+TEST(LegalRecord, ASentMarkNamesNoFileByAWayOutOfAFolder) {
+  const std::string folder = platform::JoinPath(platform::TemporaryFolder(), "zarvo-sent-mark-test");
+  platform::CreateFolders(folder);
+  const std::string name = "35260311222333000181570010000000071407182935-cte.xml";
+  const struct {
+    std::string named;
+    bool taken;
+  } cases[] = {
+      {"/srv/Docs/CTe/Autorizados/" + name, true},
+      {"C:\\Docs\\a..b\\" + name, true},
+      {"/srv/Docs/CTe/Autorizados/../../../etc/" + name, false},
+      {"C:\\Docs\\CTe\\..\\" + name, false},
+      {"../" + name, false},
+  };
+  for (const auto& c : cases) {
+    const std::string mark = SentMarkOf(folder, name);
+    platform::RemoveFile(mark);
+    platform::AppendToFile(mark, SentMark(c.named, "YSeqlHkUPCWeDgX7p2Z++bSxhcM="));
+    EXPECT_EQ(SentFile(folder, name), c.taken ? c.named : "") << c.named;
+    platform::RemoveFile(mark);
   }
 }
 

@@ -80,6 +80,7 @@ TEST_F(LetteredNFe, NotesOfBothModelsAreIssuedPrintedAndOneIsCancelled) {
   EXPECT_EQ(Flaws(proof, "NFe/procEventoNFe_v1.00.xsd", "infEvento"), "");
   EXPECT_THAT(proof, AllOf(HasSubstr("Id=\"ID110111" + sent[4] + "01\""), HasSubstr(kIssuerElement)));
   EXPECT_THAT(Call<ConsultarNFe>(sent[4]), testing::StartsWith("101|"));
+  ExpectEveryRegisteredEventKept("NFe");
 }
 
 class LetteredCTe : public CTeHost {
@@ -107,6 +108,7 @@ TEST_F(LetteredCTe, IsIssuedPrintedAndCancelled) {
   EXPECT_EQ(fields[0], "135") << fields[1];
   EXPECT_THAT(Flaws(fields[5], "CTe/procEventoCTe_v4.00.xsd", "infEvento"), IsEmpty());
   EXPECT_THAT(fields[5], AllOf(HasSubstr("Id=\"ID110111" + key + "001\""), HasSubstr(kIssuerElement)));
+  ExpectEveryRegisteredEventKept("CTe");
 }
 
 class LetteredMDFe : public MDFeHost {
@@ -134,6 +136,7 @@ TEST_F(LetteredMDFe, IsIssuedPrintedAndCancelled) {
   EXPECT_EQ(fields[0], "135") << fields[1];
   EXPECT_THAT(Flaws(fields[5], "MDFe/procEventoMDFe_v3.00.xsd", "infEvento"), IsEmpty());
   EXPECT_THAT(fields[5], AllOf(HasSubstr("Id=\"ID110111" + key + "01\""), HasSubstr(kIssuerElement)));
+  ExpectEveryRegisteredEventKept("MDFe");
 }
 
 }  // namespace

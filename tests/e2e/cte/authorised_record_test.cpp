@@ -139,6 +139,7 @@ TEST_F(CTeAuthorisedRecord, TheCTeWithItsEventsIsFiledOnlyFromTheAuthorisedCTe) 
   EXPECT_THAT(Call<CTe_Consultar>(""), NotTheAuthorised(key));
   EXPECT_EQ(Read(FileNamed(kRecords, name)), companion);
   EXPECT_EQ(FileNamed(kRecords, key + "-cte.xml"), "");
+  ExpectEveryRegisteredEventKept("CTe");
 }
 
 }  // namespace

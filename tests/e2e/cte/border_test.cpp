@@ -205,6 +205,7 @@ TEST_F(CTeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead
       {"CTe_Imprimir", [&] { return Call<CTe_Imprimir>(); }, Eq("Não foi possível ler o XML: O XML está vazio.")},
       {"CTe_ImprimirPdf", [&] { return Call<CTe_ImprimirPdf>(); }, Eq("Não foi possível ler o XML: O XML está vazio.")},
   });
+  ExpectEveryRegisteredEventKept("CTe");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // A disk that will not take the library's files: each export fails clearly, and loses nothing that was authorised.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "e2e/cte/cte_host.h"
@@ -51,6 +52,26 @@ TEST_F(CTeFileFaults, AVoidingWhoseProofCannotBeSavedStillGivesTheProof) {
   const std::vector<std::string> answer = voiding("70", "80");
   ASSERT_THAT(answer, SizeIs(7)) << answer[1];
   EXPECT_EQ(platform::ReadFile(answer[5]), answer[4]);
+}
+
+TEST_F(CTeFileFaults, LettersWhoseProofsCannotBeFiledAreAllAnswered) {
+  const std::vector<std::string> protocol = Authorise(Form::kRoad, 31);
+  const std::string& key = protocol[4];
+  std::string answer;
+  {
+    const BlockedFolder blocked(Path("CTe/Autorizados"));
+    for (int sequence : {1, 2}) {
+      ASSERT_EQ(Call<CTe_CrtCorrecao>(key, cnpj_, "10/03/2026 15:00:00", sequence, 2), "OK");
+      ASSERT_EQ(Call<CTe_CrtCorrecaoItem>("compl", "xObs", fmt::format("Observacao {}", sequence), 0), "OK");
+    }
+    answer = Call<CTe_CrtCorrecaoEnviar>();
+  }
+  ASSERT_THAT(authority_.Events("CTe"), SizeIs(2));
+  // The first letter is answered as always; the second, which has no file to wait in, follows with its proof.
+  EXPECT_THAT(FieldsOf(answer),
+              testing::ElementsAre("135", testing::_, testing::_, testing::_, key, HasSubstr("Observacao 1"),
+                                   HasSubstr(Native("CTe/Autorizados")), HasSubstr("Observacao 2")));
+  ExpectEveryRegisteredEventKept("CTe", {answer});
 }
 
 }  // namespace

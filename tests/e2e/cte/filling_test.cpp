@@ -132,6 +132,7 @@ TEST_F(CTeFilling, AFailedCancellationOrLetterIsNotSentAgainWithTheNext) {
   EXPECT_THAT(requests[before + 1].message, AllOf(HasSubstr("Terceira"), Not(HasSubstr("Segunda"))));
   // Registered letters leave the list: nothing is left to send.
   EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), HasSubstr("Nenhum Evento adicionado ao Lote"));
+  ExpectEveryRegisteredEventKept("CTe");
 }
 
 TEST_F(CTeFilling, WhatGoesOnWithALetterThatCouldNotBeginFailsForItsReason) {
@@ -156,6 +157,7 @@ TEST_F(CTeFilling, WhatGoesOnWithALetterThatCouldNotBeginFailsForItsReason) {
   ASSERT_THAT(answer, SizeIs(6)) << answer[0];
   EXPECT_EQ(answer[0], "135");
   EXPECT_THAT(answer[5], AllOf(HasSubstr("Entregar pela manha"), Not(HasSubstr("Perdida"))));
+  ExpectEveryRegisteredEventKept("CTe");
 }
 
 }  // namespace

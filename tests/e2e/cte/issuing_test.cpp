@@ -154,6 +154,24 @@ TEST_F(CTeIssuing, ACancellationWhoseAnswerIsLostIsFiledWithItsCTeByTheQuery) {
   ExpectEveryRegisteredEventKept("CTe");
 }
 
+TEST_F(CTeIssuing, ALetterWhoseAnswerIsLostIsFiledWithItsCTeByTheQuery) {
+  const std::vector<std::string> protocol = Authorise(Form::kRoad, 17);
+  const std::string& key = protocol[4];
+  for (int sequence : {1, 2}) {
+    ASSERT_EQ(Call<CTe_CrtCorrecao>(key, cnpj_, "10/03/2026 15:00:00", sequence, 2), "OK");
+    ASSERT_EQ(Call<CTe_CrtCorrecaoItem>("compl", "xObs", fmt::format("Observacao {}", sequence), 0), "OK");
+  }
+  authority_.Script({.kind = "drop-before-answer", .service = "cte.event", .skip = 1});
+  const std::string first = Call<CTe_CrtCorrecaoEnviar>();
+  // The first letter is answered; the failure of the second follows, and only the query finds its proof.
+  EXPECT_THAT(FieldsOf(first),
+              ElementsAre("135", testing::_, testing::_, testing::_, key, HasSubstr("Observacao 1"), Not(IsEmpty())));
+  ASSERT_THAT(authority_.Events("CTe"), SizeIs(2));
+
+  EXPECT_THAT(Call<CTe_Consultar>(key), StartsWith("100|"));
+  ExpectEveryRegisteredEventKept("CTe", {first});
+}
+
 TEST_F(CTeIssuing, ACTeOfAContingencyIsAskedForAndCancelledWhereItWasAuthorisedAndCorrectedAtItsState) {
   Start();
   Fill(Form::kRoad, 15, "12345678", false, "teSVCRS");
@@ -180,6 +198,7 @@ TEST_F(CTeIssuing, ACTeOfAContingencyIsAskedForAndCancelledWhereItWasAuthorisedA
   EXPECT_THAT(paths, ElementsAre(HasSubstr("cte.authorisation /SVC-RS/H/"), HasSubstr("cte.situation /SVC-RS/H/"),
                                  HasSubstr("cte.event /UF/H/"), HasSubstr("cte.event /SVC-RS/H/")));
   EXPECT_TRUE(authority_.Documents("CTe").at(0).cancelled);
+  ExpectEveryRegisteredEventKept("CTe");
 }
 
 TEST_F(CTeIssuing, ACTeInTheContingencyOfSVCSPGoesThereAsSuch) {

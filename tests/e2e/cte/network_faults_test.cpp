@@ -3,9 +3,11 @@
 // the same is recovered by the query.
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "e2e/cte/cte_host.h"
 #include "e2e/host/message_windows.h"
 #include "e2e/host/network_faults.h"
+#include "platform/files.h"
 
 namespace zarvo::test {
 namespace {
@@ -164,6 +166,51 @@ TEST_F(CTeNetworkFaults, ACTeSentAndUnansweredStaysOnTheDiskUntilItsSituationIsK
   EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
   // The host goes on with the CT-e that it started.
   EXPECT_THAT(Call<CTe_GetXML>(), Not(HasSubstr(key)));
+}
+
+TEST_F(CTeNetworkFaults, AProtocolThatHoldsTheKeyWithBlanksIsNotFiled) {
+  Start();
+  Fill(Form::kRoad, 9);
+  authority_.Script({.kind = "replace",
+                     .service = "cte.authorisation",
+                     .pattern = "<chCTe>([0-9]{44})</chCTe>",
+                     .body = "<chCTe> \\1 </chCTe>"});
+  EXPECT_THAT(Call<CTe_Enviar>(9), Not(StartsWith("100|")));
+  EXPECT_THAT(Record(), Not(HasSubstr("<protCTe")));
+  EXPECT_THAT(Call<CTe_Consultar>(""), StartsWith("100|"));
+  const std::string record = Record();
+  const std::string key = authority_.Documents("CTe").back().key;
+  EXPECT_THAT(record, HasSubstr("<chCTe>" + key + "</chCTe>"));
+  EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
+}
+
+TEST_F(CTeNetworkFaults, AForgedSentMarkNamesNoFileOutsideTheDocuments) {
+  // The mark that a send leaves is read back from the disk: what it names outside the documents' folder is neither
+  // read nor written, whatever its file is called.
+  Start();
+  Fill(Form::kRoad, 7);
+  authority_.Script({.kind = "drop-before-answer", .service = "cte.authorisation"});
+  ASSERT_THAT(Call<CTe_Enviar>(7), kDropped);
+  const std::string key = authority_.Documents("CTe").back().key;
+  const std::string signed_name = FileNamed("CTe/Autorizados", key + "-cte.xml");
+  const std::string unanswered = Read(signed_name);
+  const std::string mark = FileNamed("", key + "-cte-enviado.xml");
+  ASSERT_FALSE(mark.empty());
+  const std::string sent_mark = Read(mark);
+  const std::string folder = platform::FolderOf(RetornarConteudoEntre(sent_mark, "<arquivo>", "</arquivo>"));
+  for (const std::string& outside : {Path("Fora/" + key + "-cte.xml"), folder + "/../../../Fora/" + key + "-cte.xml"}) {
+    SCOPED_TRACE(outside);
+    platform::CreateFolders(platform::FolderOf(outside));
+    platform::RemoveFile(outside);
+    platform::AppendToFile(outside, unanswered);
+    platform::RemoveFile(Path(mark));
+    platform::AppendToFile(Path(mark),
+                           ReplaceAll(sent_mark, RetornarConteudoEntre(sent_mark, "<arquivo>", "</arquivo>"), outside));
+    Restart();
+    Start();
+    EXPECT_THAT(Call<CTe_Consultar>(key), StartsWith("100|"));
+    EXPECT_EQ(platform::ReadFile(outside), unanswered);
+  }
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ TEST_F(CTePrinting, AFailingPrintAfterTheAuthorisationLeavesItsAnswer) {
 
   EXPECT_THAT(Files("pdf"), ElementsAre("pdf/" + first[4] + "-cte.pdf"));
   EXPECT_EQ(previews_.Closed().size(), previews);
+  ExpectEveryRegisteredEventKept("CTe");
 }
 
 // Windows shows the preview, whose print button finds no printer here; Linux has no screen for it.

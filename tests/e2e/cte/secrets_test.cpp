@@ -38,6 +38,7 @@ TEST_F(CTeSecrets, AreNowhereAfterTheRun) {
   const std::vector<std::string_view> secrets{taxpayer_.password, kWrongPassword};
   EXPECT_THAT(Leaks(answers, secrets), IsEmpty());
   EXPECT_THAT(Leaks(authority_, {platform::ProgramFolder(), temporary.Path()}, secrets), IsEmpty());
+  ExpectEveryRegisteredEventKept("CTe");
 }
 
 }  // namespace

@@ -178,6 +178,7 @@ TEST_F(MDFeAuthorisedRecord, TheManifestWithItsEventsIsFiledOnlyFromTheAuthorise
   EXPECT_THAT(Call<MDFe_Consulta>(""), NotTheAuthorised(key));
   EXPECT_EQ(Read(FileNamed(kRecords, name)), companion);
   EXPECT_EQ(FileNamed(kRecords, key + "-mdfe.xml"), "");
+  ExpectEveryRegisteredEventKept("MDFe");
 }
 
 TEST_F(MDFeAuthorisedRecord, TheRecordStaysAgainstTheManifestSignedWithAnotherCertificate) {

@@ -184,6 +184,7 @@ TEST_F(MDFeIssuing, AnotherIsCancelledAndQueriedTwiceInARow) {
                                      HasSubstr("retConsSitMDFe"), StartsWith("<retConsSitMDFe"), "OK"));
   }
   EXPECT_THAT(Call<MDFe_infPercurso>("MG"), HasSubstr("Nenhum MDF-e ativo"));
+  ExpectEveryRegisteredEventKept("MDFe");
 }
 
 }  // namespace

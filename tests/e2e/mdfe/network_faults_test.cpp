@@ -149,5 +149,21 @@ TEST_F(MDFeNetworkFaults, AManifestSentAndUnansweredStaysOnTheDiskUntilItsSituat
   EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
 }
 
+TEST_F(MDFeNetworkFaults, AProtocolThatHoldsTheKeyWithBlanksIsNotFiled) {
+  Start();
+  Fill(6);
+  authority_.Script({.kind = "replace",
+                     .service = "mdfe.authorisation",
+                     .pattern = "<chMDFe>([0-9]{44})</chMDFe>",
+                     .body = "<chMDFe>\n\\1</chMDFe>"});
+  Call<MDFe_Enviar>();
+  EXPECT_THAT(Record(), Not(HasSubstr("<protMDFe")));
+  EXPECT_THAT(Call<MDFe_Consulta>(""), EndsWith(kAnswered));
+  const std::string record = Record();
+  const std::string key = authority_.Documents("MDFe").back().key;
+  EXPECT_THAT(record, HasSubstr("<chMDFe>" + key + "</chMDFe>"));
+  EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace zarvo::test

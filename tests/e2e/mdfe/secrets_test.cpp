@@ -36,6 +36,7 @@ TEST_F(MDFeSecrets, AreNowhereAfterTheRun) {
   const std::vector<std::string_view> secrets{taxpayer_.password, kWrongPassword};
   EXPECT_THAT(Leaks(answers, secrets), IsEmpty());
   EXPECT_THAT(Leaks(authority_, {platform::ProgramFolder(), temporary.Path()}, secrets), IsEmpty());
+  ExpectEveryRegisteredEventKept("MDFe");
 }
 
 }  // namespace

@@ -186,6 +186,7 @@ TEST_F(AfterSending, ANoteOfAContingencyIsAskedForAndCancelledWhereItWasAuthoris
     EXPECT_EQ(held[0].authoriser, c.authoriser);
     EXPECT_TRUE(held[0].cancelled);
   }
+  ExpectEveryRegisteredEventKept("NFe");
 }
 
 TEST_F(AfterSending, ACorrectionAndAManifestAreRegistered) {
@@ -289,6 +290,7 @@ TEST_F(AfterSending, TheEventsOfATaxpayerAreDownloadedAndSavedAsItsNotesAre) {
   EXPECT_THAT(events, ElementsAre(MatchesPattern(described), MatchesPattern(described)));
   EXPECT_THAT(Files("NFe"), AllOf(testing::Contains(testing::EndsWith("110111" + key + "01-resEventoNFe.xml")),
                                   testing::Contains(testing::EndsWith("110111" + key + "01-procEventoNFe.xml"))));
+  ExpectEveryRegisteredEventKept("NFe");
 }
 
 }  // namespace

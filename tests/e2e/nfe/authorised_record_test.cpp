@@ -216,6 +216,7 @@ TEST_F(AuthorisedRecord, TheNoteWithItsEventsIsFiledOnlyFromTheAuthorisedNote) {
     EXPECT_EQ(Read(companion_file), companion);
     EXPECT_EQ(FileNamed(kRecords, key + "-nfe.xml"), "");
   }
+  ExpectEveryRegisteredEventKept("NFe");
 }
 
 TEST_F(AuthorisedRecord, TheRecordStaysAgainstAnyOtherTextOfItsNoteAndAnswersTheQuery) {

@@ -167,6 +167,7 @@ TEST_F(Border, NullTextsAfterInicializarAreEmptyTexts) {
   EXPECT_THAT(Call<InutilizarNumeracao>(), MatchesPattern("ER\\|.*\\|\\|"));
   EXPECT_THAT(Call<RetornarDadosDFe>(), Not(testing::IsEmpty()));
   EXPECT_EQ(authority_.Requests().size(), 0U);
+  ExpectEveryRegisteredEventKept("NFe");
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ TEST_F(FileFaults, ACancellationWhoseProofCannotBeFiledStillGivesTheProof) {
   EXPECT_EQ(answer[3], "135");
   EXPECT_THAT(answer[6], HasSubstr("<nProt>" + answer[5] + "</nProt>"));
   EXPECT_EQ(Flaws(answer[6], "NFe/procEventoNFe_v1.00.xsd", "infEvento"), "");
+  ExpectEveryRegisteredEventKept("NFe", {answer[6]});
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ TEST_F(NetworkFaults, EachCallFailsByItsLayoutAndTheNextOneWorks) {
       EXPECT_THAT(e.call(), e.succeeded);
     }
   }
+  ExpectEveryRegisteredEventKept("NFe");
 }
 
 TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
@@ -179,6 +180,27 @@ TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSen
       EXPECT_EQ(ElementOf(RecordOf(key), "NFe"), LastSent(authority_, "nfe.authorisation", "NFe"));
       EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
     }
+  }
+}
+
+TEST_F(NetworkFaults, AProtocolThatHoldsTheKeyWithBlanksIsNotFiled) {
+  // The record's schema takes the key alone, as the note signed it; the query brings the record.
+  for (int number = 20; const char* key_as_held : {"<chNFe> \\1 </chNFe>", "<chNFe>\\1\r\n</chNFe>"}) {
+    SCOPED_TRACE(key_as_held);
+    Start();
+    Fill(Model::kNFe, number);
+    authority_.Script({.kind = "replace",
+                       .service = "nfe.authorisation",
+                       .pattern = "<chNFe>([0-9]{44})</chNFe>",
+                       .body = key_as_held});
+    EXPECT_EQ(Call<Enviar>(number++, 0, 0), 0);
+    const std::string key = Retorno()[4];
+    EXPECT_THAT(RecordOf(key), Not(HasSubstr("<protNFe")));
+
+    EXPECT_EQ(Call<ConsultarProcNFe>(), -1) << Call<GetUltimoErro>();
+    const std::string record = RecordOf(key);
+    EXPECT_THAT(record, HasSubstr("<chNFe>" + key + "</chNFe>"));
+    EXPECT_EQ(Flaws(record, "NFe/procNFe_v4.00.xsd", "infNFe"), "");
   }
 }
 

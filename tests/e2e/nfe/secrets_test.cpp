@@ -59,6 +59,7 @@ TEST_F(Secrets, AreNowhereAfterTheRun) {
   const std::vector<std::string_view> secrets{taxpayer_.password, kWrongPassword, kCSC, kCSRT};
   EXPECT_THAT(Leaks(texts_, secrets), IsEmpty());
   EXPECT_THAT(Leaks(authority_, {platform::ProgramFolder(), temporary.Path()}, secrets), IsEmpty());
+  ExpectEveryRegisteredEventKept("NFe");
 }
 
 }  // namespace
