@@ -1,7 +1,7 @@
 // The exports that cancel a CT-e and that correct it by letter.
 
 #include <exception>
-#include <ranges>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,7 +45,8 @@ void PrintLetters(TZUZeCTe& component) {
 /// be filed with its CT-e, told of and followed by its proof, which would else reach the host nowhere.
 std::vector<std::string> UnfiledLetters(const std::vector<TRetInfEvento>& results) {
   std::vector<std::string> fields;
-  for (const TRetInfEvento& result : results | std::views::drop(1)) {
+  if (results.empty()) return fields;
+  for (const TRetInfEvento& result : std::span(results).subspan(1)) {
     if (result.filing_failure.empty() || !CTeComponent().Traits().events.registered.Has(result.cStat)) continue;
     fields.push_back(fmt::format("A carta de correção {} foi registrada com o protocolo {}, mas não foi arquivada: {}",
                                  result.nSeqEvento, result.nProt, result.filing_failure));
