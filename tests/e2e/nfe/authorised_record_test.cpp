@@ -2,6 +2,7 @@
 // its authorisation, still shows the signature and may show the protocol, but is another note.
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -11,6 +12,7 @@
 #include "e2e/nfe/nfe_host.h"
 #include "platform/files.h"
 #include "support/authority_host.h"
+#include "support/wine.h"
 
 namespace zarvo::test {
 namespace {
@@ -224,19 +226,23 @@ TEST_F(AuthorisedRecord, TheRecordStaysAgainstAnyOtherTextOfItsNoteAndAnswersThe
   const std::string protocol = Retorno()[2];
   const std::string record = RecordOf(key);
 
-  // The note signed with another certificate of the issuer, whose digest is still the protocol's; and, for a host that
-  // does not compare digests, a changed copy signed again.
-  const Authority::Certificate other = authority_.Taxpayer("name-only");
-  InstallTaxpayer(other);
-  ASSERT_EQ(Call<Inicializar>(other.serial, "SP", nullptr, 2, 2, kIdCSC, kCSC), 1) << Call<GetUltimoErro>();
-  const std::string signed_by_another = Call<AssinarXML>(NoteOf(record));
-  ASSERT_THAT(signed_by_another, AllOf(HasSubstr("<Signature"), Not(HasSubstr("<protNFe"))));
-  ASSERT_NE(ElementOf(signed_by_another, "NFe"), ElementOf(record, "NFe"));
-  Start();
+  // For a host that does not compare digests, a changed copy signed again; and the note signed with another certificate
+  // of the issuer, whose digest is still the protocol's. Wine pairs every certificate of the holder with one key (see
+  // the MDF-e's test), so there the second certificate signs nothing.
   const std::string changed = Call<AssinarXML>(Altered(NoteOf(record), kTotal, kLowered));
   ASSERT_THAT(changed, HasSubstr(kLowered));
+  std::vector<std::pair<std::string, const char*>> copies = {{changed, "0"}};
+  if (!UnderWine()) {
+    const Authority::Certificate other = authority_.Taxpayer("name-only");
+    InstallTaxpayer(other);
+    ASSERT_EQ(Call<Inicializar>(other.serial, "SP", nullptr, 2, 2, kIdCSC, kCSC), 1) << Call<GetUltimoErro>();
+    const std::string signed_by_another = Call<AssinarXML>(NoteOf(record));
+    ASSERT_THAT(signed_by_another, AllOf(HasSubstr("<Signature"), Not(HasSubstr("<protNFe"))));
+    ASSERT_NE(ElementOf(signed_by_another, "NFe"), ElementOf(record, "NFe"));
+    copies.emplace_back(signed_by_another, "1");
+  }
 
-  for (const auto& [copy, digests] : {std::pair{signed_by_another, "1"}, std::pair{changed, "0"}}) {
+  for (const auto& [copy, digests] : copies) {
     SCOPED_TRACE(digests);
     Start();
     Call<InformarParametro>("ValidarDigest", digests);
