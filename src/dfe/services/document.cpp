@@ -204,12 +204,15 @@ void Document::MarkSent() {
   if (!files.Salvar || files.SalvarApenasProcessados || !signed_ || HasProtocol(xml_)) return;
   const std::string path = SignedFile();
   const std::string folder = files.PathSalvar();
+  const std::string mark = SentMarkOf(folder, path);
   std::vector<SentText> sent = SentTexts(folder, path);
   const std::string digest = Signature().DigestValue;
   if (sent.empty()) {
+    // A mark that lists nothing readable still says that something went out: what it meant is not written over.
+    if (platform::FileExists(mark)) return;
     const bool saved = platform::FileExists(path) && platform::ReadFile(path) == xml_;
     if (!saved && !Save(path)) return;
-    owner_.Gravar(SentMarkOf(folder, path), SentMark(path, digest));
+    owner_.Gravar(mark, SentMark(path, digest));
     return;
   }
   // The first text of the key that went out unanswered stays where it is; any other that goes out is what the
@@ -218,7 +221,7 @@ void Document::MarkSent() {
   const std::string copy = SentCopyOf(folder, path, sent.size() + 1);
   if (!owner_.Gravar(copy, xml_)) return;
   sent.push_back({copy, digest});
-  owner_.Gravar(SentMarkOf(folder, path), SentMark(sent));
+  owner_.Gravar(mark, SentMark(sent));
 }
 
 void Document::Sign(const DocumentSummary& summary) {
