@@ -1,6 +1,8 @@
 #include "dfe/services/document.h"
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -201,12 +203,25 @@ void Document::MarkSent() {
   const TArquivosConf& files = Settings().Arquivos;
   if (!files.Salvar || files.SalvarApenasProcessados || !signed_ || HasProtocol(xml_)) return;
   const std::string path = SignedFile();
-  // Once one text of the key has gone out unanswered, it is the one kept: another may go, but only from memory.
-  const std::string mark = SentMarkOf(files.PathSalvar(), path);
-  if (platform::FileExists(mark)) return;
-  const bool saved = platform::FileExists(path) && platform::ReadFile(path) == xml_;
-  if (!saved && !Save(path)) return;
-  owner_.Gravar(mark, SentMark(path, Signature().DigestValue));
+  const std::string folder = files.PathSalvar();
+  const std::string mark = SentMarkOf(folder, path);
+  std::vector<SentText> sent = SentTexts(folder, path);
+  const std::string digest = Signature().DigestValue;
+  if (sent.empty()) {
+    // A mark that lists nothing readable still says that something went out: what it meant is not written over.
+    if (platform::FileExists(mark)) return;
+    const bool saved = platform::FileExists(path) && platform::ReadFile(path) == xml_;
+    if (!saved && !Save(path)) return;
+    owner_.Gravar(mark, SentMark(path, digest));
+    return;
+  }
+  // The first text of the key that went out unanswered stays where it is; any other that goes out is what the
+  // authority may authorise instead, and is kept beside the mark until the key's situation is known.
+  if (std::ranges::any_of(sent, [&](const SentText& text) { return text.DigestValue == digest; })) return;
+  const std::string copy = SentCopyOf(folder, path, sent.size() + 1);
+  if (!owner_.Gravar(copy, xml_)) return;
+  sent.push_back({copy, digest});
+  owner_.Gravar(mark, SentMark(sent));
 }
 
 void Document::Sign(const DocumentSummary& summary) {
@@ -395,8 +410,15 @@ bool Document::TakeAuthorisedFile(const TProtDFe& protocol, bool ignore_case, bo
   const std::string key = NumID();
   std::string error;
   const std::string own_element = records_only ? DocumentElement(error) : std::string();
+  const std::string folder = Settings().Arquivos.PathSalvar();
+  const std::string signed_file = SignedFile();
+  // Each text is filed as the document's own file; a later text that went out, kept beside its mark, as the first.
+  std::vector<std::pair<std::string, std::string>> candidates{
+      {OwnFile(), OwnFile()}, {CalcularNomeArquivoCompleto(), CalcularNomeArquivoCompleto()}};
+  const std::vector<SentText> sent_texts = SentTexts(folder, signed_file);
+  for (std::size_t i = 1; i < sent_texts.size(); ++i) candidates.emplace_back(sent_texts[i].path, signed_file);
   std::optional<std::pair<std::string, std::string>> taken;
-  for (const std::string& path : {OwnFile(), CalcularNomeArquivoCompleto()}) {
+  for (const auto& [path, filed_as] : candidates) {
     if (path.empty() || !platform::FileExists(path)) continue;
     std::string text = platform::ReadFile(path);
     const std::string element = DocumentElement(text, error);
@@ -407,10 +429,10 @@ bool Document::TakeAuthorisedFile(const TProtDFe& protocol, bool ignore_case, bo
     }
     const bool record = IsSoundRecordText(text);
     // What went out, and is what the protocol names, is what the authority holds, whatever digests are compared.
-    const bool sent = !record && AwaitsAnswer(Settings().Arquivos.PathSalvar(), path, text) &&
-                      SameText(SignedDigestOf(text), protocol.digVal);
+    const bool sent =
+        !record && AwaitsAnswer(folder, filed_as, text) && SameText(SignedDigestOf(text), protocol.digVal);
     if (records_only && !record && !sent) continue;
-    if (!taken || record) taken.emplace(path, std::move(text));
+    if (!taken || record) taken.emplace(filed_as, std::move(text));
     if (record) break;
   }
   if (!taken) return false;
@@ -493,8 +515,8 @@ bool Document::Save(const std::string& path) {
     return false;
   }
   if (!owner_.Gravar(path, xml_)) return false;
-  // The document's situation is known: the mark has done its work.
-  if (awaited) platform::RemoveFile(SentMarkOf(folder, path));
+  // The document's situation is known: the mark has done its work, and so have the other texts that went out.
+  if (awaited) RemoveSentMark(folder, path);
   return true;
 }
 

@@ -67,25 +67,62 @@ std::string SentMarkOf(std::string_view folder, std::string_view path) {
 }
 
 std::string SentMark(std::string_view path, std::string_view DigestValue) {
-  return fmt::format(
-      R"(<?xml version="1.0" encoding="UTF-8"?><enviado><arquivo>{}</arquivo><DigestValue>{}</DigestValue></enviado>)",
-      EscapeXml(path), DigestValue);
+  return SentMark({{std::string(path), std::string(DigestValue)}});
+}
+
+std::string SentMark(const std::vector<SentText>& texts) {
+  std::string mark = R"(<?xml version="1.0" encoding="UTF-8"?><enviado>)";
+  for (const SentText& text : texts) {
+    mark += fmt::format("<arquivo>{}</arquivo><DigestValue>{}</DigestValue>", EscapeXml(text.path), text.DigestValue);
+  }
+  return mark + "</enviado>";
+}
+
+std::string SentCopyOf(std::string_view folder, std::string_view name, std::size_t number) {
+  const std::string mark = SentMarkOf(folder, name);
+  return fmt::format("{}-{}.xml", std::string_view(mark).substr(0, mark.size() - 4), number);
+}
+
+std::vector<SentText> SentTexts(std::string_view folder, std::string_view name) {
+  const std::string mark = SentMarkOf(folder, name);
+  if (!platform::FileExists(mark)) return {};
+  std::string_view listed = platform::ReadFile(mark);
+  std::vector<SentText> texts;
+  // A mark of a single text, as every mark was once, reads as any other.
+  for (std::size_t start = listed.find("<arquivo>"); start != listed.npos; start = listed.find("<arquivo>")) {
+    listed.remove_prefix(start);
+    const std::size_t end = listed.find("</DigestValue>");
+    if (end == listed.npos) break;
+    const std::string_view entry = listed.substr(0, end + std::string_view("</DigestValue>").size());
+    listed.remove_prefix(entry.size());
+    texts.push_back({UnescapeXml(RetornarConteudoEntre(entry, "<arquivo>", "</arquivo>")), SignedDigestOf(entry)});
+  }
+  // The mark is read from the disk, where anyone may have written it: a way that climbs out of a folder names nothing,
+  // and a later text lies only where it was written, beside the mark.
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::string way = "/" + ReplaceAll(texts[i].path, "\\", "/") + "/";
+    if (i == 0 ? Contains(way, "/../") : texts[i].path != SentCopyOf(folder, name, i + 1)) texts[i].path.clear();
+  }
+  return texts;
 }
 
 std::string SentFile(std::string_view folder, std::string_view name) {
-  const std::string mark = SentMarkOf(folder, name);
-  if (!platform::FileExists(mark)) return {};
-  const std::string path = UnescapeXml(RetornarConteudoEntre(platform::ReadFile(mark), "<arquivo>", "</arquivo>"));
-  // The mark is read from the disk, where anyone may have written it: a way that climbs out of a folder names nothing.
-  const std::string way = "/" + ReplaceAll(path, "\\", "/") + "/";
-  return Contains(way, "/../") ? std::string() : path;
+  const std::vector<SentText> texts = SentTexts(folder, name);
+  return texts.empty() ? std::string() : texts.front().path;
+}
+
+void RemoveSentMark(std::string_view folder, std::string_view name) {
+  const std::vector<SentText> texts = SentTexts(folder, name);
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    if (!texts[i].path.empty()) platform::RemoveFile(texts[i].path);
+  }
+  platform::RemoveFile(SentMarkOf(folder, name));
 }
 
 bool AwaitsAnswer(std::string_view folder, std::string_view path, std::string_view xml) {
-  const std::string mark = SentMarkOf(folder, path);
-  if (!platform::FileExists(mark)) return false;
   const std::string digest = SignedDigestOf(xml);
-  return !digest.empty() && SignedDigestOf(platform::ReadFile(mark)) == digest;
+  return !digest.empty() &&
+         std::ranges::any_of(SentTexts(folder, path), [&](const SentText& text) { return text.DigestValue == digest; });
 }
 
 }  // namespace zarvo::dfe

@@ -60,5 +60,43 @@ TEST(LegalRecord, ASentMarkNamesNoFileByAWayOutOfAFolder) {
   }
 }
 
+TEST(LegalRecord, ASentMarkListsEveryTextThatWentOutAndTakesOnlyItsOwnCopies) {
+  const std::string folder = platform::JoinPath(platform::TemporaryFolder(), "zarvo-sent-texts-test");
+  platform::CreateFolders(folder);
+  const std::string name = "35260311222333000181570010000000071407182935-cte.xml";
+  const std::string mark = SentMarkOf(folder, name);
+  const std::string first = "/srv/Docs/CTe/Autorizados/" + name;
+  const std::string second = SentCopyOf(folder, name, 2);
+  const std::string outside = platform::JoinPath(folder, "outside.xml");
+  EXPECT_EQ(platform::FileNameOf(second), "35260311222333000181570010000000071407182935-cte-enviado-2.xml");
+
+  // A mark as it was written before it could list more than one text reads as one of a single entry.
+  platform::RemoveFile(mark);
+  platform::AppendToFile(mark, R"(<?xml version="1.0" encoding="UTF-8"?><enviado><arquivo>)" + first +
+                                   "</arquivo><DigestValue>A=</DigestValue></enviado>");
+  ASSERT_EQ(SentTexts(folder, name).size(), 1U);
+  EXPECT_EQ(SentFile(folder, name), first);
+  EXPECT_TRUE(AwaitsAnswer(folder, name, "<DigestValue>A=</DigestValue>"));
+  EXPECT_FALSE(AwaitsAnswer(folder, name, "<DigestValue>B=</DigestValue>"));
+
+  // A later text lies only beside the mark, as the counter names it: one listed anywhere else names nothing.
+  for (const std::string& copy : {second, outside}) platform::AppendToFile(copy, "<CTe/>");
+  platform::RemoveFile(mark);
+  platform::AppendToFile(mark, SentMark({{first, "A="}, {second, "B="}, {outside, "C="}, {second, "D="}}));
+  const std::vector<SentText> texts = SentTexts(folder, name);
+  ASSERT_EQ(texts.size(), 4U);
+  EXPECT_EQ(texts[0].path, first);
+  EXPECT_EQ(texts[1].path, second);
+  EXPECT_EQ(texts[2].path, "");
+  EXPECT_EQ(texts[3].path, "");
+  EXPECT_TRUE(AwaitsAnswer(folder, name, "<DigestValue>B=</DigestValue>"));
+
+  RemoveSentMark(folder, name);
+  EXPECT_FALSE(platform::FileExists(mark));
+  EXPECT_FALSE(platform::FileExists(second));
+  EXPECT_TRUE(platform::FileExists(outside));
+  platform::RemoveFile(outside);
+}
+
 }  // namespace
 }  // namespace zarvo::dfe

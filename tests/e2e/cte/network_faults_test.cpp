@@ -184,6 +184,22 @@ TEST_F(CTeNetworkFaults, AProtocolThatHoldsTheKeyWithBlanksIsNotFiled) {
   EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
 }
 
+TEST_F(CTeNetworkFaults, ACorrectedCTeSentAfterAnUnreceivedOneIsNotLost) {
+  Start();
+  Fill(Form::kRoad, 8);
+  authority_.Script({.kind = "drop-before-processing", .service = "cte.authorisation"});
+  ASSERT_THAT(Call<CTe_Enviar>(8), kDropped);
+  ASSERT_EQ(Call<CTe_vPrest>(ZarvoCurrency{14'000'000}, ZarvoCurrency{14'000'000}), "OK");
+  authority_.Script({.kind = "drop-before-answer", .service = "cte.authorisation"});
+  ASSERT_THAT(Call<CTe_Enviar>(8), kDropped);
+  const std::string key = authority_.Documents("CTe").back().key;
+  Restart();
+  Start();
+  EXPECT_THAT(Call<CTe_Consultar>(key), StartsWith("100|"));
+  const std::string record = Read(FileNamed("CTe/Autorizados", key + "-cte.xml"));
+  EXPECT_EQ(ElementOf(record, "CTe"), LastSent(authority_, "cte.authorisation", "CTe"));
+}
+
 TEST_F(CTeNetworkFaults, AForgedSentMarkNamesNoFileOutsideTheDocuments) {
   // The mark that a send leaves is read back from the disk: what it names outside the documents' folder is neither
   // read nor written, whatever its file is called.

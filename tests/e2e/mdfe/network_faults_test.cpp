@@ -165,5 +165,29 @@ TEST_F(MDFeNetworkFaults, AProtocolThatHoldsTheKeyWithBlanksIsNotFiled) {
   EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
 }
 
+TEST_F(MDFeNetworkFaults, ACorrectedManifestSentAfterAnUnreceivedOneIsNotLost) {
+  Start();
+  Fill(7);
+  authority_.Script({.kind = "drop-before-processing", .service = "mdfe.authorisation"});
+  ASSERT_THAT(Call<MDFe_Enviar>(), kDropped);
+  const std::string first = Record();
+  ASSERT_EQ(Call<MDFe_tot>(1, 0, 0, 0, 0, "uKG", ZarvoCurrency{140'000'000}, ZarvoCurrency{12'505'000}), "OK");
+  authority_.Script({.kind = "drop-before-answer", .service = "mdfe.authorisation"});
+  ASSERT_THAT(Call<MDFe_Enviar>(), kDropped);
+  const std::string authorised = LastSent(authority_, "mdfe.authorisation", "MDFe");
+  ASSERT_NE(ElementOf(first, "MDFe"), authorised);
+  EXPECT_EQ(Record(), first);
+
+  // A host started again has only the first manifest at hand.
+  Restart();
+  Start();
+  ASSERT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), first), "OK");
+  EXPECT_THAT(Call<MDFe_Consulta>(""), EndsWith(kAnswered));
+  const std::string record = Record();
+  EXPECT_EQ(ElementOf(record, "MDFe"), authorised);
+  EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
+  EXPECT_THAT(Files(""), Not(testing::Contains(HasSubstr("-mdfe-enviado"))));
+}
+
 }  // namespace
 }  // namespace zarvo::test

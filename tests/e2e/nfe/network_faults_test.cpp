@@ -239,5 +239,40 @@ TEST_F(NetworkFaults, ANoteSentAndUnansweredStaysOnTheDiskUntilItsSituationIsKno
   }
 }
 
+TEST_F(NetworkFaults, ACorrectedNoteSentAfterAnUnreceivedOneIsNotLost) {
+  // The authority never got the first text, and authorised the second, whose answer was lost: the query records the
+  // second, in the same run or after a restart, from the first text that the host gives it.
+  for (int number = 30; const bool restarted : {false, true}) {
+    SCOPED_TRACE(restarted ? "after a restart" : "in the same run");
+    Start();
+    Fill(Model::kNFe, number);
+    authority_.Script({.kind = "drop-before-processing", .service = "nfe.authorisation"});
+    ASSERT_EQ(Call<Enviar>(number, 0, 0), 0);
+    const std::string key = Retorno()[4];
+    const std::string first = RecordOf(key);
+    ASSERT_EQ(Call<InfoAdc>("", "Entregue em duas caixas"), 1);
+    authority_.Script({.kind = "drop-before-answer", .service = "nfe.authorisation"});
+    ASSERT_EQ(Call<Enviar>(number++, 0, 0), 0);
+    ASSERT_EQ(authority_.Documents("NFe").back().key, key);
+    const std::string authorised = LastSent(authority_, "nfe.authorisation", "NFe");
+    ASSERT_NE(ElementOf(first, "NFe"), authorised);
+    EXPECT_EQ(RecordOf(key), first);
+
+    if (restarted) {
+      Restart();
+      Start();
+      EXPECT_THAT(Call<ConsultarXMLNFe>(first.c_str()), StartsWith("100*|*")) << Call<GetUltimoErro>();
+    } else {
+      EXPECT_EQ(Call<ConsultarProcNFe>(), -1) << Call<GetUltimoErro>();
+    }
+    const std::string record = RecordOf(key);
+    EXPECT_THAT(record, HasSubstr("<nProt>" + AuthorisedAs(authority_, "NFe", key) + "</nProt>"));
+    EXPECT_EQ(ElementOf(record, "NFe"), authorised);
+    EXPECT_EQ(Flaws(record, "NFe/procNFe_v4.00.xsd", "infNFe"), "");
+    // The key's situation is known: nothing that went out unanswered is kept for it any longer.
+    EXPECT_THAT(Files(""), Not(testing::Contains(HasSubstr(key + "-nfe-enviado"))));
+  }
+}
+
 }  // namespace
 }  // namespace zarvo::test
