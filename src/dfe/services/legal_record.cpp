@@ -86,7 +86,8 @@ std::string SentCopyOf(std::string_view folder, std::string_view name, std::size
 std::vector<SentText> SentTexts(std::string_view folder, std::string_view name) {
   const std::string mark = SentMarkOf(folder, name);
   if (!platform::FileExists(mark)) return {};
-  std::string_view listed = platform::ReadFile(mark);
+  const std::string contents = platform::ReadFile(mark);
+  std::string_view listed = contents;
   std::vector<SentText> texts;
   // A mark of a single text, as every mark was once, reads as any other.
   for (std::size_t start = listed.find("<arquivo>"); start != listed.npos; start = listed.find("<arquivo>")) {
