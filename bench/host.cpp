@@ -116,6 +116,8 @@ NFeHost::NFeHost(const Workbench& bench) {
 }
 
 void NFeHost::Issue() const {
+  // A signing leaves a file that holds its very bytes as it is: the file goes first, so that every round saves.
+  platform::RemoveFile(saved_file_);
   Require(Gerar(), "Gerar");
   Require(Assinar(), "Assinar");
 }
@@ -229,6 +231,8 @@ TransportHost::TransportHost(const Workbench& bench, Family family) : family_(fa
 TransportHost::~TransportHost() { close(refusing_socket_); }
 
 void TransportHost::Issue() const {
+  // As the NF-e host's: every round saves the document anew.
+  platform::RemoveFile(saved_file_);
   if (family_ == Family::kMDFe) {
     const std::string generated = FromUtf16(MDFe_Gerar());
     if (!generated.empty()) throw std::runtime_error("MDFe_Gerar fails: " + generated);
@@ -295,6 +299,8 @@ void AttemptConnection(int port) {
 }
 
 void ForceToDisk(const std::string& path, const std::string& bytes) {
+  // A new file, as the hosts' rounds make one.
+  std::remove(path.c_str());
   WriteWhole(path, bytes, /*force=*/true);
   const int folder = open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
   RequireSystem(folder >= 0 && fsync(folder) == 0, "flush the folder");
