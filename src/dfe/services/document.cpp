@@ -520,7 +520,7 @@ bool Document::Save(const std::string& path) {
   return true;
 }
 
-bool Document::IsSoundRecordText(std::string_view xml) {
+bool Document::IsSoundRecordText(std::string_view xml, bool ignore_case) {
   const Family& family = owner_.Traits();
   TProtDFe protocol;
   try {
@@ -532,7 +532,8 @@ bool Document::IsSoundRecordText(std::string_view xml) {
     return false;
   }
   std::string error;
-  return AuthorshipOf(DocumentElement(xml, error), &protocol, protocol.digVal, false) == Authorship::kAuthorised &&
+  return AuthorshipOf(DocumentElement(xml, error), &protocol, protocol.digVal, ignore_case) ==
+             Authorship::kAuthorised &&
          IsSoundRecord(xml, family, NumID(), protocol);
 }
 

@@ -115,6 +115,8 @@ class Document {
   /// `records_only`, for a document that is authorised already, only another text of it that is a record, or that went
   /// out unanswered with the protocol's digest. False, and the document as it was, when none is taken.
   bool TakeAuthorisedFile(const TProtDFe& protocol, bool ignore_case = false, bool records_only = false);
+  /// Whether `xml` joins a document of this key with the one protocol that authorised it, as the rule judges.
+  bool IsSoundRecordText(std::string_view xml, bool ignore_case = false);
   /// Marks on disk that the signed text saved before the sending goes out now. Until a record of the key takes its
   /// place, no other text is written over it, so that whatever the authority answers, its document is at hand.
   void MarkSent();
@@ -266,8 +268,6 @@ class Document {
   /// document element, and a record of any kind, or a text that went out and awaits its answer, against all but a
   /// sound record.
   bool Save(const std::string& path);
-  /// Whether `xml` joins a document of this key with a protocol that authorised it.
-  bool IsSoundRecordText(std::string_view xml);
   /// The document element alone; empty, with the reason in `error`, when there is none.
   std::string DocumentElement(std::string& error) const;
   /// That of `xml`, where the readers take it from.

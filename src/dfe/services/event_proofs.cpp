@@ -48,9 +48,8 @@ std::string JoinedContent(const Family& family, Document& document) {
       std::ranges::any_of(family.wrapper.kinds, [&](const WrappedKind& kind) { return kind.wrapper == name; }) ||
       std::ranges::find(family.other_wrappers, name) != family.other_wrappers.end();
   if (!wrapped) return {};
-  const std::string content(root->content);
-  using enum Document::Authorship;
-  return document.AuthorshipOf(document.Protocol(), /*ignore_case=*/true) == kAuthorised ? content : "";
+  // The text itself must be the record, its one protocol and all: the model's protocol says nothing of the text.
+  return document.IsSoundRecordText(document.XMLOriginal(), /*ignore_case=*/true) ? std::string(root->content) : "";
 }
 
 /// Where the record of the document `key` is, or would be, filed.
