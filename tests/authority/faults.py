@@ -3,6 +3,7 @@
 import dataclasses
 import fnmatch
 import functools
+import gzip
 import re
 import threading
 import zlib
@@ -35,6 +36,9 @@ KINDS = {
     "processing": "*.receipt",
     "wrapped-events": "*.situation",
     "gzip-bomb": "*.distribution",
+    "tiny-elements": "*.distribution",
+    "signed-results": "*.event",
+    "encoded": "*",
 }
 
 
@@ -52,6 +56,7 @@ class Fault:
     pattern: str = ""
     seconds: float = 0
     body: bytes = b""
+    encoding: str = ""  # of the answer, which any fault that lets the service answer may set
 
     @classmethod
     def parse(cls, texts, body):
@@ -97,6 +102,12 @@ class Script:
                         return fault
                     fault.skip -= 1
         return Fault()
+
+
+@functools.cache
+def tiny_elements(count=15_000_000):
+    """A gzip stream of a few dozen kilobytes that unpacks to a document of `count` empty elements."""
+    return gzip.compress(b"<a>" + b"<a/>" * count + b"</a>", 9)
 
 
 @functools.cache

@@ -92,7 +92,7 @@ class Office:
         outer, *inner = operation.result_elements
         for name in inner:
             answer = markup.element(name, answer)
-        return soap.response(markup.element(outer, answer, xmlns=operation.namespace))
+        return soap.response(markup.element(outer, answer, xmlns=operation.namespace), encoding=fault.encoding or "utf-8")
 
 
 def _route(request):

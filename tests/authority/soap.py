@@ -46,11 +46,12 @@ def envelope_of(request):
     return envelope
 
 
-def response(content, status=200):
+def response(content, status=200, encoding="utf-8"):
     namespaces = {
         "xmlns:soap": NAMESPACE,
         "xmlns:xsi": "http://www.w3.org/2001/XMLSchema-instance",
         "xmlns:xsd": "http://www.w3.org/2001/XMLSchema",
     }
     envelope = element("soap:Envelope", element("soap:Body", content), **namespaces)
-    return Response(status, f'<?xml version="1.0" encoding="utf-8"?>{envelope}'.encode(), CONTENT_TYPE)
+    declared = f'<?xml version="1.0" encoding="{encoding}"?>{envelope}'
+    return Response(status, declared.encode(encoding, "xmlcharrefreplace"), f"{MEDIA_TYPE}; charset={encoding}")

@@ -125,9 +125,10 @@ void Authority::Reset() const { Control("reset"); }
 void Authority::Script(const Fault& fault) const {
   Control(
       fmt::format("fault?kind={}&service={}&times={}&skip={}&item={}&cStat={}&xMotivo={}&status={}&location={}"
-                  "&pattern={}&seconds={}",
+                  "&pattern={}&seconds={}&encoding={}",
                   fault.kind, InQuery(fault.service), fault.times, fault.skip, fault.item, fault.cStat,
-                  InQuery(fault.xMotivo), fault.status, InQuery(fault.location), InQuery(fault.pattern), fault.seconds),
+                  InQuery(fault.xMotivo), fault.status, InQuery(fault.location), InQuery(fault.pattern), fault.seconds,
+                  InQuery(fault.encoding)),
       fault.body);
 }
 

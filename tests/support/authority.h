@@ -48,6 +48,7 @@ class Authority {
     std::string pattern;
     double seconds = 0;
     std::string body;
+    std::string encoding;  ///< Of the answer, as its declaration says, such as "ISO-8859-1"; empty is UTF-8.
   };
 
   /// What the authority holds of a document that it authorised.

@@ -6,7 +6,7 @@ import gzip
 from ..books import now
 from ..call import same_holder
 from ..families import NFE
-from ..faults import gzip_bomb
+from ..faults import gzip_bomb, tiny_elements
 from ..markup import element, fields
 from ..verdicts import Verdict
 
@@ -44,4 +44,6 @@ def _wanted(call, parcels):
 def _pack(call, parcel, number, item):
     bomb = call.fault.strikes("gzip-bomb", item) and (call.fault.item or item == 1)  # one is enough
     data = gzip_bomb() if bomb else gzip.compress(call.fault.spoil(parcel.xml).encode())
+    if call.fault.strikes("tiny-elements", item):
+        data = tiny_elements()
     return element("docZip", base64.b64encode(data).decode(), NSU=f"{number:015}", schema=parcel.schema)

@@ -107,8 +107,11 @@ def _opening(call, info, verdict):
 def _result(call, content, number=""):
     info = element("infEvento", content, Id=number and f"ID{number}")
     if call.family is NFE:
-        return element("retEvento", info, versao=call.version)
-    return call.root(f"retEvento{call.family.tag}", info)
+        result = element("retEvento", info, versao=call.version, xmlns=NFE.namespace)
+    else:
+        result = call.root(f"retEvento{call.family.tag}", info)
+    # The published result may hold the authority's signature of a registration, after its infEvento.
+    return call.verifier.sign(result) if number and call.fault.kind == "signed-results" else result
 
 
 def _summary(info, kind, number):

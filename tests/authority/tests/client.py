@@ -8,28 +8,16 @@ import http.client
 import os
 import re
 import ssl
-import subprocess
 import tempfile
 import unittest
 from pathlib import Path
 
-from .. import markup, soap
+from .. import markup, signatures, soap
 from ..authority import Authority
 from ..catalogue import OPERATIONS
 from ..faults import Fault
 from ..markup import element, fields
 from ..schemas import published_folder
-
-DSIG = "http://www.w3.org/2000/09/xmldsig#"
-C14N = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315"
-SIGNATURE = (
-    f'<Signature xmlns="{DSIG}"><SignedInfo><CanonicalizationMethod Algorithm="{C14N}"/>'
-    f'<SignatureMethod Algorithm="{DSIG}rsa-sha1"/><Reference URI="#{{}}"><Transforms>'
-    f'<Transform Algorithm="{DSIG}enveloped-signature"/><Transform Algorithm="{C14N}"/></Transforms>'
-    f'<DigestMethod Algorithm="{DSIG}sha1"/><DigestValue/></Reference></SignedInfo><SignatureValue/>'
-    "<KeyInfo><X509Data><X509Certificate/></X509Data></KeyInfo></Signature>"
-)
-
 
 def start(schemas):
     folder = tempfile.TemporaryDirectory(prefix="zarvo-authority-")
@@ -74,12 +62,8 @@ class ClientTest(unittest.TestCase):
         self.authority.script.add(Fault.parse({"kind": kind} | settings, body))
 
     def sign(self, xml, variant="valid"):
-        signer, signed = self.authority.pki.taxpayer(variant), markup.parse(xml.encode()).find("*")
-        head, _, tail = xml.rpartition("</")
-        template = f'<?xml version="1.0" encoding="UTF-8"?>{head}{SIGNATURE.format(signed.attributes["Id"])}</{tail}'
-        keys = f"{signer.key_file},{signer.certificate_file}"
-        command = ["xmlsec1", "--sign", "--privkey-pem", keys, "--id-attr:Id", signed.name, "-"]
-        return markup.parse(subprocess.check_output(command, input=template.encode())).xml
+        signer = self.authority.pki.taxpayer(variant)
+        return signatures.sign(xml, signer.key_file, signer.certificate_file)
 
     def tls(self, variant="valid"):
         context = ssl.create_default_context(cafile=self.authority.pki.ca_file)

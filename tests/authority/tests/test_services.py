@@ -5,8 +5,10 @@ from pathlib import Path
 from ..families import CTE, MDFE, NFE
 from ..markup import element, fields, parse
 from ..schemas import published_folder
+from ..signatures import Verifier
 from . import samples
-from .client import ClientTest, require_published, start
+from .. import soap
+from .client import ClientTest, envelope, operation_of, require_published, start
 from .samples import CNPJ, key
 
 PROTOCOL = "protNFe/infProt/"
@@ -49,6 +51,21 @@ class NFeTest(ClientTest):
         self.assertEqual(self.unpacked(NFE, by_key), ["nfeProc"])
         self.assert_status(self.distributed(NFE, element("distNSU", fields(ultNSU=f"{6:015}"))), 137)
         self.assert_status(self.distributed(NFE, element("consNSU", fields(NSU=f"{7:015}"))), 589)
+
+    def test_a_result_may_come_signed_and_in_latin1(self):
+        number = self.authorise_nfe(self.sign(samples.nfe(1)))[PROTOCOL + "nProt"]
+        cancellation = self.sign(samples.cancellation(NFE, "1.00", key(55, 1), number))
+        self.script("signed-results", encoding="ISO-8859-1")
+        operation = operation_of("nfe.event")
+        message = element(operation.root, fields(idLote=7) + cancellation, xmlns=NFE.namespace, versao="1.00")
+        headers = {"Content-Type": soap.CONTENT_TYPE, "SOAPAction": f'"{operation.action}"'}
+        data = self.post("/UF/H/nfe.event", envelope(operation, message), headers).data
+        self.assertTrue(data.startswith(b'<?xml version="1.0" encoding="ISO-8859-1"?>'), data)
+        self.assertIn("Evento registrado e vinculado a NF-e".encode("latin-1"), data)
+        as_utf8 = data.decode("latin-1").replace("ISO-8859-1", "utf-8", 1).encode()
+        result = parse(as_utf8).find("Body/nfeResultMsg/retEnvEvento/retEvento")
+        self.assert_status(result, 135, "infEvento/")
+        self.assertEqual(Verifier(self.authority.pki.ca_file).verify(result)[0], "")
 
     def test_an_authoriser_knows_what_it_authorised_and_the_country_knows_all(self):
         contingency = {"authoriser": "SVC-AN"}
