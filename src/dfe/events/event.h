@@ -62,7 +62,9 @@ struct TRetInfEvento {
   DateTime dhRegEvento;
   std::string nProt;
   std::vector<std::string> chNFePend;
-  std::string XML;             ///< The result's element as read; a service replaces it by the processed event.
+  /// The result element as read, with the authority's signature where it has one; a service replaces it by the
+  /// processed event.
+  std::string XML;
   std::string NomeArquivo;     ///< Where the processed event was saved.
   std::string filing_failure;  ///< Why the processed event could not be filed with its document; empty when it was.
 };

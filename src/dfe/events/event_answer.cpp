@@ -54,7 +54,8 @@ bool ReadRoot(EventAnswer& answer, TZUZeXmlNode root, const EventFamily& family,
 }  // namespace
 
 TRetInfEvento ReadEventResult(TZUZeXmlNode infEvento, const EventFamily& family) {
-  TRetInfEvento result{.Id = Trim(infEvento.Attribute("Id")), .XML = infEvento.OuterXml()};
+  // The result element whole: the authority may sign its result, after the `infEvento`.
+  TRetInfEvento result{.Id = Trim(infEvento.Attribute("Id")), .XML = infEvento.Parent().OuterXml()};
   xml::Binder x(infEvento);
   x.Read("tpAmb", result.tpAmb, StrToTpAmb);
   x.Read("verAplic", result.verAplic);

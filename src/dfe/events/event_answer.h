@@ -31,7 +31,7 @@ struct EventAnswer {
   std::string XmlRetorno;
 };
 
-/// Reads one `infEvento` of an answer.
+/// Reads one `infEvento` of an answer; the result's `XML` is the element around it, as the authority sent it.
 TRetInfEvento ReadEventResult(TZUZeXmlNode infEvento, const EventFamily& family);
 
 /// The reading of the families that send one event a request, the CT-e and the MDF-e. The root may be the event, its

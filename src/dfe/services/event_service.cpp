@@ -160,12 +160,11 @@ void EventService::Conclude(const EventView& event, std::string_view signed_even
   event.result = result;
   if (!family.events.registered.Has(result.cStat)) return;
 
+  // The result goes into the proof as the authority sent it, with the signature that it may bear.
   const std::string root = family.Named("procEvento");
-  const std::string answer = family.events.batch_element.empty() ? family.Named("retEvento") : "retEvento";
-  result.XML =
-      fmt::format(R"({0}<{1} versao="{2}" xmlns="{3}"><{4} versao="{2}">{5}</{4}><{6} versao="{2}">{7}</{6}></{1}>)",
-                  kUtf8Declaration, root, VersaoServico, family.uri, family.events.element,
-                  ElementContent(signed_event, family.events.element), answer, result.XML);
+  result.XML = fmt::format(R"({0}<{1} versao="{2}" xmlns="{3}"><{4} versao="{2}">{5}</{4}>{6}</{1}>)",
+                           kUtf8Declaration, root, VersaoServico, family.uri, family.events.element,
+                           ElementContent(signed_event, family.events.element), result.XML);
   event.result.XML = result.XML;
   // Whatever `SalvarEvento` says, the proof is filed with its document: the host may be answered about another event.
   // A file that cannot be written must not turn the registration into a failure, whose answer would hold no proof.

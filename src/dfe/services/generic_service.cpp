@@ -31,7 +31,7 @@ void GenericService::DefinirDadosMsg() {
 }
 
 bool GenericService::TratarResposta() {
-  RetWS = Trim(ElementContent(RetornoWS, "Body"));
+  RetWS = Trim(ElementContent(DecodeXml(RetornoWS), "Body"));
   if (Traits().generic.needs_body) VerificarSemResposta();
   return true;
 }

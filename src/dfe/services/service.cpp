@@ -10,6 +10,7 @@
 #include "dfe/services/component.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/xml/ZUZeXmlDocument.h"
+#include "dfe/xml/declaration.h"
 #include "dfe/xml/element_text.h"
 
 namespace zarvo::dfe {
@@ -138,8 +139,10 @@ std::string Service::GerarMsgErro(const std::exception& /*failure*/) {
 }
 
 const std::string& Service::TakeAnswer() {
+  // The result cut out of the envelope keeps no declaration: its bytes are read by the envelope's first.
+  const std::string answer = DecodeXml(RetornoWS);
   for (const std::string_view name : route_.results) {
-    const std::optional<ElementText> result = FindElement(RetornoWS, name, NameCase::kIgnored);
+    const std::optional<ElementText> result = FindElement(answer, name, NameCase::kIgnored);
     if (result) RetWS = Unescaped(result->content);
     if (!RetWS.empty()) break;
   }

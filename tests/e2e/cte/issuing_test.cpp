@@ -109,6 +109,17 @@ TEST_F(CTeIssuing, IsQueriedCorrectedAndCancelled) {
   ExpectEveryRegisteredEventKept("CTe", {letter, cancellation});
 }
 
+TEST_F(CTeIssuing, ACancellationSignedByTheAuthorityInLatin1IsKeptAsItWasSent) {
+  const std::vector<std::string> protocol = Authorise(Form::kRoad, 15);
+  authority_.Script({.kind = "signed-results", .encoding = "ISO-8859-1"});
+  const std::string cancellation = Call<CTe_Cancelar>("Carga extraviada na estrada", protocol[4], protocol[2], cnpj_);
+  const std::vector<std::string> fields = FieldsOf(cancellation);
+  ASSERT_THAT(fields, SizeIs(6)) << cancellation;
+  EXPECT_THAT(Flaws(fields[5], "CTe/procEventoCTe_v4.00.xsd", "infEvento"), IsEmpty());
+  EXPECT_EQ(ResultSignatureFlaws(fields[5], "CTe"), "");
+  ExpectEveryRegisteredEventKept("CTe", {cancellation});
+}
+
 TEST_F(CTeIssuing, EveryLetterSentTogetherIsFiledWithItsProof) {
   const std::vector<std::string> protocol = Authorise(Form::kRoad, 15);
   const std::string& key = protocol[4];

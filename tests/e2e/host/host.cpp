@@ -282,6 +282,20 @@ std::string HostTest::Flaws(std::string_view xml, std::string_view schema, std::
   return authority_.SchemaError(xml, schema) + authority_.SignatureError(xml, element);
 }
 
+std::string HostTest::ResultSignatureFlaws(std::string_view proof, std::string_view family) const {
+  const std::string name = family == "NFe" ? "retEvento" : fmt::format("retEvento{}", family);
+  const std::size_t start = proof.find(fmt::format("<{} ", name));
+  const std::size_t end = proof.find(fmt::format("</{}>", name), start);
+  if (start == std::string_view::npos || end == std::string_view::npos) return "no " + name + " in the proof";
+  std::string result(proof.substr(start, end + name.size() + 3 - start));
+  // Out of the processed event, the result declares the namespace that it inherited there.
+  if (result.substr(0, result.find('>')).find("xmlns=") == std::string::npos) {
+    result.insert(name.size() + 1, fmt::format(R"( xmlns="http://www.portalfiscal.inf.br/{}")", LowerCase(family)));
+  }
+  if (result.find("<Signature") == std::string::npos) return name + " bears no signature";
+  return authority_.SignatureError(result, "infEvento");
+}
+
 std::string InGroupsOfFour(std::string_view key) {
   std::string grouped;
   for (std::size_t start = 0; start < key.size(); start += 4) {

@@ -72,6 +72,8 @@ class HostTest : public testing::Test {
   void ExpectEveryRegisteredEventKept(std::string_view family, const std::vector<std::string>& answers = {}) const;
   /// Empty when the XML is valid by the schema and its signature of `element` is sound.
   std::string Flaws(std::string_view xml, std::string_view schema, std::string_view element) const;
+  /// Empty when the result in a processed event of `family` bears the authority's signature, and it holds.
+  std::string ResultSignatureFlaws(std::string_view proof, std::string_view family) const;
 
   const Authority authority_;
   /// Closes what the library previews, as a user would.

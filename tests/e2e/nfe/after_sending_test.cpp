@@ -219,6 +219,34 @@ TEST_F(AfterSending, ACorrectionAndAManifestAreRegistered) {
   ExpectEveryRegisteredEventKept("NFe");
 }
 
+TEST_F(AfterSending, AnAuthorityThatSignsItsResultsInLatin1IsTakenAsItSentThem) {
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string record = RecordOf(key);
+  const std::string protocol = Retorno()[2];
+
+  authority_.Script({.kind = "encoded", .service = "nfe.status", .encoding = "ISO-8859-1"});
+  EXPECT_THAT(Split(Call<StatusServico>(), '|'), ElementsAre("107", "Serviço em Operação", testing::_));
+
+  authority_.Script({.kind = "signed-results", .times = 3, .encoding = "ISO-8859-1"});
+  const std::vector<std::string> correction =
+      Fields(Call<CartaCorrecao>(record, key, cnpj_, "1", Now(), "Endereco de entrega: Rua das Flores, 200"));
+  const std::vector<std::string> manifest =
+      Fields(Call<EventoNFe>(key, cnpj_, Now(), "", "", "teManifDestCiencia", "91"));
+  const std::vector<std::string> cancellation =
+      Fields(Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", protocol, 0));
+  ASSERT_EQ(correction.size(), 6U) << correction[1];
+  ASSERT_EQ(manifest.size(), 7U) << manifest[1];
+  ASSERT_EQ(cancellation.size(), 7U) << cancellation[1];
+  for (const std::string& proof : {correction[5], manifest[6], cancellation[6]}) {
+    ExpectSoundProof(proof);
+    EXPECT_EQ(ResultSignatureFlaws(proof, "NFe"), "");
+  }
+  const std::string file = FileNamed("NFe/Autorizados", key + "-NFeDFe.xml");
+  ASSERT_NE(file, "");
+  EXPECT_EQ(ResultSignatureFlaws(Read(file), "NFe"), "");
+  ExpectEveryRegisteredEventKept("NFe");
+}
+
 TEST_F(AfterSending, AForgeryBesideATrueCopyOfTheRecordReplacesNothing) {
   const std::string key = Authorise(Model::kNFe, 1);
   const std::string record = RecordOf(key);
