@@ -42,7 +42,12 @@ ServiceAddress ServiceTable::Read(std::string_view section, std::string_view ser
 ServiceAddress ServiceTable::Find(std::string section, std::string_view service, LayoutVersion version) const {
   std::set<std::string> visited;
   while (true) {
-    if (ServiceAddress address = Read(section, service, version); !address.URL.empty()) return address;
+    if (ServiceAddress address = Read(section, service, version); !address.URL.empty()) {
+      const std::string key = address.Versao == LayoutVersion() ? std::string(service)
+                                                                : fmt::format("{}_{}", service, address.Versao.ToString());
+      address.line = fmt::format(R"(chave "{}" da sessão "{}" no arquivo "{}")", key, section, name_);
+      return address;
+    }
 
     if (!visited.insert(UpperCase(section)).second) {
       throw EZUZeDFeException(

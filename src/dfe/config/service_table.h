@@ -21,6 +21,8 @@ struct ServiceAddress {
   std::string Servico;
   std::string SoapAction;
   LayoutVersion Versao;
+  /// The line of the table that gives the URL, for messages: its section, its key and its file.
+  std::string line;
 };
 
 class ServiceTable {

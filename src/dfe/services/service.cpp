@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "dfe/exception.h"
 #include "dfe/services/component.h"
+#include "dfe/transport/url.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/xml/ZUZeXmlDocument.h"
 #include "dfe/xml/declaration.h"
@@ -75,6 +76,12 @@ void Service::DefinirURL() {
 
   ServiceAddress address =
       owner_.LerServicoDeParams(route_.model, route_.authority, call_.tpAmb, route_.table_key, call_.version);
+  // Every authority serves HTTPS: a plain address would send the signed documents in the clear to a server that
+  // nobody verified.
+  if (!Url(address.URL).IsSecure()) {
+    Traits().Raise(fmt::format(R"(O endereço "{}" da {} não é HTTPS: nenhum serviço é chamado sem ele.)",
+                               Trim(address.URL), address.line));
+  }
   URL = std::move(address.URL);
   Servico = std::move(address.Servico);
   SoapAction = std::move(address.SoapAction);

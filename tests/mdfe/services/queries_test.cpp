@@ -28,6 +28,14 @@ TEST_F(MDFeQueries, StatusIsTrueOnlyInOperation) {
   authority_.Script({.kind = "refuse", .cStat = 108, .xMotivo = "Paralisado"});
   EXPECT_FALSE(services_.StatusServico.Executar());
   EXPECT_THAT(services_.StatusServico.Msg, StartsWith("Paralisado\r\n"));
+
+  // A table that names a plain address is refused, and nothing travels.
+  const std::size_t requests = authority_.Requests().size();
+  settings_.WebServices.Params = ReplaceAll(authority_.ServiceTable("MDFe"), "https://", "http://");
+  component_.LerParamsIni(false);
+  EXPECT_THAT([&] { services_.StatusServico.Executar(); },
+              testing::ThrowsMessage<EZUZeException>(AllOf(HasSubstr("não é HTTPS"), HasSubstr(R"(" da sessão ")"))));
+  EXPECT_EQ(authority_.Requests().size(), requests);
 }
 
 TEST_F(MDFeQueries, AManifestIsListedUntilItIsClosed) {

@@ -30,6 +30,14 @@ TEST_F(Queries, StatusSetsTheFirstWait) {
   EXPECT_FALSE(services_.StatusServico.Executar());
   authority_.Script({.kind = "message", .body = "<outra/>"});
   EXPECT_THAT([&] { services_.StatusServico.Executar(); }, Raises("Erro ao obter resposta do webservice."));
+
+  // A table that names a plain address is refused, and nothing travels.
+  const std::size_t requests = authority_.Requests().size();
+  settings_.WebServices.Params = ReplaceAll(authority_.ServiceTable("NFe"), "https://", "http://");
+  component_.LerParamsIni(false);
+  EXPECT_THAT([&] { services_.StatusServico.Executar(); }, Raises(R"(não é HTTPS)"));
+  EXPECT_THAT([&] { services_.StatusServico.Executar(); }, Raises(R"(" da sessão ")"));
+  EXPECT_EQ(authority_.Requests().size(), requests);
 }
 
 TEST_F(Queries, RecoverTheProtocolOfALostAnswer) {
