@@ -6,6 +6,7 @@
 #include <new>
 
 #define ZLIB_CONST
+#include <fmt/core.h>
 #include <zlib.h>
 
 #include "base/exception.h"
@@ -73,7 +74,7 @@ std::string GZip(std::string_view bytes) {
   return compressor.Pack(bytes);
 }
 
-std::string UnZip(std::string_view packed) {
+std::string UnZip(std::string_view packed, std::size_t most) {
   z_stream stream = StreamOver(packed);
   if (inflateInit2(&stream, FormatOf(packed)) != Z_OK) throw std::bad_alloc();
   const StreamEnder ender(&stream, inflateEnd);
@@ -85,7 +86,12 @@ std::string UnZip(std::string_view packed) {
     stream.avail_out = chunk.size();
     status = inflate(&stream, Z_NO_FLUSH);
     if (status != Z_OK && status != Z_STREAM_END) throw EZUZeException("Dados compactados inválidos ou incompletos");
-    if (stream.total_out > kMaxUnzippedSize) throw EZUZeException("Dados descompactados excedem o limite de 64 MB");
+    if (stream.total_out > most) {
+      constexpr std::size_t kMebibyte = std::size_t{1} << 20;
+      throw ETooLargeUnzipped(most % kMebibyte == 0
+                               ? fmt::format("Dados descompactados excedem o limite de {} MB", most / kMebibyte)
+                               : fmt::format("Dados descompactados excedem o limite de {} bytes", most));
+    }
     bytes.append(chunk.data(), chunk.size() - stream.avail_out);
   }
   return bytes;

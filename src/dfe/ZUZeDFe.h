@@ -92,6 +92,8 @@ class TZUZeDFe {
 
   /// "NFe", "NFCe", "CTeOS" ...
   virtual std::string GetNomeModeloDFe() const { return {}; }
+  /// The folder of the model of the document `key` among the records, where the family separates models.
+  virtual std::optional<std::string_view> ModelFolderOf(std::string_view /*key*/) const { return std::nullopt; }
   virtual std::string GetNameSpaceURI() const { return {}; }
   /// Empty for a service without a schema.
   virtual std::string NomeServicoToNomeSchema(std::string_view /*NomeServico*/) const { return {}; }

@@ -106,8 +106,9 @@ std::string TArquivosConf::GetPathInu(const FileOrigin& origin, std::string_view
   return GetPath(PathInu, "Inu", origin, ModeloDescr);
 }
 
-std::string TArquivosConf::EventFolder(std::string_view base, TdfeTpEvento type, const FileOrigin& origin) {
-  std::string folder = GetPath(base, "Evento", origin);
+std::string TArquivosConf::EventFolder(std::string_view base, TdfeTpEvento type, const FileOrigin& origin,
+                                       std::string_view ModeloDescr) {
+  std::string folder = GetPath(base, "Evento", origin, ModeloDescr);
   if (AdicionarLiteral) Append(folder, TpEventoToDescStr(type));
   return Created(folder);
 }
@@ -123,13 +124,14 @@ std::string TArquivosConf::DownloadBase(std::string_view xNome) {
   return folder;
 }
 
-std::string TArquivosConf::GetPathDownload(std::string_view xNome, const FileOrigin& origin) {
-  return GetPath(DownloadBase(xNome), "Down", origin);
+std::string TArquivosConf::GetPathDownload(std::string_view xNome, const FileOrigin& origin,
+                                           std::string_view ModeloDescr) {
+  return GetPath(DownloadBase(xNome), "Down", origin, ModeloDescr);
 }
 
 std::string TArquivosConf::GetPathDownloadEvento(TdfeTpEvento tipoEvento, std::string_view xNome,
-                                                 const FileOrigin& origin) {
-  return EventFolder(DownloadBase(xNome), tipoEvento, origin);
+                                                 const FileOrigin& origin, std::string_view ModeloDescr) {
+  return EventFolder(DownloadBase(xNome), tipoEvento, origin, ModeloDescr);
 }
 
 void TArquivosConf::Bind(const SettingsIni& ini) {

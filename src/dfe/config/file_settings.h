@@ -84,8 +84,10 @@ class TArquivosConf : public SettingsGroup {
   std::string GetPathDocumento(const FileOrigin& origin = {}, std::optional<std::string_view> ModeloDescr = {});
   std::string GetPathInu(const FileOrigin& origin = {}, std::string_view ModeloDescr = {});
   std::string GetPathEvento(TdfeTpEvento tipoEvento, const FileOrigin& origin = {});
-  std::string GetPathDownload(std::string_view xNome, const FileOrigin& origin = {});
-  std::string GetPathDownloadEvento(TdfeTpEvento tipoEvento, std::string_view xNome, const FileOrigin& origin = {});
+  /// A download's folder is of the model of the document that it is or speaks of; empty is the component's.
+  std::string GetPathDownload(std::string_view xNome, const FileOrigin& origin = {}, std::string_view ModeloDescr = {});
+  std::string GetPathDownloadEvento(TdfeTpEvento tipoEvento, std::string_view xNome, const FileOrigin& origin = {},
+                                    std::string_view ModeloDescr = {});
 
   void Bind(const SettingsIni& ini);
 
@@ -96,7 +98,8 @@ class TArquivosConf : public SettingsGroup {
   std::string CnpjFolder(std::string_view CNPJ) const;
   std::string DateFolders(DateTime date) const;
   std::string DownloadBase(std::string_view xNome);
-  std::string EventFolder(std::string_view base, TdfeTpEvento type, const FileOrigin& origin);
+  std::string EventFolder(std::string_view base, TdfeTpEvento type, const FileOrigin& origin,
+                          std::string_view ModeloDescr = {});
 
   std::string save_folder_;
   std::string schema_folder_;

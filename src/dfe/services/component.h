@@ -78,8 +78,6 @@ class Component : public TZUZeDFe {
   /// What a situation answer does to the XML of its document.
   enum class Update { kNone, kJoinProtocol, kShowCancellation };
   virtual Update UpdateFor(const TRetConsSitDFe& answer) const = 0;
-  /// The folder of the model of the document `key` among the records, where the family separates models.
-  virtual std::optional<std::string_view> ModelFolderOf(std::string_view /*key*/) const { return std::nullopt; }
 
  protected:
   /// `family` must outlive the component.

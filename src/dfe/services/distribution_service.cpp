@@ -54,7 +54,10 @@ bool DistributionService::TratarResposta() {
     if (unbroken) last_read = item.NSU;
     File(item);
   }
-  if (!complete) Msg = fmt::format("Um documento da resposta não pôde ser lido. Último NSU lido: {}", last_read);
+  if (!complete) {
+    Msg = fmt::format("Um documento da resposta não pôde ser lido ({}). Último NSU lido: {}", retDistDFeInt.unread,
+                      last_read);
+  }
   return complete && kAnswered.Has(cStat);
 }
 

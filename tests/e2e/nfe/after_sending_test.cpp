@@ -298,6 +298,27 @@ TEST_F(AfterSending, TheDocumentsOfATaxpayerCanBeDownloaded) {
   EXPECT_EQ(Call<RetornarDadosDFe>(count), fmt::format("List index out of bounds ({})", count));
 }
 
+TEST_F(AfterSending, EachDownloadIsFiledUnderTheModelOfItsOwnDocument) {
+  const std::string note = Authorise(Model::kNFe, 1);
+  const std::string receipt = Authorise(Model::kNFCe, 2);
+  const auto files_of = [&](const std::string& key) {
+    std::vector<std::string> found;
+    for (const std::string& name : Files("NFe/Docs")) {
+      if (Contains(name, key)) found.push_back(name);
+    }
+    return found;
+  };
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("138|"));
+    EXPECT_THAT(files_of(note), AllOf(Not(IsEmpty()), testing::Each(StartsWith("NFe/Docs/" + cnpj_ + "/NFe/"))));
+    EXPECT_THAT(files_of(receipt), testing::Each(StartsWith("NFe/Docs/" + cnpj_ + "/NFCe/")));
+    // A host started again files nothing a second time elsewhere.
+    Restart();
+    Start();
+  }
+}
+
 TEST_F(AfterSending, TheEventsOfATaxpayerAreDownloadedAndSavedAsItsNotesAre) {
   const std::string key = Authorise(Model::kNFe, 1);
   ASSERT_THAT(Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", Retorno()[2], 0),

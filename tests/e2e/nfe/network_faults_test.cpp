@@ -124,9 +124,22 @@ TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
   EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
 
   authority_.Script({.kind = "gzip-bomb", .service = "nfe.distribution"});
-  EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("Um documento da resposta não pôde ser lido."));
+  EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""),
+              StartsWith("Um documento da resposta não pôde ser lido (Dados descompactados excedem o limite de 64 MB)"));
   EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("138|"));
   EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
+
+  // Documents of tiny elements, each under the bound of one, are bounded together: what passes is not read.
+  const Snapshot before = TakeSnapshot();
+  authority_.Script({.kind = "tiny-elements", .service = "nfe.distribution"});
+  EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""),
+              AllOf(StartsWith("Um documento da resposta não pôde ser lido (a resposta passa do que"),
+                    testing::EndsWith("Último NSU lido: 0")));
+  for (const auto& [name, bytes] : TakeSnapshot()) {
+    if (!before.contains(name)) {
+      EXPECT_THAT(name, HasSubstr("dist-dfe.xml"));  // the request and its answer alone
+    }
+  }
 }
 
 TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSentAgain) {

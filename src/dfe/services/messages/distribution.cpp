@@ -11,6 +11,7 @@
 #include "dfe/ZUZeDFe.h"
 #include "dfe/profile.h"
 #include "dfe/services/messages/answer.h"
+#include "dfe/validation/access_key.h"
 #include "dfe/validation/document_number.h"
 #include "dfe/xml/binder.h"
 #include "dfe/xml/declaration.h"
@@ -20,6 +21,11 @@
 
 namespace zarvo::dfe {
 namespace {
+
+/// What the documents of one answer may take together, unpacked. A few kilobytes of tiny elements would otherwise take
+/// gigabytes of memory to read, minutes, and as much disk to save; the largest sound document takes a few megabytes.
+constexpr std::size_t kMostUnpackedBytes = kMaxUnzippedSize;
+constexpr std::size_t kMostUnpackedTags = 4'000'000;
 
 std::string SequenceNumber(std::string_view text) {
   return IntToStrZero(std::max<std::int64_t>(ParseInt64(text).value_or(0), 0), 15);
@@ -76,12 +82,15 @@ bool TRetDistDFeInt::LerXml() {
 bool TRetDistDFeInt::LerLoteDistDFeInt(TZUZeXmlNode batch) {
   bool complete = true;
   docZip.clear();
+  unread.clear();
+  Allowance allowance{.bytes = kMostUnpackedBytes, .tags = kMostUnpackedTags};
   for (const TZUZeXmlNode element : batch.FindAllAnyNs("docZip")) {
     TdocZipCollectionItem& item = docZip.emplace_back();
     try {
-      item = Unpack(element);
-    } catch (const EZUZeException&) {
+      item = Unpack(element, allowance);
+    } catch (const EZUZeException& failure) {
       // `ultNSU` moves past the whole batch, so the documents after this one would never come again.
+      if (complete) unread = failure.what();
       complete = false;
     }
     item.NSU = Trim(element.Attribute("NSU"));
@@ -89,10 +98,30 @@ bool TRetDistDFeInt::LerLoteDistDFeInt(TZUZeXmlNode batch) {
   return complete;
 }
 
-TdocZipCollectionItem TRetDistDFeInt::Unpack(TZUZeXmlNode element) {
+TdocZipCollectionItem TRetDistDFeInt::Unpack(TZUZeXmlNode element, Allowance& allowance) {
   TdocZipCollectionItem item{.schema = StrToSchemaDFe(Trim(element.Attribute("schema"))),
                              .InfZip = Trim(element.Content())};
-  XML = UnZip(DecodeBase64(item.InfZip));
+  const auto refuse = [] {
+    throw EZUZeException(fmt::format("a resposta passa do que uma resposta pode ter: {} MB ou {} marcas descompactados",
+                                     kMostUnpackedBytes >> 20, kMostUnpackedTags));
+  };
+  if (allowance.bytes == 0 || allowance.tags == 0) refuse();
+  std::string text;
+  try {
+    text = UnZip(DecodeBase64(item.InfZip), allowance.bytes);
+  } catch (const ETooLargeUnzipped&) {
+    allowance.bytes = 0;
+    throw;
+  }
+  // A tag begins with its own "<": counting them bounds the elements that reading would make, before it makes them.
+  const auto tags = static_cast<std::size_t>(std::ranges::count(text, '<'));
+  allowance.bytes -= text.size();
+  if (tags > allowance.tags) {
+    allowance.tags = 0;
+    refuse();
+  }
+  allowance.tags -= tags;
+  XML = std::move(text);
   LerDocumentoDecodificado(XML, family_, item);
   item.NomeArq = platform::JoinPath(GerarPathDistribuicao(item), GerarNomeArquivo(item));
   return item;
@@ -102,16 +131,21 @@ std::string TRetDistDFeInt::GerarPathDistribuicao(const TdocZipCollectionItem& i
   if (GerarNomeArquivo(item).empty()) return {};
   TArquivosConf& files = owner_->Configuracoes.Arquivos;
   const auto date = [&](DateTime own) { return by_emission ? own : DateTime(); };
+  // Each document goes to the folder of its own model, whatever the component issues now.
+  const auto model = [&](std::string_view key) { return owner_->ModelFolderOf(KeyCharacters(key)).value_or(""); };
   if (item.schema == schresEvento) {
     const TresEvento& event = item.resEvento;
-    return files.GetPathDownloadEvento(event.tpEvento, {}, {.CNPJ = event.CNPJCPF, .Data = date(event.dhEvento)});
+    return files.GetPathDownloadEvento(event.tpEvento, {}, {.CNPJ = event.CNPJCPF, .Data = date(event.dhEvento)},
+                                       model(event.chDFe));
   }
   if (OneOf(item.schema, schprocEventoNFe, schprocEventoCTe, schprocEventoMDFe)) {
     const TprocEvento& event = item.procEvento;
-    return files.GetPathDownloadEvento(event.tpEvento, {}, {.CNPJ = event.CNPJ, .Data = date(event.dhEvento)});
+    return files.GetPathDownloadEvento(event.tpEvento, {}, {.CNPJ = event.CNPJ, .Data = date(event.dhEvento)},
+                                       model(event.chDFe));
   }
   const TresDFe& document = item.resDFe;
-  return files.GetPathDownload(document.xNome, {document.CNPJCPF, document.IE, date(document.dhEmi)});
+  return files.GetPathDownload(document.xNome, {document.CNPJCPF, document.IE, date(document.dhEmi)},
+                               model(document.chDFe));
 }
 
 void TRetDistDFeInt::CarregarArquivo(const std::string& path) { XmlRetorno = ReadXmlFile(path); }

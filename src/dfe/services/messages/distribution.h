@@ -56,10 +56,17 @@ class TRetDistDFeInt {
   std::string ultNSU;
   std::string maxNSU;
   std::vector<TdocZipCollectionItem> docZip;
+  /// Why the first document that could not be read was not; empty when every one was.
+  std::string unread;
 
  private:
+  /// What the documents of one answer may still take, unpacked.
+  struct Allowance {
+    std::size_t bytes;
+    std::size_t tags;
+  };
   bool LerLoteDistDFeInt(TZUZeXmlNode batch);
-  TdocZipCollectionItem Unpack(TZUZeXmlNode element);
+  TdocZipCollectionItem Unpack(TZUZeXmlNode element, Allowance& allowance);
 
   TZUZeDFe* owner_;
   std::string family_;
