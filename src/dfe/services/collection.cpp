@@ -118,6 +118,16 @@ bool Documents::LoadFromString(std::string_view text, bool generate) {
   return !Empty();
 }
 
+bool Documents::IsSoundRecord(std::string_view text) const {
+  const std::unique_ptr<Document> document = Make();
+  try {
+    document->LerXML(text);
+  } catch (const EZUZeException&) {
+    return false;
+  }
+  return document->IsSoundRecordText(text);
+}
+
 void Documents::LoadRequired(std::string_view text) {
   if (LoadFromString(text)) return;
   try {

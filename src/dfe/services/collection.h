@@ -65,6 +65,9 @@ class Documents {
   /// Adds, when none of that key is here, the document of that key that went out and whose answer has not come, as it
   /// was saved: so a host started again may ask for its situation, and get its record. The one added; else null.
   Document* LoadSent(std::string_view key);
+  /// Whether `text` joins one of the family's documents with the protocol that authorised it, as `Document` judges a
+  /// record: read into a document of its own, which the collection does not keep.
+  bool IsSoundRecord(std::string_view text) const;
 
  protected:
   explicit Documents(Component& owner) : owner_(owner) {}

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "dfe/services/component.h"
 #include "dfe/validation/access_key.h"
+#include "dfe/xml/element_text.h"
 #include "platform/files.h"
 
 namespace zarvo::dfe {
@@ -46,6 +47,8 @@ bool DistributionService::TratarResposta() {
   retDistDFeInt.XmlRetorno = TakeAnswer();
   const bool complete = retDistDFeInt.LerXml();
   TakeHead(retDistDFeInt);
+  // The documents are packed out of the guard's sight: what they say of the other environment is not so in this one.
+  for (const TdocZipCollectionItem& item : retDistDFeInt.docZip) RefuseOtherEnvironment(item.XML);
 
   std::string last_read = Trim(ultNSU);
   bool unbroken = true;
@@ -72,8 +75,14 @@ void DistributionService::File(TdocZipCollectionItem& item) {
   item.NomeArq =
       platform::JoinPath(retDistDFeInt.GerarPathDistribuicao(item, /*by_emission=*/files.EmissaoPath), NomeArq);
   ListaArqs.push_back(Traits().distribution.lists_folders ? item.NomeArq : NomeArq);
+  if (!files.Salvar) return;
+  // A document with its protocol is filed only where the text is the record that the protocol makes of it.
+  if (FindElement(item.XML, Traits().Named("prot")) && !Owner().AllDocuments().IsSoundRecord(item.XML)) {
+    Owner().FazerLog("Documento distribuído com protocolo que não o autorizou, não salvo: " + item.NomeArq);
+    return;
+  }
   // An event is saved as a document is, whatever `SalvarEvento` says: the next call asks only for what follows it.
-  if (files.Salvar) Owner().Gravar(item.NomeArq, item.XML);
+  Owner().Gravar(item.NomeArq, item.XML);
 }
 
 std::string DistributionService::GerarMsgLog() {

@@ -154,11 +154,15 @@ const std::string& Service::TakeAnswer() {
     if (!RetWS.empty()) break;
   }
   VerificarSemResposta();
+  RefuseOtherEnvironment(RetWS);
+  return RetWS;
+}
+
+void Service::RefuseOtherEnvironment(std::string_view text) {
   // What the answer says of the other environment is not so in this one: nothing of it is taken.
-  for (const ElementText& environment : FindElements(RetWS, "tpAmb")) {
+  for (const ElementText& environment : FindElements(text, "tpAmb")) {
     if (Trim(environment.content) != TpAmbToStr(call_.tpAmb)) RaiseOtherEnvironment(Trim(environment.content));
   }
-  return RetWS;
 }
 
 void Service::RaiseOtherEnvironment(std::string_view tpAmb) {

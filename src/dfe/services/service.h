@@ -87,6 +87,8 @@ class Service : public TDFeWebService {
   [[noreturn]] void RaiseForeignAnswer(std::string_view key);
   /// The same for an answer that states another environment than the request's.
   [[noreturn]] void RaiseOtherEnvironment(std::string_view tpAmb);
+  /// Raises so for a text of the answer that names another environment anywhere.
+  void RefuseOtherEnvironment(std::string_view text);
 
   // Lines of the log text
   std::string LogHead() const;

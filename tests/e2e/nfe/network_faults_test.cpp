@@ -123,6 +123,21 @@ TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
   }
   EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
 
+  // A packed note of the other environment is the other environment's; one whose signature fails is no record.
+  authority_.Script({.kind = "replace",
+                     .service = "nfe.distribution",
+                     .pattern = "<tpAmb>2</tpAmb><finNFe>",
+                     .body = "<tpAmb>1</tpAmb><finNFe>"});
+  EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), HasSubstr("é de outro ambiente: tpAmb 1 em vez de 2"));
+  EXPECT_EQ(FileNamed("NFe/Docs", key + "-nfe.xml"), "");
+  authority_.Script({.kind = "replace", .service = "nfe.distribution", .pattern = "<natOp>", .body = "<natOp>X"});
+  EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("138|"));
+  EXPECT_EQ(FileNamed("NFe/Docs", key + "-nfe.xml"), "");
+  EXPECT_NE(FileNamed("NFe/Docs", key + "-resNFe.xml"), "");
+  EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("138|"));
+  EXPECT_NE(FileNamed("NFe/Docs", key + "-nfe.xml"), "");
+  EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
+
   authority_.Script({.kind = "gzip-bomb", .service = "nfe.distribution"});
   EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""),
               StartsWith("Um documento da resposta não pôde ser lido (Dados descompactados excedem o limite de 64 MB)"));
