@@ -89,8 +89,8 @@ std::string UnZip(std::string_view packed, std::size_t most) {
     if (stream.total_out > most) {
       constexpr std::size_t kMebibyte = std::size_t{1} << 20;
       throw ETooLargeUnzipped(most % kMebibyte == 0
-                               ? fmt::format("Dados descompactados excedem o limite de {} MB", most / kMebibyte)
-                               : fmt::format("Dados descompactados excedem o limite de {} bytes", most));
+                                  ? fmt::format("Dados descompactados excedem o limite de {} MB", most / kMebibyte)
+                                  : fmt::format("Dados descompactados excedem o limite de {} bytes", most));
     }
     bytes.append(chunk.data(), chunk.size() - stream.avail_out);
   }

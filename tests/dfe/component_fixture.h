@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "dfe/services/component.h"
 #include "platform/clock.h"
 #include "support/authority.h"
@@ -40,6 +41,19 @@ class ComponentTest : public testing::Test {
       log_.emplace_back(line);
       return false;
     };
+  }
+
+  /// With the family's table served at plain addresses, `call` is refused by the line that names its address, and
+  /// nothing travels.
+  template <typename Call>
+  void ExpectPlainAddressRefused(Call call) {
+    const std::size_t requests = authority_.Requests().size();
+    component_.Configuracoes.WebServices.Params =
+        ReplaceAll(authority_.ServiceTable(component_.Traits().name), "https://", "http://");
+    component_.LerParamsIni(false);
+    EXPECT_THAT(call, testing::ThrowsMessage<EZUZeException>(
+                          testing::AllOf(testing::HasSubstr("não é HTTPS"), testing::HasSubstr(R"(" da sessão ")"))));
+    EXPECT_EQ(authority_.Requests().size(), requests);
   }
 
   /// The last request that the authority received.

@@ -123,13 +123,12 @@ std::string Authority::SchemaFolder(std::string_view family) const {
 void Authority::Reset() const { Control("reset"); }
 
 void Authority::Script(const Fault& fault) const {
-  Control(
-      fmt::format("fault?kind={}&service={}&times={}&skip={}&item={}&cStat={}&xMotivo={}&status={}&location={}"
-                  "&pattern={}&seconds={}&encoding={}",
-                  fault.kind, InQuery(fault.service), fault.times, fault.skip, fault.item, fault.cStat,
-                  InQuery(fault.xMotivo), fault.status, InQuery(fault.location), InQuery(fault.pattern), fault.seconds,
-                  InQuery(fault.encoding)),
-      fault.body);
+  Control(fmt::format("fault?kind={}&service={}&times={}&skip={}&item={}&cStat={}&xMotivo={}&status={}&location={}"
+                      "&pattern={}&seconds={}&encoding={}",
+                      fault.kind, InQuery(fault.service), fault.times, fault.skip, fault.item, fault.cStat,
+                      InQuery(fault.xMotivo), fault.status, InQuery(fault.location), InQuery(fault.pattern),
+                      fault.seconds, InQuery(fault.encoding)),
+          fault.body);
 }
 
 std::string Authority::Hold(std::string_view document) const { return Control("hold", document); }

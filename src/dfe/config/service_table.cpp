@@ -43,8 +43,9 @@ ServiceAddress ServiceTable::Find(std::string section, std::string_view service,
   std::set<std::string> visited;
   while (true) {
     if (ServiceAddress address = Read(section, service, version); !address.URL.empty()) {
-      const std::string key = address.Versao == LayoutVersion() ? std::string(service)
-                                                                : fmt::format("{}_{}", service, address.Versao.ToString());
+      const std::string key = address.Versao == LayoutVersion()
+                                  ? std::string(service)
+                                  : fmt::format("{}_{}", service, address.Versao.ToString());
       address.line = fmt::format(R"(chave "{}" da sessão "{}" no arquivo "{}")", key, section, name_);
       return address;
     }

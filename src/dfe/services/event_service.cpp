@@ -162,8 +162,8 @@ void EventService::Conclude(const EventView& event, std::string_view signed_even
 
   // The result goes into the proof as the authority sent it, with the signature that it may bear.
   const std::string root = family.Named("procEvento");
-  result.XML = fmt::format(R"({0}<{1} versao="{2}" xmlns="{3}"><{4} versao="{2}">{5}</{4}>{6}</{1}>)",
-                           kUtf8Declaration, root, VersaoServico, family.uri, family.events.element,
+  result.XML = fmt::format(R"({0}<{1} versao="{2}" xmlns="{3}"><{4} versao="{2}">{5}</{4}>{6}</{1}>)", kUtf8Declaration,
+                           root, VersaoServico, family.uri, family.events.element,
                            ElementContent(signed_event, family.events.element), result.XML);
   event.result.XML = result.XML;
   // Whatever `SalvarEvento` says, the proof is filed with its document: the host may be answered about another event.

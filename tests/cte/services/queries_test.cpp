@@ -39,13 +39,7 @@ TEST_F(Queries, StatusIsTrueOnlyInOperation) {
   EXPECT_FALSE(services_.StatusServico.Executar());
   EXPECT_THAT(services_.StatusServico.Msg, StartsWith("Paralisado"));
 
-  // A table that names a plain address is refused, and nothing travels.
-  const std::size_t requests = authority_.Requests().size();
-  settings_.WebServices.Params = ReplaceAll(authority_.ServiceTable("CTe"), "https://", "http://");
-  component_.LerParamsIni(false);
-  EXPECT_THAT([&] { services_.StatusServico.Executar(); }, Raises(R"(não é HTTPS)"));
-  EXPECT_THAT([&] { services_.StatusServico.Executar(); }, Raises(R"(" da sessão ")"));
-  EXPECT_EQ(authority_.Requests().size(), requests);
+  ExpectPlainAddressRefused([&] { services_.StatusServico.Executar(); });
 }
 
 TEST_F(Queries, AnAnswerWithoutItsResultElementIsAFailure) {

@@ -159,7 +159,8 @@ TEST_F(MDFeIssuing, AManifestSignedByAKeyThatIsNotTheCertificatesIsNeitherSavedN
 TEST_F(MDFeIssuing, AClosingSignedByTheAuthorityInLatin1IsKeptAsItWasSent) {
   const std::vector<std::string> protocol = Authorise(4);
   authority_.Script({.kind = "signed-results", .encoding = "ISO-8859-1"});
-  const std::string closing = Call<MDFe_Encerramento>(protocol[4], cnpj_, protocol[2], kRioDeJaneiroState, kRioDeJaneiro);
+  const std::string closing =
+      Call<MDFe_Encerramento>(protocol[4], cnpj_, protocol[2], kRioDeJaneiroState, kRioDeJaneiro);
   ASSERT_THAT(FieldsOf(closing), SizeIs(6)) << closing;
   EXPECT_THAT(Flaws(FieldsOf(closing).back(), "MDFe/procEventoMDFe_v3.00.xsd", "infEvento"), IsEmpty());
   EXPECT_EQ(ResultSignatureFlaws(FieldsOf(closing).back(), "MDFe"), "");

@@ -139,8 +139,9 @@ TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
   EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
 
   authority_.Script({.kind = "gzip-bomb", .service = "nfe.distribution"});
-  EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""),
-              StartsWith("Um documento da resposta não pôde ser lido (Dados descompactados excedem o limite de 64 MB)"));
+  EXPECT_THAT(
+      Call<DistribuicaoDFe>("35", cnpj_, "0", ""),
+      StartsWith("Um documento da resposta não pôde ser lido (Dados descompactados excedem o limite de 64 MB)"));
   EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("138|"));
   EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
 

@@ -31,13 +31,7 @@ TEST_F(Queries, StatusSetsTheFirstWait) {
   authority_.Script({.kind = "message", .body = "<outra/>"});
   EXPECT_THAT([&] { services_.StatusServico.Executar(); }, Raises("Erro ao obter resposta do webservice."));
 
-  // A table that names a plain address is refused, and nothing travels.
-  const std::size_t requests = authority_.Requests().size();
-  settings_.WebServices.Params = ReplaceAll(authority_.ServiceTable("NFe"), "https://", "http://");
-  component_.LerParamsIni(false);
-  EXPECT_THAT([&] { services_.StatusServico.Executar(); }, Raises(R"(não é HTTPS)"));
-  EXPECT_THAT([&] { services_.StatusServico.Executar(); }, Raises(R"(" da sessão ")"));
-  EXPECT_EQ(authority_.Requests().size(), requests);
+  ExpectPlainAddressRefused([&] { services_.StatusServico.Executar(); });
 }
 
 TEST_F(Queries, RecoverTheProtocolOfALostAnswer) {
