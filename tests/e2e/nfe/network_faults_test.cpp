@@ -149,7 +149,7 @@ TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
   const Snapshot before = TakeSnapshot();
   authority_.Script({.kind = "tiny-elements", .service = "nfe.distribution"});
   EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""),
-              AllOf(StartsWith("Um documento da resposta não pôde ser lido (a resposta passa do que"),
+              AllOf(StartsWith("Um documento da resposta não pôde ser lido (os documentos da resposta passam"),
                     testing::EndsWith("Último NSU lido: 0")));
   for (const auto& [name, bytes] : TakeSnapshot()) {
     if (!before.contains(name)) {

@@ -102,8 +102,8 @@ TdocZipCollectionItem TRetDistDFeInt::Unpack(TZUZeXmlNode element, Allowance& al
   TdocZipCollectionItem item{.schema = StrToSchemaDFe(Trim(element.Attribute("schema"))),
                              .InfZip = Trim(element.Content())};
   const auto refuse = [] {
-    throw EZUZeException(fmt::format("a resposta passa do que uma resposta pode ter: {} MB ou {} marcas descompactados",
-                                     kMostUnpackedBytes >> 20, kMostUnpackedTags));
+    constexpr std::string_view kPassed = "os documentos da resposta passam, descompactados, de {} MB ou de {} tags";
+    throw EZUZeException(fmt::format(kPassed, kMostUnpackedBytes >> 20, kMostUnpackedTags));
   };
   if (allowance.bytes == 0 || allowance.tags == 0) refuse();
   std::string text;
