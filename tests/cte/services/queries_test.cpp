@@ -222,6 +222,18 @@ TEST_F(Queries, DistributionNamesEveryFormByItsKeyAndSavesItWhereItSays) {
               Raises("Último NSU lido: 000000000000002"));
   EXPECT_THAT(again.Files(), SizeIs(2));
 
+  // A packed CT-e whose signature fails is not its protocol's record, and is not saved; one of the other environment
+  // is the other environment's, and nothing of its answer is.
+  const test::TempFolder unsound;
+  settings_.Arquivos.DownloadDFe.PathDownload = unsound.Path();
+  authority_.Script({.kind = "replace", .pattern = "<xNome>", .body = "<xNome>X"});
+  EXPECT_TRUE(component_.DistribuicaoDFePorUltNSU(35, test::kCarrierCnpj, "0")) << services_.DistribuicaoDFe.Msg;
+  EXPECT_THAT(unsound.Files(), IsEmpty());
+  authority_.Script({.kind = "replace", .pattern = "<tpAmb>2</tpAmb><tpCTe>", .body = "<tpAmb>1</tpAmb><tpCTe>"});
+  EXPECT_THAT([&] { component_.DistribuicaoDFePorUltNSU(35, test::kCarrierCnpj, "0"); },
+              Raises("é de outro ambiente: tpAmb 1 em vez de 2"));
+  EXPECT_THAT(unsound.Files(), IsEmpty());
+
   EXPECT_THAT([&] { component_.DistribuicaoDFe(35, test::kCarrierCnpj, "0", "", keys[0]); },
               Raises("Aguardando a SEFAZ"));
 }

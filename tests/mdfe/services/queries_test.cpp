@@ -151,6 +151,14 @@ TEST_F(MDFeQueries, DistributionListsManifestsAndEventsAndSavesThoseAskedFor) {
   EXPECT_THAT(services_.DistribuicaoDFe.ListaArqs, ElementsAre(file_, EventFile(teEncerramento)));
   EXPECT_THAT(downloads.Files(), UnorderedElementsAre(file_, EventFile(teEncerramento)));
 
+  // A packed manifest whose signature fails is not its protocol's record, and is not saved.
+  const test::TempFolder unsound;
+  settings_.Arquivos.DownloadDFe.PathDownload = unsound.Path();
+  authority_.Script({.kind = "replace", .pattern = "<xNome>", .body = "<xNome>X"});
+  EXPECT_TRUE(component_.DistribuicaoDFePorUltNSU(test::kManifestIssuerCnpj, "0"));
+  EXPECT_THAT(unsound.Files(), ElementsAre(EventFile(teEncerramento)));
+  settings_.Arquivos.DownloadDFe.PathDownload = downloads.Path();
+
   settings_.Arquivos.SalvarEvento = true;
   authority_.Script({.kind = "path-traversal"});
   EXPECT_TRUE(component_.DistribuicaoDFePorNSU(test::kManifestIssuerCnpj, "2"));
