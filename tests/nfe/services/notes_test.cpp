@@ -27,7 +27,7 @@ TEST_F(Notes, ATextIsCutIntoItsNotesWithTheirBytes) {
 
   std::string errors;
   EXPECT_FALSE(notes_.VerificarAssinatura(errors));
-  EXPECT_THAT(errors, HasSubstr("Falha na validação da assinatura da nota: 2"));
+  EXPECT_THAT(errors, HasSubstr("Falha na validação da assinatura da nota: número 2"));
   EXPECT_THAT(errors, Not(HasSubstr("nota: 1")));
 
   EXPECT_THROW(notes_.LoadFromString("<NFe><infNFe></NFe>"), EZUZeException);
