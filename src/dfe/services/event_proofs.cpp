@@ -54,7 +54,7 @@ std::string JoinedContent(const Family& family, Document& document) {
 
 /// Where the record of the document `key` is, or would be, filed.
 std::string FolderOf(Component& owner, std::string_view key, const Document* document) {
-  if (document) return document->CalcularPathArquivo();
+  if (document) return platform::FolderOf(document->FiledAs());
   TArquivosConf& files = owner.Configuracoes.Arquivos;
   const std::string characters = KeyCharacters(key);
   // A key gives the year and month of its document's issue.

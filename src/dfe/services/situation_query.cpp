@@ -129,7 +129,7 @@ bool SituationQuery::Update(Document& document, const TRetConsSitDFe& answer) {
     } else {
       document.GerarXML();
     }
-    document.SaveAuthorised();
+    document.SaveDecided();
   }
 
   // The file keeps the authorisation; the document's status tells what has become of it.
