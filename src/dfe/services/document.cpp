@@ -466,6 +466,8 @@ void Document::Record(const TProtDFe& protocol, std::string_view protocol_xml, s
   static_cast<TProtDFe&>(record) = protocol;
   record.XML_prot = protocol_xml;
   record.Versao = version;
+  // The authority has answered for the text itself that no record of the key can ever be made.
+  if (kNumberOfAnotherKey.Has(protocol.cStat) && protocol.chDFe == NumID()) ForgetSent();
 }
 
 void Document::TakeProtocol(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version) {
@@ -473,7 +475,6 @@ void Document::TakeProtocol(const TProtDFe& protocol, std::string_view protocol_
     owner_.Traits().Raise(Refusal(authorship, protocol));
   }
   Record(protocol, protocol_xml, version);
-  if (kNumberOfAnotherKey.Has(cStat())) ForgetSent();
   if (!Confirmado() && !Denegado()) return;
   JoinProtocol();
   SaveDecided();

@@ -124,7 +124,8 @@ class Document {
   /// Takes the marks of the key away once the authority has answered for the text itself that no record of the key can
   /// ever be made.
   void ForgetSent();
-  /// Takes the protocol's values, and leaves the XML alone.
+  /// Takes the protocol's values, and leaves the XML alone. One that says that the key can never be authorised ends the
+  /// key's marks.
   void Record(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version);
   /// Drops the protocol, and the signature with it, of a model that is no longer the document that the protocol is
   /// about: one changed since its authorisation, or read from a record that is not sound. What prints or reports the

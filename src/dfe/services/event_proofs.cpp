@@ -8,12 +8,13 @@
 
 #include "base/text.h"
 #include "dfe/services/component.h"
+#include "dfe/services/collection.h"
 #include "dfe/services/document.h"
+#include "dfe/services/legal_record.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/xml/declaration.h"
 #include "dfe/xml/element_text.h"
 #include "dfe/xml/xml_text.h"
-#include "platform/clock.h"
 #include "platform/files.h"
 
 namespace zarvo::dfe {
@@ -52,18 +53,35 @@ std::string JoinedContent(const Family& family, Document& document) {
   return document.IsSoundRecordText(document.XMLOriginal(), /*ignore_case=*/true) ? std::string(root->content) : "";
 }
 
-/// Where the record of the document `key` is, or would be, filed.
-std::string FolderOf(Component& owner, std::string_view key, const Document* document) {
-  if (document) return platform::FolderOf(document->FiledAs());
+/// Where the record of the document `key` is filed, or would be: the file of its events lies beside it.
+std::string RecordFileOf(Component& owner, std::string_view key, const Document* document) {
+  if (document) return document->FiledAs();
   TArquivosConf& files = owner.Configuracoes.Arquivos;
   const std::string characters = KeyCharacters(key);
-  // A key gives the year and month of its document's issue.
-  DateTime month = platform::Now();
+  const std::string name = characters + std::string(owner.Traits().file_suffix);
+  const FileOrigin origin{.CNPJ = ExtrairCNPJCPFChaveAcesso(characters)};
+  const std::string now = platform::JoinPath(files.GetPathDocumento(origin, owner.ModelFolderOf(characters)), name);
+  // A key gives the year and month of its document's issue, where its record was filed, whatever the month now.
   const int year = StrToIntDef(Mid(characters, 2, 2), -1);
   const int issued = StrToIntDef(Mid(characters, 4, 2), 0);
-  if (files.EmissaoPath && year >= 0 && issued >= 1 && issued <= 12) month = DateTime(2000 + year, issued, 1);
-  return files.GetPathDocumento({.CNPJ = ExtrairCNPJCPFChaveAcesso(characters), .Data = month},
-                                owner.ModelFolderOf(characters));
+  if (year < 0 || issued < 1 || issued > 12 || (!files.EmissaoPath && platform::FileExists(now))) return now;
+  FileOrigin of_issue = origin;
+  of_issue.Data = DateTime(2000 + year, issued, 1);
+  const std::string filed =
+      platform::JoinPath(files.GetPathDocumento(of_issue, owner.ModelFolderOf(characters)), name);
+  return files.EmissaoPath || platform::FileExists(filed) ? filed : now;
+}
+
+/// The content of the record at `path`, when it is the sound record of the document `key`.
+std::string RecordContentAt(Component& owner, std::string_view key, const std::string& path) {
+  if (!platform::FileExists(path)) return {};
+  const std::unique_ptr<Document> record = owner.AllDocuments().Detached();
+  try {
+    record->LerXML(platform::ReadFile(path));
+  } catch (const EZUZeException&) {
+    return {};
+  }
+  return record->NumID() == key ? JoinedContent(owner.Traits(), *record) : std::string();
 }
 
 /// What the file of a document holds, as it is written.
@@ -130,8 +148,11 @@ std::string FileEventProofs(Component& owner, std::string_view key, std::span<co
   }
   if (sound.empty()) return {};
 
+  const std::string record = RecordFileOf(owner, characters, document);
   const std::string path =
-      platform::JoinPath(FolderOf(owner, characters, document), fmt::format("{}-{}DFe.xml", characters, family.name));
+      platform::JoinPath(platform::FolderOf(record), fmt::format("{}-{}DFe.xml", characters, family.name));
+  // Read, joined and written by one process at a time, so that no event that another has filed is lost.
+  const RecordLock lock(owner.Configuracoes.Arquivos.PathSalvar());
   const std::string held = platform::FileExists(path) ? platform::ReadFile(path) : std::string();
   Filed filed = Read(family, held);
   bool changed = false;
@@ -143,7 +164,9 @@ std::string FileEventProofs(Component& owner, std::string_view key, std::span<co
       changed = true;
     }
   }
-  const std::string joined = document ? JoinedContent(family, *document) : std::string();
+  std::string joined = document ? JoinedContent(family, *document) : std::string();
+  // The record on the disk, where it passes the rule, when the document at hand is not it.
+  if (joined.empty() && filed.document.empty()) joined = RecordContentAt(owner, characters, record);
   if (!joined.empty() && joined != filed.document) {
     filed.document = joined;
     filed.document_version = EscapeXml(versions.document);
