@@ -66,6 +66,11 @@ bool IsSoundRecord(std::string_view xml, const Family& family, std::string_view 
   }
 }
 
+/// Where a homologation record of a key lies when its production record holds the record's path.
+std::string HomologationNameOf(const std::string& path) {
+  return platform::WithExtension(path, "") + "-homologacao.xml";
+}
+
 /// The number is another key's: no text of this key can ever be authorised.
 inline constexpr StatusSet kNumberOfAnotherKey{539};
 
@@ -531,6 +536,8 @@ bool Document::Save(const std::string& path) {
   if (platform::FileExists(path)) {
     const std::string existing = platform::ReadFile(path);
     if (existing != xml_) {
+      // The production record holds the record's path; one of homologation of the key lies beside it.
+      if (EnvironmentOfRecordAt(existing) == TpAmbToStr(taProducao)) return Save(HomologationNameOf(path));
       if (!MoveHomologationRecordAside(path, existing)) return false;
       // Once a record lies on the disk, a later text of its key is another document, or another copy of it: only the
       // protocol of the document that it holds may be brought up to date. What went out unanswered, or what a mark
@@ -564,17 +571,19 @@ void Document::RemoveMarksOf(const std::string& path) {
   }
 }
 
-bool Document::MoveHomologationRecordAside(const std::string& path, const std::string& existing) {
+std::string Document::EnvironmentOfRecordAt(const std::string& existing) {
   std::string error;
   const std::string element = DocumentElement(existing, error);
   const std::string own = DocumentElement(xml_, error);
-  if (element.empty() || own.empty() || element == own || !IsSoundRecordText(existing)) return true;
+  if (element.empty() || own.empty() || element == own || !IsSoundRecordText(existing)) return {};
   const Family& family = owner_.Traits();
-  if (FactsOf(element, family).tpAmb != TpAmbToStr(taHomologacao) ||
-      FactsOf(own, family).tpAmb != TpAmbToStr(taProducao)) {
-    return true;
-  }
-  const std::string aside = platform::WithExtension(path, "") + "-homologacao.xml";
+  const std::string theirs = FactsOf(element, family).tpAmb;
+  return theirs == FactsOf(own, family).tpAmb ? std::string() : theirs;
+}
+
+bool Document::MoveHomologationRecordAside(const std::string& path, const std::string& existing) {
+  if (EnvironmentOfRecordAt(existing) != TpAmbToStr(taHomologacao)) return true;
+  const std::string aside = HomologationNameOf(path);
   if (platform::FileExists(aside) && platform::ReadFile(aside) != existing) {
     owner_.FazerLog(fmt::format("ERRO: {} foi mantido.", aside));
     return false;

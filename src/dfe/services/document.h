@@ -280,6 +280,9 @@ class Document {
   /// Takes the marks of the file at `path` away, now that it holds the record; a failure is logged, and the next save
   /// or query of the key tries again.
   void RemoveMarksOf(const std::string& path);
+  /// The environment of `existing` when it is a sound record of the key, of another document element and of another
+  /// environment than the XML; else empty.
+  std::string EnvironmentOfRecordAt(const std::string& existing);
   /// Moves a sound homologation record of the key at `path` aside, to a name of its own beside it, when the text to be
   /// written there is of production: the production record holds the record's path. False when it must stay.
   bool MoveHomologationRecordAside(const std::string& path, const std::string& existing);
