@@ -49,5 +49,24 @@ TEST_F(TwoTills, WhicheverTextTheAuthorityAuthorisedIsKeptAndBecomesTheRecord) {
   }
 }
 
+TEST_F(TwoTills, LettersSentAtOnceFromBothAreFiledWithTheirNote) {
+  const std::string key = Authorise(Model::kNFe, 20);
+  const std::string record = RecordOf(key);
+  for (int sequence = 1; sequence < 9; sequence += 2) {
+    std::vector<std::function<void()>> tills;
+    for (const int letter : {sequence, sequence + 1}) {
+      tills.emplace_back([this, &record, &key, letter] {
+        Start();
+        Call<CartaCorrecao>(record, key, cnpj_, std::to_string(letter), Now(),
+                            "Endereco de entrega: Rua das Flores, " + std::to_string(100 + letter));
+      });
+    }
+    EXPECT_EQ(FailedSideBySide(tills), 0);
+  }
+  ASSERT_EQ(authority_.Events("NFe").size(), 8U);
+  // Neither till had the other's proof: the file of the note holds each.
+  ExpectEveryRegisteredEventKept("NFe");
+}
+
 }  // namespace
 }  // namespace zarvo::test
