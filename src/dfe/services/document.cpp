@@ -214,8 +214,8 @@ void Document::MarkSent() {
   const std::string folder = files.PathSalvar();
   const RecordLock lock(folder);
   const auto refuse = [&](const std::string& file) {
-    owner_.Traits().Raise(fmt::format(
-        "O documento {} não foi enviado: não foi possível registrar o envio em \"{}\".", NumID(), file));
+    owner_.Traits().Raise(
+        fmt::format("O documento {} não foi enviado: não foi possível registrar o envio em \"{}\".", NumID(), file));
   };
   const std::string mark = SentMarkOf(folder, path);
   std::vector<SentText> sent = SentTexts(folder, path);
@@ -566,8 +566,8 @@ void Document::RemoveMarksOf(const std::string& path) {
   try {
     if (IsMarkedSent(folder, path)) RemoveSentMark(folder, path);
   } catch (const platform::EFileError& failure) {
-    owner_.FazerLog(fmt::format("ERRO: {} A marca de envio de {} será removida na próxima consulta.", failure.what(),
-                                path));
+    owner_.FazerLog(
+        fmt::format("ERRO: {} A marca de envio de {} será removida na próxima consulta.", failure.what(), path));
   }
 }
 
@@ -633,10 +633,12 @@ std::string Document::FiledAs() const {
   const std::string now = CalcularNomeArquivoCompleto();
   const TArquivosConf& files = Settings().Arquivos;
   if (files.EmissaoPath || platform::FileExists(now)) return now;
-  // Where the text was saved when it went out, which the mark keeps; else where a record of the month of its issue lies.
+  // Where the text was saved when it went out, which the mark keeps; else where a record of the month of its issue
+  // lies.
   const std::string name = platform::FileNameOf(now);
   const std::string sent = SentFile(files.PathSalvar(), name);
-  if (!platform::FolderOf(sent).empty() && platform::FileNameOf(sent) == name && platform::FileExists(sent)) return sent;
+  if (!platform::FolderOf(sent).empty() && platform::FileNameOf(sent) == name && platform::FileExists(sent))
+    return sent;
   FileOrigin issued = Origin();
   issued.Data = Summary().dhEmi;
   if (issued.Data.IsZero()) return now;

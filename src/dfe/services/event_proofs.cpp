@@ -7,8 +7,8 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
-#include "dfe/services/component.h"
 #include "dfe/services/collection.h"
+#include "dfe/services/component.h"
 #include "dfe/services/document.h"
 #include "dfe/services/legal_record.h"
 #include "dfe/validation/access_key.h"
@@ -67,8 +67,7 @@ std::string RecordFileOf(Component& owner, std::string_view key, const Document*
   if (year < 0 || issued < 1 || issued > 12 || (!files.EmissaoPath && platform::FileExists(now))) return now;
   FileOrigin of_issue = origin;
   of_issue.Data = DateTime(2000 + year, issued, 1);
-  const std::string filed =
-      platform::JoinPath(files.GetPathDocumento(of_issue, owner.ModelFolderOf(characters)), name);
+  const std::string filed = platform::JoinPath(files.GetPathDocumento(of_issue, owner.ModelFolderOf(characters)), name);
   return files.EmissaoPath || platform::FileExists(filed) ? filed : now;
 }
 

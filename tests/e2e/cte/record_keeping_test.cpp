@@ -64,9 +64,9 @@ TEST_F(CTeRecordKeeping, TheFileOfItsEventsHoldsTheRecordThatLiesBesideIt) {
   const std::vector<std::string> authorised = Authorise(Form::kRoad, 1);
   const std::string key = authorised[4];
   // The cancellation drops the CT-e at hand: the file of its events takes the record from the disk.
-  ASSERT_THAT(Call<CTe_Cancelar>("Carga extraviada na estrada", key.c_str(), authorised[2].c_str(), cnpj_.c_str(), "",
-                                 ""),
-              StartsWith("135|"));
+  ASSERT_THAT(
+      Call<CTe_Cancelar>("Carga extraviada na estrada", key.c_str(), authorised[2].c_str(), cnpj_.c_str(), "", ""),
+      StartsWith("135|"));
   ASSERT_THAT(Call<CTe_Consultar>(key.c_str()), StartsWith("101|"));
   const std::string file = FileNamed(kRecords, key + "-CTeDFe.xml");
   ASSERT_NE(file, "");

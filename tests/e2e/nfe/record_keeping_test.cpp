@@ -119,7 +119,8 @@ TEST_F(RecordKeeping, ANoteWhoseNumberIsAnothersKeepsNoMark) {
   // A note of a number that another key has taken can never be authorised.
   Start();
   Fill(Model::kNFe, 30);
-  authority_.Script({.kind = "verdict", .cStat = 539, .xMotivo = "Duplicidade de NF-e com diferença na Chave de Acesso"});
+  authority_.Script(
+      {.kind = "verdict", .cStat = 539, .xMotivo = "Duplicidade de NF-e com diferença na Chave de Acesso"});
   EXPECT_EQ(Call<Enviar>(30, 0, 0), 0);
   EXPECT_EQ(Retorno()[0], "539") << Call<GetUltimoErro>();
   const std::string key = Retorno()[4];

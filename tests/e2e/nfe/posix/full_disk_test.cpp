@@ -78,8 +78,8 @@ TEST_F(FullDiskTest, AQueryWhoseRecordCannotBeSavedTellsTheKeyAndProtocol) {
     const FullDisk full(sent.size() + 200);
     EXPECT_EQ(Call<ConsultarProcNFe>(), 0);
   }
-  EXPECT_THAT(Call<GetUltimoErro>(), AllOf(HasSubstr("File too large"),
-                                           TellsOfTheUnsavedRecord(key, AuthorisedAs(authority_, "NFe", key))));
+  EXPECT_THAT(Call<GetUltimoErro>(),
+              AllOf(HasSubstr("File too large"), TellsOfTheUnsavedRecord(key, AuthorisedAs(authority_, "NFe", key))));
   EXPECT_EQ(RecordOf(key), sent);
   EXPECT_EQ(Call<ConsultarProcNFe>(), -1) << Call<GetUltimoErro>();
   EXPECT_THAT(RecordOf(key), HasSubstr("<nProt>" + AuthorisedAs(authority_, "NFe", key) + "</nProt>"));
