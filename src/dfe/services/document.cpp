@@ -1,6 +1,7 @@
 #include "dfe/services/document.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -530,8 +531,10 @@ void Document::SaveAuthorised() {
 
 bool Document::Save(const std::string& path) {
   const std::string folder = Settings().Arquivos.PathSalvar();
-  // What lies at the path, and its marks, are read, judged and written by one process at a time.
-  const RecordLock lock(folder);
+  // What lies at the path, and its marks, are read, judged and written by one process at a time; without saved
+  // messages there are no marks, and no folder of them to lock.
+  std::optional<RecordLock> lock;
+  if (Settings().Arquivos.Salvar) lock.emplace(folder);
   const bool record = IsSoundRecordText(xml_);
   if (platform::FileExists(path)) {
     const std::string existing = platform::ReadFile(path);

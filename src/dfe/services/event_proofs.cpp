@@ -151,7 +151,8 @@ std::string FileEventProofs(Component& owner, std::string_view key, std::span<co
   const std::string path =
       platform::JoinPath(platform::FolderOf(record), fmt::format("{}-{}DFe.xml", characters, family.name));
   // Read, joined and written by one process at a time, so that no event that another has filed is lost.
-  const RecordLock lock(owner.Configuracoes.Arquivos.PathSalvar());
+  std::optional<RecordLock> lock;
+  if (owner.Configuracoes.Arquivos.Salvar) lock.emplace(owner.Configuracoes.Arquivos.PathSalvar());
   const std::string held = platform::FileExists(path) ? platform::ReadFile(path) : std::string();
   Filed filed = Read(family, held);
   bool changed = false;
