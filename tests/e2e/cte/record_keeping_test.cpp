@@ -2,7 +2,6 @@
 // situation is known, whatever befell its mark, and the query makes it the record, once.
 #include <gmock/gmock.h>
 
-#include "base/text.h"
 #include "e2e/cte/cte_host.h"
 #include "e2e/host/network_faults.h"
 #include "platform/files.h"
@@ -20,19 +19,7 @@ constexpr std::string_view kPrice = "<vTPrest>1500.00</vTPrest>";
 constexpr ZarvoCurrency kLowered{14'000'000};
 constexpr std::string_view kRecords = "CTe/Autorizados";
 
-class CTeRecordKeeping : public CTeHost {
- protected:
-  std::vector<std::string> Marks() const {
-    std::vector<std::string> marks = Files("CTe");
-    std::erase_if(marks, [](const std::string& file) { return !Contains(file, "-enviado"); });
-    return marks;
-  }
-  static int Count(std::string_view text, std::string_view part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
-    return count;
-  }
-};
+using CTeRecordKeeping = CTeHost;
 
 TEST_F(CTeRecordKeeping, AMarkThatTheDiskDamagedKeepsWhatWentOutAndTheQueryMakesItTheRecordOnce) {
   Start();
@@ -41,7 +28,7 @@ TEST_F(CTeRecordKeeping, AMarkThatTheDiskDamagedKeepsWhatWentOutAndTheQueryMakes
   ASSERT_THAT(Call<CTe_Enviar>(1), kDropped);
   const std::string saved_name = Files(kRecords).at(0);
   const std::string sent = Read(saved_name);
-  const std::vector<std::string> marks = Marks();
+  const std::vector<std::string> marks = SentMarks("CTe");
   ASSERT_EQ(marks.size(), 1U);
   // Cut short, as a failing disk leaves it.
   platform::WriteFile(Path(marks[0]), Read(marks[0]).substr(0, 60));
@@ -56,8 +43,8 @@ TEST_F(CTeRecordKeeping, AMarkThatTheDiskDamagedKeepsWhatWentOutAndTheQueryMakes
   EXPECT_THAT(record, AllOf(HasSubstr(kPrice), HasSubstr("<protCTe")));
   EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
   // The CT-e at hand is the record, once.
-  EXPECT_EQ(Count(Call<CTe_GetXML>(), kCarriedNFe), Count(record, kCarriedNFe));
-  EXPECT_THAT(Marks(), IsEmpty());
+  EXPECT_EQ(Occurrences(Call<CTe_GetXML>(), kCarriedNFe), Occurrences(record, kCarriedNFe));
+  EXPECT_THAT(SentMarks("CTe"), IsEmpty());
 }
 
 TEST_F(CTeRecordKeeping, TheFileOfItsEventsHoldsTheRecordThatLiesBesideIt) {

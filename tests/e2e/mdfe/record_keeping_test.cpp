@@ -2,7 +2,6 @@
 // situation is known, whatever befell its mark, and the query makes it the record, once.
 #include <gmock/gmock.h>
 
-#include "base/text.h"
 #include "e2e/host/network_faults.h"
 #include "e2e/mdfe/mdfe_host.h"
 #include "platform/files.h"
@@ -18,19 +17,7 @@ using testing::IsEmpty;
 constexpr std::string_view kValue = "<vCarga>15000.75</vCarga>";
 constexpr std::string_view kRecords = "MDFe/Autorizados";
 
-class MDFeRecordKeeping : public MDFeHost {
- protected:
-  std::vector<std::string> Marks() const {
-    std::vector<std::string> marks = Files("MDFe");
-    std::erase_if(marks, [](const std::string& file) { return !Contains(file, "-enviado"); });
-    return marks;
-  }
-  static int Count(std::string_view text, std::string_view part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
-    return count;
-  }
-};
+using MDFeRecordKeeping = MDFeHost;
 
 TEST_F(MDFeRecordKeeping, AMarkThatTheDiskDamagedKeepsWhatWentOutAndTheQueryMakesItTheRecordOnce) {
   Start();
@@ -40,7 +27,7 @@ TEST_F(MDFeRecordKeeping, AMarkThatTheDiskDamagedKeepsWhatWentOutAndTheQueryMake
   ASSERT_THAT(Call<MDFe_Enviar>(), kDropped);
   const std::string saved_name = Files(kRecords).at(0);
   const std::string sent = Read(saved_name);
-  const std::vector<std::string> marks = Marks();
+  const std::vector<std::string> marks = SentMarks("MDFe");
   ASSERT_EQ(marks.size(), 1U);
   // Naming the digest of another text.
   std::string mark = Read(marks[0]);
@@ -58,8 +45,8 @@ TEST_F(MDFeRecordKeeping, AMarkThatTheDiskDamagedKeepsWhatWentOutAndTheQueryMake
   EXPECT_THAT(record, AllOf(HasSubstr(kValue), HasSubstr("<protMDFe")));
   EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
   // The manifest at hand is the record, once.
-  EXPECT_EQ(Count(Call<MDFe_RetornarXML>(), "<infMunDescarga>"), Count(record, "<infMunDescarga>"));
-  EXPECT_THAT(Marks(), IsEmpty());
+  EXPECT_EQ(Occurrences(Call<MDFe_RetornarXML>(), "<infMunDescarga>"), Occurrences(record, "<infMunDescarga>"));
+  EXPECT_THAT(SentMarks("MDFe"), IsEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // What a shop's program is told of its note is what the disk holds: the record of every decision, whatever the
 // authority's answer looks like, and the text that went out until its situation is known.
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -20,17 +21,16 @@ class RecordKeeping : public NFeHost {
  protected:
   /// Whether a mark, or a copy beside it, of a text of `key` that went out unanswered lies on the disk.
   bool Marked(const std::string& key) const {
-    for (const std::string& file : Files("NFe/Docs")) {
-      if (Contains(file, key + "-nfe-enviado")) return true;
-    }
-    return false;
+    return std::ranges::any_of(SentMarks("NFe/Docs"), [&](const std::string& file) { return Contains(file, key); });
   }
 
-  /// How often the note's text holds an item.
-  static int Items(std::string_view xml) {
-    int items = 0;
-    for (std::size_t at = xml.find("<det nItem="); at != xml.npos; at = xml.find("<det nItem=", at + 1)) ++items;
-    return items;
+  /// Starts, fills and sends note `number`, whose answer is lost; gives its key.
+  std::string SentUnanswered(int number) const {
+    Start();
+    Fill(Model::kNFe, number);
+    authority_.Script({.kind = "drop-before-answer", .service = "nfe.authorisation"});
+    EXPECT_EQ(Call<Enviar>(number, 0, 0), 0);
+    return Retorno()[4];
   }
 };
 
@@ -49,11 +49,7 @@ TEST_F(RecordKeeping, ARecoveredNoteIsTheRecordOnce) {
   // The answer is lost, the till adds a remark and sends again, and the query finds what the authority authorised.
   for (int number = 10; const bool restarted : {false, true}) {
     SCOPED_TRACE(restarted ? "after a restart" : "in the same run");
-    Start();
-    Fill(Model::kNFe, number);
-    authority_.Script({.kind = "drop-before-answer", .service = "nfe.authorisation"});
-    ASSERT_EQ(Call<Enviar>(number, 0, 0), 0);
-    const std::string key = Retorno()[4];
+    const std::string key = SentUnanswered(number);
     const std::string sent = RecordOf(key);
     ASSERT_EQ(Call<InfoAdc>("", "Entregue em duas caixas"), 1);
     EXPECT_EQ(Call<Enviar>(number++, 0, 0), 0);
@@ -71,7 +67,7 @@ TEST_F(RecordKeeping, ARecoveredNoteIsTheRecordOnce) {
       xml = Call<GetXML>();
       EXPECT_THAT(xml, HasSubstr("<nProt>" + Retorno()[2] + "</nProt>"));
     }
-    EXPECT_EQ(Items(xml), 1) << xml;
+    EXPECT_EQ(Occurrences(xml, "<det nItem="), 1) << xml;
     EXPECT_EQ(ElementOf(RecordOf(key), "NFe"), ElementOf(sent, "NFe"));
     EXPECT_FALSE(Marked(key));
   }
@@ -91,11 +87,7 @@ TEST_F(RecordKeeping, AMarkThatTheDiskDamagedStillKeepsWhatWentOut) {
   };
   for (int number = 20; const auto& c : cases) {
     SCOPED_TRACE(c.kind);
-    Start();
-    Fill(Model::kNFe, number);
-    authority_.Script({.kind = "drop-before-answer", .service = "nfe.authorisation"});
-    ASSERT_EQ(Call<Enviar>(number, 0, 0), 0);
-    const std::string key = Retorno()[4];
+    const std::string key = SentUnanswered(number);
     const std::string sent = RecordOf(key);
     const std::string mark = Path("NFe/Docs/" + key + "-nfe-enviado.xml");
     ASSERT_TRUE(platform::FileExists(mark));
