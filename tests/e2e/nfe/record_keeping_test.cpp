@@ -123,5 +123,16 @@ TEST_F(RecordKeeping, ANoteWhoseNumberIsAnothersKeepsNoMark) {
   EXPECT_THAT(RecordOf(key), HasSubstr("Entregue em duas caixas"));
 }
 
+TEST_F(RecordKeeping, AManifestationOfASuppliersNoteIsFiledAmongTheShopsOwnDocuments) {
+  // A note that a supplier issued in March, which the shop received.
+  const std::string key = "35260334028316000103550010000001231739102840";
+  Start();
+  EXPECT_THAT(Call<EventoNFe>(key, cnpj_, Now(), "", "", "teManifDestCiencia", "91"), StartsWith("OK|"));
+  const std::vector<std::string> files = Files("NFe/Autorizados");
+  EXPECT_THAT(
+      files, testing::ElementsAre(MatchesPattern("NFe/Autorizados/" + cnpj_ + "/NFe/202603/" + key + "-NFeDFe\\.xml")));
+  ExpectEveryRegisteredEventKept("NFe");
+}
+
 }  // namespace
 }  // namespace zarvo::test
