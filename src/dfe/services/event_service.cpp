@@ -186,6 +186,12 @@ void EventService::Conclude(const EventView& event, std::string_view signed_even
   if (Owner().Gravar(path, result.XML)) event.result.NomeArquivo = result.NomeArquivo = path;
 }
 
+std::string EventService::GerarPrefixoArquivo() {
+  if (!Traits().events.batch_element.empty()) return std::to_string(idLote);
+  // Where each event is a request of its own, the events of one lot would replace each other's messages.
+  return fmt::format("{}-{}", idLote, KeyCharacters(Owner().Events().At(first_).head.Id));
+}
+
 std::string EventService::GerarMsgLog() {
   const std::vector<TRetInfEvento>& results = EventoRetorno.retEvento;
   return LogHead() + LogStatus() +

@@ -29,7 +29,7 @@ class EventService : public Service {
   void Describe(Call& call) override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
-  std::string GerarPrefixoArquivo() override { return std::to_string(idLote); }
+  std::string GerarPrefixoArquivo() override;
   std::string GerarMsgLog() override;
 
  private:

@@ -67,7 +67,7 @@ std::string Followed(std::string answer, const std::vector<std::string>& fields)
 std::string SendLetters() {
   TZUZeCTe& component = CTeComponent();
   auto& letters = component.EventoCTe.Evento;
-  const std::int64_t lot = ParseInt64(FormatDateTime("yymmddhhnn", platform::Now())).value_or(0);
+  const std::int64_t lot = ParseInt64(FormatDateTime("yymmddhhnnss", platform::Now())).value_or(0);
 
   const std::vector<TRetInfEvento>& results = component.WebServices.EnvEvento.EventoRetorno.retEvento;
   std::string answer;
