@@ -75,7 +75,7 @@ bool TDFeWebService::SendAndRead() {
         },
         [&] {
           FazerLog(GerarMsgLog(), /*Exibir=*/true);
-          SalvarResposta();
+          SaveAnswer();
         });
     return result;
   } catch (const EZUZeDFeException& failure) {
@@ -207,6 +207,17 @@ void TDFeWebService::VerificarSemResposta() const {
 void TDFeWebService::SalvarEnvio() { SaveMessages(ArqEnv, DadosMsg, EnvelopeSoap); }
 
 void TDFeWebService::SalvarResposta() { SaveMessages(ArqResp, RetWS, RetornoWS); }
+
+void TDFeWebService::SaveAnswer() {
+  try {
+    SalvarResposta();
+  } catch (const std::exception& failure) {
+    // The authority has answered, and what it decided stands: the records that came of it are saved apart. A log that
+    // cannot be written is told after the decision, and never takes its place.
+    owner_.FazerLog(
+        fmt::format("ERRO: A resposta do webservice não foi salva: {}", ReplaceAll(Trim(failure.what()), "\r\n", " ")));
+  }
+}
 
 void TDFeWebService::SaveMessages(std::string_view ending, std::string_view message, std::string_view envelope) {
   if (ending.empty()) return;

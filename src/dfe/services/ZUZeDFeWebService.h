@@ -109,6 +109,8 @@ class TDFeWebService {
 
  private:
   bool SendAndRead();
+  /// `SalvarResposta`, whose failure is logged.
+  void SaveAnswer();
   void RefuseExpiredCertificate() const;
   /// Fills `result` as far as the exchange got, also when it raises.
   void Transmit(const Transmission& request, TransmissionResult& result) const;
