@@ -95,10 +95,11 @@ TEST_F(CTeFileFaults, LettersWhoseProofsCannotBeFiledAreAllAnswered) {
     answer = Call<CTe_CrtCorrecaoEnviar>();
   }
   ASSERT_THAT(authority_.Events("CTe"), SizeIs(2));
-  // The first letter is answered as always; the second, which has no file to wait in, follows with its proof.
+  // The first letter is answered as always; the second, which has no file to wait in, is told of after the first's
+  // reason, and its proof follows the first's in the last field.
   EXPECT_THAT(FieldsOf(answer),
-              testing::ElementsAre("135", testing::_, testing::_, testing::_, key, HasSubstr("Observacao 1"),
-                                   HasSubstr(Native("CTe/Autorizados")), HasSubstr("Observacao 2")));
+              testing::ElementsAre("135", HasSubstr(Native("CTe/Autorizados")), testing::_, testing::_, key,
+                                   AllOf(HasSubstr("Observacao 1"), HasSubstr("Observacao 2"))));
   ExpectEveryRegisteredEventKept("CTe", {answer});
 }
 
