@@ -45,6 +45,7 @@ void TDFeWebService::Clear() {
   RetornoWS.clear();
   RetWS.clear();
   Msg.clear();
+  transmitted_ = false;
   if (const auto bridge = Integrador()) bridge->Clear();
 }
 
@@ -151,6 +152,7 @@ void TDFeWebService::EnviarDados() {
   if (is_xml && !EnvelopeSoap.empty() && !XmlEstaAssinado(EnvelopeSoap)) EnvelopeSoap = ConverteXMLtoUTF8(EnvelopeSoap);
 
   const Transmission request{EnvelopeSoap, URL, SoapAction, MimeType};
+  transmitted_ = true;
   for (Recovery recovery = Recovery::kRetry; recovery == Recovery::kRetry;) {
     TransmissionResult result;
     std::exception_ptr failure;
