@@ -2,8 +2,8 @@
 
 #include <exception>
 #include <span>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
