@@ -65,7 +65,7 @@ std::string LettersAnswer(const std::vector<TRetInfEvento>& results, std::string
 std::string SendLetters() {
   TZUZeCTe& component = CTeComponent();
   auto& letters = component.EventoCTe.Evento;
-  const std::int64_t lot = ParseInt64(FormatDateTime("yymmddhhnnss", platform::Now())).value_or(0);
+  const std::int64_t lot = ParseInt64(FormatDateTime("yymmddhhnn", platform::Now())).value_or(0);
 
   const std::vector<TRetInfEvento>& results = component.WebServices.EnvEvento.EventoRetorno.retEvento;
   std::string failure;
