@@ -31,7 +31,7 @@ bool ServiceSet::Envia(std::string_view ALote, bool ASincrono, bool AZipado) {
   } catch (const std::exception& failure) {
     // The documents went out, and no answer came back to say what became of them: the authority may have authorised
     // them all the same, and only their situation tells.
-    if (!last->Transmitted() || last->cStat != 0) throw;
+    if (!Enviar.Transmitted() || last->cStat != 0) throw;
     std::vector<std::string> keys;
     for (const Document& document : owner.AllDocuments()) keys.push_back(document.NumID());
     owner.Traits().Raise(fmt::format("{}\r\n{}", failure.what(),
