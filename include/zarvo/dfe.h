@@ -905,8 +905,8 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_RetornarXML(void);
 
 /** The protocol of the current MDF-e, or -1|Nenhum MDF-e ativo.|||| without one:
  *  cStat|xMotivo|nProt|dhRecbto|key|
- *  Before it is sent, and once it has changed since its authorisation, the status is 0 and the time is the zero
- *  date. */
+ *  Before it is sent or queried, and once it has changed since its authorisation, the status is 0 and the time is
+ *  the zero date. */
 ZARVO_API ZarvoText ZARVO_CALL MDFe_DadosRetorno(void);
 
 /** Asks for the situation of an MDF-e, and answers:
