@@ -910,7 +910,8 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_RetornarXML(void);
 /** The protocol of the current MDF-e, or -1|Nenhum MDF-e ativo.|||| without one:
  *  cStat|xMotivo|nProt|dhRecbto|key|
  *  Before it is sent or queried, and once it has changed since its authorisation, the status is 0 and the time is
- *  the zero date. */
+ *  the zero date. After the MDFe_Consulta of a closed manifest, the status is 132, with the protocol of its
+ *  authorisation. */
 ZARVO_API ZarvoText ZARVO_CALL MDFe_DadosRetorno(void);
 
 /** Asks for the situation of an MDF-e, and answers:
