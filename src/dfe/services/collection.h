@@ -68,6 +68,8 @@ class Documents {
   /// Whether `text` joins one of the family's documents with the protocol that authorised it, as `Document` judges a
   /// record: read into a document of its own, which the collection does not keep.
   bool IsSoundRecord(std::string_view text) const;
+  /// A new document of the family that is in no list: to judge a text that lies on the disk.
+  std::unique_ptr<Document> Detached() const { return Make(); }
 
  protected:
   explicit Documents(Component& owner) : owner_(owner) {}

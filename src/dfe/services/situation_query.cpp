@@ -54,14 +54,27 @@ bool SituationQuery::TratarResposta() {
   TakeOutcome(answer);
   // A denied document may not be used, but its record is brought up to date as an authorised one's is.
   const bool decided = family.processed.Has(cStat) || family.cancelled.Has(cStat) || family.closed.Has(cStat);
-  if (!decided && !kDenied.Has(cStat)) return false;
+  Document* const document = Owner().AllDocuments().Find(key_);
+  if (!decided && !kDenied.Has(cStat)) {
+    // The host reads what the authority says of a document that it has not decided on from the document, as after a
+    // rejection of its sending; a decision stays.
+    if (document && !document->Confirmado() && !document->Denegado()) {
+      document->Record({.tpAmb = tpAmb, .chDFe = key_, .cStat = cStat, .xMotivo = xMotivo}, {},
+                       versao.empty() ? VersaoServico : versao);
+    }
+    return false;
+  }
 
   bool extract = Owner().AllDocuments().Empty();
-  Document* const document = Owner().AllDocuments().Find(key_);
   if (document) {
     extract = (Update(*document, answer) && Configuracoes().Arquivos.Salvar) || family.always_extracts_events;
   }
-  FileEvents(document);
+  // The authority has answered: a file of events that cannot be written does not turn its answer into a failure.
+  try {
+    FileEvents(document);
+  } catch (const std::exception& failure) {
+    Owner().FazerLog(std::string("ERRO: ") + failure.what());
+  }
   if (extract && ExtrairEventos && Configuracoes().Arquivos.SalvarEvento) SalvarEventos();
   return decided;
 }
@@ -129,7 +142,7 @@ bool SituationQuery::Update(Document& document, const TRetConsSitDFe& answer) {
     } else {
       document.GerarXML();
     }
-    document.SaveAuthorised();
+    document.SaveDecided();
   }
 
   // The file keeps the authorisation; the document's status tells what has become of it.

@@ -26,11 +26,17 @@ BlockedFolder::~BlockedFolder() {
   if (!aside_.empty()) fs::rename(ToPath(aside_), ToPath(path_));
 }
 
+BlockedFile::BlockedFile(std::string path) : path_(std::move(path)) { platform::CreateFolders(path_); }
+
+BlockedFile::~BlockedFile() { fs::remove_all(ToPath(path_)); }
+
 std::string Native(std::string_view name) {
   std::string native(name);
   std::ranges::replace(native, '/', platform::kPathDelimiter);
   return native;
 }
+
+bool IsRecordLock(std::string_view file) { return platform::FileNameOf(file) == "registros.lock"; }
 
 bool IsTemporary(std::string_view file) {
   return platform::FileNameOf(file).starts_with('~') || file.ends_with(".tmp");
