@@ -57,8 +57,7 @@ std::string ConverteXMLtoUTF8(std::string_view xml) {
   return WithUtf8Declaration(DecodeText(xml));
 }
 
-std::string ReadXmlFile(std::string_view path) {
-  const std::string bytes = platform::ReadFile(path);
+std::string DecodeXml(std::string_view bytes) {
   // Latin-1 bytes may happen to form UTF-8 as well: the declaration says which they are. Windows-1252 gives the
   // characters that Latin-1 leaves to control codes, as the writers of such files meant them. A byte-order mark
   // outweighs the declaration.
@@ -66,5 +65,7 @@ std::string ReadXmlFile(std::string_view path) {
   std::string text = latin1 ? FromWindows1252(bytes) : DecodeText(bytes);
   return ObtemDeclaracaoXML(text).empty() || XmlEhUTF8(text) ? text : WithUtf8Declaration(text);
 }
+
+std::string ReadXmlFile(std::string_view path) { return DecodeXml(platform::ReadFile(path)); }
 
 }  // namespace zarvo::dfe
