@@ -21,8 +21,8 @@ bool XmlEhUTF8(std::string_view xml);
 std::string ConverteXMLtoUTF8(std::string_view xml);
 
 /// An XML text in UTF-8, its bytes taken as its declaration of Latin-1 says, or else as DecodeText takes them: as
-/// UTF-8 when they are that, whether they declare it or nothing. A declaration of another encoding gives way to ours, so
-/// that the parser does not decode the text a second time.
+/// UTF-8 when they are that, whether they declare it or nothing. A declaration of another encoding gives way to ours,
+/// so that the parser does not decode the text a second time.
 std::string DecodeXml(std::string_view bytes);
 
 /// DecodeXml of an XML file's bytes. Raises when the file cannot be read.
