@@ -20,10 +20,10 @@ class PrivateKey {
 
   static bool Exists(const CERT_CONTEXT& certificate);
   /// Wine's PFX import stops at the first number that is shorter than its field, a CRT number or the private
-  /// exponent, as in about one key in thirty, and leaves it and every number after it as whatever the importing
-  /// process's memory held: zeros in a fresh process, anything in one that has worked. The key then signs wrongly, or
-  /// Wine's TLS layer, which works the CRT numbers out from the exponent, cannot sign with it at all. They all follow
-  /// from the primes, so they are written back into the key's container; a whole key stays as it is.
+  /// exponent, and leaves it and every number after it as whatever the importing process's memory held: zeros in a
+  /// fresh process, anything in one that has worked. The key then signs wrongly, or Wine's TLS layer, which works the
+  /// CRT numbers out from the exponent, cannot sign with it at all. They all follow from the primes, so they are
+  /// written back into the key's container; a whole key stays as it is.
   static void RestoreLostNumbers(const CERT_CONTEXT& certificate);
 
   bool IsHardware() const;
