@@ -5,7 +5,11 @@
  * with it comes out when it is sent.
  *
  * A parameter whose description lists names, such as "teNormal", takes one of them in any letter case. Any other text
- * stands for the first one listed.
+ * stands for the first one listed, except where that would give the document another tax or another meaning: the
+ * situation of CTe_Imp; CTe_Ide's xtpEmis, xtpCTe, xModal, xTdfeindIEDest and xtpServ; the taker of CTe_Toma03 and
+ * CTe_Toma04; MDFe_Ide's xtpAmb, xtpEmit, xModal and xtpEmis; the units of CTe_infCargaInfQ and MDFe_tot; the party
+ * responsible of MDFe_infSeg. Those take their names with blanks around them too, and refuse any other text with a
+ * message that lists the names taken.
  *
  * Beside the host program the library reads Schemas/CTe and Schemas/MDFe, and writes below CTe/ and MDFe/: the
  * documents in Autorizados/<CNPJ>/<year and month>, requests and answers in Docs (a send's and an event's are named
@@ -259,8 +263,8 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_vPrestComp(const char* xxNome, ZarvoCurrency 
 
 /** The ICMS. Each situation takes the amounts that its group has.
  *  @param xSituTrib     not used
- *  @param xCST          exactly "cst00", "cst20", "cst40", "cst41", "cst51", "cst90" or "cstICMSSN"; with any other
- *                       text only xvTotTributo is stored
+ *  @param xCST          "cst00", "cst20", "cst40", "cst41", "cst51", "cst90" or "cstICMSSN"; any other text is
+ *                       refused, and nothing is stored
  *  @param xvBC          tax base
  *  @param xpICMS        rate, in per cent
  *  @param xvICMS        amount of the tax

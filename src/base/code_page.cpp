@@ -154,7 +154,8 @@ std::string FromWindows1252(std::string_view bytes) {
   return result;
 }
 
-std::string ToCodePage(std::string_view text, int code_page) {
+std::string ToCodePage(std::string_view given, int code_page) {
+  const std::string text = Composed(given);
   std::u32string_view upper_half;
   switch (code_page) {
     case 437: upper_half = kDos437; break;

@@ -10,6 +10,7 @@
 // A converter from text also knows the way back, so it is all that a binder needs for an enumerated field.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -61,24 +62,34 @@ class ToCode {
 
 /// Raises EZUZeException, naming the type and the text.
 [[noreturn]] void RaiseUnlistedCode(std::string_view type_name, std::string_view code);
+/// Raises EZUZeException, naming the text and the codes that are taken instead.
+[[noreturn]] void RaiseUnlistedName(std::string_view code, std::string_view taken);
 
-/// Converts a code to its value; made by Lenient or Strict.
+/// How a converter from text matches, and what it makes of a text that matches nothing.
+enum class Reading {
+  kLenient,  ///< any letter case; the first value
+  kStrict,   ///< exactly; raises
+  kListed,   ///< any letter case and blanks around; raises, naming what it takes
+};
+
+/// Converts a code to its value; made by Lenient, Strict or Listed.
 template <typename Enum>
 struct FromCode {
   std::string_view type_name;
   std::span<const CodeEntry<Enum>> entries;
   ToCode<Enum> inverse;
-  bool strict;
+  Reading reading;
   bool (*yields)() = nullptr;  ///< While this holds, `substitute` converts instead; see Conditional.
   const FromCode* substitute = nullptr;
 
   /// None for an unlisted text, for callers that must tell.
   std::optional<Enum> Find(std::string_view code) const {
     if (yields && yields()) return substitute->Find(code);
+    if (reading == Reading::kListed) code = Trimmed(code);
     std::optional<Enum> found;
     for (const CodeEntry<Enum>& entry : entries) {
-      if (strict && entry.code == code) return entry.value;
-      if (!strict && SameText(entry.code, code)) found = entry.value;
+      if (reading == Reading::kStrict && entry.code == code) return entry.value;
+      if (reading != Reading::kStrict && SameText(entry.code, code)) found = entry.value;
     }
     return found;
   }
@@ -86,28 +97,48 @@ struct FromCode {
   Enum operator()(std::string_view code) const {
     if (yields && yields()) return (*substitute)(code);
     const std::optional<Enum> value = Find(code);
-    if (!value && strict) RaiseUnlistedCode(type_name, code);
+    if (!value && reading == Reading::kStrict) RaiseUnlistedCode(type_name, code);
+    if (!value && reading == Reading::kListed) RaiseUnlistedName(code, TakenNames());
     return value.value_or(entries.front().value);
+  }
+
+  /// The table's codes, each once, in its order, for a message.
+  std::string TakenNames() const {
+    std::string names;
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+      const std::string_view code = entries[at].code;
+      if (std::ranges::none_of(entries.first(at), [&](const CodeEntry<Enum>& entry) { return entry.code == code; })) {
+        names.append(names.empty() ? "" : ", ").append(code);
+      }
+    }
+    return names;
   }
 };
 
 /// Ignores letter case, lets the last match win, and gives the table's first value for an unlisted text.
 template <typename Enum, std::size_t N>
 constexpr FromCode<Enum> Lenient(const CodeTable<Enum, N>& table) {
-  return {table.type_name, table.entries, ToCode(table), false};
+  return {table.type_name, table.entries, ToCode(table), Reading::kLenient};
 }
 
 /// Matches exactly, lets the first match win, and raises for an unlisted text.
 template <typename Enum, std::size_t N>
 constexpr FromCode<Enum> Strict(const CodeTable<Enum, N>& table) {
-  return {table.type_name, table.entries, ToCode(table), true};
+  return {table.type_name, table.entries, ToCode(table), Reading::kStrict};
+}
+
+/// Reads as Lenient does, and also past the blanks around the text, but raises for an unlisted one, naming the codes
+/// that it takes: for the names whose first value would give a signed document another tax or another meaning.
+template <typename Enum, std::size_t N>
+constexpr FromCode<Enum> Listed(const CodeTable<Enum, N>& table) {
+  return {table.type_name, table.entries, ToCode(table), Reading::kListed};
 }
 
 /// For a rule that is known only at run time: `special` while `condition` holds, else `usual`. The way back is always
 /// that of `special`.
 template <typename Enum>
 constexpr FromCode<Enum> Conditional(bool (*condition)(), const FromCode<Enum>& special, const FromCode<Enum>& usual) {
-  return {usual.type_name, usual.entries, special.inverse, usual.strict, condition, &special};
+  return {usual.type_name, usual.entries, special.inverse, usual.reading, condition, &special};
 }
 
 /// Whether `value` equals any of the others: `OneOf(icms.CST, cst10, cst30, cst70)`.

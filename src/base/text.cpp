@@ -53,11 +53,32 @@ constexpr bool IsCapital(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= 
 constexpr char32_t ToLower(char32_t c) { return IsCapital(c) ? c + kCaseDistance : c; }
 constexpr char32_t ToUpper(char32_t c) { return IsCapital(c - kCaseDistance) ? c - kCaseDistance : c; }
 
-char32_t WithoutAccent(char32_t c) {
-  // Latin-1's letters from À to ÿ, each as it is written without its accent; the others stand for themselves.
-  constexpr std::u32string_view kPlain = U"AAAAAAÆCEEEEIIIIÐNOOOOO×ØUUUUYÞßaaaaaaæceeeeiiiiðnooooo÷øuuuuyþy";
-  static_assert(kPlain.size() == U'ÿ' - U'À' + 1);
-  return c < U'À' || c > U'ÿ' ? c : kPlain[c - U'À'];
+// Latin-1's letters from À to ÿ, each as it is written without its accent, and the combining accent that it carries
+// over that plain letter (a blank where it carries none); the others stand for themselves.
+constexpr std::u32string_view kPlain = U"AAAAAAÆCEEEEIIIIÐNOOOOO×ØUUUUYÞßaaaaaaæceeeeiiiiðnooooo÷øuuuuyþy";
+constexpr std::u32string_view kAccent =
+    U"\u0300\u0301\u0302\u0303\u0308\u030A \u0327\u0300\u0301\u0302\u0308\u0300\u0301\u0302\u0308 \u0303\u0300\u0301\u0302"
+    U"\u0303\u0308  \u0300\u0301\u0302\u0308\u0301  "
+    U"\u0300\u0301\u0302\u0303\u0308\u030A \u0327\u0300\u0301\u0302\u0308\u0300\u0301\u0302\u0308 \u0303\u0300\u0301\u0302"
+    U"\u0303\u0308  \u0300\u0301\u0302\u0308\u0301 \u0308";
+static_assert(kPlain.size() == U'ÿ' - U'À' + 1 && kAccent.size() == kPlain.size());
+
+char32_t WithoutAccent(char32_t c) { return c < U'À' || c > U'ÿ' ? c : kPlain[c - U'À']; }
+
+constexpr bool IsCombiningAccent(char32_t c) { return c >= U'\u0300' && c <= U'\u036F'; }
+
+/// Characters that show nothing, which a browser's or a word processor's text carries between the visible ones.
+constexpr bool IsInvisible(char32_t c) {
+  return (c >= U'\u200B' && c <= U'\u200D') || c == U'\u2060' || c == U'\uFEFF';
+}
+
+/// The letter of Latin-1 that `plain` with the combining `accent` over it shows; none where Latin-1 has no such letter.
+std::optional<char32_t> Accented(char32_t plain, char32_t accent) {
+  if (!IsCombiningAccent(accent) || plain > U'z' || !IsLetter(static_cast<char>(plain))) return std::nullopt;
+  for (std::size_t at = 0; at < kPlain.size(); ++at) {
+    if (kPlain[at] == plain && kAccent[at] == accent) return U'À' + static_cast<char32_t>(at);
+  }
+  return std::nullopt;
 }
 
 /// The plain text that a character beyond Latin-1 stands for: a word processor's dash, quote, ellipsis or space, or
@@ -218,12 +239,32 @@ std::string OnlyAlphaNum(std::string_view text) {
   return KeepBytes(text, [](char c) { return IsDigit(c) || IsLetter(c); });
 }
 
+std::string Composed(std::string_view text) {
+  if (IsAscii(text)) return std::string(text);
+  std::string result;
+  result.reserve(text.size());
+  char32_t last = 0;
+  for (std::size_t position = 0; position < text.size();) {
+    const char32_t c = NextCharacter(text, position);
+    if (IsInvisible(c)) continue;
+    if (const std::optional<char32_t> accented = Accented(last, c)) {
+      result.pop_back();  // the plain letter, which is one byte
+      AppendUtf8(result, last = *accented);
+      continue;
+    }
+    AppendUtf8(result, last = c);
+  }
+  return result;
+}
+
 std::string TiraAcentos(std::string_view text) {
   if (IsAscii(text)) return std::string(text);
   std::string result;
   result.reserve(text.size());
   for (std::size_t position = 0; position < text.size();) {
     const char32_t c = NextCharacter(text, position);
+    // A combining accent goes as the accent of a composed letter goes.
+    if (IsInvisible(c) || IsCombiningAccent(c)) continue;
     if (const std::string_view plain = PlainLookAlike(c); !plain.empty()) {
       result += plain;
     } else {

@@ -81,8 +81,13 @@ constexpr bool Contains(std::string_view text, std::string_view part) { return t
 
 std::string OnlyNumber(std::string_view text);
 std::string OnlyAlphaNum(std::string_view text);
-/// Writes accented letters without their accents, and the typographic dashes, quotes, ellipsis and spaces beyond
-/// Latin-1, and the other letters and signs of Windows-1252 (Š, Œ, €, ™ ...), as their plain look-alikes.
+/// Text as pasted from a browser or another system, as its reader sees it: each letter followed by a combining accent
+/// becomes the one accented letter of Latin-1 that it shows (NFC, as far as Latin-1 goes), and the invisible format
+/// characters (zero-width spaces and joiners, word joiner, byte-order mark) are dropped.
+std::string Composed(std::string_view text);
+/// Writes accented letters without their accents (also those composed of a letter and a combining accent), and the
+/// typographic dashes, quotes, ellipsis and spaces beyond Latin-1, and the other letters and signs of Windows-1252 (Š,
+/// Œ, €, ™ ...), as their plain look-alikes. Invisible format characters are dropped.
 std::string TiraAcentos(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string ChangeLineBreak(std::string_view text, std::string_view replacement);

@@ -1,5 +1,7 @@
 // Hosts pass most enumerated values by name. Letter case does not matter, and a text that is not listed stands for the
-// first value of its list. These are the lists that the CT-e and the MDF-e share.
+// first value of its list, unless that value would say another thing in the signed document (the form of emission,
+// the environment, the unit of a quantity): those names are Listed, and an unlisted one is refused. These are the lists
+// that the CT-e and the MDF-e share.
 #pragma once
 
 #include "base/code_table.h"
@@ -17,11 +19,11 @@ inline constexpr auto kTpEmisNames = Codes<TZUZeTipoEmissao>("TZUZeTipoEmissao",
                                                                                   {teSVCRS, "teSVCRS"},
                                                                                   {teSVCSP, "teSVCSP"},
                                                                                   {teOffLine, "teOffline"}});
-inline constexpr auto ZStrToTpEmis = Lenient(kTpEmisNames);
+inline constexpr auto ZStrToTpEmis = Listed(kTpEmisNames);
 
 inline constexpr auto kTpAmbNames =
     Codes<TZUZeTipoAmbiente>("TZUZeTipoAmbiente", {{taProducao, "taProducao"}, {taHomologacao, "taHomologacao"}});
-inline constexpr auto ZStrToTpAmb = Lenient(kTpAmbNames);
+inline constexpr auto ZStrToTpAmb = Listed(kTpAmbNames);
 
 inline constexpr auto kTipoProprietarioVeiculoNames = Codes<TcteProp>(
     "TcteProp", {{tpTACAgregado, "tpTACAgregado"}, {tpTACIndependente, "tpTACIndependente"}, {tpOutros, "tpOutros"}});
@@ -49,6 +51,6 @@ inline constexpr auto ZStrToTipoCarroceria = Lenient(kTipoCarroceriaNames);
 inline constexpr auto kUnidMedNames = Codes<TUnidMed>(
     "TUnidMed",
     {{uM3, "uM3"}, {uKG, "uKG"}, {uTON, "uTON"}, {uUNIDADE, "uUNIDADE"}, {uLITROS, "uLITROS"}, {uMMBTU, "uMMBTU"}});
-inline constexpr auto ZStrToUnidMed = Lenient(kUnidMedNames);
+inline constexpr auto ZStrToUnidMed = Listed(kUnidMedNames);
 
 }  // namespace zarvo::dfe

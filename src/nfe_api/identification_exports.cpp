@@ -77,7 +77,7 @@ ZarvoFlag ZARVO_CALL InfoAdc(const char* infAdFisco, const char* infCpl) {
 
 ZarvoFlag ZARVO_CALL Exporta(const char* UFSaidaPais, const char* xLocExporta, const char* xLocDespacho) {
   return FieldExport([&](TNFe& note) {
-    note.exporta.UFSaidaPais = Text(UFSaidaPais);
+    note.exporta.UFSaidaPais = State(UFSaidaPais);
     note.exporta.xLocExporta = Text(xLocExporta);
     note.exporta.xLocDespacho = Text(xLocDespacho);
   });
@@ -111,7 +111,7 @@ ZarvoFlag ZARVO_CALL AgroGuiaTransito(const char* nGuia, const char* serieGuia, 
     permit.nGuia = Text(nGuia);
     permit.serieGuia = Text(serieGuia);
     SetCode(permit.tpGuia, "tpGuia", Text(tpGuia), kHostTransitDocument, kTpGuia);
-    permit.UFGuia = Text(UFGuia);
+    permit.UFGuia = State(UFGuia);
   });
 }
 

@@ -111,11 +111,11 @@ ZarvoFlag ZARVO_CALL Produto(const char* cProd, const char* cEAN, const char* xP
       fuel.pGNn = Amount(pGNn);
       fuel.pGNi = Amount(pGNi);
       fuel.vPart = Amount(vPart);
-      fuel.UFcons = Text(UFCons);
+      fuel.UFcons = State(UFCons);
       fuel.CODIF = Text(CODIF);
       if (IsGiven(qTemp)) fuel.qTemp = Amount(platform::StrToFloat(Text(qTemp)));
       if (IsGiven(UFOrig)) {
-        fuel.origComb.push_back({.indImport = iiNacional, .cUFOrig = UFtoCUF(Text(UFOrig)), .pOrig = 100});
+        fuel.origComb.push_back({.indImport = iiNacional, .cUFOrig = UFtoCUF(State(UFOrig)), .pOrig = 100});
       }
     }
     note.Det.push_back({.Prod = std::move(product)});

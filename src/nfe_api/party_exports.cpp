@@ -21,7 +21,7 @@ void SetStreet(TEndereco& address, const Street& street) {
   address.xCpl = Text(street.xCpl);
   address.xBairro = Text(street.xBairro);
   address.xMun = Text(street.xMun);
-  address.UF = Text(street.UF);
+  address.UF = State(street.UF);
 }
 
 void SetAddress(TEndereco& address, const Street& street, const char* xPais, const char* fone) {

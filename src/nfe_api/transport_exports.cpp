@@ -16,7 +16,7 @@ ZarvoFlag ZARVO_CALL Transp(const char* CNPJCPF, const char* xNome, const char* 
                               .IE = Text(IE),
                               .xEnder = Text(xEnder),
                               .xMun = Text(xMun),
-                              .UF = Text(UF)};
+                              .UF = State(UF)};
     note.Transp.modFrete = Decode(std::to_string(modFrete), kModalidadeFrete).value_or(mfSemFrete);
   });
 }
@@ -34,11 +34,11 @@ ZarvoFlag ZARVO_CALL RetTransp(double vServ, double vBCRet, double pICMSRet, dou
 }
 
 ZarvoFlag ZARVO_CALL VeicTransp(const char* placa, const char* UF, const char* RNTC) {
-  return FieldExport([&](TNFe& note) { note.Transp.veicTransp = {Text(placa), Text(UF), Text(RNTC)}; });
+  return FieldExport([&](TNFe& note) { note.Transp.veicTransp = {Text(placa), State(UF), Text(RNTC)}; });
 }
 
 ZarvoFlag ZARVO_CALL Reboque(const char* placa, const char* UF, const char* RNTC) {
-  return FieldExport([&](TNFe& note) { note.Transp.Reboque.push_back({Text(placa), Text(UF), Text(RNTC)}); });
+  return FieldExport([&](TNFe& note) { note.Transp.Reboque.push_back({Text(placa), State(UF), Text(RNTC)}); });
 }
 
 ZarvoFlag ZARVO_CALL Volumes(int32_t qVol, const char* esp, const char* marca, const char* nVol, double pesoL,

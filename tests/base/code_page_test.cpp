@@ -20,6 +20,8 @@ TEST(CodePage, ConvertsToThePagesOfReceiptPrinters) {
   EXPECT_EQ(ToCodePage("a\x01\x7F→", 850), "a\x01\x7F?");
   // What a page lacks is printed as it is written plainly, where the page has that.
   EXPECT_EQ(ToCodePage("“Não” – 5€…", 850), "\"N\xC6o\" - 5EUR...");
+  // A pasted text prints the letters that it shows.
+  EXPECT_EQ(ToCodePage("Na\u0303o\u200B", 850), "N\xC6o");
   EXPECT_EQ(ToCodePage("“Não” – 5€\u2212", 1252), "\x93N\xE3o\x94 \x96 5\x80-");
   EXPECT_THROW(ToCodePage("a", 999), EConvertError);
 }

@@ -1,5 +1,6 @@
 #include "base/code_table.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/exception.h"
@@ -24,6 +25,17 @@ TEST(CodeTable, StrictTakesTheFirstExactMatchOrRaises) {
   EXPECT_EQ(Strict(kSample)("2"), shared_early);
   EXPECT_THAT([] { Strict(kSample)("sn"); },
               testing::ThrowsMessage<EZUZeException>("Valor string inválido para TSample: sn"));
+}
+
+TEST(CodeTable, ListedIgnoresCaseAndBlanksAroundOrRaisesNamingThoseTaken) {
+  constexpr auto convert = Listed(kSample);
+  EXPECT_EQ(convert(" sn\t"), letters);
+  EXPECT_EQ(convert("09"), letters);
+  for (const char* unlisted : {"3", "", "s n"}) {
+    EXPECT_THAT([&] { convert(unlisted); }, testing::ThrowsMessage<EZUZeException>(fmt::format(
+                                                "Valor não aceito: \"{}\". Aceitos: 1, 2, SN, 09.", unlisted)));
+  }
+  EXPECT_EQ(convert.Find("3"), std::nullopt);
 }
 
 TEST(CodeTable, WritesAValuesFirstCode) {

@@ -48,6 +48,17 @@ TEST(Text, KnowsPortugueseLetters) {
   EXPECT_EQ(TiraAcentos("\x99 \x8A"), "TM S");
 }
 
+TEST(Text, ComposesWhatWasPastedAndDropsWhatCannotBeSeen) {
+  // Decomposed letters, as a browser or another system may give them, and the invisible format characters.
+  const std::string pasted = "Cafe\u0301 \u200Bcom\u200C a\u0303c\u0327u\u0301car\u200D\u2060\uFEFF, U\u0308ber";
+  EXPECT_EQ(Composed(pasted), "Café com ãçúcar, Über");
+  EXPECT_EQ(TiraAcentos(pasted), "Cafe com acucar, Uber");
+  // Latin-1 has no such letter: the accent stays, and folding drops it.
+  EXPECT_EQ(Composed("x\u0301 \u0301a"), "x\u0301 \u0301a");
+  EXPECT_EQ(TiraAcentos("x\u0301 \u0301a"), "x a");
+  EXPECT_EQ(Composed("plain"), "plain");
+}
+
 TEST(Text, TreatsEveryLineBreakAlike) {
   EXPECT_EQ(ChangeLineBreak("a\r\nb\nc\r\rd", ";"), "a;b;c;;d");
   EXPECT_THAT(SplitLines("a\r\n\nb\r"), ElementsAre("a", "", "b"));

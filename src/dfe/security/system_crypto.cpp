@@ -7,15 +7,18 @@
 namespace zarvo::dfe {
 
 void RaisePfxFault(PfxFault fault) {
-  const std::string_view reason = fault == PfxFault::kNotPfx ? "DadosPFX informado não são válidos"
-                                  : fault == PfxFault::kWrongPassword
-                                      ? "Senha informada está errada"
-                                      : "Falha ao localizar o Certificado com a Chave Privada.";
-  throw EZUZeDFeException(fmt::format("PFXDataToCertContextWinApi: {}", reason));
+  switch (fault) {
+    case PfxFault::kNotPfx: throw EZUZeDFeException("Os dados do certificado (DadosPFX) não são de um arquivo PFX");
+    case PfxFault::kWrongPassword:
+      throw EZUZeDFeException(
+          fmt::format("A senha do certificado está errada: informe a senha certa {}", PasswordSources()));
+    case PfxFault::kNoKey: break;
+  }
+  throw EZUZeDFeException("O arquivo PFX não traz a chave privada do certificado");
 }
 
-void RaiseSerialNumberNotFound(std::string_view serial_number) {
-  throw EZUZeDFeException(fmt::format("Certificado Série: \"{}\", não encontrado!", serial_number));
+void RaiseSerialNumberNotFound(std::string_view serial_number, std::string_view place) {
+  throw EZUZeDFeException(fmt::format("Certificado de número de série \"{}\" não encontrado {}", serial_number, place));
 }
 
 void RaiseUnsupportedDigest(TSSLDgst digest) {

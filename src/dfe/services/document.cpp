@@ -336,7 +336,8 @@ void Document::Validar() {
 }
 
 void Document::FailValidation(std::string_view what, std::string_view error) {
-  ErroValidacao = fmt::format("{}{}\r\n{}", what, Summary().number, Alertas);
+  // The document's number is named as such, so that it does not read as the authority's status.
+  ErroValidacao = fmt::format("{}número {}\r\n{}", what, Summary().number, Alertas);
   ErroValidacaoCompleto = fmt::format("{}\r\n{}", ErroValidacao, error);
   owner_.Traits().Raise(Settings().Geral.ExibirErroSchema ? ErroValidacaoCompleto : ErroValidacao);
 }
@@ -346,7 +347,7 @@ bool Document::VerificarAssinatura() {
   std::string error;
   const std::string element = DocumentElement(error);
   if (!element.empty() && owner_.SSL.VerificarAssinatura(element, error, family.signed_element)) return true;
-  ErroValidacao = fmt::format("{}{}\r\n{}", family.texts.invalid_signature, Summary().number, error);
+  ErroValidacao = fmt::format("{}número {}\r\n{}", family.texts.invalid_signature, Summary().number, error);
   return false;
 }
 

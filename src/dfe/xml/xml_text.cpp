@@ -91,7 +91,7 @@ std::string FiltrarTextoXML(bool RetirarEspacos, std::string_view aTexto, bool R
   if (IsPrintableAscii(aTexto) && !Contains(aTexto, "  ")) return Trim(aTexto);
 
   // A tab is XML, but the layouts' texts refuse it as they refuse the other control characters.
-  std::string text = ReplaceAll(ToXmlCharacters(aTexto), "\t", " ");
+  std::string text = Composed(ReplaceAll(ToXmlCharacters(aTexto), "\t", " "));
   if (RetirarAcentos) text = TiraAcentos(text);
   if (RetirarEspacos) text = RemoverEspacosDuplos(text);
   if (SubstituirQuebrasLinha) text = ChangeLineBreak(text, QuebraLinha);

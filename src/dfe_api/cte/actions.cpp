@@ -40,6 +40,11 @@ std::string Query(const std::string& key) {
   TConhecimentos& documents = component.Conhecimentos;
   // A CT-e that went out unanswered, before the host was started again, is brought to its record from its file; and
   // leaves the collection afterwards, which the host fills.
+  if (key.empty() && documents.Empty()) {
+    throw EZUZeException(
+        "Informe a chave de acesso do CT-e a consultar: sem ela, consulta-se o CT-e atual, e não há "
+        "nenhum (CTe_NovoCTe começa um)");
+  }
   const dfe::Document* sent = key.empty() ? nullptr : documents.LoadSent(key);
   RunThen([&] { query.Ask(key.empty() ? KeyOf(documents[0]) : key); },
           [&] {

@@ -10,7 +10,7 @@ inline constexpr auto kTpCTeNames = Codes<TcteTipoCTe>("TcteTipoCTe", {{tcNormal
                                                                        {tcComplemento, "tcComplemento"},
                                                                        {tcAnulacao, "tcAnulacao"},
                                                                        {tcSubstituto, "tcSubstituto"}});
-inline constexpr auto ZStrTotpCTe = Lenient(kTpCTeNames);
+inline constexpr auto ZStrTotpCTe = Listed(kTpCTeNames);
 
 inline constexpr auto kTpServNames =
     Codes<TcteTipoServico>("TcteTipoServico", {{tsNormal, "tsNormal"},
@@ -21,7 +21,7 @@ inline constexpr auto kTpServNames =
                                                {tsTranspPessoas, "tsTranspPessoas"},
                                                {tsTranspValores, "tsTranspValores"},
                                                {tsExcessoBagagem, "tsExcessoBagagem"}});
-inline constexpr auto ZStrToTpServ = Lenient(kTpServNames);
+inline constexpr auto ZStrToTpServ = Listed(kTpServNames);
 
 inline constexpr auto kTpModalNames = Codes<TModal>("TModal", {{mdRodoviario, "mdRodoviario"},
                                                                {mdAereo, "mdAereo"},
@@ -29,7 +29,7 @@ inline constexpr auto kTpModalNames = Codes<TModal>("TModal", {{mdRodoviario, "m
                                                                {mdFerroviario, "mdFerroviario"},
                                                                {mdDutoviario, "mdDutoviario"},
                                                                {mdMultimodal, "mdMultimodal"}});
-inline constexpr auto ZStrToTpModal = Lenient(kTpModalNames);
+inline constexpr auto ZStrToTpModal = Listed(kTpModalNames);
 
 inline constexpr auto kTpImpNames =
     Codes<TZUZeTipoImpressao>("TZUZeTipoImpressao", {{tiSemGeracao, "tiSemGeracao"},
@@ -46,7 +46,7 @@ inline constexpr auto ZStrTotpforPag = Lenient(kTpforPagNames);
 inline constexpr auto kIndIEDestNames = Codes<TindIEDest>(
     "TindIEDest",
     {{inContribuinte, "inContribuinte"}, {inIsento, "inIsento"}, {inNaoContribuinte, "inNaoContribuinte"}});
-inline constexpr auto ZStrToIndIEDest = Lenient(kIndIEDestNames);
+inline constexpr auto ZStrToIndIEDest = Listed(kIndIEDestNames);
 
 inline constexpr auto kRetiraNames =
     Codes<TcteRetira>("TcteRetira", {{rtSim, "rtSim"}, {rtNao, "rtNao"}, {rtSim, "0"}, {rtNao, "1"}});
@@ -57,7 +57,7 @@ inline constexpr auto kTpTomadorNames = Codes<TcteTomador>("TcteTomador", {{tmDe
                                                                            {tmOutros, "tmOutros"},
                                                                            {tmRecebedor, "tmRecebedor"},
                                                                            {tmRemetente, "tmRemetente"}});
-inline constexpr auto ZStrToTpTomador = Lenient(kTpTomadorNames);
+inline constexpr auto ZStrToTpTomador = Listed(kTpTomadorNames);
 
 inline constexpr auto kTpRspSeguroNames = Codes<TcteRspSeg>("TcteRspSeg", {{rsRemetente, "rsRemetente"},
                                                                            {rsExpedidor, "rsExpedidor"},

@@ -20,7 +20,7 @@ void Identify(TParty& party, const char* CNPJCPF, const char* IE, const char* xN
 
 TPostalAddress Address(const char* xLgr, const char* nro, const char* xCpl, const char* xBairro, int cMun,
                        const char* xMun, int CEP, const char* UF) {
-  return {Text(xLgr), Text(nro), Text(xCpl), Text(xBairro), cMun, Text(xMun), CEP, Text(UF)};
+  return {Text(xLgr), Text(nro), Text(xCpl), Text(xBairro), cMun, Text(xMun), CEP, State(UF)};
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ ZarvoText ZARVO_CALL CTe_Ide(int32_t xcUF, int32_t xcCT, int32_t xCFOP, int32_t 
     ide.nCT = xnCT;
     ide.cMunEnv = xcMunEmi;
     ide.xMunEnv = Text(xxMunEmi);
-    ide.UFEnv = Text(xUFEmi);
+    ide.UFEnv = State(xUFEmi);
     ide.cMunIni = xcMunIni;
     ide.cMunFim = xcMunFim;
     ide.natOp = Text(xNatOp);
@@ -53,9 +53,9 @@ ZarvoText ZARVO_CALL CTe_Ide(int32_t xcUF, int32_t xcCT, int32_t xCFOP, int32_t 
     ide.tpCTe = ZStrTotpCTe(Text(xtpCTe));
     ide.modal = ZStrToTpModal(Text(xModal));
     ide.xMunIni = Text(xxMunIni);
-    ide.UFIni = Text(xxUFIni);
+    ide.UFIni = State(xxUFIni);
     ide.xMunFim = Text(xxMunFim);
-    ide.UFFim = Text(xxUFFim);
+    ide.UFFim = State(xxUFFim);
     ide.retira = ZStrToRetira.Find(Text(xRetira)).value_or(ide.retira);
     ide.indIEToma = ZStrToIndIEDest(Text(xTdfeindIEDest));
     ide.tpServ = ZStrToTpServ(Text(xtpServ));
@@ -132,7 +132,7 @@ ZarvoText ZARVO_CALL CTe_DestLocEnt(const char* xxNome, const char* xCNPJCPF, co
                        .xBairro = Text(xxBairro),
                        .cMun = xcMun,
                        .xMun = Text(xxMun),
-                       .UF = Text(xxUF)};
+                       .UF = State(xxUF)};
   });
 }
 

@@ -61,7 +61,7 @@ ZarvoText ZARVO_CALL CTe_DocAntEmi(const char* xCNPJ, const char* xCPF, const ch
   return FillCTe(
       [&](TCTe& cte) {
         cte.infCTeNorm.docAnt.emiDocAnt.push_back(
-            {.CNPJCPF = Text(Given(xCPF) ? xCPF : xCNPJ), .IE = Text(xIE), .UF = Text(xUF), .xNome = Text(xxNome)});
+            {.CNPJCPF = Text(Given(xCPF) ? xCPF : xCNPJ), .IE = Text(xIE), .UF = State(xUF), .xNome = Text(xxNome)});
       },
       kPreviousDone);
 }

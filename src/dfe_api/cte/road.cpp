@@ -39,7 +39,7 @@ ZarvoText ZARVO_CALL CTe_Veiculo(const char* xPlaca, const char* xRenavam, const
     const TVehicleOwner owner{.CNPJCPF = Text(xCnpjCpf),
                               .xNome = Text(xxNome),
                               .IE = Text(xIE),
-                              .UF = Text(xUFProp),
+                              .UF = State(xUFProp),
                               .tpProp = ZStrToTipoProprietarioVeiculo(Text(xTipoProprietarioProp))};
     cte.infCTeNorm.rodo.veic.push_back({.cInt = Text(xCInt),
                                         .RENAVAM = Text(xRenavam),
@@ -51,7 +51,7 @@ ZarvoText ZARVO_CALL CTe_Veiculo(const char* xPlaca, const char* xRenavam, const
                                         .tpVeic = ZStrToTipoVeiculo(Text(xTipoVeiculo)),
                                         .tpRod = ZStrToTpTipoRodado(Text(xTipoRodado)),
                                         .tpCar = ZStrToTipoCarroceria(Text(xTipoCarroceria)),
-                                        .UF = Text(xUF),
+                                        .UF = State(xUF),
                                         .Prop = {owner, Text(xRNTRC)}});
   });
 }
@@ -68,7 +68,7 @@ ZarvoText ZARVO_CALL CTe_veicOS(const char* xPlaca, const char* xRenavam, const 
     TVeicOS& vehicle = cte.infCTeNorm.rodoOS.veic;
     vehicle.placa = Text(xPlaca);
     vehicle.RENAVAM = Text(xRenavam);
-    vehicle.UF = Text(xUF);
+    vehicle.UF = State(xUF);
   });
 }
 

@@ -1,7 +1,5 @@
 // The exports for the price, the taxes and the cargo of a CT-e.
 
-#include <optional>
-
 #include "dfe_api/cte/identifiers.h"
 #include "dfe_api/cte/state.h"
 
@@ -38,17 +36,15 @@ constexpr auto kSituationNames = Codes<TCSTIcms>("TCSTIcms", {{cst00, "cst00"},
                                                               {cst90, "cst90"},
                                                               {cstICMSSN, "cstICMSSN"}});
 
-/// Unlike the other names, these count letter case, and one that is not listed changes nothing.
 void ChooseIcms(TICMS& icms, std::string_view name, const IcmsAmounts& amounts) {
-  const std::optional<TCSTIcms> situation = Strict(kSituationNames).Find(name);
-  if (!situation) return;
-  icms.SituTrib = *situation;
-  switch (*situation) {
+  const TCSTIcms situation = Listed(kSituationNames)(name);
+  icms.SituTrib = situation;
+  switch (situation) {
     case cst00: Fill(icms.ICMS00, cst00, amounts); break;
     case cst20: Fill(icms.ICMS20, cst20, amounts); break;
     case cst90: Fill(icms.ICMS90, cst90, amounts); break;
     case cstICMSSN: icms.ICMSSN.indSN = 1; break;
-    default: icms.ICMS45.CST = *situation; break;
+    default: icms.ICMS45.CST = situation; break;
   }
 }
 

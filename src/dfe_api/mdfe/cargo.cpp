@@ -10,8 +10,9 @@ using namespace zarvo::dfe_api;
 ZarvoText ZARVO_CALL MDFe_infSeg(const char* xrespSeg, const char* xxSeg, const char* xnApol, const char* xCNPJCPF,
                                  const char* xnAver) {
   return FillMDFe([&](TMDFe& mdfe) {
+    const TRspSegMDFe responsible = ZStrToTpRspSeguroMDFe(Text(xrespSeg));
     TSegCollectionItem& insurance = mdfe.seg.emplace_back();
-    insurance.respSeg = ZStrToTpRspSeguroMDFe(Text(xrespSeg));
+    insurance.respSeg = responsible;
     insurance.xSeg = Text(xxSeg);
     insurance.nApol = Text(xnApol);
     // Hosts have only the one number, which stands for the party responsible and for the insurer alike.

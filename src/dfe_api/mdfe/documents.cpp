@@ -56,7 +56,7 @@ ZarvoText ZARVO_CALL MDFe_infNF(const char* xCNPJ, const char* dataEmissao, cons
       paper.nNF = Number(xNF);
       paper.PIN = Number(xPIN);
       paper.serie = Number(xSerie);
-      paper.UF = Text(xUF);
+      paper.UF = State(xUF);
       paper.vNF = Money(cVNF).ToDouble();
     });
   });

@@ -21,8 +21,8 @@ ZarvoText ZARVO_CALL MDFe_Ide(const char* xtpAmb, const char* xtpEmit, const cha
     ide.tpEmis = ZStrToTpEmis(Text(xtpEmis));
     ide.procEmi = ZStrToProcEmi(Text(xprocEmi));
     ide.verProc = Text(xverProc);
-    ide.UFIni = Text(xUFIni);
-    ide.UFFim = Text(xUFFim);
+    ide.UFIni = State(xUFIni);
+    ide.UFFim = State(xUFFim);
     ide.cUF = xcUF;
     ide.serie = xserie;
     ide.nMDF = xnMDF;
@@ -36,7 +36,7 @@ ZarvoText ZARVO_CALL MDFe_infMunCarrega(int32_t xcMunCarrega, const char* xxMunC
 }
 
 ZarvoText ZARVO_CALL MDFe_infPercurso(const char* xUFPer) {
-  return FillMDFe([&](TMDFe& mdfe) { mdfe.Ide.infPercurso.push_back({Text(xUFPer)}); });
+  return FillMDFe([&](TMDFe& mdfe) { mdfe.Ide.infPercurso.push_back({State(xUFPer)}); });
 }
 
 ZarvoText ZARVO_CALL MDFe_Emit(const char* xCNPJ, const char* xIE, const char* xxNome, const char* xxFant,
@@ -56,7 +56,7 @@ ZarvoText ZARVO_CALL MDFe_Emit(const char* xCNPJ, const char* xIE, const char* x
                         .cMun = xcMun,
                         .xMun = Text(xxMun),
                         .CEP = xCEP,
-                        .UF = Text(xUF),
+                        .UF = State(xUF),
                         .fone = Text(xfone),
                         .email = Text(xemail)};
   });

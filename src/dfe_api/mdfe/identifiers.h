@@ -10,13 +10,13 @@ inline constexpr auto kTpEmitNames =
     Codes<TTpEmitenteMDFe>("TTpEmitenteMDFe", {{teTransportadora, "teTransportadora"},
                                                {teTranspCargaPropria, "teTranspCargaPropria"},
                                                {teTranspCTeGlobalizado, "teTranspCTeGlobalizado"}});
-inline constexpr auto ZStrToTpEmit = Lenient(kTpEmitNames);
+inline constexpr auto ZStrToTpEmit = Listed(kTpEmitNames);
 
 inline constexpr auto kModalNames = Codes<TModalMDFe>("TModalMDFe", {{moRodoviario, "moRodoviario"},
                                                                      {moAereo, "moAereo"},
                                                                      {moAquaviario, "moAquaviario"},
                                                                      {moFerroviario, "moFerroviario"}});
-inline constexpr auto ZStrToModal = Lenient(kModalNames);
+inline constexpr auto ZStrToModal = Listed(kModalNames);
 
 inline constexpr auto kProcEmiNames = Codes<TZUZeProcessoEmissao>(
     "TZUZeProcessoEmissao", {{peAplicativoContribuinte, "peAplicativoContribuinte"},
@@ -32,6 +32,6 @@ inline constexpr auto ZStrToTpTransp = Lenient(kTpTranspNames);
 /// The issuer is named as the CT-e's sender is.
 inline constexpr auto kTpRspSeguroMDFeNames =
     Codes<TRspSegMDFe>("TRspSegMDFe", {{rsEmitente, "rsRemetente"}, {rsTomadorServico, "rsTomadorServico"}});
-inline constexpr auto ZStrToTpRspSeguroMDFe = Lenient(kTpRspSeguroMDFeNames);
+inline constexpr auto ZStrToTpRspSeguroMDFe = Listed(kTpRspSeguroMDFeNames);
 
 }  // namespace zarvo::mdfe

@@ -17,7 +17,7 @@ void FillOwner(Tprop& owner, const char* xCNPJ, const char* xIE, const char* xRN
            .RNTRC = Text(xRNTRC),
            .xNome = Text(xNome),
            .IE = Text(xIE),
-           .UF = Text(xUF),
+           .UF = State(xUF),
            .tpProp = ZStrToTipoProprietarioVeiculo(Text(xtpProp))};
 }
 
@@ -50,7 +50,7 @@ ZarvoText ZARVO_CALL MDFe_veicTracao(const char* xcInt, const char* xplaca, cons
     vehicle.RENAVAM = Text(xRENAVAM);
     vehicle.tpRod = ZStrToTpTipoRodado(Text(xtpRod));
     vehicle.tpCar = ZStrToTipoCarroceria(Text(xtpCar));
-    vehicle.UF = Text(xUF);
+    vehicle.UF = State(xUF);
     vehicle.tara = xtara;
     vehicle.capKG = xcapKG;
     vehicle.capM3 = xcapM3;
@@ -78,7 +78,7 @@ ZarvoText ZARVO_CALL MDFe_veicReboque(const char* xcInt, const char* xplaca, con
                                          .capKG = xcapKG,
                                          .capM3 = xcapM3,
                                          .tpCar = ZStrToTipoCarroceria(Text(xtpCar)),
-                                         .UF = Text(xUF)});
+                                         .UF = State(xUF)});
         return "OK";
       },
       [](const std::string& message) {

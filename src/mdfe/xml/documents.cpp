@@ -19,7 +19,7 @@ void BindCargoUnit(ManifestBinder& x, TinfUnidCargaCollectionItem& unit) {
   x.Field("#057", "tpUnidCarga", unit.tpUnidCarga, StrToUnidCarga, {1, 1}, kRequired, "Tipo de Unidade de Carga");
   x.Field("#058", "idUnidCarga", unit.idUnidCarga, tcStr, {1, 20}, kRequired, "Identificação da Unidade de Carga");
   x.Seals("lacUnidCarga", unit.lacUnidCarga, {"#059", "#060"});
-  x.Field("#061", "qtdRat", unit.qtdRat, tcDe2, {1, 5}, kRequired, "Quantidade Rateada");
+  x.Field("#061", "qtdRat", unit.qtdRat, tcDe3, {1, 5}, kRequired, "Quantidade Rateada");
 }
 
 void BindTransportUnits(ManifestBinder& x, std::vector<TinfUnidTranspCollectionItem>& units) {
@@ -32,7 +32,7 @@ void BindTransportUnits(ManifestBinder& x, std::vector<TinfUnidTranspCollectionI
     for (auto& cargo : x.List("infUnidCarga", unit.infUnidCarga, {.id = "#056", .most = kMostItems})) {
       BindCargoUnit(x, cargo);
     }
-    x.Field("#062", "qtdRat", unit.qtdRat, tcDe2, {1, 5}, kOptional, "Quantidade Rateada");
+    x.Field("#062", "qtdRat", unit.qtdRat, tcDe3, {1, 5}, kOptional, "Quantidade Rateada");
   }
 }
 

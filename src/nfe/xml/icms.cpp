@@ -3,6 +3,8 @@
 #include <span>
 #include <string>
 
+#include <fmt/core.h>
+
 #include "nfe/model/icms_rules.h"
 #include "nfe/xml/groups.h"
 
@@ -432,9 +434,32 @@ InnerGroup GroupOfCST(const NoteBinder& x, const TICMS& icms) {
   }
 }
 
+/// An item whose situation is only of the other regime, as a note read from XML may hold, would leave its group empty:
+/// that is told as what it is, once, before the schema speaks of an element. Whether it was.
+bool AlertedRegime(NoteBinder& x, const TICMS& icms, bool simples) {
+  const std::string regime = CRTToStr(x.Note().Emit.CRT);
+  if (simples && icms.CSOSN == csosnVazio && icms.CST != cstVazio) {
+    x.Alert("N12a", "CSOSN", "Código de Situação da Operação – Simples Nacional",
+            fmt::format("O regime tributário do emitente (CRT {}) pede o CSOSN, e o item tem só o CST {}: informe o "
+                        "CSOSN do item, ou o CRT do emitente",
+                        regime, TCSTIcmsToStr(icms.CST)));
+    return true;
+  }
+  if (!simples && icms.CST == cstVazio && icms.CSOSN != csosnVazio) {
+    x.Alert("N12", "CST", "Código da situação tributária",
+            fmt::format("O regime tributário do emitente (CRT {}) pede o CST, e o item tem só o CSOSN {} do Simples "
+                        "Nacional: informe o CST do item, ou o CRT do emitente",
+                        regime, CSOSNIcmsToStr(icms.CSOSN)));
+    return true;
+  }
+  return false;
+}
+
 void WriteGroup(NoteBinder& x, TICMS& icms) {
   const bool single_phase = OneOf(icms.CST, cst02, cst15, cst53, cst61);
-  if (!single_phase && OneOf(x.Note().Emit.CRT, crtSimplesNacional, crtMEI)) return WriteSimplesGroup(x, icms);
+  const bool simples = !single_phase && OneOf(x.Note().Emit.CRT, crtSimplesNacional, crtMEI);
+  if (AlertedRegime(x, icms, simples)) return;
+  if (simples) return WriteSimplesGroup(x, icms);
 
   const InnerGroup inner = GroupOfCST(x, icms);
   const auto group = x.Group(inner.tag);

@@ -96,7 +96,9 @@ Block DadosModal(const TMDFe& manifest, const TZUZeMDFeDAMDFeRL& printer) {
   return Row({Column({modal.Growing(), totals}).Share(1),
               Column({kForm.Cell("Controle do Fisco", barcode),
                       kForm.Cell("Chave de acesso", Label(FormatarChaveAcesso(key), Arial(10).Bold(), kCenter)),
-                      kForm.Cell("Protocolo de autorização de uso", Protocolo(manifest, printer)),
+                      kForm.Cell(ManifestDenied(manifest) ? "Protocolo de denegação de uso"
+                                                          : "Protocolo de autorização de uso",
+                                 Protocolo(manifest, printer)),
                       Label(kConsultation, Arial(9).Bold(), kCenter).Padded(kForm.padding).Framed()})
                   .Share(1.35)});
 }

@@ -49,6 +49,7 @@ void CarregaIdentificacao(DataSet& set, const TMDFe& manifest, const TZUZeMDFeDA
   set.Set("Id", key);
   set.Set("Chave", FormatarChaveAcesso(key));
   set.Set("Protocolo", ManifestProtocolText(manifest, printer.Protocolo));
+  set.Set("cStat", manifest.procMDFe.cStat);
   set.Set("tpAmb", CodeOf(TpAmbToStr(ide.tpAmb)));
   set.Set("tpEmit", CodeOf(TpEmitenteToStr(ide.tpEmit)));
   set.Set("Modelo", ide.modelo);
@@ -366,7 +367,7 @@ ReportData::ReportData()
                                       Of("qCT", kInteger),    Of("qNFe", kInteger),    Of("qNF", kInteger),
                                       Of("qMDFe", kInteger),  Of("qCarga", kCurrency), Of("dhIniViagem", kDateTime),
                                       Of("Lacres", kMemo),    Of("vCarga", kCurrency), Text("qDescPeso", 20),
-                                      Text("URL", 1000)}),
+                                      Text("URL", 1000),      Of("cStat", kInteger)}),
       Emitente("Emitente", {Text("CNPJ", 18), Text("IE", 14), Text("xNome", 60), Text("xFant", 60), Text("xLgr", 60),
                             Text("Nro", 60), Text("xCpl", 60), Text("xBairro", 60), Text("CMun", 7), Text("xMun", 60),
                             Text("UF", 2), Text("CEP", 9), Text("Fone", 15), Text("email", 60), Text("site", 60)}),

@@ -37,11 +37,13 @@ std::string ManifestProtocolText(const mdfe::TMDFe& manifest, std::string_view p
   return "MDFe sem Autorização de Uso da SEFAZ";
 }
 
+bool ManifestDenied(const mdfe::TMDFe& manifest) { return manifest.procMDFe.cStat == kDenied; }
+
 std::string ManifestSituation(const mdfe::TMDFe& manifest, bool cancelled, bool closed) {
   const dfe::TProcDFe& protocol = manifest.procMDFe;
   if (protocol.cStat <= 0) return "MDF-E NÃO ENVIADO PARA SEFAZ";
   if (!OneOf(protocol.cStat, kAuthorised, kCancelled, kDenied)) return protocol.xMotivo;
-  if (protocol.cStat == kDenied) return "MDF-e DENEGADO";
+  if (ManifestDenied(manifest)) return "MDF-e DENEGADO";
   if (ShowsCancelled(manifest, cancelled, closed)) return "MDF-e CANCELADO";
   return protocol.cStat == kAuthorised && closed ? "MDF-e ENCERRADO" : "";
 }

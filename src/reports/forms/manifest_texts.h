@@ -11,6 +11,9 @@ namespace zarvo::reports {
 /// The authorisation line: `printer_protocol` when set, else the manifest's protocol, else why there is none.
 std::string ManifestProtocolText(const mdfe::TMDFe& manifest, std::string_view printer_protocol);
 
+/// Whether the authority denied the manifest, whose protocol then tells of its denial and not of its authorisation.
+bool ManifestDenied(const mdfe::TMDFe& manifest);
+
 /// What became of the manifest, as its printed forms warn of it: "MDF-E NÃO ENVIADO PARA SEFAZ", "MDF-e CANCELADO"
 /// (by its protocol or by `cancelled`), "MDF-e ENCERRADO" (an authorised one, by `closed`), "MDF-e DENEGADO", or the
 /// authority's reason for any other answer. Empty for a manifest authorised and open.

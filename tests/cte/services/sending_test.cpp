@@ -176,7 +176,7 @@ TEST_F(Sending, WhatCannotBeAuthorisedIsNotSent) {
   TCTe road = test::MinimalCTe();
   road.infCTeNorm.rodo.RNTRC = "ABC";
   AddCTe(road, 5);
-  EXPECT_THAT([&] { component_.Enviar(7, false); }, Raises("Falha na validação do Modal do Conhecimento: 5"));
+  EXPECT_THAT([&] { component_.Enviar(7, false); }, Raises("Falha na validação do Modal do Conhecimento: número 5"));
   EXPECT_THAT(authority_.Requests(), IsEmpty());
 }
 

@@ -117,9 +117,11 @@ TEST_F(CertificateTest, LoadFailuresHaveTheirMessages) {
 
   ssl.SetSSLCryptLib(cryWinCrypt);
   ssl.SetArquivoPFX(taxpayer.pfx_file);
-  EXPECT_EQ(LoadFailure(), "PFXDataToCertContextWinApi: Senha informada está errada");
+  // Each says what to do, in the host's words and not in those of a system's interface.
+  EXPECT_THAT(LoadFailure(), StartsWith("A senha do certificado está errada: informe a senha certa em "
+                                        "InformarParametro(\"SenhaCertificado\", …) do Zarvo.NFe"));
   ssl.SetDadosPFX("not a PFX");
-  EXPECT_EQ(LoadFailure(), "PFXDataToCertContextWinApi: DadosPFX informado não são válidos");
+  EXPECT_EQ(LoadFailure(), "Os dados do certificado (DadosPFX) não são de um arquivo PFX");
   EXPECT_FALSE(ssl.CertificadoLido());
 }
 

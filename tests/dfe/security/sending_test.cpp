@@ -46,6 +46,13 @@ TEST_P(SendingTest, AFailedExchangeFailsEvenUnchecked) {
   EXPECT_TRUE(authority.Requests().empty());
 }
 
+TEST_P(SendingTest, AServerThatCannotBeReachedIsToldOfAsHavingNothing) {
+  const std::string failure = FailureOf([&] { ssl.Enviar("<a/>", "https://127.0.0.1:1/", ""); });
+  EXPECT_THAT(failure, StartsWith(prefix + "Nada foi enviado: não foi possível conectar ao servidor. Verifique a "
+                                           "conexão com a internet, o proxy e o firewall, e tente de novo.\r\nErro "
+                                           "Interno: "));
+}
+
 using DeadlineTest = FacadeTest;
 
 TEST_F(DeadlineTest, AnAbandonedRequestHoldsUpNeitherTheNextNorTheEnd) {

@@ -113,6 +113,8 @@ TEST_F(CTeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead
   const Matcher<std::string> no_cte = Eq(kNoCTe);
   const Matcher<std::string> no_item = Eq("List index out of bounds (-1)");
   const Matcher<std::string> unreadable = StartsWith("'' is not a valid ");
+  // A name whose first value would give another tax or meaning must be read too.
+  const Matcher<std::string> unnamed = StartsWith("Valor não aceito: \"\". Aceitos: ");
   const Matcher<std::string> not_begun =
       StartsWith("A carta de correção não foi iniciada: '' is not a valid date and time.");
   Check({
@@ -136,8 +138,8 @@ TEST_F(CTeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead
       {"CTe_DocAntIdDocAntElet", [&] { return Call<CTe_DocAntIdDocAntElet>(); }, no_item},
       {"CTe_CrtCorrecaoItem", [&] { return Call<CTe_CrtCorrecaoItem>(); }, no_item},
       {"CTe_Ide", [&] { return Call<CTe_Ide>(); }, unreadable},
-      {"CTe_Toma03", [&] { return Call<CTe_Toma03>(); }, ok},
-      {"CTe_Toma04", [&] { return Call<CTe_Toma04>(); }, ok},
+      {"CTe_Toma03", [&] { return Call<CTe_Toma03>(); }, unnamed},
+      {"CTe_Toma04", [&] { return Call<CTe_Toma04>(); }, unnamed},
       {"CTe_Emit", [&] { return Call<CTe_Emit>(); }, ok},
       {"CTe_Remet", [&] { return Call<CTe_Remet>(); }, ok},
       {"CTe_Dest", [&] { return Call<CTe_Dest>(); }, ok},
@@ -149,10 +151,10 @@ TEST_F(CTeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead
       {"CTe_ObsFisco", [&] { return Call<CTe_ObsFisco>(); }, ok},
       {"CTe_vPrest", [&] { return Call<CTe_vPrest>(); }, ok},
       {"CTe_vPrestComp", [&] { return Call<CTe_vPrestComp>(); }, ok},
-      {"CTe_Imp", [&] { return Call<CTe_Imp>(); }, ok},
+      {"CTe_Imp", [&] { return Call<CTe_Imp>(); }, unnamed},
       {"CTe_ImpICMSUFFim", [&] { return Call<CTe_ImpICMSUFFim>(); }, ok},
       {"CTe_infCarga", [&] { return Call<CTe_infCarga>(); }, ok},
-      {"CTe_infCargaInfQ", [&] { return Call<CTe_infCargaInfQ>(); }, ok},
+      {"CTe_infCargaInfQ", [&] { return Call<CTe_infCargaInfQ>(); }, unnamed},
       {"CTe_infSeg", [&] { return Call<CTe_infSeg>(); }, ok},
       {"CTe_infServico", [&] { return Call<CTe_infServico>(); }, ok},
       // The invoice without a date is not added, so its units and seals find none to join.
@@ -199,7 +201,7 @@ TEST_F(CTeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead
       {"CTe_Limpar", [&] { return Call<CTe_Limpar>(); }, ok},
       {"CTe_Ide", [&] { return Call<CTe_Ide>(); }, no_cte},
       {"CTe_GetXML", [&] { return Call<CTe_GetXML>(); }, no_cte},
-      {"CTe_Consultar", [&] { return Call<CTe_Consultar>(); }, Eq("List index out of bounds (0)")},
+      {"CTe_Consultar", [&] { return Call<CTe_Consultar>(); }, StartsWith("Informe a chave de acesso do CT-e")},
       {"CTe_Enviar", [&] { return Call<CTe_Enviar>(); }, Eq("ERRO: Nenhum CT-e adicionado ao Lote")},
       // An empty text holds no CT-e to print.
       {"CTe_Imprimir", [&] { return Call<CTe_Imprimir>(); }, Eq("Não foi possível ler o XML: O XML está vazio.")},

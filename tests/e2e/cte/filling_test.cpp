@@ -36,6 +36,57 @@ TEST_F(CTeFilling, WhetherTheReceiverCollectsIsTakenByNameOrCode) {
   for (const auto& [given, written] : cases) EXPECT_EQ(retira(given), written) << given;
 }
 
+TEST_F(CTeFilling, NamesAndStatesAreTakenInAnyCaseAndANameThatWouldChangeTheTaxIsRefused) {
+  Start();
+  Fill(Form::kRoad, 33);
+  ASSERT_EQ(Call<CTe_Ide>(35, 40718293, 6353, 1, 33, 3550308, 3550308, 4106902, 2, 57, "Frete", "fpPago",
+                          "10/03/2026 14:30:00", "tiRetrato", " TENORMAL", "tcnormal ", "São Paulo", "sp",
+                          "MDRODOVIARIO", "São Paulo", "Sp", "Curitiba", "pr", "rtNao", "incontribuinte", " tsNormal"),
+            "OK");
+  ASSERT_EQ(Call<CTe_Emit>("3", cnpj_, "110042490114", "Transportes São João Ltda", "", "Avenida Paulista", "1000", "",
+                           "Bela Vista", "São Paulo", "Brasil", "1133334444", "sp", 3550308, 1058, 1310100),
+            "OK");
+  ASSERT_EQ(Call<CTe_Dest>("Comércio Destinatário Ltda", "Rua das Flores", "25", "", "Centro", "Curitiba", "pr",
+                           "Brasil", std::string(kCustomer), "ISENTO", "", "", 4106902, 1058, 80020000),
+            "OK");
+  ASSERT_EQ(Call<CTe_Toma03>("TMREMETENTE "), "OK");
+  const ZarvoCurrency tax{1'440'000};
+  ASSERT_EQ(Call<CTe_Imp>("", "CST20 ", ZarvoCurrency{12'000'000}, ZarvoCurrency{120'000}, tax, ZarvoCurrency{200'000},
+                          ZarvoCurrency{0}, tax),
+            "OK");
+
+  // A situation, a taker, a unit or a form of emission that is not listed would give another tax or another meaning.
+  const std::string before = Call<CTe_GetXML>();
+  const std::pair<std::string, std::string> refusals[] = {
+      {Call<CTe_Imp>("", "cst60", ZarvoCurrency{1}, ZarvoCurrency{1}, ZarvoCurrency{1}, ZarvoCurrency{0},
+                     ZarvoCurrency{0}, ZarvoCurrency{1}),
+       "Valor não aceito: \"cst60\". Aceitos: cst00, cst20, cst40, cst41, cst51, cst90, cstICMSSN."},
+      {Call<CTe_Imp>(), "Valor não aceito: \"\". Aceitos: cst00, "},
+      {Call<CTe_Toma03>("tmTomador"), "Valor não aceito: \"tmTomador\". Aceitos: tmDestinatario, "},
+      {Call<CTe_infCargaInfQ>("kg", "PESO BRUTO", ZarvoCurrency{1}), "Valor não aceito: \"kg\". Aceitos: uM3, uKG, "},
+      // What comes before the form of emission is written as it was, and nothing after it.
+      {Call<CTe_Ide>(35, 40718293, 6353, 1, 33, 3550308, 3550308, 4106902, 2, 57, "Frete", "fpPago",
+                     "10/03/2026 14:30:00", "tiRetrato", "teEPEC", "tcComplemento", "São Paulo", "sp", "mdAereo",
+                     "Santos", "RJ", "Santos", "RJ", "rtSim", "inIsento", "tsRedespacho"),
+       "Valor não aceito: \"teEPEC\". Aceitos: teNormal, "},
+  };
+  for (const auto& [answer, message] : refusals) EXPECT_THAT(answer, StartsWith(message));
+  EXPECT_EQ(Call<CTe_GetXML>(), before);
+
+  const std::vector<std::string> fields = FieldsOf(Call<CTe_Enviar>(33));
+  ASSERT_THAT(fields, SizeIs(6)) << fields[0];
+  ASSERT_EQ(fields[0], "100") << fields[1];
+  const std::string record = Record();
+  EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
+  EXPECT_THAT(record, AllOf(HasSubstr("<tpEmis>1</tpEmis>"), HasSubstr("<UFEnv>SP</UFEnv><modal>01</modal>"),
+                            HasSubstr("<UFIni>SP</UFIni>"), HasSubstr("<UFFim>PR</UFFim>"),
+                            HasSubstr("<xMun>Sao Paulo</xMun><CEP>01310100</CEP><UF>SP</UF>"),
+                            HasSubstr("<xMun>Curitiba</xMun><CEP>80020000</CEP><UF>PR</UF>"),
+                            HasSubstr("<toma3><toma>0</toma></toma3>"),
+                            HasSubstr("<ICMS20><CST>20</CST><pRedBC>20.00</pRedBC><vBC>1200.00</vBC><pICMS>12.00"
+                                      "</pICMS><vICMS>144.00</vICMS></ICMS20>")));
+}
+
 TEST_F(CTeFilling, UnitsAndSealsJoinTheLastInvoiceAndTheCTeIsAuthorised) {
   Start();
   Fill(Form::kRoad, 31, "12345678", /*paper=*/true);

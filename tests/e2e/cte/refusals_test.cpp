@@ -40,7 +40,7 @@ TEST_F(CTeRefusals, AnInvalidModalFailsBeforeAnyTraffic) {
     Start();
     Fill(form, 22, "ABC");
     EXPECT_THAT(Call<CTe_Enviar>(22),
-                AllOf(StartsWith("Falha na validação do Modal do Conhecimento: 22"), Not(HasSubstr("|"))));
+                AllOf(StartsWith("Falha na validação do Modal do Conhecimento: número 22"), Not(HasSubstr("|"))));
   }
   EXPECT_THAT(authority_.Requests(), IsEmpty());
 }

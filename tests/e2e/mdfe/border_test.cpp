@@ -90,6 +90,8 @@ TEST_F(MDFeBorder, BeforeTheSetUpEveryExportAnswersByItsFailureLayout) {
 TEST_F(MDFeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead) {
   const Matcher<std::string> ok = Eq("OK");
   const Matcher<std::string> unreadable = StartsWith("'' is not a valid ");
+  // A name whose first value would say another thing must be read too.
+  const Matcher<std::string> unnamed = StartsWith("Valor não aceito: \"\". Aceitos: ");
   Check({
       {"MDFe_Init", [&] { return Call<MDFe_Init>(); }, ok},
       {"MDFe_DadosRetorno", [&] { return Call<MDFe_DadosRetorno>(); }, Eq("0|||30/12/1899||")},
@@ -101,7 +103,10 @@ TEST_F(MDFeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRea
       {"MDFe_infNFe", [&] { return Call<MDFe_infNFe>(); }, Eq(kNoItem)},
       {"MDFe_infCT", [&] { return Call<MDFe_infCT>(); }, Eq(kNoItem)},
       {"MDFe_infNF", [&] { return Call<MDFe_infNF>(); }, Eq(kNoItem)},
-      {"MDFe_Ide", [&] { return Call<MDFe_Ide>(); }, unreadable},
+      {"MDFe_Ide", [&] { return Call<MDFe_Ide>(); }, unnamed},
+      {"MDFe_Ide",
+       [&] { return Call<MDFe_Ide>("taProducao", "teTransportadora", nullptr, "moRodoviario", nullptr, "teNormal"); },
+       unreadable},
       {"MDFe_infMunCarrega", [&] { return Call<MDFe_infMunCarrega>(); }, ok},
       {"MDFe_infPercurso", [&] { return Call<MDFe_infPercurso>(); }, ok},
       {"MDFe_Emit", [&] { return Call<MDFe_Emit>(); }, ok},
@@ -126,9 +131,9 @@ TEST_F(MDFeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRea
       {"MDFe_infNFe", [&] { return Call<MDFe_infNFe>(); }, ok},
       {"MDFe_infCT", [&] { return Call<MDFe_infCT>(); }, unreadable},
       {"MDFe_infNF", [&] { return Call<MDFe_infNF>(); }, unreadable},
-      {"MDFe_infSeg", [&] { return Call<MDFe_infSeg>(); }, ok},
+      {"MDFe_infSeg", [&] { return Call<MDFe_infSeg>(); }, unnamed},
       {"MDFe_ProdPred", [&] { return Call<MDFe_ProdPred>(); }, ok},
-      {"MDFe_tot", [&] { return Call<MDFe_tot>(); }, ok},
+      {"MDFe_tot", [&] { return Call<MDFe_tot>(); }, unnamed},
       // The model is empty, and is no number for the key.
       {"MDFe_Gerar", [&] { return Call<MDFe_Gerar>(); }, Eq("'' is not a valid integer value")},
       {"MDFe_RetornarXML", [&] { return Call<MDFe_RetornarXML>(); }, Eq("")},

@@ -17,6 +17,7 @@ using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 class MDFeFilling : public MDFeHost {
  protected:
@@ -44,7 +45,7 @@ std::vector<std::string> Each(std::string_view xml, std::string_view element) {
   return found;
 }
 
-TEST_F(MDFeFilling, NamesOfValuesIgnoreLetterCaseAndAnUnknownOneIsTheFirst) {
+TEST_F(MDFeFilling, NamesOfValuesIgnoreLetterCaseAndAnUnknownOneIsTheFirstOrRefused) {
   struct Case {
     const char* tpAmb;
     const char* tpEmit;
@@ -63,8 +64,9 @@ TEST_F(MDFeFilling, NamesOfValuesIgnoreLetterCaseAndAnUnknownOneIsTheFirst) {
                 "<procEmi>3</procEmi>"},
            Case{"taHomologacao", "teTranspCTeGlobalizado", "moRodoviario", "teNormal", "", "ttETC",
                 "<tpAmb>2</tpAmb><tpEmit>3</tpEmit>.*<tpEmis>1</tpEmis>"},
-           Case{" taHomologacao", "tetranspctes", "Rodoviario", "teSVC", "", "ETC",
-                "<tpAmb>1</tpAmb><tpEmit>1</tpEmit>.*<modal>1</modal>.*<tpEmis>1</tpEmis><procEmi>0</procEmi>"},
+           // Blanks around a name that is refused when unknown are no part of it.
+           Case{" taHomologacao", "teTranspCargaPropria ", " MORODOVIARIO ", "teContingencia\t", "", "ETC",
+                "<tpAmb>2</tpAmb><tpEmit>2</tpEmit>.*<modal>1</modal>.*<tpEmis>2</tpEmis><procEmi>0</procEmi>"},
        }) {
     SCOPED_TRACE(each.expected);
     ASSERT_EQ(Call<MDFe_Ide>(each.tpAmb, each.tpEmit, "58", each.modal, "05/03/2026 08:30:00", each.tpEmis,
@@ -74,6 +76,47 @@ TEST_F(MDFeFilling, NamesOfValuesIgnoreLetterCaseAndAnUnknownOneIsTheFirst) {
   }
   // A carrier's kind that is none of the four is "none", which the layout leaves out.
   EXPECT_THAT(Generated(), Not(HasSubstr("<tpTransp>")));
+
+  // The first of the environments, issuers, modals or forms of emission would say another thing: an unknown one is
+  // refused, naming those taken, and what comes after it stays as it was.
+  ASSERT_EQ(Call<MDFe_Ide>("taHomologacao", "teTransportadora", "58", "moRodoviario", "05/03/2026 08:30:00", "teNormal",
+                           "", "Zarvo 1.0", "SP", "RJ", "", kSaoPauloState, 1, 1, 73519264),
+            "OK");
+  const std::string before = Generated();
+  for (const Case& each : {
+           Case{"homologacao", "teTransportadora", "moRodoviario", "teNormal", "", "", "homologacao"},
+           Case{"taHomologacao", "tetranspctes", "moRodoviario", "teNormal", "", "", "tetranspctes"},
+           Case{"taHomologacao", "teTransportadora", "Rodoviario", "teNormal", "", "", "Rodoviario"},
+           Case{"taHomologacao", "teTransportadora", "moRodoviario", "teEPEC", "", "", "teEPEC"},
+       }) {
+    const std::string answer =
+        Call<MDFe_Ide>(each.tpAmb, each.tpEmit, "58", each.modal, "05/03/2026 08:30:00", each.tpEmis, each.procEmi,
+                       "Zarvo 1.0", "MG", "ES", each.tpTransp, kSaoPauloState, 1, 2, 73519264);
+    EXPECT_THAT(answer, StartsWith(std::string("Valor não aceito: \"") + each.expected + "\". Aceitos: "));
+  }
+  EXPECT_EQ(
+      Call<MDFe_Ide>("taHomologacao", "teTransportadora", "58", "moRodoviario", "05/03/2026 08:30:00", "teEPEC", "",
+                     "Zarvo 1.0", "SP", "RJ", "", kSaoPauloState, 1, 1, 73519264),
+      "Valor não aceito: \"teEPEC\". Aceitos: teNormal, teContingencia, teSCAN, teDPEC, teFSDA, teSVCAN, teSVCRS, "
+      "teSVCSP, teOffline.");
+  EXPECT_EQ(Generated(), before);
+}
+
+TEST_F(MDFeFilling, AStateIsTakenInAnyCase) {
+  ASSERT_EQ(
+      Call<MDFe_Ide>("taHomologacao", "teTransportadora", "58", "moRodoviario", "05/03/2026 08:30:00", "teNormal",
+                     "peAplicativoContribuinte", "Zarvo 1.0", "sp", "Rj", "ttETC", kSaoPauloState, 1, 1, 73519264),
+      "OK");
+  ASSERT_EQ(Call<MDFe_infPercurso>("es"), "OK");
+  ASSERT_EQ(Call<MDFe_Emit>(cnpj_, "110042490114", "Transportes São João Ltda", "Exemplo Cargas", "Avenida das Nações",
+                            "1500", "Galpão 2", "Centro", "São Paulo", "sp", "1133334444", "cargas@example.com",
+                            3550308, 1001000),
+            "OK");
+  EXPECT_THAT(Generated(),
+              AllOf(HasSubstr("<UFIni>SP</UFIni><UFFim>RJ</UFFim>"),
+                    HasSubstr("<infPercurso><UFPer>MG</UFPer></infPercurso><infPercurso><UFPer>ES</UFPer>"),
+                    HasSubstr("<CEP>01001000</CEP><UF>SP</UF>")));
+  EXPECT_EQ(Call<MDFe_Enviar>(), "OK");
 }
 
 TEST_F(MDFeFilling, TextsAreWrittenPlainlyAndMeasuredAsWritten) {
@@ -130,6 +173,9 @@ TEST_F(MDFeFilling, AnEntryWithAnArgumentThatCannotBeReadIsNotAdded) {
       {"MDFe_InfPrazo", Call<MDFe_InfPrazo>("terceira", "05/06/2026", "100,00")},
       {"MDFe_infCT", Call<MDFe_infCT>("123", "31/02/2026", 1, 0, 10.0)},
       {"MDFe_infNF", Call<MDFe_infNF>(partner, "05/03/2026", "um", "", "1", "SP", ZarvoCurrency{10'000})},
+      // Neither the party responsible for an insurance nor a unit stands for the first one.
+      {"MDFe_infSeg", Call<MDFe_infSeg>("rsEmitente", "Outra Seguradora", "AP-1", partner, "")},
+      {"MDFe_tot", Call<MDFe_tot>(1, 0, 0, 0, 0, "kg", ZarvoCurrency{150'000}, ZarvoCurrency{1})},
   };
   for (const auto& [name, answer] : refusals) EXPECT_NE(answer, "OK") << name;
   EXPECT_EQ(Generated(), before);

@@ -22,6 +22,9 @@ TEST_F(TillTexts, AProductIsWrittenPlainlyWhateverItsCharacters) {
       {"Caneta\tazul", "<xProd>Caneta azul</xProd>"},
       // Under Windows, as the ANSI code page has them.
       {"Caneta™ azul € 5 Škoda", "<xProd>CanetaTM azul EUR 5 Skoda</xProd>"},
+      // The bytes of UTF-8 "ê" from a Windows host compiled without turning its texts into the ANSI code page: "Ãª"
+      // there, whose "Ã" loses its accent.
+      {"Caneta preferÃªncia", "<xProd>Caneta preferAªncia</xProd>"},
   };
   int number = 0;
   for (const auto& [product, written] : products) {
@@ -69,14 +72,25 @@ TEST_F(TillTexts, AStateAndAPostalCodeAreTakenAsPeopleWriteThem) {
     EXPECT_THAT(authority_.Requests().back().message, HasSubstr(fmt::format("<cUF>{}</cUF>", code)));
   }
 
+  // Every field that holds a state takes it in any case, as the set-up does.
   Fill(Model::kNFe, 1);
   ASSERT_EQ(Call<Emitente>(cnpj_, "EMPRESA DE TESTE LTDA", "Teste", "Rua das Flores", "100", "", "Centro", "3550308",
-                           "Sao Paulo", "SP", "01001-000", "1058", "BRASIL", "1133334444", "110042490114", "", nullptr,
+                           "Sao Paulo", "sp", "01001-000", "1058", "BRASIL", "1133334444", "110042490114", "", nullptr,
                            nullptr, "3"),
             1)
       << Call<GetUltimoErro>();
+  ASSERT_EQ(Call<Destinatario>(kCustomer, "", "Cliente Exemplo SA", "Avenida Paulista", "1000", "", "Bela Vista",
+                               "Sao Paulo", "Sp", "BRASIL", "", "9", "", "", "", "", 3550308, 1310100, 1058),
+            1);
+  ASSERT_EQ(Call<Transp>("", "Transportes Exemplo", "", "Rua Um, 1", "Sao Paulo", "sp", 0), 1);
+  ASSERT_EQ(Call<VeicTransp>("ABC1D23", "pr", ""), 1);
   ASSERT_EQ(Call<Enviar>(1, 0, 0), 1) << Call<GetUltimoErro>();
-  EXPECT_THAT(RecordOf(Retorno().at(4)), HasSubstr("<CEP>01001000</CEP>"));
+  const std::string record = RecordOf(Retorno().at(4));
+  EXPECT_THAT(record, HasSubstr("<CEP>01001000</CEP>"));
+  EXPECT_THAT(record, AllOf(HasSubstr("<xMun>Sao Paulo</xMun><UF>SP</UF><CEP>01001000</CEP>"),
+                            HasSubstr("<xMun>Sao Paulo</xMun><UF>SP</UF><CEP>01310100</CEP>"),
+                            HasSubstr("<xMun>Sao Paulo</xMun><UF>SP</UF></transporta>"),
+                            HasSubstr("<veicTransp><placa>ABC1D23</placa><UF>PR</UF>")));
 
   EXPECT_EQ(Call<Emitente>(cnpj_, "", "", "", "", "", "", "3550308", "", "SP", "01001-00O", "1058", "", "", "", "",
                            nullptr, nullptr, "3"),

@@ -94,11 +94,13 @@ TEST_F(MDFeSending, WhatCannotBeAuthorisedIsNotSent) {
 
   if (test::RequirePublishedFiles()) {
     model.Ide.UFIni = "XX";
-    EXPECT_THAT(failure(), AllOf(StartsWith("Falha na validação dos dados do Manifesto: 123\r\n"), HasSubstr("'XX'")));
+    EXPECT_THAT(failure(),
+                AllOf(StartsWith("Falha na validação dos dados do Manifesto: número 123\r\n"), HasSubstr("'XX'")));
     model.rodo.veicTracao.placa = "?";
     settings_.Geral.ExibirErroSchema = false;
     const std::string short_message = failure();
-    EXPECT_EQ(short_message, "Falha na validação do Modal do Manifesto: 123\r\n" + component_.Manifestos[0].Alertas);
+    EXPECT_EQ(short_message,
+              "Falha na validação do Modal do Manifesto: número 123\r\n" + component_.Manifestos[0].Alertas);
   }
   EXPECT_THAT(authority_.Requests(), IsEmpty());
 }

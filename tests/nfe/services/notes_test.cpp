@@ -27,11 +27,27 @@ TEST_F(Notes, ATextIsCutIntoItsNotesWithTheirBytes) {
 
   std::string errors;
   EXPECT_FALSE(notes_.VerificarAssinatura(errors));
-  EXPECT_THAT(errors, HasSubstr("Falha na validação da assinatura da nota: 2"));
+  EXPECT_THAT(errors, HasSubstr("Falha na validação da assinatura da nota: número 2"));
   EXPECT_THAT(errors, Not(HasSubstr("nota: 1")));
 
   EXPECT_THROW(notes_.LoadFromString("<NFe><infNFe></NFe>"), EZUZeException);
   EXPECT_EQ(notes_.Count(), 3U);
+}
+
+TEST_F(Notes, ANoteReadWithAGroupOfTheOtherRegimeIsRefusedForThatAtSigning) {
+  std::string xml = AddNote(3).GerarXML();
+  notes_.Clear();
+  ASSERT_THAT(xml, HasSubstr("<CRT>3</CRT>"));
+  const std::size_t start = xml.find("<ICMS><") + std::string_view("<ICMS>").size();
+  xml.replace(start, xml.find("</ICMS>") - start, "<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>");
+  ASSERT_TRUE(notes_.LoadFromString(xml));
+  notes_.Assinar();
+  // The number is named as one, and the mismatch is told before the schema's word on the empty group.
+  EXPECT_THAT([&] { notes_.Validar(); }, Raises("Falha na validação dos dados da nota: número 3\r\n"));
+  EXPECT_THAT(
+      [&] { notes_.Validar(); },
+      Raises("ID:N12/CST(Código da situação tributária) - O regime tributário do emitente (CRT 3) pede o CST, e "
+             "o item tem só o CSOSN 102 do Simples Nacional: informe o CST do item, ou o CRT do emitente"));
 }
 
 /// The text without the group that follows the signed element, which the signature does not cover.

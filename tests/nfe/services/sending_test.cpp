@@ -169,7 +169,7 @@ TEST_F(Sending, RefusesBeforeAnyTraffic) {
 
   if (test::RequirePublishedFiles()) {
     note.NFe.Ide.natOp.clear();
-    EXPECT_THAT([&] { Send(); }, Raises("Falha na validação dos dados da nota: 1\r\nTAG:"));
+    EXPECT_THAT([&] { Send(); }, Raises("Falha na validação dos dados da nota: número 1\r\nTAG:"));
   }
 
   while (notes_.Count() < 51) notes_.Add();

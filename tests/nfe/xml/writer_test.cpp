@@ -246,6 +246,19 @@ TEST(NFeWriter, AWrongValueDrawsTheAlertOfItsField) {
        "T01/COFINSST: As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"},
       {[](TNFe& n) { n.Det[0].Imposto.IPI = {.vBC = 1, .qUnid = 1}; },
        "O07/IPITrib: As TAG <vBC> e <pIPI> não podem ser informadas em conjunto com as TAG <qUnid> e <vUnid>"},
+      // A group of the other regime, as a note read from XML may have.
+      {[](TNFe& n) {
+         n.Emit.CRT = crtRegimeNormal;
+         n.Det[0].Imposto.ICMS = {.CST = cstVazio, .CSOSN = csosn102};
+       },
+       "N12/CST: O regime tributário do emitente (CRT 3) pede o CST, e o item tem só o CSOSN 102 do Simples Nacional: "
+       "informe o CST do item, ou o CRT do emitente"},
+      {[](TNFe& n) {
+         n.Emit.CRT = crtSimplesNacional;
+         n.Det[0].Imposto.ICMS = {.CST = cst00, .CSOSN = csosnVazio};
+       },
+       "N12a/CSOSN: O regime tributário do emitente (CRT 1) pede o CSOSN, e o item tem só o CST 00: informe o CSOSN "
+       "do item, ou o CRT do emitente"},
   };
   for (const auto& each : cases) {
     TNFe note = MinimalNFe();

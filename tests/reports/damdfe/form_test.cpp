@@ -102,6 +102,11 @@ TEST_F(DamdfeForm, TheHeaderIdentifiesTheManifestAndItsIssuer) {
                               "05/03/2026 08:30:00\nUF Carrega\nSP\nUF Descar.\nRJ\n"),
                     HasSubstr("Chave de acesso\n" + FormatarChaveAcesso(SampleManifestKey()) + '\n'),
                     HasSubstr("Protocolo de autorização de uso\n935260000012345   05/03/2026 08:31:05\n")));
+  // A denial's protocol is captioned as what it is.
+  TMDFe denied = manifest;
+  denied.procMDFe.cStat = 110;
+  EXPECT_THAT(Text(denied), AllOf(HasSubstr("Protocolo de denegação de uso\n935260000012345   05/03/2026 08:31:05\n"),
+                                  Not(HasSubstr("Protocolo de autorização"))));
 
   const auto codes = [&](const TMDFe& printed) {
     return std::ranges::count_if(Pages(printed)[0].shapes,

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "base/text.h"
 #include "dfe/security/openssl_backend.h"
 #include "platform/environment.h"
@@ -14,10 +16,14 @@ namespace {
 
 using platform::EnvironmentVariable;
 
-std::vector<std::string> CertificateFiles() {
+std::string CertificateFolder() {
   std::string folder = EnvironmentVariable("ZARVO_CERT_DIR");
   if (folder.empty()) folder = platform::JoinPath(EnvironmentVariable("HOME"), ".config/zarvo/certificates");
+  return folder;
+}
 
+std::vector<std::string> CertificateFiles() {
+  const std::string folder = CertificateFolder();
   std::vector<std::string> paths;
   for (const std::string& name : platform::ListFiles(folder)) {
     const std::string extension = LowerCase(platform::ExtensionOf(name));
@@ -35,7 +41,7 @@ std::string ReadIfAllowed(const std::string& path) {
   }
 }
 
-class CertificateFolder final : public TDFeOpenSSL {
+class FolderCrypto final : public TDFeOpenSSL {
  public:
   std::string_view ClassName() const override { return kSystemCryptoName; }
 
@@ -60,7 +66,10 @@ class CertificateFolder final : public TDFeOpenSSL {
       if (serial_number == own || serial_number == "00" + own) return std::move(certificate);
     }
     if (content.certificates.empty() && content.password_refused) RaisePfxFault(PfxFault::kWrongPassword);
-    RaiseSerialNumberNotFound(serial_number);
+    RaiseSerialNumberNotFound(serial_number,
+                              fmt::format("entre os arquivos .pfx e .p12 da pasta {}: copie para ela "
+                                          "o arquivo do certificado, ou dê a sua pasta em ZARVO_CERT_DIR",
+                                          CertificateFolder()));
   }
 
   TListaCertificados LerCertificadosStore(const StoreAccess& store) const override {
@@ -93,7 +102,11 @@ class CertificateFolder final : public TDFeOpenSSL {
 
 }  // namespace
 
-std::unique_ptr<TDFeSSLCryptClass> NewSystemCrypto() { return std::make_unique<CertificateFolder>(); }
+std::unique_ptr<TDFeSSLCryptClass> NewSystemCrypto() { return std::make_unique<FolderCrypto>(); }
+
+std::string_view PasswordSources() {
+  return "em InformarParametro(\"SenhaCertificado\", …) do Zarvo.NFe, ou na variável de ambiente ZARVO_CERT_PASSWORD";
+}
 
 std::shared_ptr<const void> ImportNativeContext(std::string_view, const std::string&) { return nullptr; }
 

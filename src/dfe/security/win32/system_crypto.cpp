@@ -160,7 +160,11 @@ class TDFeWinCrypt final : public TDFeSSLCryptClass {
     Context context = FindInStore(OpenSystemStore(store), [&](const CERT_CONTEXT& certificate) {
       return GetSerialNumber(certificate) == serial_number;
     });
-    if (!context) RaiseSerialNumberNotFound(serial_number);
+    if (!context) {
+      RaiseSerialNumberNotFound(serial_number,
+                                "no repositório de certificados do Windows: importe nele o certificado, "
+                                "ou instale o driver do cartão ou token que o traz");
+    }
     // The key may have come into the store through Wine's import.
     PrivateKey::RestoreLostNumbers(*context);
     return std::make_unique<WindowsCertificate>(std::move(context), store.password, std::string_view());
@@ -191,6 +195,8 @@ class TDFeWinCrypt final : public TDFeSSLCryptClass {
 }  // namespace
 
 std::unique_ptr<TDFeSSLCryptClass> NewSystemCrypto() { return std::make_unique<TDFeWinCrypt>(); }
+
+std::string_view PasswordSources() { return "em InformarParametro(\"SenhaCertificado\", …) do Zarvo.NFe"; }
 
 std::shared_ptr<const void> ImportNativeContext(std::string_view pfx, const std::string& password) {
   return PFXDataToCertContextWinApi(pfx, password);

@@ -24,9 +24,13 @@ TEST_F(CertificateFolderTest, StandsInForTheStore) {
   EXPECT_EQ(ssl.LerCertificadosStore().size(), 2U);
 
   ssl.SetNumeroSerie("0A");
-  EXPECT_EQ(LoadFailure(), "Certificado Série: \"0A\", não encontrado!");
+  EXPECT_EQ(LoadFailure(),
+            "Certificado de número de série \"0A\" não encontrado entre os arquivos .pfx e .p12 da pasta " +
+                folder.Path() + ": copie para ela o arquivo do certificado, ou dê a sua pasta em ZARVO_CERT_DIR");
   ssl.SetSenha("wrong");
-  EXPECT_EQ(LoadFailure(), "PFXDataToCertContextWinApi: Senha informada está errada");
+  EXPECT_EQ(LoadFailure(),
+            "A senha do certificado está errada: informe a senha certa em InformarParametro(\"SenhaCertificado\", …) "
+            "do Zarvo.NFe, ou na variável de ambiente ZARVO_CERT_PASSWORD");
 }
 
 }  // namespace

@@ -129,11 +129,15 @@ TEST_F(CryptoApiTest, FailuresHaveTheirMessages) {
   ssl.SetSSLCryptLib(cryWinCrypt);
   EXPECT_EQ(FailureOf([&] { ssl.CalcHash("a", dgstRMD160); }), "Digest dgstRMD160 não suportado em TDFeWinCrypt");
   ssl.SetSenha("wrong");
-  EXPECT_EQ(LoadFailure(), "PFXDataToCertContextWinApi: Senha informada está errada");
+  EXPECT_EQ(LoadFailure(),
+            "A senha do certificado está errada: informe a senha certa em InformarParametro(\"SenhaCertificado\", …) "
+            "do Zarvo.NFe");
   ssl.SetDadosPFX("not a PFX");
-  EXPECT_EQ(LoadFailure(), "PFXDataToCertContextWinApi: DadosPFX informado não são válidos");
+  EXPECT_EQ(LoadFailure(), "Os dados do certificado (DadosPFX) não são de um arquivo PFX");
   ssl.SetNumeroSerie(taxpayer.serial.substr(2));
-  EXPECT_EQ(LoadFailure(), "Certificado Série: \"" + taxpayer.serial.substr(2) + "\", não encontrado!");
+  EXPECT_EQ(LoadFailure(), "Certificado de número de série \"" + taxpayer.serial.substr(2) +
+                               "\" não encontrado no repositório de certificados do Windows: importe nele o "
+                               "certificado, ou instale o driver do cartão ou token que o traz");
 }
 
 TEST_F(CryptoApiTest, AnImportedKeyLeavesTheDiskWithItsLastUser) {

@@ -62,8 +62,12 @@ TEST_F(DamdfePdf, KeyProtocolPartiesValuesAndCodesCanBeRead) {
   EXPECT_THAT(PdfProperty(pdf, "Page size"), HasSubstr("A4"));
 }
 
-TEST_F(DamdfePdf, ACancelledClosedOrHomologationManifestSaysSo) {
+TEST_F(DamdfePdf, ACancelledClosedDeniedOrHomologationManifestSaysSo) {
   TMDFe manifest = Authorised();
+  manifest.procMDFe.cStat = 110;
+  EXPECT_THAT(PdfText(Pdf(manifest, "denied")),
+              AllOf(HasSubstr("MDF-e DENEGADO"), HasSubstr("Protocolo de denegação de uso")));
+  manifest.procMDFe.cStat = 100;
   printer_.Cancelada = true;
   EXPECT_THAT(PdfText(Pdf(manifest, "cancelled")), HasSubstr("MDF-e CANCELADO"));
   printer_.Cancelada = false;

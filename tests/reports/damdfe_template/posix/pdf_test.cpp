@@ -128,11 +128,15 @@ TEST_F(ShippedTemplates, EveryModalAndState) {
   // The protocol of a denial stands where an authorisation's would.
   printer_.Encerrado = printer_.Cancelada = false;
   manifest.procMDFe.xMotivo = "Rejeicao: Duplicidade de MDF-e";
-  for (const auto& [status, name, shown] : {std::tuple{110, "denied", "MDF-e DENEGADO"},
-                                            {0, "unsent", "MDF-E NÃO ENVIADO PARA SEFAZ"},
-                                            {204, "refused", "Rejeicao: Duplicidade de MDF-e"}}) {
+  const std::string authorisation = "PROTOCOLO DE AUTORIZAÇÃO DE USO";
+  const std::string denial = "PROTOCOLO DE DENEGAÇÃO DE USO";
+  for (const auto& [status, name, shown, caption, not_caption] :
+       {std::tuple{110, "denied", "MDF-e DENEGADO", denial, authorisation},
+        {0, "unsent", "MDF-E NÃO ENVIADO PARA SEFAZ", authorisation, denial},
+        {204, "refused", "Rejeicao: Duplicidade de MDF-e", authorisation, denial}}) {
     manifest.procMDFe.cStat = status;
-    EXPECT_THAT(PdfText(Pdf(manifest, name)), HasSubstr(shown)) << name;
+    EXPECT_THAT(PdfText(Pdf(manifest, name)), AllOf(HasSubstr(shown), HasSubstr(caption), Not(HasSubstr(not_caption))))
+        << name;
   }
 }
 
