@@ -95,6 +95,7 @@ bool TZUZeDFe::Write(std::string_view NomeArquivo, std::string_view ConteudoXML,
 
   const std::string content = ConverteXMLtoUTF8(ReplaceAll(ConteudoXML, "<-><->", ""));
   // What the file holds is looked at first: most files are new, or hold no record, and then the text needs no search.
+  // A document's own files are written under the records' lock, by `Document::Save` and `MarkSent`.
   const bool replaces = platform::FileExists(path);
   if (replaces && !HasProtocol(content)) {
     const std::string existing = platform::ReadFile(path);
@@ -102,7 +103,8 @@ bool TZUZeDFe::Write(std::string_view NomeArquivo, std::string_view ConteudoXML,
       FazerLog("Arquivo com protocolo mantido: " + path);
       return false;
     }
-    // What went out may be what the authority authorised: only its record takes its place.
+    // What went out may be what the authority authorised, and a mark that the disk damaged may speak of it: only its
+    // record takes its place.
     if (AwaitsAnswer(Configuracoes.Arquivos.PathSalvar(), path, existing) && existing != content) {
       FazerLog("Arquivo enviado e sem resposta mantido: " + path);
       return false;

@@ -86,6 +86,10 @@ void AppendToFile(std::string_view path, std::string_view bytes) {
   Attempt("gravar o arquivo", path, [&](const fs::path& file) { native::Append(file, bytes); });
 }
 
+FileLock::FileLock(std::string_view path) : handle_(Attempt("travar o arquivo", path, native::Lock)) {}
+
+FileLock::~FileLock() { native::Unlock(handle_); }
+
 bool FileExists(std::string_view path) { return Is(fs::file_type::regular, path); }
 
 bool FolderExists(std::string_view path) { return Is(fs::file_type::directory, path); }

@@ -33,6 +33,20 @@ void WriteFile(std::string_view path, std::string_view bytes, Forcing forcing = 
 /// Adds to the end of a file, such as a log, creating it if need be.
 void AppendToFile(std::string_view path, std::string_view bytes);
 
+/// An exclusive lock of the file at `path`, created when missing, held from construction to destruction against
+/// every other holder of a lock of that file, in this process or in another one that shares the folder. Constructing
+/// waits for the holder. The system takes the lock away from a process that ends, even one that is killed.
+class FileLock {
+ public:
+  explicit FileLock(std::string_view path);
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock();
+
+ private:
+  std::intptr_t handle_;
+};
+
 // Files and folders
 
 /// False for a folder, and for a text that cannot be a path at all.

@@ -1,6 +1,7 @@
 // What files.cpp needs from each operating system. Failures are thrown as `std::system_error`.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,6 +37,11 @@ void WriteNew(const std::filesystem::path& path, std::string_view bytes, const s
 
 /// Renames in one step, over an existing file too; when `forced`, returns once the new name is on the disk.
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to, bool forced = true);
+
+/// Opens `path`, creating it when missing, and waits for an exclusive lock of it; gives the handle that holds it.
+std::intptr_t Lock(const std::filesystem::path& path);
+/// Ends the lock and closes its handle.
+void Unlock(std::intptr_t handle);
 
 std::filesystem::path ProgramPath();
 

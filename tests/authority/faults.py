@@ -26,6 +26,7 @@ KINDS = {
     "escaped": "*",
     "path-traversal": "*",
     "other-environment": "*",
+    "prefixed": "*",
     "no-protocol-number": "*",
     "refuse": "*",
     "verdict": "*",
@@ -72,6 +73,10 @@ class Fault:
             return re.sub(r'<(?:nRec|ch(?:NFe|CTe|MDFe))>| Id="[A-Za-z]+', r"\g<0>../../", xml)
         if self.kind == "no-protocol-number":
             return re.sub(r"<nProt>[^<]*</nProt>", "", xml)
+        if self.kind == "prefixed":
+            # Each default namespace becomes the prefix's, where it was declared; every element takes the prefix.
+            xml = re.sub(r'(\s)xmlns="', r'\1xmlns:zz="', xml)
+            return re.sub(r"<(/?)(?=[A-Za-z_])", r"<\1zz:", xml)
         if self.kind == "other-environment":
             return re.sub(r"<tpAmb>([12])</tpAmb>", lambda found: f"<tpAmb>{3 - int(found[1])}</tpAmb>", xml)
         return xml

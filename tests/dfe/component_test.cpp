@@ -149,18 +149,21 @@ TEST_F(Component, NeverReplacesALegalRecordByATextWithoutProtocol) {
 TEST_F(Component, NeverReplacesADocumentThatWentOutUnansweredButByItsRecord) {
   const std::string sent = kDeclaration + "<NFe><Signature><DigestValue>d1</DigestValue></Signature></NFe>";
   const std::string record = "<nfeProc><NFe/><protNFe><infProt><nProt>135</nProt></infProt></protNFe></nfeProc>";
-  const auto mark = [&](std::string_view digest) {
+  const std::string mark = SentMark(folder_.Path("docs/a.xml"), "d1");
+  // A mark that the disk has damaged, cut short or naming another digest, keeps the file as a sound one does.
+  for (const auto& [written_mark, text, replaced] :
+       {std::tuple{mark, "<NFe>corrected</NFe>", false}, std::tuple{mark, record.c_str(), true},
+        std::tuple{mark.substr(0, 60), "<NFe>corrected</NFe>", false},
+        std::tuple{SentMark(folder_.Path("docs/a.xml"), "d0"), "<NFe>corrected</NFe>", false},
+        std::tuple{std::string(), "<NFe>corrected</NFe>", false}}) {
     folder_.Write("docs/a.xml", sent);
-    folder_.Write("docs/a-enviado.xml", SentMark(folder_.Path("docs/a.xml"), digest));
-  };
-  // A mark of another text, which the file no longer holds, keeps nothing.
-  for (const auto& [digest, text, replaced] :
-       {std::tuple{"d1", "<NFe>corrected</NFe>", false}, std::tuple{"d1", record.c_str(), true},
-        std::tuple{"d0", "<NFe>corrected</NFe>", true}}) {
-    mark(digest);
-    EXPECT_EQ(Gravar("a.xml", text), replaced) << text;
+    folder_.Write("docs/a-enviado.xml", written_mark);
+    EXPECT_EQ(Gravar("a.xml", text), replaced) << text << " " << written_mark;
     EXPECT_EQ(folder_.Read("docs/a.xml"), replaced ? kDeclaration + text : sent) << text;
   }
+  // Without a mark, the text gives way.
+  platform::RemoveFile(folder_.Path("docs/a-enviado.xml"));
+  EXPECT_TRUE(Gravar("a.xml", "<NFe>corrected</NFe>"));
 }
 
 TEST_F(Component, LogsAFailureAndRaisesItUnlessTreated) {

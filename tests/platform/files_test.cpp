@@ -1,5 +1,10 @@
 #include "platform/files.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "support/temp_folder.h"
@@ -38,6 +43,26 @@ TEST(Files, FailuresNameTheFileAndLeaveNothingBehind) {
   EXPECT_THAT([&] { RenameFile(folder.Path("missing.xml"), kept); }, names("missing.xml"));
   EXPECT_THAT(folder.Files(), ElementsAre("taken/kept"));
   EXPECT_EQ(ReadFile(kept), "proof");
+}
+
+TEST(Files, ALockIsHeldByOneHolderAtATime) {
+  const test::TempFolder folder;
+  const std::string path = folder.Path("a.lock");
+  std::atomic<int> holders = 0;
+  std::atomic<int> most = 0;
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 4; ++i) {
+    threads.emplace_back([&] {
+      for (int round = 0; round < 50; ++round) {
+        const FileLock lock(path);
+        most = std::max(most.load(), ++holders);
+        --holders;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(most, 1);
+  EXPECT_THAT([&] { FileLock(folder.Path("no/folder.lock")); }, ThrowsMessage<EFileError>(HasSubstr("folder.lock")));
 }
 
 TEST(Files, AreToldFromFoldersRenamedAndRemoved) {

@@ -83,6 +83,8 @@ Document::Generated Conhecimento::Write() {
 }
 
 void Conhecimento::Read(const std::string& xml) {
+  // The reader adds to the model's lists: the document is what the text holds, and nothing that the model held before.
+  CTe = Conhecimento(owner_).CTe;
   TCTeXmlReader reader(CTe);
   reader.Arquivo = xml;
   reader.LerXml();

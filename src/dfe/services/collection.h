@@ -65,6 +65,8 @@ class Documents {
   /// Adds, when none of that key is here, the document of that key that went out and whose answer has not come, as it
   /// was saved: so a host started again may ask for its situation, and get its record. The one added; else null.
   Document* LoadSent(std::string_view key);
+  /// A new document of the family that is in no list: to judge a text that lies on the disk.
+  std::unique_ptr<Document> Detached() const { return Make(); }
 
  protected:
   explicit Documents(Component& owner) : owner_(owner) {}

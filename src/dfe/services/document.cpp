@@ -1,6 +1,7 @@
 #include "dfe/services/document.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -65,6 +66,14 @@ bool IsSoundRecord(std::string_view xml, const Family& family, std::string_view 
     return false;
   }
 }
+
+/// Where a homologation record of a key lies when its production record holds the record's path.
+std::string HomologationNameOf(const std::string& path) {
+  return platform::WithExtension(path, "") + "-homologacao.xml";
+}
+
+/// The number is another key's: no text of this key can ever be authorised.
+inline constexpr StatusSet kNumberOfAnotherKey{539};
 
 std::string EnvironmentName(TZUZeTipoAmbiente tpAmb) { return tpAmb == taProducao ? "produção" : "homologação"; }
 
@@ -196,7 +205,7 @@ void Document::Assinar() {
 
 std::string Document::SignedFile() const {
   const std::string own_file = OwnFile();
-  return own_file.empty() ? CalcularNomeArquivoCompleto() : own_file;
+  return own_file.empty() ? FiledAs() : own_file;
 }
 
 void Document::MarkSent() {
@@ -204,24 +213,41 @@ void Document::MarkSent() {
   if (!files.Salvar || files.SalvarApenasProcessados || !signed_ || HasProtocol(xml_)) return;
   const std::string path = SignedFile();
   const std::string folder = files.PathSalvar();
+  const RecordLock lock(folder);
+  const auto refuse = [&](const std::string& file) {
+    owner_.Traits().Raise(
+        fmt::format("O documento {} não foi enviado: não foi possível registrar o envio em \"{}\".", NumID(), file));
+  };
   const std::string mark = SentMarkOf(folder, path);
   std::vector<SentText> sent = SentTexts(folder, path);
   const std::string digest = Signature().DigestValue;
   if (sent.empty()) {
-    // A mark that lists nothing readable still says that something went out: what it meant is not written over.
-    if (platform::FileExists(mark)) return;
     const bool saved = platform::FileExists(path) && platform::ReadFile(path) == xml_;
-    if (!saved && !Save(path)) return;
-    owner_.Gravar(mark, SentMark(path, digest));
+    if (!saved && !Save(path)) {
+      // A key that has its record needs no mark: the authority can only answer that it has the key already.
+      if (platform::FileExists(path) && IsLegalRecord(platform::ReadFile(path))) return;
+      refuse(path);
+    }
+    if (!owner_.Gravar(mark, SentMark(path, digest))) refuse(mark);
     return;
   }
   // The first text of the key that went out unanswered stays where it is; any other that goes out is what the
-  // authority may authorise instead, and is kept beside the mark until the key's situation is known.
+  // authority may authorise instead, and is kept beside the mark, under a name of its own, until the key's situation
+  // is known.
   if (std::ranges::any_of(sent, [&](const SentText& text) { return text.DigestValue == digest; })) return;
-  const std::string copy = SentCopyOf(folder, path, sent.size() + 1);
-  if (!owner_.Gravar(copy, xml_)) return;
+  const std::string copy = NewSentCopyOf(folder, path);
+  if (!owner_.Gravar(copy, xml_)) refuse(copy);
   sent.push_back({copy, digest});
-  owner_.Gravar(mark, SentMark(sent));
+  if (!owner_.Gravar(mark, SentMark(sent))) refuse(mark);
+}
+
+void Document::ForgetSent() {
+  const TArquivosConf& files = Settings().Arquivos;
+  if (!files.Salvar || files.SalvarApenasProcessados) return;
+  const std::string path = SignedFile();
+  const std::string folder = files.PathSalvar();
+  const RecordLock lock(folder);
+  if (IsMarkedSent(folder, path)) RemoveMarksOf(path);
 }
 
 void Document::Sign(const DocumentSummary& summary) {
@@ -414,8 +440,8 @@ bool Document::TakeAuthorisedFile(const TProtDFe& protocol, bool ignore_case, bo
   const std::string folder = Settings().Arquivos.PathSalvar();
   const std::string signed_file = SignedFile();
   // Each text is filed as the document's own file; a later text that went out, kept beside its mark, as the first.
-  std::vector<std::pair<std::string, std::string>> candidates{
-      {OwnFile(), OwnFile()}, {CalcularNomeArquivoCompleto(), CalcularNomeArquivoCompleto()}};
+  const std::string filed = FiledAs();
+  std::vector<std::pair<std::string, std::string>> candidates{{OwnFile(), OwnFile()}, {filed, filed}};
   const std::vector<SentText> sent_texts = SentTexts(folder, signed_file);
   for (std::size_t i = 1; i < sent_texts.size(); ++i) candidates.emplace_back(sent_texts[i].path, signed_file);
   std::optional<std::pair<std::string, std::string>> taken;
@@ -447,6 +473,8 @@ void Document::Record(const TProtDFe& protocol, std::string_view protocol_xml, s
   static_cast<TProtDFe&>(record) = protocol;
   record.XML_prot = protocol_xml;
   record.Versao = version;
+  // The authority has answered for the text itself that no record of the key can ever be made.
+  if (kNumberOfAnotherKey.Has(protocol.cStat) && protocol.chDFe == NumID()) ForgetSent();
 }
 
 void Document::TakeProtocol(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version) {
@@ -494,30 +522,79 @@ bool Document::IsToBeSaved() const {
 void Document::SaveAuthorised() {
   if (!IsToBeSaved()) return;
   const std::string loaded_from = OwnFile();
-  const std::string filed_as = CalcularNomeArquivoCompleto();
+  const std::string filed_as = FiledAs();
   if (loaded_from != filed_as && platform::FileExists(loaded_from)) Save(loaded_from);
-  Save(filed_as);
+  if (!Save(filed_as)) {
+    owner_.Traits().Raise(fmt::format("O arquivo \"{}\" foi mantido como estava.", filed_as));
+  }
   NomeArq = filed_as;
 }
 
 bool Document::Save(const std::string& path) {
-  if (!platform::FileExists(path)) return owner_.Gravar(path, xml_);
-  const std::string existing = platform::ReadFile(path);
-  if (existing == xml_) return true;
   const std::string folder = Settings().Arquivos.PathSalvar();
-  const bool awaited = AwaitsAnswer(folder, path, existing);
-  // Once a record lies on the disk, a later text of its key is another document, or another copy of it: only the
-  // protocol of the document that it holds may be brought up to date.
-  std::string error;
-  const bool kept = ((awaited || IsLegalRecord(existing)) && !IsSoundRecordText(xml_)) ||
-                    (IsSoundRecordText(existing) && DocumentElement(existing, error) != DocumentElement(xml_, error));
-  if (kept) {
-    owner_.FazerLog(fmt::format("ERRO: {} foi mantido.", path));
+  // What lies at the path, and its marks, are read, judged and written by one process at a time; without saved
+  // messages there are no marks, and no folder of them to lock.
+  std::optional<RecordLock> lock;
+  if (Settings().Arquivos.Salvar) lock.emplace(folder);
+  const bool record = IsSoundRecordText(xml_);
+  if (platform::FileExists(path)) {
+    const std::string existing = platform::ReadFile(path);
+    if (existing != xml_) {
+      // The production record holds the record's path; one of homologation of the key lies beside it.
+      if (EnvironmentOfRecordAt(existing) == TpAmbToStr(taProducao)) return Save(HomologationNameOf(path));
+      if (!MoveHomologationRecordAside(path, existing)) return false;
+      // Once a record lies on the disk, a later text of its key is another document, or another copy of it: only the
+      // protocol of the document that it holds may be brought up to date. What went out unanswered, or what a mark
+      // that the disk has damaged may speak of, gives way to a record alone.
+      std::string error;
+      const bool kept =
+          platform::FileExists(path) &&
+          (((AwaitsAnswer(folder, path, existing) || IsLegalRecord(existing)) && !record) ||
+           (IsSoundRecordText(existing) && DocumentElement(existing, error) != DocumentElement(xml_, error)));
+      if (kept) {
+        owner_.FazerLog(fmt::format("ERRO: {} foi mantido.", path));
+        return false;
+      }
+      if (!owner_.Gravar(path, xml_)) return false;
+    }
+  } else if (!owner_.Gravar(path, xml_)) {
     return false;
   }
-  if (!owner_.Gravar(path, xml_)) return false;
   // The document's situation is known: the mark has done its work, and so have the other texts that went out.
-  if (awaited) RemoveSentMark(folder, path);
+  if (record) RemoveMarksOf(path);
+  return true;
+}
+
+void Document::RemoveMarksOf(const std::string& path) {
+  const std::string folder = Settings().Arquivos.PathSalvar();
+  try {
+    if (IsMarkedSent(folder, path)) RemoveSentMark(folder, path);
+  } catch (const platform::EFileError& failure) {
+    owner_.FazerLog(
+        fmt::format("ERRO: {} A marca de envio de {} será removida na próxima consulta.", failure.what(), path));
+  }
+}
+
+std::string Document::EnvironmentOfRecordAt(const std::string& existing) {
+  std::string error;
+  const std::string element = DocumentElement(existing, error);
+  const std::string own = DocumentElement(xml_, error);
+  if (element.empty() || own.empty() || element == own || !IsSoundRecordText(existing)) return {};
+  const Family& family = owner_.Traits();
+  const std::string theirs = FactsOf(element, family).tpAmb;
+  return theirs == FactsOf(own, family).tpAmb ? std::string() : theirs;
+}
+
+bool Document::MoveHomologationRecordAside(const std::string& path, const std::string& existing) {
+  if (EnvironmentOfRecordAt(existing) != TpAmbToStr(taHomologacao)) return true;
+  const std::string aside = HomologationNameOf(path);
+  if (platform::FileExists(aside) && platform::ReadFile(aside) != existing) {
+    owner_.FazerLog(fmt::format("ERRO: {} foi mantido.", aside));
+    return false;
+  }
+  // The copy is on the disk before the record leaves its place.
+  if (!platform::FileExists(aside) && !owner_.Gravar(aside, existing)) return false;
+  platform::RemoveFile(path);
   return true;
 }
 
@@ -554,6 +631,23 @@ std::string Document::CalcularNomeArquivoCompleto(std::string_view NomeArquivo, 
   std::string name = NomeArquivo.empty() ? CalcularNomeArquivo() : std::string(NomeArquivo);
   if (!platform::FolderOf(name).empty()) return name;
   return platform::JoinPath(PathArquivo.empty() ? CalcularPathArquivo() : std::string(PathArquivo), name);
+}
+
+std::string Document::FiledAs() const {
+  const std::string now = CalcularNomeArquivoCompleto();
+  const TArquivosConf& files = Settings().Arquivos;
+  if (files.EmissaoPath || platform::FileExists(now)) return now;
+  // Where the text was saved when it went out, which the mark keeps; else where a record of the month of its issue
+  // lies.
+  const std::string name = platform::FileNameOf(now);
+  const std::string sent = SentFile(files.PathSalvar(), name);
+  if (!platform::FolderOf(sent).empty() && platform::FileNameOf(sent) == name && platform::FileExists(sent))
+    return sent;
+  FileOrigin issued = Origin();
+  issued.Data = Summary().dhEmi;
+  if (issued.Data.IsZero()) return now;
+  const std::string filed = platform::JoinPath(Settings().Arquivos.GetPathDocumento(issued, Summary().folder), name);
+  return platform::FileExists(filed) ? filed : now;
 }
 
 FileOrigin Document::Origin() const {

@@ -118,9 +118,14 @@ class Document {
   /// Whether `xml` joins a document of this key with the one protocol that authorised it, as the rule judges.
   bool IsSoundRecordText(std::string_view xml, bool ignore_case = false);
   /// Marks on disk that the signed text saved before the sending goes out now. Until a record of the key takes its
-  /// place, no other text is written over it, so that whatever the authority answers, its document is at hand.
+  /// place, no other text is written over it, so that whatever the authority answers, its document is at hand. Raises,
+  /// and the text must not go out, when the mark or the text cannot be written.
   void MarkSent();
-  /// Takes the protocol's values, and leaves the XML alone.
+  /// Takes the marks of the key away once the authority has answered for the text itself that no record of the key can
+  /// ever be made.
+  void ForgetSent();
+  /// Takes the protocol's values, and leaves the XML alone. One that says that the key can never be authorised ends the
+  /// key's marks.
   void Record(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version);
   /// Drops the protocol, and the signature with it, of a model that is no longer the document that the protocol is
   /// about: one changed since its authorisation, or read from a record that is not sound. What prints or reports the
@@ -132,8 +137,12 @@ class Document {
   void TakeProtocol(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version);
   /// Joins the signed XML and the recorded protocol. When they make no sound whole, raises and keeps the XML.
   void JoinProtocol();
-  /// Saves the document where it was loaded from and in its own folder, as far as the settings ask for it.
+  /// Saves the document where it was loaded from and where its record is filed, as far as the settings ask for it;
+  /// raises when its record is not written there.
   void SaveAuthorised();
+  /// Saves the document that has just taken the protocol of the authority's decision; a failure says what the
+  /// authority decided, and how the host gets the record on the disk.
+  void SaveDecided();
   /// Whether the settings ask for it. A denial is kept as an authorisation is.
   bool IsToBeSaved() const;
 
@@ -148,6 +157,9 @@ class Document {
   std::string CalcularPathArquivo() const;
   /// Empty arguments stand for the two above; a name with a folder of its own keeps it.
   std::string CalcularNomeArquivoCompleto(std::string_view NomeArquivo = {}, std::string_view PathArquivo = {}) const;
+  /// Where the document's record is filed: where a text of it was first saved, whatever month that was, so that each
+  /// key has one record; else the file that `CalcularNomeArquivoCompleto` names.
+  std::string FiledAs() const;
   /// The issuer and the date that the document's folders are named after.
   FileOrigin Origin() const;
   bool GravarXML(std::string_view NomeArquivo = {}, std::string_view PathArquivo = {});
@@ -259,15 +271,21 @@ class Document {
   Generated KeptOrNewGeneration();
   /// The file that an implicit save may write; empty when there is none.
   std::string OwnFile() const;
-  /// Saves the document that has just taken the protocol of the authority's decision; a failure says what the
-  /// authority decided.
-  void SaveDecided();
   /// Where the signing saves the signed text.
   std::string SignedFile() const;
   /// Writes the XML there, unless the file must stay: a sound record of the key stays against the text of any other
   /// document element, and a record of any kind, or a text that went out and awaits its answer, against all but a
   /// sound record.
   bool Save(const std::string& path);
+  /// Takes the marks of the file at `path` away, now that it holds the record; a failure is logged, and the next save
+  /// or query of the key tries again.
+  void RemoveMarksOf(const std::string& path);
+  /// The environment of `existing` when it is a sound record of the key, of another document element and of another
+  /// environment than the XML; else empty.
+  std::string EnvironmentOfRecordAt(const std::string& existing);
+  /// Moves a sound homologation record of the key at `path` aside, to a name of its own beside it, when the text to be
+  /// written there is of production: the production record holds the record's path. False when it must stay.
+  bool MoveHomologationRecordAside(const std::string& path, const std::string& existing);
   /// The document element alone; empty, with the reason in `error`, when there is none.
   std::string DocumentElement(std::string& error) const;
   /// That of `xml`, where the readers take it from.

@@ -7,13 +7,15 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "dfe/services/collection.h"
 #include "dfe/services/component.h"
 #include "dfe/services/document.h"
+#include "dfe/services/legal_record.h"
 #include "dfe/validation/access_key.h"
+#include "dfe/validation/document_number.h"
 #include "dfe/xml/declaration.h"
 #include "dfe/xml/element_text.h"
 #include "dfe/xml/xml_text.h"
-#include "platform/clock.h"
 #include "platform/files.h"
 
 namespace zarvo::dfe {
@@ -52,18 +54,50 @@ std::string JoinedContent(const Family& family, Document& document) {
   return document.IsSoundRecordText(document.XMLOriginal(), /*ignore_case=*/true) ? std::string(root->content) : "";
 }
 
-/// Where the record of the document `key` is, or would be, filed.
-std::string FolderOf(Component& owner, std::string_view key, const Document* document) {
-  if (document) return document->CalcularPathArquivo();
+/// The CNPJ or CPF of the author of the event in `proof`.
+std::string AuthorOf(const Family& family, std::string_view proof) {
+  const std::optional<ElementText> event = FindElement(proof, family.events.element);
+  const std::optional<ElementText> head = event ? FindElement(event->content, "infEvento") : std::nullopt;
+  if (!head) return {};
+  const std::string cnpj = Trim(ElementContent(head->content, "CNPJ"));
+  return cnpj.empty() ? Trim(ElementContent(head->content, "CPF")) : cnpj;
+}
+
+/// Where the record of the document `key` is filed, or would be: the file of its events lies beside it. The events that
+/// `author` registered about a document of another issuer, of which the host keeps no record (a recipient's
+/// manifestation about a supplier's note), are filed among the author's own documents, in the folder of the month of
+/// the document's issue.
+std::string RecordFileOf(Component& owner, std::string_view key, const Document* document, std::string_view author) {
+  if (document) return document->FiledAs();
   TArquivosConf& files = owner.Configuracoes.Arquivos;
   const std::string characters = KeyCharacters(key);
-  // A key gives the year and month of its document's issue.
-  DateTime month = platform::Now();
+  const std::string name = characters + std::string(owner.Traits().file_suffix);
+  const std::string issuer = ExtrairCNPJCPFChaveAcesso(characters);
+  const std::optional<std::string_view> model = owner.ModelFolderOf(characters);
+  const std::string now = platform::JoinPath(files.GetPathDocumento({.CNPJ = issuer}, model), name);
+  // A key gives the year and month of its document's issue, where its record was filed, whatever the month now.
   const int year = StrToIntDef(Mid(characters, 2, 2), -1);
   const int issued = StrToIntDef(Mid(characters, 4, 2), 0);
-  if (files.EmissaoPath && year >= 0 && issued >= 1 && issued <= 12) month = DateTime(2000 + year, issued, 1);
-  return files.GetPathDocumento({.CNPJ = ExtrairCNPJCPFChaveAcesso(characters), .Data = month},
-                                owner.ModelFolderOf(characters));
+  if (year < 0 || issued < 1 || issued > 12 || (!files.EmissaoPath && platform::FileExists(now))) return now;
+  const DateTime month(2000 + year, issued, 1);
+  const std::string filed = platform::JoinPath(files.GetPathDocumento({.CNPJ = issuer, .Data = month}, model), name);
+  if (platform::FileExists(filed)) return filed;
+  if (!author.empty() && CNPJCPFCharacters(author) != CNPJCPFCharacters(issuer)) {
+    return platform::JoinPath(files.GetPathDocumento({.CNPJ = std::string(author), .Data = month}, model), name);
+  }
+  return files.EmissaoPath ? filed : now;
+}
+
+/// The content of the record at `path`, when it is the sound record of the document `key`.
+std::string RecordContentAt(Component& owner, std::string_view key, const std::string& path) {
+  if (!platform::FileExists(path)) return {};
+  const std::unique_ptr<Document> record = owner.AllDocuments().Detached();
+  try {
+    record->LerXML(platform::ReadFile(path));
+  } catch (const EZUZeException&) {
+    return {};
+  }
+  return record->NumID() == key ? JoinedContent(owner.Traits(), *record) : std::string();
 }
 
 /// What the file of a document holds, as it is written.
@@ -130,8 +164,12 @@ std::string FileEventProofs(Component& owner, std::string_view key, std::span<co
   }
   if (sound.empty()) return {};
 
+  const std::string record = RecordFileOf(owner, characters, document, AuthorOf(family, sound.front()));
   const std::string path =
-      platform::JoinPath(FolderOf(owner, characters, document), fmt::format("{}-{}DFe.xml", characters, family.name));
+      platform::JoinPath(platform::FolderOf(record), fmt::format("{}-{}DFe.xml", characters, family.name));
+  // Read, joined and written by one process at a time, so that no event that another has filed is lost.
+  std::optional<RecordLock> lock;
+  if (owner.Configuracoes.Arquivos.Salvar) lock.emplace(owner.Configuracoes.Arquivos.PathSalvar());
   const std::string held = platform::FileExists(path) ? platform::ReadFile(path) : std::string();
   Filed filed = Read(family, held);
   bool changed = false;
@@ -143,7 +181,9 @@ std::string FileEventProofs(Component& owner, std::string_view key, std::span<co
       changed = true;
     }
   }
-  const std::string joined = document ? JoinedContent(family, *document) : std::string();
+  std::string joined = document ? JoinedContent(family, *document) : std::string();
+  // The record on the disk, where it passes the rule, when the document at hand is not it.
+  if (joined.empty() && filed.document.empty()) joined = RecordContentAt(owner, characters, record);
   if (!joined.empty() && joined != filed.document) {
     filed.document = joined;
     filed.document_version = EscapeXml(versions.document);

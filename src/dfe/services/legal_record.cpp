@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
 
 #include "base/lasting.h"
 #include "base/text.h"
+#include "dfe/xml/element_text.h"
 #include "dfe/xml/xml_text.h"
 #include "platform/files.h"
 
@@ -18,8 +22,37 @@ namespace {
 
 // These go by the text, since a record that our parser would refuse is worth keeping all the same.
 
-/// The groups that only the authority writes.
-constexpr std::array<std::string_view, 4> kAuthorityGroups{"<infProt", "<retEvento", "<retInut", "<retCanc"};
+/// The local names of the groups that only the authority writes, whatever prefix the answer gave them.
+constexpr std::array<std::string_view, 4> kAuthorityGroups{"infProt", "retEvento", "retInut", "retCanc"};
+
+constexpr bool IsNameCharacter(char c) {
+  return IsLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+}
+
+/// Where the start tag begins whose local name begins at `name` in `xml`; npos when `name` begins none.
+std::size_t StartTagAt(std::string_view xml, std::size_t name) {
+  if (name == 0) return xml.npos;
+  if (xml[name - 1] == '<') return name - 1;
+  if (xml[name - 1] != ':') return xml.npos;
+  std::size_t start = name - 1;
+  while (start > 0 && IsNameCharacter(xml[start - 1])) --start;
+  return start > 0 && start < name - 1 && xml[start - 1] == '<' ? start - 1 : xml.npos;
+}
+
+/// The file in `folder` whose lock is the records' lock.
+constexpr std::string_view kLockName = "registros.lock";
+
+/// The locks that this thread holds, each with the number of its holders.
+thread_local std::map<std::string, std::pair<std::unique_ptr<platform::FileLock>, int>, std::less<>> held_locks;
+
+/// The digest of the text in the file at `path`; empty when there is none to read.
+std::string DigestOfFile(const std::string& path) {
+  try {
+    return platform::FileExists(path) ? SignedDigestOf(platform::ReadFile(path)) : std::string();
+  } catch (const platform::EFileError&) {
+    return {};
+  }
+}
 
 std::string_view RootName(std::string_view xml) {
   std::size_t start = xml.find('<');
@@ -45,17 +78,39 @@ std::string SignedDigestOf(std::string_view xml) {
   return Trim(RetornarConteudoEntre(xml, "<DigestValue>", "</DigestValue>"));
 }
 
+RecordLock::RecordLock(std::string_view folder) : path_(platform::JoinPath(folder, kLockName)) {
+  auto& [lock, holders] = held_locks[path_];
+  if (holders == 0) {
+    try {
+      if (!folder.empty()) platform::CreateFolders(folder);
+      lock = std::make_unique<platform::FileLock>(path_);
+    } catch (...) {
+      held_locks.erase(path_);
+      throw;
+    }
+  }
+  ++holders;
+}
+
+RecordLock::~RecordLock() {
+  const auto held = held_locks.find(path_);
+  if (--held->second.second == 0) held_locks.erase(held);
+}
+
 bool HasProtocol(std::string_view xml) {
+  const char* const end = xml.data() + xml.size();
   return std::ranges::any_of(Lasting<AuthoritySearches>().each, [&](const Searcher& group) {
-    const char* const start = group(xml.data(), xml.data() + xml.size()).first;
-    return start != xml.data() + xml.size() &&
-           !IsBlank(
-               RetornarConteudoEntre(xml.substr(static_cast<std::size_t>(start - xml.data())), "<nProt>", "</nProt>"));
+    // The first start tag of a group decides for it.
+    for (const char* found = group(xml.data(), end).first; found != end; found = group(found + 1, end).first) {
+      const std::size_t tag = StartTagAt(xml, static_cast<std::size_t>(found - xml.data()));
+      if (tag != xml.npos) return !IsBlank(ElementContent(xml.substr(tag), "nProt"));
+    }
+    return false;
   });
 }
 
 bool IsLegalRecord(std::string_view xml) {
-  const std::string root = LowerCase(RootName(xml));
+  const std::string root = LowerCase(LocalName(RootName(xml)));
   // "NFeDFe" and its like gather a processed document and its events.
   return (Contains(root, "proc") || root.ends_with("dfe")) && !root.starts_with("ret") && HasProtocol(xml);
 }
@@ -83,10 +138,15 @@ std::string SentCopyOf(std::string_view folder, std::string_view name, std::size
   return fmt::format("{}-{}.xml", std::string_view(mark).substr(0, mark.size() - 4), number);
 }
 
-std::vector<SentText> SentTexts(std::string_view folder, std::string_view name) {
-  const std::string mark = SentMarkOf(folder, name);
+std::vector<SentText> SentTexts(std::string_view folder, std::string_view path) {
+  const std::string mark = SentMarkOf(folder, path);
   if (!platform::FileExists(mark)) return {};
-  const std::string contents = platform::ReadFile(mark);
+  std::string contents;
+  try {
+    contents = platform::ReadFile(mark);
+  } catch (const platform::EFileError&) {
+    // Read as a mark that the disk has damaged.
+  }
   std::string_view listed = contents;
   std::vector<SentText> texts;
   // A mark of a single text, as every mark was once, reads as any other.
@@ -100,11 +160,34 @@ std::vector<SentText> SentTexts(std::string_view folder, std::string_view name) 
   }
   // The mark is read from the disk, where anyone may have written it: a way that climbs out of a folder names nothing,
   // and a later text lies only where it was written, beside the mark.
+  const std::string name = platform::FileNameOf(path);
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const std::string way = "/" + ReplaceAll(texts[i].path, "\\", "/") + "/";
     if (i == 0 ? Contains(way, "/../") : texts[i].path != SentCopyOf(folder, name, i + 1)) texts[i].path.clear();
   }
+  // What lists no text readably still says that the text at `path` went out.
+  if (texts.empty()) texts.push_back({std::string(path), DigestOfFile(std::string(path))});
+  // A later text that lies beside the mark went out, whether or not the mark could list it.
+  for (std::size_t number = 2;; ++number) {
+    const std::string copy = SentCopyOf(folder, name, number);
+    if (!platform::FileExists(copy)) break;
+    if (std::ranges::none_of(texts, [&](const SentText& text) { return text.path == copy; })) {
+      texts.push_back({copy, DigestOfFile(copy)});
+    }
+  }
   return texts;
+}
+
+bool IsMarkedSent(std::string_view folder, std::string_view name) {
+  return platform::FileExists(SentMarkOf(folder, name));
+}
+
+std::string NewSentCopyOf(std::string_view folder, std::string_view name) {
+  // Named, where it can be, for its place in the mark.
+  for (std::size_t number = std::max<std::size_t>(SentTexts(folder, name).size() + 1, 2);; ++number) {
+    std::string copy = SentCopyOf(folder, name, number);
+    if (!platform::FileExists(copy)) return copy;
+  }
 }
 
 std::string SentFile(std::string_view folder, std::string_view name) {
@@ -120,10 +203,8 @@ void RemoveSentMark(std::string_view folder, std::string_view name) {
   platform::RemoveFile(SentMarkOf(folder, name));
 }
 
-bool AwaitsAnswer(std::string_view folder, std::string_view path, std::string_view xml) {
-  const std::string digest = SignedDigestOf(xml);
-  return !digest.empty() &&
-         std::ranges::any_of(SentTexts(folder, path), [&](const SentText& text) { return text.DigestValue == digest; });
+bool AwaitsAnswer(std::string_view folder, std::string_view path, std::string_view /*xml*/) {
+  return IsMarkedSent(folder, path);
 }
 
 }  // namespace zarvo::dfe

@@ -1,5 +1,6 @@
 // An authorised document, event or voiding is a legal record, which nothing without a protocol may replace; nor may
-// it replace a document that went out and awaits its answer.
+// it replace a document that went out and awaits its answer. Here are kept the marks of what went out unanswered, and
+// the lock under which every process that shares the folders reads, decides and writes them.
 #pragma once
 
 #include <string>
@@ -7,6 +8,20 @@
 #include <vector>
 
 namespace zarvo::dfe {
+
+/// For as long as it lives, this thread alone reads, decides and writes the records, marks and files of events kept
+/// through the folder `folder`, where the messages are saved: every process that shares the folder waits for it. A
+/// thread that holds it may take it again. A process that ends, killed too, lets it go.
+class RecordLock {
+ public:
+  explicit RecordLock(std::string_view folder);
+  RecordLock(const RecordLock&) = delete;
+  RecordLock& operator=(const RecordLock&) = delete;
+  ~RecordLock();
+
+ private:
+  std::string path_;
+};
 
 /// Whether the text has a protocol number from the authority; one that a request merely cites does not count.
 bool HasProtocol(std::string_view xml);
@@ -29,17 +44,25 @@ std::string SentMark(std::string_view path, std::string_view DigestValue);
 std::string SentMark(const std::vector<SentText>& texts);
 /// Where, beside the mark in `folder`, a later text of the document file named `name` lies, the `number`th to go out.
 std::string SentCopyOf(std::string_view folder, std::string_view name, std::size_t number);
-/// Every text that the mark in `folder` for a document file named `name` lists, the first one first; none of them names
-/// a file that it could not have written. Empty when there is no mark.
-std::vector<SentText> SentTexts(std::string_view folder, std::string_view name);
+/// Every text that the mark in `folder` for the document file at `path` lists, the first one first, and every later
+/// text that lies beside it; none of them names a file that it could not have written. Empty when there is no mark. A
+/// mark that the disk has damaged, so that it lists no text readably, is read as the worst that it could mean: the
+/// text at `path` went out.
+std::vector<SentText> SentTexts(std::string_view folder, std::string_view path);
+/// Whether a mark of the document file named `name` lies in `folder`, readable or not.
+bool IsMarkedSent(std::string_view folder, std::string_view name);
+/// The first free name beside the mark in `folder` for a later text of the document file named `name`.
+std::string NewSentCopyOf(std::string_view folder, std::string_view name);
 /// The first text that the mark in `folder` for a document file named `name` speaks of; empty when there is none.
 std::string SentFile(std::string_view folder, std::string_view name);
-/// Takes the mark in `folder` of the document file named `name` away, with the later texts that it lists.
+/// Takes the mark in `folder` of the document file named `name` away, with the later texts that it lists and that lie
+/// beside it; the mark goes last, so that a failure leaves it to say what is still there.
 void RemoveSentMark(std::string_view folder, std::string_view name);
 /// The digest that the first signature of `xml` names.
 std::string SignedDigestOf(std::string_view xml);
-/// Whether `xml`, a text of the document at `path`, went out and awaits its answer: its mark is in `folder`, and lists
-/// its digest.
+/// Whether `xml`, the text of the document file at `path`, may have gone out and await its answer: a mark of the file
+/// is in `folder`. A text that the mark does not list is read so too, since only a mark that the disk has damaged
+/// could leave it so; and the text at the path that the mark names first is the first one that went out.
 bool AwaitsAnswer(std::string_view folder, std::string_view path, std::string_view xml);
 
 }  // namespace zarvo::dfe

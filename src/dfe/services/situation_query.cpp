@@ -61,7 +61,12 @@ bool SituationQuery::TratarResposta() {
   if (document) {
     extract = (Update(*document, answer) && Configuracoes().Arquivos.Salvar) || family.always_extracts_events;
   }
-  FileEvents(document);
+  // The authority has answered: a file of events that cannot be written does not turn its answer into a failure.
+  try {
+    FileEvents(document);
+  } catch (const std::exception& failure) {
+    Owner().FazerLog(std::string("ERRO: ") + failure.what());
+  }
   if (extract && ExtrairEventos && Configuracoes().Arquivos.SalvarEvento) SalvarEventos();
   return decided;
 }
@@ -129,7 +134,7 @@ bool SituationQuery::Update(Document& document, const TRetConsSitDFe& answer) {
     } else {
       document.GerarXML();
     }
-    document.SaveAuthorised();
+    document.SaveDecided();
   }
 
   // The file keeps the authorisation; the document's status tells what has become of it.

@@ -50,6 +50,8 @@ Document::Generated TManifesto::Write() {
 }
 
 void TManifesto::Read(const std::string& xml) {
+  // The reader adds to the model's lists: the manifest is what the text holds, and nothing that the model held before.
+  MDFe = TManifesto(owner_).MDFe;
   TMDFeXmlReader reader(&MDFe);
   reader.Arquivo = xml;
   reader.LerXml();

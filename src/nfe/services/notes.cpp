@@ -71,6 +71,8 @@ Document::Generated NotaFiscal::Write() {
 }
 
 void NotaFiscal::Read(const std::string& xml) {
+  // The reader adds to the model's lists: the note is what the text holds, and nothing that the model held before.
+  NFe = NotaFiscal(owner_).NFe;
   TNFeXmlReader reader(NFe);
   reader.Arquivo = xml;
   reader.LerXml();

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,6 +109,20 @@ void Rename(const fs::path& from, const fs::path& to, bool forced) {
     // The file is in place; some network file systems cannot flush a folder.
   }
 }
+
+std::intptr_t Lock(const fs::path& path) {
+  const int descriptor = Checked([&] { return open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666); });
+  try {
+    // A lock of the open file, not of the process: two holders in one process exclude each other as well.
+    Checked([&] { return flock(descriptor, LOCK_EX); });
+  } catch (...) {
+    close(descriptor);
+    throw;
+  }
+  return descriptor;
+}
+
+void Unlock(std::intptr_t handle) { close(static_cast<int>(handle)); }
 
 fs::path ProgramPath() {
   std::error_code without_proc;

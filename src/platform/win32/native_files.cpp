@@ -123,6 +123,25 @@ void Rename(const fs::path& from, const fs::path& to, bool forced) {
   }
 }
 
+std::intptr_t Lock(const fs::path& path) {
+  const HANDLE handle =
+      CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  Check(handle != INVALID_HANDLE_VALUE);
+  OVERLAPPED whole{};
+  if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    throw std::system_error(static_cast<int>(error), std::system_category());
+  }
+  return reinterpret_cast<std::intptr_t>(handle);
+}
+
+void Unlock(std::intptr_t handle) {
+  // Closing the handle ends its lock.
+  CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+
 fs::path ProgramPath() {
   std::wstring path(kLongestPath, L'\0');
   path.resize(GetModuleFileNameW(nullptr, path.data(), kLongestPath));

@@ -2,6 +2,7 @@
 
 #include "dfe/services/legal_record.h"
 #include "platform/files.h"
+#include "support/process.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -29,6 +30,19 @@ TEST(LegalRecord, IsTheDocumentJoinedWithTheNumberOfTheAuthoritysProtocol) {
        false},
       {R"(<retConsSitNFe><protNFe><infProt><nProt>1</nProt></infProt></protNFe></retConsSitNFe>)", true, false},
       {R"(<MDFe><infMDFe Id="MDFe1"/></MDFe>)", false, false},
+      // Whatever prefix the authority writes its elements with.
+      {R"(<nfe:nfeProc xmlns:nfe="http://www.portalfiscal.inf.br/nfe"><nfe:protNFe><nfe:infProt Id="P">)"
+       R"(<nfe:nProt>135</nfe:nProt></nfe:infProt></nfe:protNFe></nfe:nfeProc>)",
+       true, true},
+      {R"(<a:retEnviNFe xmlns:a="http://www.portalfiscal.inf.br/nfe"><a:protNFe><a:infProt><a:nProt>1</a:nProt>)"
+       R"(</a:infProt></a:protNFe></a:retEnviNFe>)",
+       true, false},
+      {R"(<p:procEventoCTe xmlns:p="http://www.portalfiscal.inf.br/cte"><p:retEventoCTe><p:infEvento>)"
+       R"(<p:nProt>9</p:nProt></p:infEvento></p:retEventoCTe></p:procEventoCTe>)",
+       true, true},
+      {R"(<nfeProc><nfe:protNFe><nfe:infProt><nProt/></nfe:infProt></nfe:protNFe><x>infProt<nProt>1</nProt></x>)"
+       R"(</nfeProc>)",
+       false, false},
       {"", false, false},
   };
   for (const auto& c : cases) {
@@ -77,7 +91,6 @@ TEST(LegalRecord, ASentMarkListsEveryTextThatWentOutAndTakesOnlyItsOwnCopies) {
   ASSERT_EQ(SentTexts(folder, name).size(), 1U);
   EXPECT_EQ(SentFile(folder, name), first);
   EXPECT_TRUE(AwaitsAnswer(folder, name, "<DigestValue>A=</DigestValue>"));
-  EXPECT_FALSE(AwaitsAnswer(folder, name, "<DigestValue>B=</DigestValue>"));
 
   // A later text lies only beside the mark, as the counter names it: one listed anywhere else names nothing.
   for (const std::string& copy : {second, outside}) platform::AppendToFile(copy, "<CTe/>");
@@ -96,6 +109,58 @@ TEST(LegalRecord, ASentMarkListsEveryTextThatWentOutAndTakesOnlyItsOwnCopies) {
   EXPECT_FALSE(platform::FileExists(second));
   EXPECT_TRUE(platform::FileExists(outside));
   platform::RemoveFile(outside);
+}
+
+TEST(LegalRecord, ADamagedMarkSaysThatTheFileWentOutAndKeepsItsCopies) {
+  const std::string folder = platform::JoinPath(platform::TemporaryFolder(), "zarvo-damaged-mark-test");
+  platform::CreateFolders(folder);
+  const std::string name = "35260311222333000181550010000000071407182935-nfe.xml";
+  const std::string path = platform::JoinPath(folder, name);
+  const std::string mark = SentMarkOf(folder, name);
+  const std::string copy = SentCopyOf(folder, name, 2);
+  platform::WriteFile(path, "<NFe><DigestValue>A=</DigestValue></NFe>");
+  const std::string whole = SentMark(path, "A=");
+  // Cut short as a failing disk leaves it, empty, or listing another text: the text at the path went out all the same.
+  for (const std::string& damaged : {whole.substr(0, 60), std::string(), SentMark(path, "Z=")}) {
+    SCOPED_TRACE(damaged);
+    platform::WriteFile(mark, damaged);
+    EXPECT_TRUE(IsMarkedSent(folder, name));
+    EXPECT_TRUE(AwaitsAnswer(folder, path, "<NFe>corrected</NFe>"));
+    const std::vector<SentText> texts = SentTexts(folder, path);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front().path, path);
+  }
+  // A later text beside the mark went out, though the mark could not list it; the next one takes a name of its own.
+  platform::WriteFile(mark, whole.substr(0, 60));
+  platform::WriteFile(copy, "<NFe><DigestValue>B=</DigestValue></NFe>");
+  const std::vector<SentText> texts = SentTexts(folder, path);
+  ASSERT_EQ(texts.size(), 2U);
+  EXPECT_EQ(texts[0].DigestValue, "A=");
+  EXPECT_EQ(texts[1].path, copy);
+  EXPECT_EQ(texts[1].DigestValue, "B=");
+  EXPECT_EQ(NewSentCopyOf(folder, name), SentCopyOf(folder, name, 3));
+
+  RemoveSentMark(folder, name);
+  EXPECT_FALSE(IsMarkedSent(folder, name));
+  EXPECT_FALSE(platform::FileExists(copy));
+  EXPECT_TRUE(platform::FileExists(path));
+  platform::RemoveFile(path);
+}
+
+TEST(LegalRecord, TheRecordLockIsTakenAgainByItsHolderAndHeldAgainstOtherProcesses) {
+  const std::string folder = platform::JoinPath(platform::TemporaryFolder(), "zarvo-record-lock-test");
+  const std::string lock_file = platform::JoinPath(folder, "registros.lock");
+  const auto another_process_locks = [&] { return test::RunProcess({"flock", "-n", lock_file, "true"}).status == 0; };
+  {
+    const RecordLock lock(folder);
+    {
+      const RecordLock again(folder);
+      EXPECT_FALSE(another_process_locks());
+    }
+    // Still the first holder's.
+    EXPECT_FALSE(another_process_locks());
+  }
+  EXPECT_TRUE(another_process_locks());
 }
 
 }  // namespace

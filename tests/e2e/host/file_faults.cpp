@@ -32,6 +32,8 @@ std::string Native(std::string_view name) {
   return native;
 }
 
+bool IsRecordLock(std::string_view file) { return platform::FileNameOf(file) == "registros.lock"; }
+
 bool IsTemporary(std::string_view file) {
   return platform::FileNameOf(file).starts_with('~') || file.ends_with(".tmp");
 }

@@ -33,6 +33,9 @@ class BlockedFolder {
 /// A name such as "CTe/Docs" as the system writes it, to find it in a library's messages.
 std::string Native(std::string_view name);
 
+/// Whether `file` is the lock under which the library writes the files of a folder of saved messages, which stays.
+bool IsRecordLock(std::string_view file);
+
 /// Whether a write left `file` behind under a temporary name.
 bool IsTemporary(std::string_view file);
 /// Those of `files` that a write left behind under a temporary name.

@@ -230,6 +230,18 @@ std::vector<std::string> HostTest::Files(std::string_view folder) const {
   return names;
 }
 
+std::vector<std::string> HostTest::SentMarks(std::string_view folder) const {
+  std::vector<std::string> marks = Files(folder);
+  std::erase_if(marks, [](const std::string& file) { return file.find("-enviado") == std::string::npos; });
+  return marks;
+}
+
+int Occurrences(std::string_view text, std::string_view part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 std::string HostTest::FileNamed(std::string_view folder, std::string_view name) const {
   const std::string ending = "/" + std::string(name);
   for (std::string& file : Files(folder)) {

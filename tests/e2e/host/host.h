@@ -57,6 +57,8 @@ class HostTest : public testing::Test {
   std::vector<std::string> Files(std::string_view folder) const;
   /// The one of those that is called `name`; empty when there is none.
   std::string FileNamed(std::string_view folder, std::string_view name) const;
+  /// Those of them that mark a text as sent and unanswered, or that are kept beside such a mark.
+  std::vector<std::string> SentMarks(std::string_view folder) const;
 
   /// The bytes of every file below the program's folder but the schemas and the libraries, by their names relative to
   /// it, with "/" between their parts.
@@ -86,6 +88,9 @@ class HostTest : public testing::Test {
 
 /// As the printed forms show an access key: in groups of four digits, with a blank between them.
 std::string InGroupsOfFour(std::string_view key);
+
+/// How often `part` is in `text`.
+int Occurrences(std::string_view text, std::string_view part);
 
 /// The fields of an answer, between its "|".
 std::vector<std::string> FieldsOf(std::string_view answer);

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "e2e/host/file_faults.h"
 #include "e2e/host/network_faults.h"
 #include "e2e/nfe/nfe_host.h"
 
@@ -28,6 +29,7 @@ class NetworkFaults : public NFeHost {
   /// Every file below NFe/Docs lies in that folder or in the folder of its issuer, model and month.
   void ExpectEveryFileInItsFolder() const {
     for (const std::string& file : Files("NFe/Docs")) {
+      if (IsRecordLock(file)) continue;
       EXPECT_THAT(file, MatchesPattern("NFe/Docs/(" + cnpj_ + "/NFe/[0-9]{6}/)?[0-9A-Za-z-]+\\.xml"));
     }
   }

@@ -3,6 +3,7 @@
 
 #include "base/code_page.h"
 #include "base/text.h"
+#include "e2e/host/file_faults.h"
 #include "e2e/nfe/nfe_host.h"
 
 namespace zarvo::test {
@@ -74,7 +75,8 @@ TEST_F(Sending, ANoteSignedAfterGerarIsSavedAsItStands) {
   Start();
   Fill(Model::kNFe, 1);
   const auto saved = [this] {
-    const std::vector<std::string> files = Files("NFe");
+    std::vector<std::string> files = Files("NFe");
+    std::erase_if(files, [](const std::string& file) { return IsRecordLock(file); });
     EXPECT_THAT(files, ElementsAre(testing::EndsWith("-nfe.xml")));
     const std::string text = files.empty() ? std::string() : Read(files.front());
     EXPECT_EQ(Flaws(text, "NFe/nfe_v4.00.xsd", "infNFe"), "");

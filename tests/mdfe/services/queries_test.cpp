@@ -73,7 +73,7 @@ TEST_F(MDFeQueries, AClosingIsReportedButTheManifestKeepsItsAuthorisation) {
     EXPECT_EQ(manifest.MDFe.procMDFe.nProt, authorisation.nProt);
     EXPECT_EQ(folder_.Read(file_), record);
     EXPECT_THAT(folder_.Files(), UnorderedElementsAre(file_, key_ + "-MDFeDFe.xml", EventFile(teInclusaoCondutor),
-                                                      EventFile(teEncerramento)));
+                                                      EventFile(teEncerramento), "registros.lock"));
     EXPECT_THAT(folder_.Read(key_ + "-MDFeDFe.xml"),
                 AllOf(HasSubstr(R"(<MDFeDFe><procMDFe versao="3.00"><MDFe)"), HasSubstr(closing.nProt)));
   }
@@ -94,7 +94,8 @@ TEST_F(MDFeQueries, ACancellationChangesOnlyTheStatus) {
   component_.Consultar(key_, /*AExtrairEventos=*/true);
   EXPECT_TRUE(component_.Manifestos.Empty());
   // The registered cancellation is filed with its manifest, and nothing is named by the answer's identifiers.
-  EXPECT_THAT(folder_.Files(), UnorderedElementsAre(file_, key_ + "-MDFeDFe.xml", EventFile(teCancelamento)));
+  EXPECT_THAT(folder_.Files(),
+              UnorderedElementsAre(file_, key_ + "-MDFeDFe.xml", EventFile(teCancelamento), "registros.lock"));
 }
 
 TEST_F(MDFeQueries, AnUnsignedManifestGetsItsProtocolButNeverReplacesTheRecord) {

@@ -54,7 +54,7 @@ TEST_F(MDFeSending, IsSynchronousWhateverIsAskedAndShowsItsOutcomeAsTheBatchResu
   EXPECT_THAT(printer.printed, ElementsAre(&manifest.MDFe));
   EXPECT_EQ(services_.Retorno.cStat, 100);
   EXPECT_EQ(services_.Retorno.Protocolo, manifest.MDFe.procMDFe.nProt);
-  EXPECT_THAT(folder_.Files(), ElementsAre(file_, "7-env-lot.xml", "7-pro-lot.xml"));
+  EXPECT_THAT(folder_.Files(), ElementsAre(file_, "7-env-lot.xml", "7-pro-lot.xml", "registros.lock"));
 }
 
 TEST_F(MDFeSending, ARepeatIsRefusedAndLeavesTheRecordAlone) {

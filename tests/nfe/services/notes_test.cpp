@@ -167,7 +167,9 @@ TEST_F(Notes, AreFiledByTheirOwnModelAndDate) {
   note.Assinar();
   EXPECT_THAT(folder_.Files(), ElementsAre());
   note.GravarXML();
-  EXPECT_THAT(folder_.Files(), ElementsAre("11222333000181/NFCe/202603/" + note.NumID() + "-nfe.xml"));
+  // Beside the saved files lies the lock under which they are written.
+  EXPECT_THAT(folder_.Files(),
+              ElementsAre("11222333000181/NFCe/202603/" + note.NumID() + "-nfe.xml", "registros.lock"));
 }
 
 TEST_F(Notes, HaveAnEmptyTextExport) {

@@ -86,7 +86,7 @@ class KilledHost : public Host {
 
       // Every file under a document's name is whole, and every record is as it was.
       for (const std::string& file : this->Files(family.folder)) {
-        if (!IsTemporary(file) && !IsWhole(this->Read(file))) {
+        if (!IsTemporary(file) && !IsRecordLock(file) && !IsWhole(this->Read(file))) {
           ++torn;
           ADD_FAILURE() << file << " is torn";
         }

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "e2e/host/file_faults.h"
+#include "e2e/host/network_faults.h"
 #include "e2e/host/posix/full_disk.h"
 #include "e2e/nfe/nfe_host.h"
 
@@ -64,6 +65,24 @@ TEST_F(FullDiskTest, WhenNeitherTheRecordNorTheAnswerCanBeSavedTheFailureNamesTh
                                            TellsOfTheUnsavedRecord(key, answer[2]), Not(HasSubstr("-pro-"))));
   EXPECT_EQ(RecordOf(key), signed_note);
   EXPECT_THAT(Temporaries(Files("NFe")), IsEmpty());
+}
+
+TEST_F(FullDiskTest, AQueryWhoseRecordCannotBeSavedTellsTheKeyAndProtocol) {
+  Start();
+  Fill(Model::kNFe, 1);
+  authority_.Script({.kind = "drop-before-answer", .service = "nfe.authorisation"});
+  ASSERT_EQ(Call<Enviar>(1, 0, 0), 0);
+  const std::string key = Retorno()[4];
+  const std::string sent = RecordOf(key);
+  {
+    const FullDisk full(sent.size() + 200);
+    EXPECT_EQ(Call<ConsultarProcNFe>(), 0);
+  }
+  EXPECT_THAT(Call<GetUltimoErro>(),
+              AllOf(HasSubstr("File too large"), TellsOfTheUnsavedRecord(key, AuthorisedAs(authority_, "NFe", key))));
+  EXPECT_EQ(RecordOf(key), sent);
+  EXPECT_EQ(Call<ConsultarProcNFe>(), -1) << Call<GetUltimoErro>();
+  EXPECT_THAT(RecordOf(key), HasSubstr("<nProt>" + AuthorisedAs(authority_, "NFe", key) + "</nProt>"));
 }
 
 TEST_F(FullDiskTest, ARecordSavedAgainOnAFullDiskStaysAsItWas) {
