@@ -532,7 +532,8 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_DocAntIdDocAntElet(const char* xChaveAcesso);
  *  cStat|xMotivo|nProt|dhRecbto|key|XML
  *  A denied CT-e is answered so too, with the status and protocol of its denial, and saved with them.
  *  A failure, a rejection too, is answered with its message, in which every "|" is a "-". That of an authorised CT-e
- *  that could not be saved names its key and protocol; CTe_Consultar then saves it.
+ *  that could not be saved names its key and protocol; CTe_Consultar then saves it. When no answer came, the CT-e may
+ *  be authorised all the same: the message says so, with its key, and CTe_Consultar finds out, and saves it.
  *  @param nLote  the lot number, which names the saved request and answer */
 ZARVO_API ZarvoText ZARVO_CALL CTe_Enviar(int32_t nLote);
 
@@ -541,7 +542,8 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_GetXML(void);
 
 /** Asks for the situation of a CT-e. Whatever the authority says, the answer is:
  *  cStat|xMotivo|nProt|dhRecbto|key||xJust
- *  Of a cancelled CT-e, the protocol, the time and the justification are those of the cancellation. A CT-e of that
+ *  Of a cancelled CT-e, the protocol, the time and the justification are those of the cancellation. The events that
+ *  the answer holds are filed with the CT-e, as <key>-CTeDFe.xml beside its record. A CT-e of that
  *  key that went out and whose answer was lost, also before the host was started again, is taken from its saved file
  *  and gets its record; the current CT-e stays as it is.
  *  @param chaveAcesso  the access key; empty for that of the current CT-e */
@@ -610,9 +612,13 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecao(const char* xChaveCte, const char
 ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecaoItem(const char* xGrupoAlterado, const char* xCampoAlterado,
                                                    const char* xNovaInformacao, int32_t vNumeroItemAlterado);
 
-/** Sends the waiting letters in turn, at most 20, and prints them as CTe_Enviar prints a CT-e. Answers as
- *  CTe_Cancelar does, for the first one. The first failure ends it and is the answer; calling again sends the letters
- *  that were not yet registered. A failure to print registered letters does not change the answer. After a
+/** Sends the waiting letters in turn, at most 20, prints them as CTe_Enviar prints a CT-e, and files every registered
+ *  letter with its CT-e. Answers as CTe_Cancelar does, in its six fields, for the first one. The first failure ends
+ *  the sending: when it is that of the first letter, it is the answer; when a later letter fails, its message follows
+ *  the first letter's xMotivo on a line of its own. A later letter that is registered and cannot be filed is told of
+ *  so too, with its sequence, protocol and the failure, and its processed event follows the first letter's in the
+ *  last field. Those lines have every "|" made "-", so that the XML stays the last field. The letters not registered
+ *  wait, and calling again sends only them. A failure to print registered letters does not change the answer. After a
  *  CTe_CrtCorrecao that failed, nothing is sent and the answer is its reason, until the next CTe_CrtCorrecao. */
 ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecaoEnviar(void);
 
@@ -894,7 +900,8 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_Gerar(void);
  *  then has the protocol. A failure, a rejection too, is answered with the protocol of the reception, the message,
  *  and the reason, protocol and status of the result, in one text and in this order. The message of a denial names
  *  the MDF-e's key and protocol, and so does that of an authorised MDF-e that could not be saved, which MDFe_Consulta
- *  then saves. */
+ *  then saves. When no answer came, the MDF-e may be authorised all the same: the message says so, with its key, and
+ *  MDFe_Consulta finds out, and saves it. */
 ZARVO_API ZarvoText ZARVO_CALL MDFe_Enviar(void);
 
 /** Answers with the XML of the current MDF-e: as last generated, signed or authorised. */
@@ -902,15 +909,18 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_RetornarXML(void);
 
 /** The protocol of the current MDF-e, or -1|Nenhum MDF-e ativo.|||| without one:
  *  cStat|xMotivo|nProt|dhRecbto|key|
- *  Before it is sent, the status is 0 and the time is the zero date. */
+ *  Before it is sent or queried, and once it has changed since its authorisation, the status is 0 and the time is
+ *  the zero date. After the MDFe_Consulta of a closed manifest, the status is 132, with the protocol of its
+ *  authorisation. */
 ZARVO_API ZarvoText ZARVO_CALL MDFe_DadosRetorno(void);
 
 /** Asks for the situation of an MDF-e, and answers:
  *  |XML|nProt|key|xMotivo|cStat|protocol XML|whole answer|answer message|OK
  *  The XML is that of the current MDF-e as it was before the query, or empty without one. With a key, the current
  *  MDF-e is discarded before the query; without one, the current MDF-e is queried and takes the protocol that the
- *  authority shows. Of a cancelled or closed MDF-e, the protocol is that of the event. A failure is the text so far,
- *  followed by what MDFe_Enviar reports for one.
+ *  authority shows. Of a cancelled or closed MDF-e, the protocol is that of the event. The events that the answer
+ *  holds are filed with the MDF-e, as <key>-MDFeDFe.xml beside its record. A failure is the text so far, followed by
+ *  what MDFe_Enviar reports for one.
  *  @param xChave  the access key; empty for that of the current MDF-e */
 ZARVO_API ZarvoText ZARVO_CALL MDFe_Consulta(const char* xChave);
 
@@ -951,7 +961,8 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_Cancelar(const char* justificativa, const ch
                                              const char* numeroProtocolo, const char* cnpjEmitente);
 
 /** Discards the current MDF-e, and closes an MDF-e today. Answers:
- *  cStat|xMotivo|nProt|dhRegEvento||
+ *  cStat|xMotivo|nProt|dhRegEvento||XML of the processed event
+ *  The key's place stays empty.
  *  A rejection is answered with its message.
  *  @param ChaveAcesso   the access key
  *  @param CNPJEmitente  the issuer's CNPJ or CPF

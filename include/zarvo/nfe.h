@@ -60,9 +60,10 @@ ZARVO_API ZarvoText ZARVO_CALL InformarParametro(
 ZARVO_API ZarvoText ZARVO_CALL GetUltimoErro(void);
 
 /**
- * What the authority has said of the current note:
+ * What the authority has said of the current note, when it was sent or queried:
  * "<cStat>|<xMotivo>|<nProt>|<dhRecbto>|<access key>|<last log line>", with 100 for an authorised note and 0 before
- * any answer. Without a current note, "-1|Nenhuma NF ativa||||<last log line>".
+ * any answer. A note changed since its authorisation is a new one, which has no answer yet. Without a current note,
+ * "-1|Nenhuma NF ativa||||<last log line>".
  */
 ZARVO_API ZarvoText ZARVO_CALL GetRetorno(void);
 
@@ -543,9 +544,11 @@ ZARVO_API ZarvoText ZARVO_CALL AssinarXML(
 
 /**
  * Signs, validates and sends the note, waits for the result, and saves the note with its protocol. Gives 1 when it
- * is authorised; otherwise GetUltimoErro has the reason, and GetRetorno the status of a note that was rejected.
- * When no answer came, the note may be authorised all the same: ConsultarProcNFe finds out, and saves it. So it
- * saves an authorised note that could not be saved, which gives 0 with its key and protocol in GetUltimoErro.
+ * is authorised; otherwise GetUltimoErro has the reason, and GetRetorno the status of a note that was rejected. A
+ * denied note (110, 301, 302) gives 0 and is saved with the protocol of its denial. When no answer came, the note may
+ * be authorised all the same, and GetUltimoErro says so after the reason, with its key: ConsultarProcNFe finds out,
+ * and saves it. So it saves an authorised note that could not be saved, which gives 0 with its key and protocol in
+ * GetUltimoErro.
  */
 ZARVO_API ZarvoFlag ZARVO_CALL Enviar(
     int32_t lote,         /**< The host's number for the batch. */
@@ -559,8 +562,10 @@ ZARVO_API ZarvoText ZARVO_CALL StatusServico(void);
 
 /**
  * The situation of a note: "<cStat>|<nProt>|<dhRecbto>|<XML>". The XML is empty unless the library holds the note of
- * that key, which then gets its protocol and is saved. A failure is "0|<message>|". A note issued in SVC (6 or 7 in the
- * 35th place of its key) is asked for at the SVC that authorised it.
+ * that key, which then gets its protocol and is saved; a denied note answers with its denial's status and protocol.
+ * The events that the answer holds are filed with the note, as CancelarNFe files its proof. A failure is
+ * "0|<message>|". A note issued in SVC (6 or 7 in the 35th place of its key) is asked for at the SVC that authorised
+ * it.
  */
 ZARVO_API ZarvoText ZARVO_CALL ConsultarNFe(
     const char* chave); /**< Access key. */
@@ -577,7 +582,8 @@ ZARVO_API int32_t ZARVO_CALL ConsultarProcNFe(void);
 
 /**
  * Downloads the documents in which a taxpayer takes part: "<cStat>|<xMotivo>|<ultNSU>|<count>", where 138 says that
- * there are some and 137 that there are none. A failure is its message.
+ * there are some and 137 that there are none. Every note and every event handed out is saved below NFe/Docs/, so
+ * nothing is lost when the next call asks from ultNSU on. A failure is its message.
  */
 ZARVO_API ZarvoText ZARVO_CALL DistribuicaoDFe(
     const char* cUFAutor, /**< IBGE code of the taxpayer's state. */
@@ -586,9 +592,10 @@ ZARVO_API ZarvoText ZARVO_CALL DistribuicaoDFe(
     const char* NSU);     /**< Asks for this one alone instead; or empty. */
 
 /**
- * One document of the last download: "<key>|<CNPJ or CPF>|<xNome>|<IE>|<tpNF>|<NSU>|<date of
- * issue>|<vNF>|<situation>", where the situation is 1 authorised, 2 denied, 3 cancelled or 4 closed. A failure is
- * its message.
+ * One document of the last download. A note: "<key>|<CNPJ or CPF>|<xNome>|<IE>|<tpNF>|<NSU>|<date of
+ * issue>|<vNF>|<situation>", where the situation is 1 authorised, 2 denied, 3 cancelled or 4 closed. An event:
+ * "<key>|<author's CNPJ or CPF>||||<NSU>|<date of the event>|||<type>|<description>|<sequence>", the type as its
+ * code ("110111"). A failure is its message.
  */
 ZARVO_API ZarvoText ZARVO_CALL RetornarDadosDFe(
     int32_t indice); /**< Which, from 0. */
@@ -603,8 +610,10 @@ ZARVO_API ZarvoText ZARVO_CALL DownloadXML(
 /**
  * Cancels a note: "OK|<batch cStat>|<batch xMotivo>|<cStat>|<xMotivo>|<nProt>|<XML>". A failure is "ER|<message>".
  * "OK" says only that the authority has answered: cStat is 135, 136 or 155 for a registered event, and anything else
- * is a rejection. The XML of a registered event is its proof, which is not saved: the host must keep it. A note issued
- * in SVC is cancelled at the SVC that authorised it; its other events, a correction letter among them, go to the state.
+ * is a rejection. The XML of a registered event is its proof, which is also filed with the note, as <key>-NFeDFe.xml
+ * beside its record; events are only added to that file. An event that the authority registered all the same, its
+ * answer lost, is filed by the next ConsultarNFe of its key. A note issued in SVC is cancelled at the SVC that
+ * authorised it; its other events, a correction letter among them, go to the state.
  */
 ZARVO_API ZarvoText ZARVO_CALL CancelarNFe(
     const char* chave,    /**< Access key of the note. */

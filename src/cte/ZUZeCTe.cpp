@@ -24,7 +24,10 @@ constexpr Family kFamily{.name = "CTe",
                                    .nothing_to_cancel = "ERRO: Nenhum CT-e Informado!",
                                    .nothing_loaded = "Nenhum CTe carregado",
                                    .key_not_loaded = "Não existe CTe com a chave [{}] carregado",
-                                   .not_confirmed = "Conhecimento(s) não confirmados:"},
+                                   .not_confirmed = "Conhecimento(s) não confirmados:",
+                                   .unanswered = "A SEFAZ pode ter autorizado o CT-e {}: CTe_Consultar (com a chave, "
+                                                 "num programa iniciado de novo) diz a sua situação e salva o CT-e "
+                                                 "autorizado."},
                          .events = {.StrToTpEvento = StrToTpEventoCTe,
                                     .element = "eventoCTe",
                                     .answered = kEventRegistered,

@@ -23,7 +23,10 @@ constexpr Family kFamily{.name = "MDFe",
                                    .nothing_to_cancel = "ERRO: Nenhum MDF-e Informado!",
                                    .nothing_loaded = "Nenhum {} carregado",
                                    .key_not_loaded = "Não existe MDFe com a chave [{}] carregado",
-                                   .not_confirmed = "Manifesto(s) não confirmado(s):"},
+                                   .not_confirmed = "Manifesto(s) não confirmado(s):",
+                                   .unanswered = "A SEFAZ pode ter autorizado o MDF-e {}: MDFe_Consulta (num programa "
+                                                 "iniciado de novo, depois de MDFe_ImprimirPdf com o manifesto salvo) "
+                                                 "diz a sua situação e salva o MDF-e autorizado."},
                          .events = {.StrToTpEvento = StrToTpEventoMDFe,
                                     .element = "eventoMDFe",
                                     .most = 1,

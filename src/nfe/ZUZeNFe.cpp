@@ -28,6 +28,9 @@ constexpr Family kFamily{.name = "NFe",
                                    .nothing_loaded = "Nenhuma {} carregada",
                                    .key_not_loaded = "Não existe NFe com a chave [{}] carregada",
                                    .not_confirmed = "Nota(s) não confirmadas:",
+                                   .unanswered = "A SEFAZ pode ter autorizado a NF-e {}: ConsultarProcNFe (ou, num "
+                                                 "programa iniciado de novo, ConsultarXMLNFe com a nota salva) diz a "
+                                                 "sua situação e salva a nota autorizada.",
                                    .invalid_event = "Falha na validação da Mensagem do Evento: ",
                                    .error_line = "\r\n{}"},
                          .events = {.StrToTpEvento = StrToTpEventoNFe,

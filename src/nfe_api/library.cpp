@@ -1,5 +1,6 @@
 #include "nfe_api/library.h"
 
+#include "base/text.h"
 #include "dfe/profile.h"
 #include "nfe/model/event_codes.h"
 
@@ -14,8 +15,11 @@ TZUZeNFe& Library::Start() {
   if (!component_) {
     component_ = std::make_unique<TZUZeNFe>();
     // The line is not marked as treated, so a failure is still raised after it has been logged.
-    component_->OnGerarLog = [this](std::string_view line) {
-      last_log_line = line;
+    component_->OnGerarLog = [this](std::string_view text) {
+      // A text of several lines is logged line by line, as it were: its last line is the last one logged.
+      for (const std::string& line : Split(text, '\n')) {
+        if (!IsBlank(line)) last_log_line = Trim(line);
+      }
       return false;
     };
   }

@@ -45,6 +45,7 @@ void TDFeWebService::Clear() {
   RetornoWS.clear();
   RetWS.clear();
   Msg.clear();
+  transmitted_ = false;
   if (const auto bridge = Integrador()) bridge->Clear();
 }
 
@@ -75,7 +76,7 @@ bool TDFeWebService::SendAndRead() {
         },
         [&] {
           FazerLog(GerarMsgLog(), /*Exibir=*/true);
-          SalvarResposta();
+          SaveAnswer();
         });
     return result;
   } catch (const EZUZeDFeException& failure) {
@@ -151,6 +152,7 @@ void TDFeWebService::EnviarDados() {
   if (is_xml && !EnvelopeSoap.empty() && !XmlEstaAssinado(EnvelopeSoap)) EnvelopeSoap = ConverteXMLtoUTF8(EnvelopeSoap);
 
   const Transmission request{EnvelopeSoap, URL, SoapAction, MimeType};
+  transmitted_ = true;
   for (Recovery recovery = Recovery::kRetry; recovery == Recovery::kRetry;) {
     TransmissionResult result;
     std::exception_ptr failure;
@@ -207,6 +209,17 @@ void TDFeWebService::VerificarSemResposta() const {
 void TDFeWebService::SalvarEnvio() { SaveMessages(ArqEnv, DadosMsg, EnvelopeSoap); }
 
 void TDFeWebService::SalvarResposta() { SaveMessages(ArqResp, RetWS, RetornoWS); }
+
+void TDFeWebService::SaveAnswer() {
+  try {
+    SalvarResposta();
+  } catch (const std::exception& failure) {
+    // The authority has answered, and what it decided stands: the records that came of it are saved apart. A log that
+    // cannot be written is told after the decision, and never takes its place.
+    owner_.FazerLog(
+        fmt::format("ERRO: A resposta do webservice não foi salva: {}", ReplaceAll(Trim(failure.what()), "\r\n", " ")));
+  }
+}
 
 void TDFeWebService::SaveMessages(std::string_view ending, std::string_view message, std::string_view envelope) {
   if (ending.empty()) return;

@@ -25,6 +25,8 @@ class TDFeWebService {
   virtual void Clear();
 
   const std::string& ClassName() const { return class_name_; }
+  /// Whether the last call's request was handed to the network, so that the peer may have it whatever came back.
+  bool Transmitted() const { return transmitted_; }
 
   // How the request is made
 
@@ -109,6 +111,8 @@ class TDFeWebService {
 
  private:
   bool SendAndRead();
+  /// `SalvarResposta`, whose failure is logged.
+  void SaveAnswer();
   void RefuseExpiredCertificate() const;
   /// Fills `result` as far as the exchange got, also when it raises.
   void Transmit(const Transmission& request, TransmissionResult& result) const;
@@ -117,6 +121,7 @@ class TDFeWebService {
   TZUZeDFe& owner_;
   std::string class_name_;
   int http_status_ = 0;
+  bool transmitted_ = false;
 };
 
 }  // namespace zarvo::dfe

@@ -96,6 +96,7 @@ void EventService::DefinirDadosMsg() {
     signed_.push_back(DadosMsg);
   }
   if (!family.events.batch_element.empty()) DadosMsg = Request(Join(signed_, ""));
+  NameMessages();
 
   std::string error;
   const SchemaFile schema =
@@ -184,6 +185,22 @@ void EventService::Conclude(const EventView& event, std::string_view signed_even
   const std::string folder = files.GetPathEvento(event.head.tpEvento, {event.head.CNPJCPF, std::string(event.IE)});
   const std::string path = platform::JoinPath(folder, fmt::format("{}-{}.xml", KeyCharacters(event.head.Id), root));
   if (Owner().Gravar(path, result.XML)) event.result.NomeArquivo = result.NomeArquivo = path;
+}
+
+std::string EventService::GerarPrefixoArquivo() { return prefix_; }
+
+void EventService::NameMessages() {
+  prefix_ = std::to_string(idLote);
+  if (!Traits().events.batch_element.empty()) return;
+  // Where each event is a request of its own, the events of one lot would replace each other's messages; and an event
+  // sent again, those of the first sending.
+  const std::string stem = fmt::format("{}-{}", prefix_, KeyCharacters(Owner().Events().At(first_).head.Id));
+  const std::string folder = Configuracoes().Arquivos.PathSalvar();
+  prefix_ = stem;
+  for (int copy = 2; platform::FileExists(platform::JoinPath(folder, fmt::format("{}-{}.xml", prefix_, ArqEnv)));
+       ++copy) {
+    prefix_ = fmt::format("{}-{}", stem, copy);
+  }
 }
 
 std::string EventService::GerarMsgLog() {

@@ -29,7 +29,7 @@ class EventService : public Service {
   void Describe(Call& call) override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
-  std::string GerarPrefixoArquivo() override { return std::to_string(idLote); }
+  std::string GerarPrefixoArquivo() override;
   std::string GerarMsgLog() override;
 
  private:
@@ -41,11 +41,14 @@ class EventService : public Service {
   std::string Request(std::string_view events) const;
   void Validate(std::size_t index, const std::string& signed_event) const;
   void Conclude(const EventView& event, std::string_view signed_event, TRetInfEvento& result) const;
+  /// Chooses the names of this request's saved messages, which no earlier ones have.
+  void NameMessages();
 
   // The events of the present request, and their signed texts.
   std::size_t first_ = 0;
   std::size_t count_ = 0;
   std::vector<std::string> signed_;
+  std::string prefix_;
 };
 
 }  // namespace zarvo::dfe

@@ -51,6 +51,8 @@ struct FamilyTexts {
   std::string_view nothing_loaded;
   std::string_view key_not_loaded;
   std::string_view not_confirmed;
+  /// For a sending whose answer never came, with a "{}" for the keys: that they may be authorised, and what tells.
+  std::string_view unanswered;
   std::string_view invalid_event = "Falha na validação dos dados do Evento: ";
   /// How the message of one document joins those of the others.
   std::string_view error_line = "{}\r\n";

@@ -54,10 +54,18 @@ bool SituationQuery::TratarResposta() {
   TakeOutcome(answer);
   // A denied document may not be used, but its record is brought up to date as an authorised one's is.
   const bool decided = family.processed.Has(cStat) || family.cancelled.Has(cStat) || family.closed.Has(cStat);
-  if (!decided && !kDenied.Has(cStat)) return false;
+  Document* const document = Owner().AllDocuments().Find(key_);
+  if (!decided && !kDenied.Has(cStat)) {
+    // The host reads what the authority says of a document that it has not decided on from the document, as after a
+    // rejection of its sending; a decision stays.
+    if (document && !document->Confirmado() && !document->Denegado()) {
+      document->Record({.tpAmb = tpAmb, .chDFe = key_, .cStat = cStat, .xMotivo = xMotivo}, {},
+                       versao.empty() ? VersaoServico : versao);
+    }
+    return false;
+  }
 
   bool extract = Owner().AllDocuments().Empty();
-  Document* const document = Owner().AllDocuments().Find(key_);
   if (document) {
     extract = (Update(*document, answer) && Configuracoes().Arquivos.Salvar) || family.always_extracts_events;
   }

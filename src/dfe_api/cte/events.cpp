@@ -3,6 +3,7 @@
 #include <exception>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,28 +42,25 @@ void PrintLetters(TZUZeCTe& component) {
   }
 }
 
-/// What the answer about the first letter cannot hold: each later letter that is registered and whose proof could not
-/// be filed with its CT-e, told of and followed by its proof, which would else reach the host nowhere.
-std::vector<std::string> UnfiledLetters(const std::vector<TRetInfEvento>& results) {
-  std::vector<std::string> fields;
-  if (results.empty()) return fields;
+/// The answer about the first letter, in CTe_Cancelar's six fields, so that a proof stays the last field. What else the
+/// host must learn follows the first letter's reason, a line each, with every "|" made "-": the failure of a later
+/// letter, and each later letter that is registered and could not be filed with its CT-e, whose proof follows the first
+/// one's in the last field, as it would else reach the host nowhere.
+std::string LettersAnswer(const std::vector<TRetInfEvento>& results, std::string_view failure) {
+  TRetInfEvento first = results.front();
+  std::vector<std::string> notes;
+  if (!failure.empty()) notes.emplace_back(failure);
   for (const TRetInfEvento& result : std::span(results).subspan(1)) {
     if (result.filing_failure.empty() || !CTeComponent().Traits().events.registered.Has(result.cStat)) continue;
-    fields.push_back(fmt::format("A carta de correção {} foi registrada com o protocolo {}, mas não foi arquivada: {}",
-                                 result.nSeqEvento, result.nProt, result.filing_failure));
-    fields.push_back(result.XML);
+    notes.push_back(fmt::format("A carta de correção {} foi registrada com o protocolo {}, mas não foi arquivada: {}",
+                                result.nSeqEvento, result.nProt, result.filing_failure));
+    first.XML += result.XML;
   }
-  return fields;
+  for (const std::string& note : notes) first.xMotivo += "\r\n" + ReplaceAll(note, "|", "-");
+  return EventFields(first);
 }
 
-/// Joins `fields` to `answer`, each after a `|`.
-std::string Followed(std::string answer, const std::vector<std::string>& fields) {
-  for (const std::string& field : fields) answer += "|" + field;
-  return answer;
-}
-
-/// The answer about the first letter, followed by the proofs of later ones that could not be filed. When a later one
-/// fails, the failure's message follows the answer about the first, which is registered all the same; the letters that
+/// The answer about the first letter. When a later one fails, the first is registered all the same; the letters that
 /// were not registered wait to be sent again.
 std::string SendLetters() {
   TZUZeCTe& component = CTeComponent();
@@ -70,23 +68,23 @@ std::string SendLetters() {
   const std::int64_t lot = ParseInt64(FormatDateTime("yymmddhhnn", platform::Now())).value_or(0);
 
   const std::vector<TRetInfEvento>& results = component.WebServices.EnvEvento.EventoRetorno.retEvento;
-  std::string answer;
+  std::string failure;
   try {
     RunThen(
         [&] {
-          answer = EventFields(RegisterEvents(component, lot));
+          RegisterEvents(component, lot);
           PrintLetters(component);
         },
         [&] {
           std::erase_if(letters, IsRegistered);
           TheCTeState().letters_failed = !letters.empty();
         });
-  } catch (const std::exception& failure) {
+  } catch (const std::exception& error) {
     const bool first_registered = !results.empty() && component.Traits().events.registered.Has(results.front().cStat);
     if (!first_registered) throw;
-    return Followed(Fields({EventFields(results.front()), failure.what()}), UnfiledLetters(results));
+    failure = error.what();
   }
-  return Followed(answer, UnfiledLetters(results));
+  return LettersAnswer(results, failure);
 }
 
 /// Runs `begin`, which adds a letter; when it fails, what goes on with that letter fails with its reason.

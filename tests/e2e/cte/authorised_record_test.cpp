@@ -98,7 +98,8 @@ TEST_F(CTeAuthorisedRecord, TheCTeWithItsEventsIsFiledOnlyFromTheAuthorisedCTe) 
     return text.substr(text.find("?>") + 2);
   };
   const std::string event = R"(<procEventoCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="4.00">)" +
-                            element("CTe/Docs/1-ped-eve.xml") + element("CTe/Docs/1-eve.xml") + "</procEventoCTe>";
+                            element("CTe/Docs/1-110111" + first[4] + "001-ped-eve.xml") +
+                            element("CTe/Docs/1-110111" + first[4] + "001-eve.xml") + "</procEventoCTe>";
   const std::vector<std::string> second = Authorise(Form::kRoad, 2);
   const std::string key = second[4];
   // An event of another CT-e that the answer shows is not filed with this one.

@@ -54,6 +54,34 @@ TEST_F(CTeFileFaults, AVoidingWhoseProofCannotBeSavedStillGivesTheProof) {
   EXPECT_EQ(platform::ReadFile(answer[5]), answer[4]);
 }
 
+TEST_F(CTeFileFaults, AnAnswerWhoseLogCannotBeSavedLeavesTheDecisionStanding) {
+  // The authority decides before its answer is logged: the CT-e is authorised and its cancellation registered.
+  Start();
+  Fill(Form::kRoad, 41);
+  std::vector<std::string> sent;
+  {
+    const BlockedFile blocked(Path("CTe/Docs/41-pro-lot.xml"));
+    sent = FieldsOf(Call<CTe_Enviar>(41));
+  }
+  ASSERT_THAT(sent, SizeIs(6)) << sent[0];
+  EXPECT_EQ(sent[0], "100");
+  EXPECT_THAT(Record(), HasSubstr("<nProt>" + sent[2] + "</nProt>"));
+  EXPECT_THAT(Files("CTe/Docs"), Not(testing::Contains(HasSubstr("-cte-enviado"))));
+
+  // Each event's messages are named by it.
+  const std::string event = fmt::format("CTe/Docs/1-110111{}001", sent[4]);
+  std::vector<std::string> cancelled;
+  {
+    const BlockedFile blocked(Path(event + "-eve.xml"));
+    cancelled = FieldsOf(Call<CTe_Cancelar>("Carga extraviada na estrada", sent[4], sent[2], cnpj_));
+  }
+  EXPECT_TRUE(platform::FileExists(Path(event + "-ped-eve.xml")));
+  ASSERT_THAT(cancelled, SizeIs(6)) << cancelled[0];
+  EXPECT_EQ(cancelled[0], "135");
+  ExpectEveryRegisteredEventKept("CTe", {cancelled[5]});
+  EXPECT_THAT(Temporaries(Files("CTe")), IsEmpty());
+}
+
 TEST_F(CTeFileFaults, LettersWhoseProofsCannotBeFiledAreAllAnswered) {
   const std::vector<std::string> protocol = Authorise(Form::kRoad, 31);
   const std::string& key = protocol[4];
@@ -67,10 +95,11 @@ TEST_F(CTeFileFaults, LettersWhoseProofsCannotBeFiledAreAllAnswered) {
     answer = Call<CTe_CrtCorrecaoEnviar>();
   }
   ASSERT_THAT(authority_.Events("CTe"), SizeIs(2));
-  // The first letter is answered as always; the second, which has no file to wait in, follows with its proof.
+  // The first letter is answered as always; the second, which has no file to wait in, is told of after the first's
+  // reason, and its proof follows the first's in the last field.
   EXPECT_THAT(FieldsOf(answer),
-              testing::ElementsAre("135", testing::_, testing::_, testing::_, key, HasSubstr("Observacao 1"),
-                                   HasSubstr(Native("CTe/Autorizados")), HasSubstr("Observacao 2")));
+              testing::ElementsAre("135", HasSubstr(Native("CTe/Autorizados")), testing::_, testing::_, key,
+                                   AllOf(HasSubstr("Observacao 1"), HasSubstr("Observacao 2"))));
   ExpectEveryRegisteredEventKept("CTe", {answer});
 }
 

@@ -1,5 +1,7 @@
 // A CT-e's life through the built library: it is sent, saved with its protocol, queried, corrected and cancelled.
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -11,6 +13,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -130,14 +133,28 @@ TEST_F(CTeIssuing, EveryLetterSentTogetherIsFiledWithItsProof) {
   add_letter(3);
   add_letter(1);
   const std::string partly = Call<CTe_CrtCorrecaoEnviar>();
-  EXPECT_THAT(FieldsOf(partly), ElementsAre("135", testing::_, IsDigits(15), testing::_, key,
-                                            HasSubstr("<valorAlterado>Observacao 3</valorAlterado>"),
-                                            HasSubstr("Duplicidade de Evento")));
+  // The refusal is told after the first letter's reason, and its proof stays the last field.
+  EXPECT_THAT(
+      FieldsOf(partly),
+      ElementsAre("135", AllOf(HasSubstr("Evento registrado"), HasSubstr("Duplicidade de Evento")), IsDigits(15),
+                  testing::_, key,
+                  AllOf(HasSubstr("<valorAlterado>Observacao 3</valorAlterado>"), EndsWith("</procEventoCTe>"))));
   const std::size_t requests = authority_.Requests().size();
   EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), HasSubstr("Duplicidade de Evento"));
   ASSERT_THAT(authority_.Requests(), SizeIs(requests + 1));
   EXPECT_THAT(authority_.Requests().back().message, HasSubstr("<nSeqEvento>1</nSeqEvento>"));
   ExpectEveryRegisteredEventKept("CTe", {both, partly});
+
+  // Every letter that went, in one second or again, left its request and its answer beside the others'.
+  const std::vector<std::string> messages = Files("CTe/Docs");
+  const auto sent = std::ranges::count_if(
+      authority_.Requests(), [](const Authority::Request& request) { return request.service == "cte.event"; });
+  EXPECT_EQ(std::ranges::count_if(messages, [](const std::string& name) { return name.ends_with("-ped-eve.xml"); }),
+            sent);
+  EXPECT_EQ(std::ranges::count_if(
+                messages,
+                [](const std::string& name) { return name.ends_with("-eve.xml") && !name.ends_with("-ped-eve.xml"); }),
+            sent);
 }
 
 TEST_F(CTeIssuing, ACancellationWhoseAnswerIsLostIsFiledWithItsCTeByTheQuery) {
@@ -164,8 +181,8 @@ TEST_F(CTeIssuing, ALetterWhoseAnswerIsLostIsFiledWithItsCTeByTheQuery) {
   authority_.Script({.kind = "drop-before-answer", .service = "cte.event", .skip = 1});
   const std::string first = Call<CTe_CrtCorrecaoEnviar>();
   // The first letter is answered; the failure of the second follows, and only the query finds its proof.
-  EXPECT_THAT(FieldsOf(first),
-              ElementsAre("135", testing::_, testing::_, testing::_, key, HasSubstr("Observacao 1"), Not(IsEmpty())));
+  EXPECT_THAT(FieldsOf(first), ElementsAre("135", HasSubstr("Erro Interno"), testing::_, testing::_, key,
+                                           AllOf(HasSubstr("Observacao 1"), EndsWith("</procEventoCTe>"))));
   ASSERT_THAT(authority_.Events("CTe"), SizeIs(2));
 
   EXPECT_THAT(Call<CTe_Consultar>(key), StartsWith("100|"));

@@ -118,6 +118,10 @@ TEST_F(CTeNetworkFaults, ACTeThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeS
     const std::string sent = Call<CTe_Enviar>(number);
     EXPECT_THAT(sent, AnswerTo(fault, StartsWith("100|")));
     if (!fault.failure) expect_sound_record(sent);
+    if (LeavesUnanswered(fault)) {
+      const std::string xml = Call<CTe_GetXML>();
+      EXPECT_THAT(sent, TellsOfTheUnanswered(xml.substr(xml.find("Id=\"CTe") + 7, 44), "CTe_Consultar"));
+    }
     EXPECT_THAT(Damage(before, "CTe"), IsEmpty());
     // What the authority holds is what lies on the disk.
     if (fault.done) {

@@ -26,6 +26,10 @@ BlockedFolder::~BlockedFolder() {
   if (!aside_.empty()) fs::rename(ToPath(aside_), ToPath(path_));
 }
 
+BlockedFile::BlockedFile(std::string path) : path_(std::move(path)) { platform::CreateFolders(path_); }
+
+BlockedFile::~BlockedFile() { fs::remove_all(ToPath(path_)); }
+
 std::string Native(std::string_view name) {
   std::string native(name);
   std::ranges::replace(native, '/', platform::kPathDelimiter);

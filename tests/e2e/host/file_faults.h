@@ -30,6 +30,19 @@ class BlockedFolder {
   std::string aside_;
 };
 
+/// A folder where a file must be, for as long as this lives: the file cannot be written, while the folder around it
+/// takes every other file.
+class BlockedFile {
+ public:
+  explicit BlockedFile(std::string path);
+  BlockedFile(const BlockedFile&) = delete;
+  BlockedFile& operator=(const BlockedFile&) = delete;
+  ~BlockedFile();
+
+ private:
+  std::string path_;
+};
+
 /// A name such as "CTe/Docs" as the system writes it, to find it in a library's messages.
 std::string Native(std::string_view name);
 

@@ -67,6 +67,21 @@ inline std::vector<NetworkFault> SendingFaults() {
   return faults;
 }
 
+/// Whether the fault leaves a request that went out without an answer to read, so that what became of it is unknown.
+inline bool LeavesUnanswered(const NetworkFault& fault) {
+  return std::string_view(fault.kind).starts_with("drop-before") ||
+         std::string_view(fault.kind).starts_with("drop-during") || std::string_view(fault.kind) == "hang" ||
+         std::string_view(fault.kind) == "html" || std::string_view(fault.kind) == "encoded-bomb" ||
+         std::string_view(fault.kind) == "soap-fault";
+}
+
+/// What a host is told of a document that went out unanswered: that the authority may have authorised it, and which
+/// `call` tells.
+inline testing::Matcher<std::string> TellsOfTheUnanswered(const std::string& key, const std::string& call) {
+  return testing::AllOf(testing::HasSubstr("pode ter autorizado"), testing::HasSubstr(key),
+                        testing::HasSubstr(call + " "));
+}
+
 /// Answers to a query of a document that show another one's protocol, a key that climbs out of its folder, or the
 /// protocol of other bytes; with what the host reads of each.
 inline const std::vector<std::pair<const char*, testing::Matcher<std::string>>> kForeignAnswers = {

@@ -3,12 +3,14 @@
 
 #include "e2e/host/file_faults.h"
 #include "e2e/mdfe/mdfe_host.h"
+#include "platform/files.h"
 
 namespace zarvo::test {
 namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 using MDFeFileFaults = MDFeHost;
@@ -30,6 +32,33 @@ TEST_F(MDFeFileFaults, AnUnusableFolderStopsTheManifestBeforeItTravels) {
     EXPECT_THAT(Call<MDFe_DadosRetorno>(), StartsWith("100|"));
     ++number;
   }
+}
+
+TEST_F(MDFeFileFaults, AnAnswerWhoseLogCannotBeSavedLeavesTheDecisionStanding) {
+  // The authority decides before its answer is logged: the manifest is authorised and its cancellation registered.
+  Start();
+  Fill(31);
+  {
+    const BlockedFile blocked(Path("MDFe/Docs/1-pro-lot.xml"));
+    EXPECT_EQ(Call<MDFe_Enviar>(), "OK");
+  }
+  const std::vector<std::string> sent = FieldsOf(Call<MDFe_DadosRetorno>());
+  ASSERT_EQ(sent[0], "100");
+  EXPECT_THAT(Record(), HasSubstr("<nProt>" + sent[2] + "</nProt>"));
+  EXPECT_THAT(Files("MDFe/Docs"), Not(testing::Contains(HasSubstr("-mdfe-enviado"))));
+
+  // Each event's messages are named by it.
+  const std::string event = "MDFe/Docs/1-110111" + sent[4] + "01";
+  std::vector<std::string> cancelled;
+  {
+    const BlockedFile blocked(Path(event + "-eve.xml"));
+    cancelled = FieldsOf(Call<MDFe_Cancelar>("Viagem cancelada pelo contratante", sent[4], sent[2], cnpj_));
+  }
+  EXPECT_TRUE(platform::FileExists(Path(event + "-ped-eve.xml")));
+  ASSERT_THAT(cancelled, testing::SizeIs(6)) << cancelled[0];
+  EXPECT_EQ(cancelled[0], "135");
+  ExpectEveryRegisteredEventKept("MDFe", {cancelled[5]});
+  EXPECT_THAT(Temporaries(Files("MDFe")), IsEmpty());
 }
 
 }  // namespace

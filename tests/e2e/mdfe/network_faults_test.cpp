@@ -109,8 +109,12 @@ TEST_F(MDFeNetworkFaults, AManifestThatTheAuthorityHasSeenIsRecoveredAndAnyOther
     Fill(++number);
     const Snapshot before = TakeSnapshot();
     Strike(authority_, fault, "mdfe.authorisation");
-    EXPECT_THAT(Call<MDFe_Enviar>(), AnswerTo(fault, "OK"));
+    const std::string sent = Call<MDFe_Enviar>();
+    EXPECT_THAT(sent, AnswerTo(fault, "OK"));
     if (!fault.failure) expect_sound_record();
+    if (LeavesUnanswered(fault)) {
+      EXPECT_THAT(sent, TellsOfTheUnanswered(FieldsOf(Call<MDFe_DadosRetorno>()).at(4), "MDFe_Consulta"));
+    }
     EXPECT_THAT(Damage(before, "MDFe"), IsEmpty());
     // What the authority holds is what lies on the disk.
     if (fault.done) {

@@ -68,6 +68,26 @@ TEST_F(AfterSending, AQueryGivesTheProtocolAndTheHeldNotesRecord) {
   EXPECT_THAT(Call<ConsultarNFe>("3526"), StartsWith("0|"));
 }
 
+TEST_F(AfterSending, GetRetornoTellsWhatTheQueryOfTheNoteFound) {
+  // A note that never went out is not at the authority: the query says so, and GetRetorno tells it, in one line.
+  Start();
+  Fill(Model::kNFe, 3);
+  ASSERT_EQ(Call<Assinar>(), 1) << Call<GetUltimoErro>();
+  EXPECT_EQ(Call<ConsultarProcNFe>(), -1) << Call<GetUltimoErro>();
+  const std::vector<std::string> unknown = Retorno();
+  ASSERT_EQ(unknown.size(), 6U);
+  EXPECT_EQ(unknown[0], "217");
+  EXPECT_THAT(unknown[1], HasSubstr("não consta na base de dados"));
+  EXPECT_THAT(unknown[5], AllOf(Not(IsEmpty()), Not(HasSubstr("\n"))));
+
+  // Sent, it is authorised, and a query leaves its protocol as it is.
+  ASSERT_EQ(Call<Enviar>(3, 0, 0), 1) << Call<GetUltimoErro>();
+  const std::vector<std::string> sent = Retorno();
+  EXPECT_EQ(Call<ConsultarProcNFe>(), -1) << Call<GetUltimoErro>();
+  EXPECT_EQ(Retorno()[0], "100");
+  EXPECT_EQ(Retorno()[2], sent[2]);
+}
+
 TEST_F(AfterSending, ADeniedNoteIsAnsweredAndKeptWithItsDenial) {
   Start();
   Fill(Model::kNFe, 1);

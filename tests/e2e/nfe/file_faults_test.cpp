@@ -9,8 +9,10 @@
 namespace zarvo::test {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class FileFaults : public NFeHost {};
 
@@ -76,6 +78,35 @@ TEST_F(FileFaults, ACancellationWhoseProofCannotBeFiledStillGivesTheProof) {
   EXPECT_THAT(answer[6], HasSubstr("<nProt>" + answer[5] + "</nProt>"));
   EXPECT_EQ(Flaws(answer[6], "NFe/procEventoNFe_v1.00.xsd", "infEvento"), "");
   ExpectEveryRegisteredEventKept("NFe", {answer[6]});
+}
+
+TEST_F(FileFaults, AnAnswerWhoseLogCannotBeSavedLeavesTheDecisionStanding) {
+  // The authority decides before its answer is logged: the note is authorised and its cancellation registered, and
+  // the host is told so, and of the log that failed after it.
+  Start();
+  Fill(Model::kNFe, 5);
+  {
+    const BlockedFile blocked(Path("NFe/Docs/5-pro-lot.xml"));
+    EXPECT_EQ(Call<Enviar>(5, 0, 0), 1) << Call<GetUltimoErro>();
+  }
+  const std::vector<std::string> retorno = Retorno();
+  ASSERT_EQ(retorno[0], "100");
+  EXPECT_THAT(retorno[5], HasSubstr("A resposta do webservice não foi salva"));
+  const std::string key = retorno[4];
+  EXPECT_THAT(RecordOf(key), HasSubstr("<nProt>" + retorno[2] + "</nProt>"));
+  EXPECT_THAT(Files("NFe/Docs"), Not(Contains(HasSubstr(key + "-nfe-enviado"))));
+
+  std::vector<std::string> answer;
+  {
+    const BlockedFile blocked(Path("NFe/Docs/1-eve.xml"));
+    answer = Split(Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", retorno[2], 0), '|');
+  }
+  ASSERT_EQ(answer.size(), 7U) << answer[1];
+  EXPECT_EQ(answer[0], "OK");
+  EXPECT_EQ(answer[3], "135");
+  EXPECT_THAT(answer[6], HasSubstr("<nProt>" + answer[5] + "</nProt>"));
+  ExpectEveryRegisteredEventKept("NFe", {answer[6]});
+  EXPECT_THAT(Temporaries(Files("NFe")), IsEmpty());
 }
 
 }  // namespace

@@ -162,6 +162,9 @@ TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSen
       if (fault.failure) {
         EXPECT_EQ(sent, 0);
         EXPECT_THAT(Call<GetUltimoErro>(), *fault.failure);
+        if (LeavesUnanswered(fault)) {
+          EXPECT_THAT(Call<GetUltimoErro>(), TellsOfTheUnanswered(key, "ConsultarProcNFe"));
+        }
         EXPECT_THAT(RecordOf(key), Not(HasSubstr("<protNFe")));
         // What the authority holds is what lies on the disk.
         if (fault.done) {
