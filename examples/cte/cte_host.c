@@ -81,6 +81,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  /* A remark for whoever receives the cargo. */
+  if (!Check(CTe_Compl("", "", "", "Pedido nº 123: entregar na recepção"), "CTe_Compl")) return 1;
+
   /* Signs, validates and sends it as lot 1: "<cStat>|<xMotivo>|<nProt>|<dhRecbto>|<key>|<XML>", or the reason. */
   answer = Utf8(CTe_Enviar(1));
   if (strncmp(answer, "100|", 4) != 0) {

@@ -81,10 +81,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  /* The CT-e whose cargo is unloaded in Rio de Janeiro, and the totals: one CT-e of 500,00 and 25 kg. */
+  /* The CT-e whose cargo is unloaded in Rio de Janeiro, the totals (one CT-e of 500,00 and 25 kg) and a remark. */
   if (!Check(MDFe_infMunDescarga(3304557, "Rio de Janeiro"), "MDFe_infMunDescarga") ||
       !Check(MDFe_infCTe("35260211222333000181570010000000011000000012", "", ""), "MDFe_infCTe") ||
-      !Check(MDFe_tot(1, 0, 0, 0, 0, "uKG", REAIS(500), REAIS(25)), "MDFe_tot")) {
+      !Check(MDFe_tot(1, 0, 0, 0, 0, "uKG", REAIS(500), REAIS(25)), "MDFe_tot") ||
+      !Check(MDFe_infAdic("", "Descarga no galpão nº 3, avisar a portaria"), "MDFe_infAdic")) {
     return 1;
   }
 

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   if (!Check(TotalICMS(25, 4.5, 0, 0, 25, 0, 0, 0, 0, 0, 0, 0, 0, 25, 0, 0, 0, 0, 0, 0, 0, 0), "TotalICMS") ||
       !Check(Transp("", "", "", "", "", "", 9), "Transp") ||
       !Check(Pagamento("01", "", "", "", "", 0, 25), "Pagamento") ||
-      !Check(InfoAdc("", "Obrigado pela preferência!"), "InfoAdc")) {
+      !Check(InfoAdc("", "Pedido nº 42. Obrigado pela preferência!"), "InfoAdc")) {
     return 1;
   }
 

@@ -8,6 +8,7 @@
 
 #include "base/exception.h"
 #include "base/text.h"
+#include "dfe/xml/declaration.h"
 #include "platform/locale.h"
 
 namespace zarvo::abi {
@@ -20,6 +21,8 @@ namespace {
 }  // namespace
 
 std::string Text(const char* argument) { return argument ? platform::FromAnsi(argument) : std::string(); }
+
+std::string Xml(const char* argument) { return argument ? dfe::DecodeXml(argument) : std::string(); }
 
 bool IsGiven(const char* argument) { return argument && !IsBlank(argument); }
 

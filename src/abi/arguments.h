@@ -8,8 +8,12 @@
 
 namespace zarvo::abi {
 
-/// A null pointer is an empty text.
+/// A null pointer is an empty text. The host's 8-bit text: see platform::FromAnsi.
 std::string Text(const char* argument);
+
+/// An XML text, which says its own encoding: read as its declaration says, and as UTF-8 when it declares none, whatever
+/// the host's code page. A null pointer is an empty text.
+std::string Xml(const char* argument);
 
 /// Whether there is more than blanks.
 bool IsGiven(const char* argument);

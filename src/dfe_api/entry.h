@@ -23,6 +23,7 @@ using abi::Moment;
 using abi::Number;
 using abi::State;
 using abi::Text;
+using abi::Xml;
 
 /// Gives the shared layer the behaviour and the event codes of this library; only the first call does anything.
 void PrepareLibrary();

@@ -94,7 +94,7 @@ ZarvoText ZARVO_CALL CartaCorrecao(const char* xml, const char* chave, const cha
                                    const char* dhEvento, const char* xCorrecao) {
   const auto send = [&] {
     TZUZeNFe& component = TheLibrary().WithoutNotes();
-    component.NotasFiscais.LoadFromString(Text(xml));
+    component.NotasFiscais.LoadFromString(Xml(xml));
     TInfEvento& event = BeginEvent(component, teCCe, chave, CNPJ, dhEvento);
     event.nSeqEvento = Number(nSeqEvento);
     event.detEvento.xCorrecao = Text(xCorrecao);

@@ -65,7 +65,7 @@ ZarvoFlag ZARVO_CALL Assinar() {
 ZarvoText ZARVO_CALL AssinarXML(const char* xml) {
   return TextExport([&] {
     TNotasFiscais& notes = TheLibrary().WithoutNotes().NotasFiscais;
-    notes.LoadRequired(Text(xml));
+    notes.LoadRequired(Xml(xml));
     notes[0].Assinar();
     return notes[0].XMLAssinado();
   });
@@ -103,7 +103,7 @@ ZarvoText ZARVO_CALL ConsultarNFe(const char* chave) {
 ZarvoText ZARVO_CALL ConsultarXMLNFe(const char* xml) {
   const auto ask = [&] {
     TZUZeNFe& component = TheLibrary().WithoutNotes();
-    component.NotasFiscais.LoadFromString(Text(xml));
+    component.NotasFiscais.LoadFromString(Xml(xml));
     component.Consultar();
     return Situation(component, "*|*");
   };

@@ -19,7 +19,7 @@ void PrintGiven(const char* xml, bool cancelled, const Print& print) {
   component.Conhecimentos.Clear();
   RunThen(
       [&] {
-        component.Conhecimentos.LoadRequired(Text(xml));
+        component.Conhecimentos.LoadRequired(Xml(xml));
         printer.Cancelada = cancelled;
         printer.ImprimirHoraSaida = true;
         print(printer, CurrentCTe().CTe);

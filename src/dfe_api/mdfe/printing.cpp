@@ -13,7 +13,7 @@ namespace {
 TManifesto& LoadGiven(const char* xml) {
   TManifestos& manifests = MDFeComponent().Manifestos;
   manifests.Clear();
-  manifests.LoadRequired(Text(xml));
+  manifests.LoadRequired(Xml(xml));
   return CurrentMDFe();
 }
 

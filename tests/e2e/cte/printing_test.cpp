@@ -43,6 +43,25 @@ TEST_F(CTePrinting, WritesThePdfOfAnAuthorisedCTeAndDiscardsIt) {
               AllOf(StartsWith("Erro ao gerar PDF"), HasSubstr("não pode ser criado")));
 }
 
+// As the example host passes it: the XML that ends CTe_Enviar's answer, in the UTF-8 that it declares, whatever the
+// host's code page is.
+TEST_F(CTePrinting, PrintsTheXmlOfTheAnswerAsItsDeclarationSays) {
+  Start();
+  Fill(Form::kRoad, 1, "12345678");
+  ASSERT_EQ(Call<CTe_Compl>("", "", "Operador 7", "Pedido: Nº 123, Conceição"), "OK");
+  // As the library writes every text, without the accents.
+  const std::string remark = "Pedido: Nº 123, Conceicao";
+  const std::string answer = Call<CTe_Enviar>(1);
+  ASSERT_THAT(answer, StartsWith("100|"));
+  const std::string xml = answer.substr(answer.find("|<") + 1);
+  ASSERT_THAT(xml, HasSubstr("<xObs>" + remark + "</xObs>"));
+
+  ASSERT_EQ(Call<CTe_ImprimirPdf>(Bytes{xml}, Path("pdf"), ZarvoFlag{0}), "OK");
+  const std::vector<std::string> pdf = Files("pdf");
+  ASSERT_THAT(pdf, testing::SizeIs(1));
+  EXPECT_THAT(authority_.PdfText(Read(pdf.front())), HasSubstr(remark));
+}
+
 // A folder stays for the PDFs that follow; a file named with the path is that call's alone.
 TEST_F(CTePrinting, AFileNamedByThePathIsThatPdfsAlone) {
   const std::string key = Authorise(Form::kRoad, 4)[4];

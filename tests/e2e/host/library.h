@@ -24,13 +24,20 @@ std::string DistPath(std::string_view name = {});
 /// What `Library::Call` gives for a null pointer in place of a text.
 inline constexpr std::string_view kNullAnswer = "<null>";
 
-/// A text argument, given in UTF-8 and passed in the host's code page.
+/// Bytes that a host passes as it has them, in no code page of its own: the contents of a file, such as an XML that
+/// the library saved.
+struct Bytes {
+  std::string_view bytes;
+};
+
+/// A text argument, given in UTF-8 and passed in the host's code page; or Bytes, passed as they are.
 class HostText {
  public:
   HostText() = default;
   HostText(const char* text) : null_(text == nullptr), bytes_(null_ ? "" : platform::ToAnsi(text)) {}
   HostText(std::string_view text) : null_(false), bytes_(platform::ToAnsi(text)) {}
   HostText(const std::string& text) : HostText(std::string_view(text)) {}
+  HostText(Bytes given) : null_(false), bytes_(given.bytes) {}
 
   operator const char*() const { return null_ ? nullptr : bytes_.c_str(); }
 

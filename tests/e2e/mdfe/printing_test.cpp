@@ -13,6 +13,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -23,7 +24,7 @@ constexpr std::string_view kHeading = "DAMDFE - Documento Auxiliar de Manifesto 
 class MDFePrinting : public MDFeHost {
  protected:
   /// MDFe_ImprimirPdf into pdf/, which must write the manifest's file and nothing else; gives its text.
-  std::string PdfOf(const std::string& xml, const std::string& key) const {
+  std::string PdfOf(const HostText& xml, const std::string& key) const {
     EXPECT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), xml), "OK");
     EXPECT_THAT(Files("pdf"), ElementsAre("pdf/" + key + "-mdfe.pdf"));
     return authority_.PdfText(Read("pdf/" + key + "-mdfe.pdf"));
@@ -47,6 +48,27 @@ TEST_F(MDFePrinting, WritesThePdfOfAnAuthorisedManifestAndMakesItCurrent) {
   EXPECT_EQ(Call<MDFe_ImprimirPdf>(Path("pdf"), "<semMDFe/>"), "List index out of bounds (0)");
   EXPECT_THAT(Call<MDFe_ImprimirPdf>(Path("pdf"), record.substr(0, 200)), StartsWith("Não foi possível ler o XML: "));
   EXPECT_EQ(Call<MDFe_DadosRetorno>(), "-1|Nenhum MDF-e ativo.||||");
+}
+
+// A host started again prints its saved file and queries it, as the manual says: the file's own UTF-8 bytes, whatever
+// the host's code page is.
+TEST_F(MDFePrinting, AHostStartedAgainReadsTheSavedFileAsItsDeclarationSays) {
+  Start();
+  Fill(1);
+  ASSERT_EQ(Call<MDFe_infAdic>("Regime especial 12/2026", "Galpão nº 3, Conceição"), "OK");
+  // As the library writes every text, without the accents.
+  const std::string remark = "Galpao nº 3, Conceicao";
+  ASSERT_EQ(Call<MDFe_Gerar>(), "");
+  ASSERT_EQ(Call<MDFe_Enviar>(), "OK");
+  const std::string key = FieldsOf(Call<MDFe_DadosRetorno>()).at(4);
+  const std::string record = Record();
+  ASSERT_THAT(record, HasSubstr("<infCpl>" + remark + "</infCpl>"));
+
+  Restart();
+  Start();
+  EXPECT_THAT(PdfOf(Bytes{record}, key), HasSubstr(remark));
+  const std::string situation = Call<MDFe_Consulta>("");
+  EXPECT_THAT(situation, AllOf(HasSubstr("<infCpl>" + remark + "</infCpl>"), EndsWith("|OK")));
 }
 
 // A folder stays for the PDFs that follow; a file named with the path is that call's alone.

@@ -1,6 +1,7 @@
 // Notes filled, signed and sent as a host does, and what it finds on disk afterwards.
 #include <gmock/gmock.h>
 
+#include "base/code_page.h"
 #include "base/text.h"
 #include "e2e/host/file_faults.h"
 #include "e2e/nfe/nfe_host.h"
@@ -122,6 +123,31 @@ TEST_F(Sending, AssinarXMLSignsTheDeferredFuelTaxAndTheGroupsOfASimplifiedNote) 
   const std::string signed_xml = Call<AssinarXML>(xml);
   for (const std::string& group : {deferred, product, request}) EXPECT_THAT(signed_xml, HasSubstr(group));
   EXPECT_EQ(Flaws(signed_xml, "NFe/nfe_v4.00.xsd", "infNFe"), "");
+}
+
+// An XML says its own encoding, whatever the host's code page is: the library's own files are UTF-8.
+TEST_F(Sending, AssinarXMLReadsANoteAsItsDeclarationSays) {
+  Start();
+  Fill(Model::kNFe, 1);
+  const std::string generated = Call<GetXML>();
+  ASSERT_THAT(generated, StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+  const std::string xml = Inserted(generated, "<xBairro>", "<xCpl>Sala nº 2 Conceição</xCpl>");
+  const std::string body = xml.substr(xml.find("?>") + 2);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"declaring UTF-8", xml},
+      {"declaring nothing", body},
+      {"declaring Latin-1", ToWindows1252("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + body)},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    const std::string signed_xml = Call<AssinarXML>(Bytes{bytes});
+    // Signed as the library writes every text, without the accents.
+    EXPECT_THAT(signed_xml, HasSubstr("<xCpl>Sala nº 2 Conceicao</xCpl>"));
+    EXPECT_EQ(Flaws(signed_xml, "NFe/nfe_v4.00.xsd", "infNFe"), "");
+  }
 }
 
 TEST_F(Sending, ARejectionReachesTheHostWithTheAuthoritysWords) {

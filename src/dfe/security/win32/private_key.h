@@ -19,10 +19,11 @@ class PrivateKey {
   ~PrivateKey();
 
   static bool Exists(const CERT_CONTEXT& certificate);
-  /// Wine's PFX import loses the private exponent of about one key in thirty, and every number after a CRT number
-  /// that is shorter than its field. The key then signs wrongly, or Wine's TLS layer, which works the CRT numbers out
-  /// from the exponent, cannot sign with it at all. They all follow from the primes, so they are written back into
-  /// the key's container; a whole key stays as it is.
+  /// Wine's PFX import stops at the first number that is shorter than its field, a CRT number or the private
+  /// exponent, and leaves it and every number after it as whatever the importing process's memory held: zeros in a
+  /// fresh process, anything in one that has worked. The key then signs wrongly, or Wine's TLS layer, which works the
+  /// CRT numbers out from the exponent, cannot sign with it at all. They all follow from the primes, so they are
+  /// written back into the key's container; a whole key stays as it is.
   static void RestoreLostNumbers(const CERT_CONTEXT& certificate);
 
   bool IsHardware() const;
