@@ -1,0 +1,125 @@
+// A disk that fails at each step of a send in turn: what the host is told of its note must be what the disk holds.
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <string>
+
+#include <errno.h>
+
+#include <gmock/gmock.h>
+
+#include "e2e/host/file_faults.h"
+#include "e2e/host/network_faults.h"
+#include "e2e/nfe/nfe_host.h"
+
+namespace zarvo::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// For as long as this lives, the `at`th call `call` of this process on a path that matches `pattern` fails with
+/// `error`; the program links tests/e2e/failing_disk, which reads these.
+class FailingDisk {
+ public:
+  FailingDisk(const char* call, const char* pattern, int at, int error) {
+    setenv("ZARVO_FAIL_PATH", pattern, 1);
+    setenv("ZARVO_FAIL_AT", std::to_string(at).c_str(), 1);
+    setenv("ZARVO_FAIL_ERRNO", std::to_string(error).c_str(), 1);
+    setenv("ZARVO_FAIL_CALL", call, 1);
+  }
+  FailingDisk(const FailingDisk&) = delete;
+  FailingDisk& operator=(const FailingDisk&) = delete;
+  ~FailingDisk() {
+    for (const char* name : {"ZARVO_FAIL_CALL", "ZARVO_FAIL_PATH", "ZARVO_FAIL_AT", "ZARVO_FAIL_ERRNO"}) unsetenv(name);
+  }
+};
+
+/// What the host must be told, and the disk must hold, when a step fails.
+enum class Told {
+  kSaved,    ///< Authorised, and the record holds its protocol.
+  kUnsaved,  ///< Authorised and not saved, by key and protocol; the mark and the text that went out stay.
+  kNotSent,  ///< Refused before it went out, naming the file; the authority has nothing.
+};
+
+class FailingDiskTest : public NFeHost {
+ protected:
+  /// How many notes the authority was sent.
+  std::ptrdiff_t Sends() const {
+    return std::ranges::count_if(authority_.Requests(), [](const Authority::Request& request) {
+      return request.service == "nfe.authorisation";
+    });
+  }
+};
+
+TEST_F(FailingDiskTest, WhatTheHostIsToldOfANoteIsWhatTheDiskHolds) {
+  // The steps of an immediate send, in their order: the signed text, its mark, the request's log, the record with its
+  // protocol (a temporary file renamed into place), the mark's removal.
+  const struct {
+    const char* step;
+    const char* call;
+    const char* pattern;
+    int at;
+    Told told;
+    const char* file;  ///< What a refusal names.
+  } steps[] = {
+      {"the signed text's save", "open", "*/NFe/Autorizados/*/~*.tmp", 1, Told::kNotSent, "-nfe.xml"},
+      {"the signed text's rename", "rename", "*/NFe/Autorizados/*/~*.tmp", 1, Told::kNotSent, "-nfe.xml"},
+      {"the sent mark", "open", "*/NFe/Docs/~*.tmp", 1, Told::kNotSent, "-nfe-enviado.xml"},
+      {"the sent mark's rename", "rename", "*/NFe/Docs/~*.tmp", 1, Told::kNotSent, "-nfe-enviado.xml"},
+      {"the record's temporary file", "open", "*/NFe/Autorizados/*/~*.tmp", 2, Told::kUnsaved, ""},
+      {"the record's write", "write", "*/NFe/Autorizados/*/~*.tmp", 2, Told::kUnsaved, ""},
+      {"the record's rename", "rename", "*/NFe/Autorizados/*/~*.tmp", 2, Told::kUnsaved, ""},
+      {"the mark's removal", "unlink", "*-nfe-enviado.xml", 1, Told::kSaved, ""},
+  };
+  for (int number = 1; const auto& step : steps) {
+    for (const int error : {ENOSPC, EIO}) {
+      SCOPED_TRACE(std::string(step.step) + (error == EIO ? ", EIO" : ", ENOSPC"));
+      Start();
+      Fill(Model::kNFe, number);
+      const Snapshot before = TakeSnapshot();
+      const std::ptrdiff_t sends = Sends();
+      const std::vector<std::string> marks = SentMarks("NFe/Docs");
+      int sent = 0;
+      {
+        const FailingDisk disk(step.call, step.pattern, step.at, error);
+        sent = Call<Enviar>(number, 0, 0);
+      }
+      ++number;
+      const std::vector<std::string> answer = Retorno();
+      const std::string failure = Call<GetUltimoErro>();
+      const std::string key = Retorno()[4];
+      const std::string system_text = error == EIO ? "Input/output error" : "No space left on device";
+      switch (step.told) {
+        case Told::kSaved:
+          EXPECT_EQ(sent, 1) << failure;
+          EXPECT_EQ(answer[0], "100");
+          EXPECT_THAT(RecordOf(key), HasSubstr("<nProt>" + answer[2] + "</nProt>"));
+          break;
+        case Told::kUnsaved:
+          EXPECT_EQ(sent, 0);
+          EXPECT_EQ(answer[0], "100") << failure;
+          EXPECT_THAT(failure, AllOf(HasSubstr(system_text), TellsOfTheUnsavedRecord(key, answer[2])));
+          EXPECT_EQ(answer[2], AuthorisedAs(authority_, "NFe", key));
+          EXPECT_THAT(RecordOf(key), Not(HasSubstr("<protNFe")));
+          EXPECT_EQ(ElementOf(RecordOf(key), "NFe"), LastSent(authority_, "nfe.authorisation", "NFe"));
+          EXPECT_THAT(SentMarks("NFe/Docs"), testing::Contains(HasSubstr(key)));
+          break;
+        case Told::kNotSent:
+          EXPECT_EQ(sent, 0);
+          EXPECT_THAT(failure, AllOf(HasSubstr(step.file), HasSubstr(system_text)));
+          EXPECT_EQ(Sends(), sends);
+          EXPECT_EQ(SentMarks("NFe/Docs"), marks);
+          break;
+      }
+      EXPECT_THAT(Temporaries(Files("NFe")), IsEmpty());
+      EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
+      Restart();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zarvo::test
