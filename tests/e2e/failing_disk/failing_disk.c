@@ -1,8 +1,10 @@
 // A disk that fails one chosen call: linked before the C library into a test program, it makes the Nth call of one
 // kind on a file whose path matches a pattern fail, as a full or a broken disk would. The environment chooses:
 //   ZARVO_FAIL_CALL     open (for writing), write, fsync, rename or unlink (which remove also is)
-//   ZARVO_FAIL_PATH     a shell pattern of the whole path (of the source, for rename)
-//   ZARVO_FAIL_AT       which matching call fails, from 1; the others pass
+//   ZARVO_FAIL_PATH     a shell pattern of the whole path (of either path, for rename)
+//   ZARVO_FAIL_AT       which matching call fails first, from 1; those before it pass
+//   ZARVO_FAIL_TIMES    how many matching calls fail from there on, since a write may be tried again; 1 when it is
+//                       not given
 //   ZARVO_FAIL_ERRNO    the error, as a number; ENOSPC when it is not given
 // Nothing is changed while ZARVO_FAIL_CALL is unset. Changing any of them starts the count again.
 #define _GNU_SOURCE
@@ -36,15 +38,21 @@ static int Fails(const char* call, const char* path) {
   const char* pattern = getenv("ZARVO_FAIL_PATH");
   const char* at = getenv("ZARVO_FAIL_AT");
   const char* error = getenv("ZARVO_FAIL_ERRNO");
+  const char* times = getenv("ZARVO_FAIL_TIMES");
   char choice[sizeof chosen];
-  snprintf(choice, sizeof choice, "%s|%s|%s|%s", kind, pattern ? pattern : "", at ? at : "", error ? error : "");
+  snprintf(choice, sizeof choice, "%s|%s|%s|%s|%s", kind, pattern ? pattern : "", at ? at : "", error ? error : "",
+           times ? times : "");
   int fails = 0;
   pthread_mutex_lock(&lock);
   if (strcmp(choice, chosen) != 0) {
     strcpy(chosen, choice);
     seen = 0;
   }
-  if (pattern == NULL || fnmatch(pattern, path, 0) == 0) fails = ++seen == (at ? atoi(at) : 1);
+  if (pattern == NULL || fnmatch(pattern, path, 0) == 0) {
+    const int first = at ? atoi(at) : 1;
+    ++seen;
+    fails = seen >= first && seen < first + (times ? atoi(times) : 1);
+  }
   pthread_mutex_unlock(&lock);
   if (fails) errno = error ? atoi(error) : ENOSPC;
   return fails;
@@ -61,28 +69,29 @@ static const char* PathOf(int descriptor, char* path, size_t size) {
   return path;
 }
 
-static int Writes(int flags) { return (flags & (O_WRONLY | O_RDWR)) != 0; }
-
-int open(const char* path, int flags, ...) {
-  static int (*real)(const char*, int, ...);
-  if (real == NULL) Real("open", &real);
-  va_list more;
-  va_start(more, flags);
+// An open of either name, whose mode, when it has one, is in `more`.
+static int Open(const char* name, const char* path, int flags, va_list more) {
+  int (*real)(const char*, int, ...) = NULL;
+  Real(name, &real);
   const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(more, mode_t) : 0;
-  va_end(more);
-  if (Writes(flags) && Fails("open", path)) return -1;
+  if ((flags & (O_WRONLY | O_RDWR)) != 0 && Fails("open", path)) return -1;
   return real(path, flags, mode);
 }
 
-int open64(const char* path, int flags, ...) {
-  static int (*real)(const char*, int, ...);
-  if (real == NULL) Real("open64", &real);
+int open(const char* path, int flags, ...) {
   va_list more;
   va_start(more, flags);
-  const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(more, mode_t) : 0;
+  const int descriptor = Open("open", path, flags, more);
   va_end(more);
-  if (Writes(flags) && Fails("open", path)) return -1;
-  return real(path, flags, mode);
+  return descriptor;
+}
+
+int open64(const char* path, int flags, ...) {
+  va_list more;
+  va_start(more, flags);
+  const int descriptor = Open("open64", path, flags, more);
+  va_end(more);
+  return descriptor;
 }
 
 ssize_t write(int descriptor, const void* bytes, size_t count) {
@@ -104,7 +113,9 @@ int fsync(int descriptor) {
 int rename(const char* from, const char* to) {
   static int (*real)(const char*, const char*);
   if (real == NULL) Real("rename", &real);
-  if (Fails("rename", from)) return -1;
+  const char* pattern = getenv("ZARVO_FAIL_PATH");
+  const int target_matches = pattern != NULL && fnmatch(pattern, to, 0) == 0;
+  if (Fails("rename", target_matches ? to : from)) return -1;
   return real(from, to);
 }
 

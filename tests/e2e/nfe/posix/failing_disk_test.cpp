@@ -1,13 +1,13 @@
 // A disk that fails at each step of a send in turn: what the host is told of its note must be what the disk holds.
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <string>
 
 #include <errno.h>
 
 #include <gmock/gmock.h>
 
+#include "e2e/failing_disk/failing_disk.h"
 #include "e2e/host/file_faults.h"
 #include "e2e/host/network_faults.h"
 #include "e2e/nfe/nfe_host.h"
@@ -19,23 +19,6 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-
-/// For as long as this lives, the `at`th call `call` of this process on a path that matches `pattern` fails with
-/// `error`; the program links tests/e2e/failing_disk, which reads these.
-class FailingDisk {
- public:
-  FailingDisk(const char* call, const char* pattern, int at, int error) {
-    setenv("ZARVO_FAIL_PATH", pattern, 1);
-    setenv("ZARVO_FAIL_AT", std::to_string(at).c_str(), 1);
-    setenv("ZARVO_FAIL_ERRNO", std::to_string(error).c_str(), 1);
-    setenv("ZARVO_FAIL_CALL", call, 1);
-  }
-  FailingDisk(const FailingDisk&) = delete;
-  FailingDisk& operator=(const FailingDisk&) = delete;
-  ~FailingDisk() {
-    for (const char* name : {"ZARVO_FAIL_CALL", "ZARVO_FAIL_PATH", "ZARVO_FAIL_AT", "ZARVO_FAIL_ERRNO"}) unsetenv(name);
-  }
-};
 
 /// What the host must be told, and the disk must hold, when a step fails.
 enum class Told {
@@ -66,12 +49,12 @@ TEST_F(FailingDiskTest, WhatTheHostIsToldOfANoteIsWhatTheDiskHolds) {
     const char* file;  ///< What a refusal names.
   } steps[] = {
       {"the signed text's save", "open", "*/NFe/Autorizados/*/~*.tmp", 1, Told::kNotSent, "-nfe.xml"},
-      {"the signed text's rename", "rename", "*/NFe/Autorizados/*/~*.tmp", 1, Told::kNotSent, "-nfe.xml"},
+      {"the signed text's rename", "rename", "*/NFe/Autorizados/*-nfe.xml", 1, Told::kNotSent, "-nfe.xml"},
       {"the sent mark", "open", "*/NFe/Docs/~*.tmp", 1, Told::kNotSent, "-nfe-enviado.xml"},
-      {"the sent mark's rename", "rename", "*/NFe/Docs/~*.tmp", 1, Told::kNotSent, "-nfe-enviado.xml"},
+      {"the sent mark's rename", "rename", "*-nfe-enviado.xml", 1, Told::kNotSent, "-nfe-enviado.xml"},
       {"the record's temporary file", "open", "*/NFe/Autorizados/*/~*.tmp", 2, Told::kUnsaved, ""},
       {"the record's write", "write", "*/NFe/Autorizados/*/~*.tmp", 2, Told::kUnsaved, ""},
-      {"the record's rename", "rename", "*/NFe/Autorizados/*/~*.tmp", 2, Told::kUnsaved, ""},
+      {"the record's rename", "rename", "*/NFe/Autorizados/*-nfe.xml", 2, Told::kUnsaved, ""},
       {"the mark's removal", "unlink", "*-nfe-enviado.xml", 1, Told::kSaved, ""},
   };
   for (int number = 1; const auto& step : steps) {
