@@ -104,5 +104,26 @@ TEST_F(FailingDiskTest, WhatTheHostIsToldOfANoteIsWhatTheDiskHolds) {
   }
 }
 
+TEST_F(FailingDiskTest, ANewTextWhoseCopyBesideTheMarkCannotBeWrittenDoesNotGoOut) {
+  // The first text went out and its answer was lost; the till changes the note and sends it again.
+  Start();
+  Fill(Model::kNFe, 1);
+  authority_.Script({.kind = "drop-before-processing", .service = "nfe.authorisation"});
+  ASSERT_EQ(Call<Enviar>(1, 0, 0), 0);
+  const std::string key = Retorno()[4];
+  const std::vector<std::string> marks = SentMarks("NFe/Docs");
+  ASSERT_THAT(marks, testing::Contains(HasSubstr(key)));
+  ASSERT_EQ(Call<InfoAdc>("", "Entregue em duas caixas"), 1);
+  const std::ptrdiff_t sends = Sends();
+  {
+    const FailingDisk disk("rename", "*-nfe-enviado-*.xml", 1, EIO, 1000);
+    EXPECT_EQ(Call<Enviar>(1, 0, 0), 0);
+  }
+  EXPECT_THAT(Call<GetUltimoErro>(), AllOf(HasSubstr(key + "-nfe-enviado-"), HasSubstr("Input/output error")));
+  EXPECT_EQ(Sends(), sends);
+  EXPECT_EQ(SentMarks("NFe/Docs"), marks);
+  EXPECT_THAT(Temporaries(Files("NFe")), IsEmpty());
+}
+
 }  // namespace
 }  // namespace zarvo::test
