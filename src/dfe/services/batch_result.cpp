@@ -26,7 +26,7 @@ void ReceiptQuery::Clear() {
   Service::Clear();
   cMsg = 0;
   xMsg.clear();
-  Retorno = {.tagGrupoMsg = std::string(Traits().name)};
+  Retorno = {.tagGrupoMsg = std::string(Traits().name), .NameSpace = std::string(Traits().uri)};
 }
 
 void ReceiptQuery::DefinirDadosMsg() {

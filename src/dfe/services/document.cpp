@@ -208,9 +208,9 @@ std::string Document::SignedFile() const {
   return own_file.empty() ? FiledAs() : own_file;
 }
 
-void Document::MarkSent() {
+bool Document::MarkSent() {
   const TArquivosConf& files = Settings().Arquivos;
-  if (!files.Salvar || files.SalvarApenasProcessados || !signed_ || HasProtocol(xml_)) return;
+  if (!files.Salvar || files.SalvarApenasProcessados || !signed_ || HasProtocol(xml_)) return false;
   const std::string path = SignedFile();
   const std::string folder = files.PathSalvar();
   const RecordLock lock(folder);
@@ -225,20 +225,21 @@ void Document::MarkSent() {
     const bool saved = platform::FileExists(path) && platform::ReadFile(path) == xml_;
     if (!saved && !Save(path)) {
       // A key that has its record needs no mark: the authority can only answer that it has the key already.
-      if (platform::FileExists(path) && IsLegalRecord(platform::ReadFile(path))) return;
+      if (platform::FileExists(path) && IsLegalRecord(platform::ReadFile(path))) return false;
       refuse(path);
     }
     if (!owner_.Gravar(mark, SentMark(path, digest))) refuse(mark);
-    return;
+    return true;
   }
   // The first text of the key that went out unanswered stays where it is; any other that goes out is what the
   // authority may authorise instead, and is kept beside the mark, under a name of its own, until the key's situation
   // is known.
-  if (std::ranges::any_of(sent, [&](const SentText& text) { return text.DigestValue == digest; })) return;
+  if (std::ranges::any_of(sent, [&](const SentText& text) { return text.DigestValue == digest; })) return false;
   const std::string copy = NewSentCopyOf(folder, path);
   if (!owner_.Gravar(copy, xml_)) refuse(copy);
   sent.push_back({copy, digest});
   if (!owner_.Gravar(mark, SentMark(sent))) refuse(mark);
+  return false;
 }
 
 void Document::ForgetSent() {

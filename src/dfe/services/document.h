@@ -119,10 +119,11 @@ class Document {
   bool IsSoundRecordText(std::string_view xml, bool ignore_case = false);
   /// Marks on disk that the signed text saved before the sending goes out now. Until a record of the key takes its
   /// place, no other text is written over it, so that whatever the authority answers, its document is at hand. Raises,
-  /// and the text must not go out, when the mark or the text cannot be written.
-  void MarkSent();
+  /// and the text must not go out, when the mark or the text cannot be written. True when it made a mark where there
+  /// was none.
+  bool MarkSent();
   /// Takes the marks of the key away once the authority has answered for the text itself that no record of the key can
-  /// ever be made.
+  /// ever be made, or when the send that made the key's one mark does not go out after all.
   void ForgetSent();
   /// Takes the protocol's values, and leaves the XML alone. One that says that the key can never be authorised ends the
   /// key's marks.

@@ -1,5 +1,7 @@
 #include "dfe/services/reception.h"
 
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "base/base64.h"
@@ -62,8 +64,17 @@ void Reception::DefinirDadosMsg() {
     GerarException(fmt::format("Tamanho do XML de Dados superior a {} Kbytes. Tamanho atual: {} Kbytes",
                                shipment_.most_kbytes, length / 1024));
   }
-  // From here on the authority may have them, whatever becomes of the answer.
-  for (Document& document : Owner().AllDocuments()) document.MarkSent();
+  // From here on the authority may have them, whatever becomes of the answer. A batch that cannot be marked whole does
+  // not go out, and the marks that it made before would speak of texts that never did.
+  std::vector<Document*> marked;
+  try {
+    for (Document& document : Owner().AllDocuments()) {
+      if (document.MarkSent()) marked.push_back(&document);
+    }
+  } catch (...) {
+    for (Document* document : marked) document->ForgetSent();
+    throw;
+  }
 }
 
 std::string Reception::Pack() const {

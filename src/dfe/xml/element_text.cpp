@@ -147,6 +147,10 @@ std::string WithNamespace(const ElementText& element, std::string_view uri) {
   return text;
 }
 
+std::string ProtocolText(const ElementText& element, std::string_view uri) {
+  return Contains(element.name, ":") ? WithNamespace(element, uri) : std::string(element.whole);
+}
+
 std::string ObterDFeXML(std::string_view xml, std::string_view Grupo, std::string_view uri) {
   const std::string declaration(ObtemDeclaracaoXML(xml));
   const auto element = FindElement(xml, Grupo, NameCase::kIgnored);

@@ -39,6 +39,9 @@ std::string_view ElementContent(std::string_view xml, std::string_view local_nam
 
 /// The element's bytes, made to stand alone: `uri` is declared in its start tag unless that declares its namespace.
 std::string WithNamespace(const ElementText& element, std::string_view uri);
+/// The element's bytes as they are written, but for a prefixed one, which is given its prefix's declaration: a
+/// prefix declared only above it would leave it meaningless on its own.
+std::string ProtocolText(const ElementText& element, std::string_view uri);
 
 /// The element `Grupo`, in the namespace `uri` unless it declares its own, after the text's XML declaration. Empty when
 /// there is no such element.

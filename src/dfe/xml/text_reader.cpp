@@ -25,11 +25,36 @@ std::size_t FindWithEnding(std::string_view text, const std::string& beginning, 
   return kNone;
 }
 
-std::size_t FindIgnoringCase(std::string_view text, std::string_view part) {
+bool SameName(std::string_view a, std::string_view b, bool ignore_case) {
   const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
-  const auto same = [upper](char a, char b) { return upper(a) == upper(b); };
-  const auto found = std::search(text.begin(), text.end(), part.begin(), part.end(), same);
-  return found == text.end() ? kNone : static_cast<std::size_t>(found - text.begin());
+  const auto same = [&](char x, char y) { return ignore_case ? upper(x) == upper(y) : x == y; };
+  return std::ranges::equal(a, b, same);
+}
+
+/// A tag found in a text: where it starts, and how long it is up to its name's end.
+struct Tag {
+  std::size_t at = kNone;
+  std::size_t length = 0;
+};
+
+/// The first tag `head` + `name` ("<" or "</" before it) that is followed by one of `endings` (by anything when there
+/// are none), from `from` on. An answer may write each of its elements with the prefix of the namespace, so a prefix
+/// before the name is passed over.
+Tag FindTag(std::string_view text, std::string_view head, std::string_view name, std::string_view endings,
+            bool ignore_case = false, std::size_t from = 0) {
+  for (std::size_t at = text.find(head, from); at != kNone; at = text.find(head, at + 1)) {
+    std::size_t start = at + head.size();
+    const std::size_t name_end = text.find_first_of(" \t\r\n/>:", start);
+    if (name_end != kNone && text[name_end] == ':' &&
+        !SameName(text.substr(start, name_end - start), name, ignore_case)) {
+      start = name_end + 1;
+    }
+    if (!SameName(text.substr(start, name.size()), name, ignore_case)) continue;
+    const std::size_t end = start + name.size();
+    if (!endings.empty() && (end >= text.size() || endings.find(text[end]) == kNone)) continue;
+    return {at, end - at};
+  }
+  return {};
 }
 
 /// Where each part of a date or time stands in `text`; empty for the other kinds.
@@ -55,33 +80,33 @@ DateTime ReadByPattern(std::string_view text, std::string_view pattern) {
 void TLeitor::CarregarArquivo(const std::string& path) { Arquivo = ReadXmlFile(path); }
 
 const std::string& TLeitor::rExtrai(std::size_t level, std::string_view start_tag, std::string_view end_tag, int item) {
-  const std::string opening = "<" + Trim(start_tag);
-  const std::string closing = "</" + Trim(end_tag.empty() ? start_tag : end_tag);
+  const std::string opening = Trim(start_tag);
+  const std::string closing = Trim(end_tag.empty() ? start_tag : end_tag);
   std::string_view text = level == 1 ? Arquivo : levels_.at(level - 1);
   Grupo.clear();
 
   for (int skipped = 1; skipped < item; ++skipped) {
-    const std::size_t end = text.find(closing + ">");
-    if (end == kNone) return Grupo;
-    text.remove_prefix(end + closing.size() + 1);
+    const Tag end = FindTag(text, "</", closing, ">");
+    if (end.at == kNone) return Grupo;
+    text.remove_prefix(end.at + end.length + 1);
   }
-  const std::size_t end = FindWithEnding(text, closing, ">:");
-  if (end == kNone) return Grupo;
-  text = text.substr(0, end + closing.size() + 1);
-  if (const std::size_t begin = FindWithEnding(text, opening, "> :"); begin != kNone) {
-    Grupo = levels_.at(level) = text.substr(begin);
+  const Tag end = FindTag(text, "</", closing, ">:");
+  if (end.at == kNone) return Grupo;
+  text = text.substr(0, end.at + end.length + 1);
+  if (const Tag begin = FindTag(text, "<", opening, "> :"); begin.at != kNone) {
+    Grupo = levels_.at(level) = text.substr(begin.at);
   }
   return Grupo;
 }
 
 std::string TLeitor::FieldText(std::string_view tag, std::string_view stop_tag) const {
-  const std::size_t end = FindIgnoringCase(Grupo, fmt::format("</{}>", tag));
-  if (end == kNone) return {};
-  const std::string_view before = std::string_view(Grupo).substr(0, end);
-  if (!stop_tag.empty() && FindIgnoringCase(before, fmt::format("<{}>", stop_tag)) != kNone) return {};
+  const Tag end = FindTag(Grupo, "</", tag, ">", true);
+  if (end.at == kNone) return {};
+  const std::string_view before = std::string_view(Grupo).substr(0, end.at);
+  if (!stop_tag.empty() && FindTag(before, "<", stop_tag, ">", true).at != kNone) return {};
   // A start tag with attributes is taken to end at the last ">".
-  const std::size_t plain_tag = FindIgnoringCase(before, fmt::format("<{}>", tag));
-  return Trim(before.substr(plain_tag == kNone ? before.rfind('>') + 1 : plain_tag + tag.size() + 2));
+  const Tag plain_tag = FindTag(before, "<", tag, ">", true);
+  return Trim(before.substr(plain_tag.at == kNone ? before.rfind('>') + 1 : plain_tag.at + plain_tag.length + 1));
 }
 
 void TLeitor::Read(TZUZeTipoCampo kind, std::string_view tag, std::string_view stop_tag, FieldTarget target) const {

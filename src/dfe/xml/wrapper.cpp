@@ -66,7 +66,7 @@ Faults TakeFromReceipt(TProcDFe& proc, const WrapperRules& rules, std::string_vi
     if (!IsProtocolOf(proc.chDFe, ElementContent(protocol.content, KeyTag(rules)), number)) continue;
     proc.nProt = number;
     // Only a prefix needs declaring: the wrapper has the default namespace.
-    proc.XML_prot = Contains(protocol.name, ":") ? WithNamespace(protocol, rules.uri) : std::string(protocol.whole);
+    proc.XML_prot = ProtocolText(protocol, rules.uri);
     if (rules.form == ProtocolForm::kPlain) {
       proc.XML_prot = ReplaceAll(proc.XML_prot, "<infProt>", fmt::format(R"(<infProt Id="ID{}">)", EscapeXml(number)));
     }

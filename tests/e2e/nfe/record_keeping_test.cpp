@@ -35,14 +35,22 @@ class RecordKeeping : public NFeHost {
 };
 
 TEST_F(RecordKeeping, AnAuthorisationWrittenWithPrefixesIsTheRecord) {
-  Start();
-  Fill(Model::kNFe, 1);
-  authority_.Script({.kind = "prefixed", .service = "nfe.authorisation"});
-  EXPECT_EQ(Call<Enviar>(1, 0, 0), 1) << Call<GetUltimoErro>();
-  EXPECT_EQ(Retorno()[0], "100");
-  const std::string key = Retorno()[4];
-  EXPECT_THAT(RecordOf(key), HasSubstr("<zz:nProt>" + Retorno()[2] + "</zz:nProt>"));
-  EXPECT_FALSE(Marked(key));
+  // Answered at once, or by the receipt's batch result after a first 103.
+  const struct {
+    ZarvoFlag asynchronous;
+    const char* service;
+  } ways[] = {{0, "nfe.authorisation"}, {1, "nfe.receipt"}};
+  for (int number = 1; const auto& [asynchronous, service] : ways) {
+    SCOPED_TRACE(service);
+    Start();
+    Fill(Model::kNFe, number);
+    authority_.Script({.kind = "prefixed", .service = service});
+    EXPECT_EQ(Call<Enviar>(number++, asynchronous, 0), 1) << Call<GetUltimoErro>();
+    EXPECT_EQ(Retorno()[0], "100");
+    const std::string key = Retorno()[4];
+    EXPECT_THAT(RecordOf(key), HasSubstr("<zz:nProt>" + Retorno()[2] + "</zz:nProt>"));
+    EXPECT_FALSE(Marked(key));
+  }
 }
 
 TEST_F(RecordKeeping, ARecoveredNoteIsTheRecordOnce) {

@@ -1,3 +1,9 @@
+#include <string>
+
+#include <errno.h>
+
+#include "dfe/services/legal_record.h"
+#include "e2e/failing_disk/failing_disk.h"
 #include "nfe/ZUZeDFeDANFeReport.h"
 #include "nfe/component_fixture.h"
 #include "platform/files.h"
@@ -89,6 +95,18 @@ TEST_F(Sending, OneNotesTroubleDoesNotCostTheOthersTheirProtocols) {
   authority_.Script({.kind = "verdict", .item = 2, .cStat = 778, .xMotivo = "NCM & inexistente"});
   EXPECT_TRUE(Send(/*synchronous=*/false));
   EXPECT_EQ(services_.Retorno.Msg, "Nota(s) não confirmadas:\r\n5->778-NCM & inexistente\r\n");
+}
+
+TEST_F(Sending, ABatchThatCannotBeMarkedWholeLeavesNoMarkOfWhatNeverWentOut) {
+  for (int number = 1; number <= 3; ++number) AddNote(number);
+  notes_.Assinar();
+  // The second note's mark cannot be put in place, however often it is tried.
+  const std::string folder = settings_.Arquivos.PathSalvar();
+  const test::FailingDisk disk("rename", "*-nfe-enviado.xml", 2, ENOSPC, 1000);
+  EXPECT_THAT([&] { Send(/*synchronous=*/false); }, Raises(notes_[1].NumID() + "-nfe-enviado.xml"));
+  EXPECT_THAT(authority_.Requests(), IsEmpty());
+  EXPECT_FALSE(dfe::IsMarkedSent(folder, folder_.Path(notes_[0].NumID() + "-nfe.xml")));
+  EXPECT_EQ(FileOf(notes_[0]), notes_[0].XMLOriginal());
 }
 
 TEST_F(Sending, ADeniedNoteIsKeptWithItsDenial) {

@@ -4,6 +4,7 @@
 
 #include "dfe/services/messages/answer.h"
 #include "dfe/xml/binder.h"
+#include "dfe/xml/element_text.h"
 #include "dfe/xml/text_reader.h"
 
 namespace zarvo::dfe {
@@ -22,8 +23,10 @@ void ReadStatus(const TLeitor& reader, Group& group) {
   group.xMsg = reader.rCampo(tcStr, "xMsg");
 }
 
-void ReadProtocol(TLeitor& reader, const std::string& family, TProtDFeCollectionItem& protocol) {
-  protocol.XMLprotDFe = reader.Grupo;
+void ReadProtocol(TLeitor& reader, const std::string& family, std::string_view uri, TProtDFeCollectionItem& protocol) {
+  // A prefixed protocol keeps its bytes, with the declaration of its prefix that the answer made above it.
+  const std::optional<ElementText> element = FindElement(reader.Grupo, "prot" + family);
+  protocol.XMLprotDFe = element ? ProtocolText(*element, uri) : reader.Grupo;
   if (reader.rExtrai(2, "infProt").empty()) return;
   protocol.Id = reader.rAtributo("Id=");
   ReadStatus(reader, protocol);
@@ -73,7 +76,7 @@ bool TRetConsReciDFe::LerXml() {
     nRec = reader.rCampo(tcStr, "nRec");
     cUF = reader.rCampo<int>(tcInt, "cUF");
     for (int item = 1; cStat == kBatchProcessed && !reader.rExtrai(1, "prot" + tagGrupoMsg, {}, item).empty(); ++item) {
-      ReadProtocol(reader, tagGrupoMsg, ProtDFe.emplace_back());
+      ReadProtocol(reader, tagGrupoMsg, NameSpace, ProtDFe.emplace_back());
     }
     return true;
   } catch (const EZUZeException&) {

@@ -49,6 +49,7 @@ struct TProtDFeCollectionItem : TProtDFe {
 struct TRetConsReciDFe {
   std::string tagGrupoMsg;  ///< "NFe", "CTe" or "MDFe".
   std::string XmlRetorno;
+  std::string NameSpace;  ///< The family's namespace URI, which a prefixed protocol is given.
 
   std::string versao;
   TZUZeTipoAmbiente tpAmb = taProducao;

@@ -73,7 +73,7 @@ bool TRetConsSitDFe::LerXml() {
       ReadInfraSA(x, procInfraSA);
       if (const auto element = FindElement(XmlRetorno, protocol_tag)) {
         const ElementText own = Innermost(*element, protocol_tag);
-        protDFe.XML_prot = Contains(own.name, ":") ? WithNamespace(own, family_->uri) : std::string(own.whole);
+        protDFe.XML_prot = ProtocolText(own, family_->uri);
       }
     }
     if (chDFe.empty()) chDFe = protDFe.chDFe;

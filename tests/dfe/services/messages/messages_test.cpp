@@ -82,6 +82,26 @@ TEST(Batch, ProtocolsAreReadOnceTheBatchIsProcessed) {
   EXPECT_FALSE(done.LerXml());
 }
 
+TEST(Batch, AnAnswerWrittenWithPrefixesIsReadAsOneWithout) {
+  TRetConsReciDFe answer{
+      .tagGrupoMsg = "CTe",
+      .XmlRetorno =
+          R"(<c:retConsReciCTe xmlns:c="http://www.portalfiscal.inf.br/cte" versao="4.00"><c:cStat>104</c:cStat>)"
+          R"(<c:protCTe versao="4.00"><c:infProt Id="ID1"><c:chCTe>a</c:chCTe><c:nProt>1</c:nProt>)"
+          "<c:cStat>100</c:cStat></c:infProt></c:protCTe></c:retConsReciCTe>",
+      .NameSpace = "http://www.portalfiscal.inf.br/cte"};
+  ASSERT_TRUE(answer.LerXml());
+  EXPECT_EQ(answer.cStat, 104);
+  ASSERT_EQ(answer.ProtDFe.size(), 1);
+  EXPECT_EQ(answer.ProtDFe[0].Id, "ID1");
+  EXPECT_EQ(answer.ProtDFe[0].chDFe, "a");
+  EXPECT_EQ(answer.ProtDFe[0].nProt, "1");
+  EXPECT_EQ(answer.ProtDFe[0].cStat, 100);
+  // The protocol stands alone: its prefix is declared on it.
+  EXPECT_THAT(answer.ProtDFe[0].XMLprotDFe,
+              testing::StartsWith(R"(<c:protCTe xmlns:c="http://www.portalfiscal.inf.br/cte" versao="4.00">)"));
+}
+
 TEST(Registry, AsksByOneEscapedNumber) {
   EXPECT_THAT(TConsCad({.UF = "S<", .IE = "1&", .CNPJ = "2"}).GerarXML(),
               HasSubstr("<UF>S&lt;</UF><IE>1&amp;</IE></infCons>"));
