@@ -39,7 +39,7 @@ class FailingDiskTest : public NFeHost {
 
 TEST_F(FailingDiskTest, WhatTheHostIsToldOfANoteIsWhatTheDiskHolds) {
   // The steps of an immediate send, in their order: the signed text, its mark, the request's log, the record with its
-  // protocol (a temporary file renamed into place), the mark's removal.
+  // protocol (a temporary file renamed into place), the mark's removal, the answer's log.
   const struct {
     const char* step;
     const char* call;
@@ -56,6 +56,7 @@ TEST_F(FailingDiskTest, WhatTheHostIsToldOfANoteIsWhatTheDiskHolds) {
       {"the record's write", "write", "*/NFe/Autorizados/*/~*.tmp", 2, Told::kUnsaved, ""},
       {"the record's rename", "rename", "*/NFe/Autorizados/*-nfe.xml", 2, Told::kUnsaved, ""},
       {"the mark's removal", "unlink", "*-nfe-enviado.xml", 1, Told::kSaved, ""},
+      {"the answer's log", "rename", "*/NFe/Docs/*-pro-lot.xml", 1, Told::kSaved, ""},
   };
   for (int number = 1; const auto& step : steps) {
     for (const int error : {ENOSPC, EIO}) {
