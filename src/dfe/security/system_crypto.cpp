@@ -18,7 +18,8 @@ void RaisePfxFault(PfxFault fault) {
 }
 
 void RaiseSerialNumberNotFound(std::string_view serial_number, std::string_view place) {
-  throw EZUZeDFeException(fmt::format("Certificado de número de série \"{}\" não encontrado {}", serial_number, place));
+  throw EZUZeDFeException(
+      fmt::format("Certificado Série: \"{}\", não encontrado! Foi procurado {}", serial_number, place));
 }
 
 void RaiseUnsupportedDigest(TSSLDgst digest) {

@@ -25,7 +25,7 @@ TEST_F(CertificateFolderTest, StandsInForTheStore) {
 
   ssl.SetNumeroSerie("0A");
   EXPECT_EQ(LoadFailure(),
-            "Certificado de número de série \"0A\" não encontrado entre os arquivos .pfx e .p12 da pasta " +
+            "Certificado Série: \"0A\", não encontrado! Foi procurado entre os arquivos .pfx e .p12 da pasta " +
                 folder.Path() + ": copie para ela o arquivo do certificado, ou dê a sua pasta em ZARVO_CERT_DIR");
   ssl.SetSenha("wrong");
   EXPECT_EQ(LoadFailure(),

@@ -135,9 +135,9 @@ TEST_F(CryptoApiTest, FailuresHaveTheirMessages) {
   ssl.SetDadosPFX("not a PFX");
   EXPECT_EQ(LoadFailure(), "Os dados do certificado (DadosPFX) não são de um arquivo PFX");
   ssl.SetNumeroSerie(taxpayer.serial.substr(2));
-  EXPECT_EQ(LoadFailure(), "Certificado de número de série \"" + taxpayer.serial.substr(2) +
-                               "\" não encontrado no repositório de certificados do Windows: importe nele o "
-                               "certificado, ou instale o driver do cartão ou token que o traz");
+  EXPECT_EQ(LoadFailure(), "Certificado Série: \"" + taxpayer.serial.substr(2) +
+                               "\", não encontrado! Foi procurado no repositório de certificados do Windows: "
+                               "importe nele o certificado, ou instale o driver do cartão ou token que o traz");
 }
 
 TEST_F(CryptoApiTest, AnImportedKeyLeavesTheDiskWithItsLastUser) {
