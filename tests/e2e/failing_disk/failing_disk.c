@@ -7,6 +7,9 @@
 //                       not given
 //   ZARVO_FAIL_ERRNO    the error, as a number; ENOSPC when it is not given
 // Nothing is changed while ZARVO_FAIL_CALL is unset. Changing any of them starts the count again.
+// It is a slow disk too, for files that two processes write at once:
+//   ZARVO_SLOW_PATH     a shell pattern of the new name of a renamed file
+//   ZARVO_SLOW_MS       how long each rename to such a name waits before it is done
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -18,6 +21,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/types.h>
+#include <time.h>
 #include <unistd.h>
 
 static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
@@ -110,9 +114,20 @@ int fsync(int descriptor) {
   return real(descriptor);
 }
 
+// Waits as a slow disk would before `to` takes its new content.
+static void Slow(const char* to) {
+  const char* pattern = getenv("ZARVO_SLOW_PATH");
+  const char* milliseconds = getenv("ZARVO_SLOW_MS");
+  if (pattern == NULL || milliseconds == NULL || fnmatch(pattern, to, 0) != 0) return;
+  const long wait = atol(milliseconds);
+  const struct timespec pause = {wait / 1000, (wait % 1000) * 1000000};
+  nanosleep(&pause, NULL);
+}
+
 int rename(const char* from, const char* to) {
   static int (*real)(const char*, const char*);
   if (real == NULL) Real("rename", &real);
+  Slow(to);
   const char* pattern = getenv("ZARVO_FAIL_PATH");
   const int target_matches = pattern != NULL && fnmatch(pattern, to, 0) == 0;
   if (Fails("rename", target_matches ? to : from)) return -1;

@@ -1,4 +1,4 @@
-// The side of a failing disk (failing_disk.c) that a test program holds: which call is to fail.
+// The side of a failing disk (failing_disk.c) that a test program holds: which call is to fail, and which is slow.
 #pragma once
 
 #include <cstdlib>
@@ -23,6 +23,22 @@ class FailingDisk {
     for (const char* name :
          {"ZARVO_FAIL_CALL", "ZARVO_FAIL_PATH", "ZARVO_FAIL_AT", "ZARVO_FAIL_ERRNO", "ZARVO_FAIL_TIMES"})
       unsetenv(name);
+  }
+};
+
+/// For as long as this lives, each rename of this process, and of the processes that it starts, to a name that
+/// matches `pattern` waits `milliseconds` first, as on a slow disk. The program must link failing_disk.c.
+class SlowDisk {
+ public:
+  SlowDisk(const char* pattern, int milliseconds) {
+    setenv("ZARVO_SLOW_PATH", pattern, 1);
+    setenv("ZARVO_SLOW_MS", std::to_string(milliseconds).c_str(), 1);
+  }
+  SlowDisk(const SlowDisk&) = delete;
+  SlowDisk& operator=(const SlowDisk&) = delete;
+  ~SlowDisk() {
+    unsetenv("ZARVO_SLOW_PATH");
+    unsetenv("ZARVO_SLOW_MS");
   }
 };
 

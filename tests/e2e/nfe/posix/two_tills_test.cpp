@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "e2e/failing_disk/failing_disk.h"
 #include "e2e/host/network_faults.h"
 #include "e2e/host/posix/side_by_side.h"
 #include "e2e/nfe/nfe_host.h"
@@ -52,6 +53,8 @@ TEST_F(TwoTills, WhicheverTextTheAuthorityAuthorisedIsKeptAndBecomesTheRecord) {
 TEST_F(TwoTills, LettersSentAtOnceFromBothAreFiledWithTheirNote) {
   const std::string key = Authorise(Model::kNFe, 20);
   const std::string record = RecordOf(key);
+  // Each till takes a while to put the file of the note's events in place, after it has read it.
+  const SlowDisk disk("*-NFeDFe.xml", 400);
   for (int sequence = 1; sequence < 9; sequence += 2) {
     std::vector<std::function<void()>> tills;
     for (const int letter : {sequence, sequence + 1}) {
