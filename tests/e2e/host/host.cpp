@@ -188,7 +188,8 @@ HostTest::HostTest(std::string_view library, Home home, std::string_view tax_id)
 
 void HostTest::TearDown() {
   for (const auto& [name, bytes] : TakeSnapshot()) {
-    if (!Contains(name, "Autorizados/")) continue;
+    // A write that a kill cut short leaves its temporary file, which no reader takes for a document.
+    if (!Contains(name, "Autorizados/") || IsTemporary(name)) continue;
     for (const RecordKind& kind : kRecordKinds) {
       const std::size_t at = bytes.find(fmt::format("<{}", kind.protocol));
       if (at == std::string::npos) continue;
