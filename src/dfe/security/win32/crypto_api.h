@@ -63,6 +63,18 @@ void ForEachInStore(const Store& store, auto visit) {
   FindInStore(store, [&](const CERT_CONTEXT& certificate) { return visit(certificate), false; });
 }
 
+/// Zeroes the bytes of a secret when it goes, however that is.
+class Wiped {
+ public:
+  explicit Wiped(std::string& secret) : secret_(secret) {}
+  Wiped(const Wiped&) = delete;
+  Wiped& operator=(const Wiped&) = delete;
+  ~Wiped() { SecureZeroMemory(secret_.data(), secret_.size()); }
+
+ private:
+  std::string& secret_;
+};
+
 inline const BYTE* Bytes(std::string_view text) { return reinterpret_cast<const BYTE*>(text.data()); }
 inline BYTE* WritableBytes(std::string& text) { return reinterpret_cast<BYTE*>(text.data()); }
 inline std::string_view View(const BYTE* bytes, DWORD size) { return {reinterpret_cast<const char*>(bytes), size}; }

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include <openssl/bn.h>
+#include <openssl/core_names.h>
+#include <openssl/pem.h>
 
 #include "dfe/security/openssl.h"
 #include "dfe/security/win32/crypto_api.h"
@@ -18,23 +20,66 @@ enum Field { kModulus, kPrime1, kPrime2, kExponent1, kExponent2, kCoefficient, k
 /// Where each field starts, and where the last one ends.
 using Layout = std::array<std::size_t, kFields + 1>;
 
+constexpr DWORD kKeyPair = 0x32415352;  // "RSA2"
+
+Layout LayoutOf(DWORD bits) {
+  Layout layout{sizeof(BLOBHEADER) + sizeof(RSAPUBKEY)};
+  for (int field = 0; field < kFields; ++field) {
+    const bool full = field == kModulus || field == kPrivateExponent;
+    layout[field + 1] = layout[field] + bits / (full ? 8 : 16);
+  }
+  return layout;
+}
+
 std::optional<Layout> LayoutOf(std::string_view blob, DWORD& public_exponent) {
-  constexpr DWORD kKeyPair = 0x32415352;  // "RSA2"
   RSAPUBKEY key{};
   if (blob.size() < sizeof(BLOBHEADER) + sizeof key) return std::nullopt;
   std::memcpy(&key, blob.data() + sizeof(BLOBHEADER), sizeof key);
   if (key.magic != kKeyPair || key.bitlen == 0 || key.bitlen % 16 != 0) return std::nullopt;
-  Layout layout{sizeof(BLOBHEADER) + sizeof key};
-  for (int field = 0; field < kFields; ++field) {
-    const bool full = field == kModulus || field == kPrivateExponent;
-    layout[field + 1] = layout[field] + key.bitlen / (full ? 8 : 16);
-  }
+  const Layout layout = LayoutOf(key.bitlen);
   if (layout.back() > blob.size()) return std::nullopt;
   public_exponent = key.pubexp;
   return layout;
 }
 
+using Number = openssl::Owned<BIGNUM, BN_clear_free>;
+
 }  // namespace
+
+std::optional<std::string> PrivateKeyBlobOf(std::string_view key_pem) {
+  const openssl::Key key(PEM_read_bio_PrivateKey(openssl::NewReader(key_pem).get(), nullptr, nullptr, nullptr));
+  if (!key || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA) return std::nullopt;
+  const int bits = EVP_PKEY_get_bits(key.get());
+  if (bits <= 0 || bits % 16 != 0) return std::nullopt;
+
+  static constexpr std::array<const char*, kFields> kNames{
+      OSSL_PKEY_PARAM_RSA_N,         OSSL_PKEY_PARAM_RSA_FACTOR1,   OSSL_PKEY_PARAM_RSA_FACTOR2,
+      OSSL_PKEY_PARAM_RSA_EXPONENT1, OSSL_PKEY_PARAM_RSA_EXPONENT2, OSSL_PKEY_PARAM_RSA_COEFFICIENT1,
+      OSSL_PKEY_PARAM_RSA_D};
+  const auto read = [&](const char* name) {
+    BIGNUM* number = nullptr;
+    EVP_PKEY_get_bn_param(key.get(), name, &number);
+    return Number(number);
+  };
+  const Number public_exponent = read(OSSL_PKEY_PARAM_RSA_E);
+  if (!public_exponent || BN_num_bits(public_exponent.get()) > 32) return std::nullopt;
+
+  const Layout layout = LayoutOf(static_cast<DWORD>(bits));
+  std::string blob(layout.back(), '\0');
+  const BLOBHEADER header{PRIVATEKEYBLOB, CUR_BLOB_VERSION, 0, CALG_RSA_KEYX};
+  const RSAPUBKEY numbers{kKeyPair, static_cast<DWORD>(bits), static_cast<DWORD>(BN_get_word(public_exponent.get()))};
+  std::memcpy(blob.data(), &header, sizeof header);
+  std::memcpy(blob.data() + sizeof header, &numbers, sizeof numbers);
+  for (int field = 0; field < kFields; ++field) {
+    const Number number = read(kNames[field]);
+    const int size = static_cast<int>(layout[field + 1] - layout[field]);
+    if (!number || BN_bn2lebinpad(number.get(), WritableBytes(blob) + layout[field], size) != size) {
+      SecureZeroMemory(blob.data(), blob.size());
+      return std::nullopt;
+    }
+  }
+  return blob;
+}
 
 std::optional<std::string> MendedPrivateKeyBlob(std::string_view blob) {
   DWORD public_exponent = 0;

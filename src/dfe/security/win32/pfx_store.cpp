@@ -1,52 +1,36 @@
 #include "dfe/security/win32/pfx_store.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
-#include <vector>
 
-#include <ncrypt.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
 
+#include "dfe/security/openssl.h"
+#include "dfe/security/pfx.h"
 #include "dfe/security/system_crypto.h"
-#include "dfe/security/win32/private_key.h"
+#include "dfe/security/win32/hashing.h"
+#include "dfe/security/win32/key_blob.h"
 #include "platform/win32/wide_text.h"
 
 namespace zarvo::dfe::cryptoapi {
 namespace {
 
-void FreeCngObject(NCRYPT_HANDLE object) { NCryptFreeObject(object); }
-
-void DeleteCngKey(const CRYPT_KEY_PROV_INFO& place) {
-  Handle<FreeCngObject> provider;
-  NCRYPT_KEY_HANDLE key = 0;
-  if (NCryptOpenStorageProvider(provider.Receive(), place.pwszProvName, 0) != 0) return;
-  if (NCryptOpenKey(provider.Get(), &key, place.pwszContainerName, 0, place.dwFlags & NCRYPT_MACHINE_KEY_FLAG) != 0) {
-    return;
-  }
-  if (NCryptDeleteKey(key, 0) != 0) NCryptFreeObject(key);
-}
-
-void DeleteKeyContainer(const CERT_CONTEXT& certificate) {
-  DWORD size = 0;
-  if (!CertGetCertificateContextProperty(&certificate, CERT_KEY_PROV_INFO_PROP_ID, nullptr, &size)) return;
-  // The names follow the record in the same buffer.
-  std::vector<CRYPT_KEY_PROV_INFO> buffer(size / sizeof(CRYPT_KEY_PROV_INFO) + 1);
-  if (!CertGetCertificateContextProperty(&certificate, CERT_KEY_PROV_INFO_PROP_ID, buffer.data(), &size)) return;
-
-  const CRYPT_KEY_PROV_INFO& place = buffer.front();
-  // Without a name, the user's default container would be the one to go.
-  if (!place.pwszContainerName || !*place.pwszContainerName) return;
-  if (place.dwProvType == 0) return DeleteCngKey(place);
+void DeleteContainer(const std::wstring& name) {
   HCRYPTPROV none = 0;
-  CryptAcquireContextW(&none, place.pwszContainerName, place.pwszProvName, place.dwProvType,
-                       CRYPT_DELETEKEYSET | (place.dwFlags & CRYPT_MACHINE_KEYSET));
+  CryptAcquireContextW(&none, name.c_str(), nullptr, PROV_RSA_AES, CRYPT_DELETEKEYSET);
 }
 
+/// The store of a file's certificates and the container of its key, which go with the last copy of the result.
 struct ImportedPfx {
   ~ImportedPfx() {
-    if (store) ForEachInStore(store, DeleteKeyContainer);
+    if (!container.empty()) DeleteContainer(container);
   }
 
   Store store;
   Context certificate;
+  std::wstring container;
 };
 
 void AddToStore(const Store& store, PCCERT_CONTEXT certificate) {
@@ -72,24 +56,82 @@ void AddChainToStore(const Store& store, const CERT_CONTEXT& certificate) {
   }
 }
 
+/// Every certificate of the chain, in its order; the first is the key's, and is the one given back.
+Context AddChain(const Store& store, std::string_view chain_pem) {
+  Context first;
+  const openssl::Bio reader = openssl::NewReader(chain_pem);
+  while (const openssl::X509Certificate certificate{PEM_read_bio_X509(reader.get(), nullptr, nullptr, nullptr)}) {
+    std::string der(std::max(i2d_X509(certificate.get(), nullptr), 0), '\0');
+    BYTE* end = WritableBytes(der);
+    PCCERT_CONTEXT added = nullptr;
+    if (der.empty() || i2d_X509(certificate.get(), &end) <= 0 ||
+        !CertAddEncodedCertificateToStore(store.get(), X509_ASN_ENCODING, Bytes(der), der.size(), CERT_STORE_ADD_ALWAYS,
+                                          first ? nullptr : &added)) {
+      RaiseWithCode("PFXDataToCertContextWinApi: Falha Importanto Certificado na Store. Erro: ");
+    }
+    if (!first) first = Adopt(added);
+  }
+  ERR_clear_error();  // Reading past the last one leaves an error behind.
+  if (!first) RaisePfxFault(PfxFault::kNoKey);
+  return first;
+}
+
+/// A name that no other container has.
+std::wstring NewContainerName() {
+  std::array<BYTE, 16> random{};
+  if (!CryptGenRandom(NewWorkingProvider().Get(), random.size(), random.data())) {
+    RaiseWithCode("PFXDataToCertContextWinApi: Falha em \"CryptGenRandom\" Erro: ");
+  }
+  std::wstring name = L"Zarvo-";
+  for (const BYTE byte : random) {
+    for (const int digit : {byte >> 4, byte & 0xF}) name += L"0123456789abcdef"[digit];
+  }
+  return name;
+}
+
+/// A key container of the certificate's own, as Windows' import of a PFX makes one; Wine's import would put every
+/// key into the user's default container, in the place of the key of a certificate that the user installed. The key
+/// may be exported, as there. Gives the container's name.
+std::wstring KeepKey(const CERT_CONTEXT& certificate, std::string_view blob) {
+  const std::wstring container = NewContainerName();
+  Provider provider;
+  if (!CryptAcquireContextW(provider.Receive(), container.c_str(), nullptr, PROV_RSA_AES, CRYPT_NEWKEYSET)) {
+    RaiseWithCode("PFXDataToCertContextWinApi: Falha Criando o repositório da chave. Erro: ");
+  }
+  const auto give_up = [&] {
+    const DWORD code = GetLastError();
+    DeleteContainer(container);
+    RaiseWithCode("PFXDataToCertContextWinApi: Falha guardando a chave do certificado. Erro: ", code);
+  };
+  Key key;
+  if (!CryptImportKey(provider.Get(), Bytes(blob), blob.size(), 0, CRYPT_EXPORTABLE, key.Receive())) give_up();
+  // A name in ASCII, with its terminating zero.
+  const std::optional<std::string> name =
+      ReadSized([&](BYTE* buffer, DWORD* size) { return CryptGetProvParam(provider.Get(), PP_NAME, buffer, size, 0); });
+  if (!name) give_up();
+  std::wstring provider_name(name->begin(), std::find(name->begin(), name->end(), '\0'));
+  CRYPT_KEY_PROV_INFO place{.pwszContainerName = const_cast<wchar_t*>(container.c_str()),
+                            .pwszProvName = provider_name.data(),
+                            .dwProvType = PROV_RSA_AES,
+                            .dwKeySpec = AT_KEYEXCHANGE};
+  if (!CertSetCertificateContextProperty(&certificate, CERT_KEY_PROV_INFO_PROP_ID, 0, &place)) give_up();
+  return container;
+}
+
 }  // namespace
 
 Context PFXDataToCertContextWinApi(std::string_view pfx, const std::string& password) {
-  CRYPT_DATA_BLOB blob{pfx.size(), const_cast<BYTE*>(Bytes(pfx))};
-  const std::wstring wide_password = platform::ToWide(password);
-  if (!PFXIsPFXBlob(&blob)) RaisePfxFault(PfxFault::kNotPfx);
-
+  OpenedPfx opened = OpenPfx(pfx, password);
+  if (opened.fault) RaisePfxFault(*opened.fault);
+  const Wiped pem(opened.pem.key_pem);
   const auto imported = std::make_shared<ImportedPfx>();
-  imported->store.reset(PFXImportCertStore(&blob, wide_password.c_str(), CRYPT_EXPORTABLE));
-  if (!imported->store) {
-    const DWORD code = GetLastError();
-    // Asked only now, because Wine calls every password wrong.
-    if (!PFXVerifyPassword(&blob, wide_password.c_str(), 0)) RaisePfxFault(PfxFault::kWrongPassword);
-    RaiseWithCode("PFXDataToCertContextWinApi: Falha em \"PFXImportCertStore\" Erro: ", code);
-  }
-  imported->certificate = FindInStore(imported->store, PrivateKey::Exists);
-  if (!imported->certificate) RaisePfxFault(PfxFault::kNoKey);
-  PrivateKey::RestoreLostNumbers(*imported->certificate);
+  imported->store.reset(CertOpenStore(CERT_STORE_PROV_MEMORY, 0, 0, 0, nullptr));
+  if (!imported->store) RaiseWithCode("PFXDataToCertContextWinApi: Falha Criando Store. Erro: ");
+  imported->certificate = AddChain(imported->store, opened.pem.chain_pem);
+  std::optional<std::string> blob = PrivateKeyBlobOf(opened.pem.key_pem);
+  if (!blob) throw EZUZeDFeException("A chave privada do certificado não é uma chave RSA que o Windows aceite");
+  const Wiped numbers(*blob);
+  imported->container = KeepKey(*imported->certificate, *blob);
   return {imported, imported->certificate.get()};
 }
 

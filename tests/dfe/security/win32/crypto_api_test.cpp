@@ -24,12 +24,14 @@ using testing::StartsWith;
 
 class CryptoApiTest : public FacadeTest {
  protected:
-  /// Wine imports every PFX into one and the same key container, so each import replaces the key of the store's
-  /// certificate, and takes it along when it goes. While the result lives, that key is in its place.
-  std::unique_ptr<Certificate> ImportTaxpayer(TSSLCryptLib library = cryWinCrypt) {
+  std::unique_ptr<Certificate> LoadTaxpayer(TSSLCryptLib library) {
     backend_ = NewCryptoBackend(library);
     return backend_->CarregarCertificadoDeDadosPFX(platform::ReadFile(taxpayer.pfx_file), taxpayer.password);
   }
+
+  /// Wine's import puts every key into the user's one default container, so the certificate installed last takes the
+  /// key of those installed before it. This gives the store's taxpayer its key back.
+  void ReinstallTaxpayersKey() const { CertFreeCertificateContext(test::ImportPfx(taxpayer)); }
 
  private:
   std::unique_ptr<TDFeSSLCryptClass> backend_;
@@ -56,7 +58,7 @@ int CountKeyContainers() {
 }
 
 TEST_F(CryptoApiTest, AStoreCertificateSignsTheSameBytesAsOpenSsl) {
-  const auto key = ImportTaxpayer();
+  ReinstallTaxpayersKey();
   TDFeSSL system;
   system.SetSSLCryptLib(cryWinCrypt);
   system.SetSSLXmlSignLib(xsMsXml);
@@ -100,7 +102,7 @@ TEST_F(CryptoApiTest, WinHttpPresentsTheCertificateOfEitherBackEnd) {
   EXPECT_EQ(authority.Requests().back().client, "OUTRA EMPRESA SA:99999999000191");
 
   ssl.SetSSLCryptLib(cryWinCrypt);
-  const auto key = ImportTaxpayer();
+  ReinstallTaxpayersKey();
   ssl.SetNumeroSerie(taxpayer.serial);
   ssl.TimeOutPorThread = true;
   EXPECT_EQ(ssl.Enviar("<a/>", authority.EchoUrl(), ""), "<a/>");
@@ -118,8 +120,6 @@ TEST_F(CryptoApiTest, WinHttpPresentsAKeyWhosePrivateExponentIsShort) {
     EXPECT_EQ(ssl.Enviar("<a/>", authority.EchoUrl(), ""), "<a/>") << static_cast<int>(library);
   }
 
-  // Released before the store's copy comes in, for under Wine both keys share one container.
-  ssl.DescarregarCertificado();
   const test::StoredCertificate stored(L"MY", test::ImportPfx(holder));
   ssl.SetNumeroSerie(holder.serial);
   EXPECT_EQ(ssl.Enviar("<a/>", authority.EchoUrl(), ""), "<a/>");
@@ -141,14 +141,57 @@ TEST_F(CryptoApiTest, FailuresHaveTheirMessages) {
 }
 
 TEST_F(CryptoApiTest, AnImportedKeyLeavesTheDiskWithItsLastUser) {
-  ImportTaxpayer().reset();
   const int before = CountKeyContainers();
   for (const TSSLCryptLib library : {cryWinCrypt, cryOpenSSL}) {
-    ClientCertificate in_use = ImportTaxpayer(library)->Present(CertificateForm::kNative);
+    ClientCertificate in_use = LoadTaxpayer(library)->Present(CertificateForm::kNative);
     EXPECT_EQ(CountKeyContainers(), before + 1);
     in_use = {};
     EXPECT_EQ(CountKeyContainers(), before);
   }
+}
+
+// A file's key has a container of its own: loading files does not touch the key of the certificate that the user
+// installed, and each of several certificates loaded at once signs and shakes hands with its own key.
+TEST_F(CryptoApiTest, EachLoadedFileHasAKeyOfItsOwn) {
+  const test::Authority::Certificate installed = authority.Taxpayer("valid", "44555666000172");
+  const test::StoredCertificate stored(L"MY", test::ImportPfx(installed));
+  const int containers = CountKeyContainers();
+  const auto signer = [&](auto choose) {
+    auto facade = std::make_unique<TDFeSSL>();
+    facade->SetSSLCryptLib(cryWinCrypt);
+    facade->SetSSLXmlSignLib(xsMsXml);
+    facade->SSLHttpLib = httpWinHttp;
+    choose(*facade);
+    return facade;
+  };
+  const auto from_file = [&](const test::Authority::Certificate& holder) {
+    return signer([&](TDFeSSL& facade) {
+      facade.SetArquivoPFX(holder.pfx_file);
+      facade.SetSenha(holder.password);
+    });
+  };
+  const auto check = [&](TDFeSSL& facade, const test::Authority::Certificate& holder) {
+    std::string message;
+    EXPECT_TRUE(facade.VerificarAssinatura(facade.Assinar(kNote, "NFe", "infNFe"), message, "infNFe")) << message;
+    EXPECT_EQ(facade.Enviar("<a/>", authority.EchoUrl(), ""), "<a/>");
+    EXPECT_EQ(authority.Requests().back().client, holder.name + ":" + holder.tax_id);
+  };
+
+  const auto from_store = signer([&](TDFeSSL& facade) { facade.SetNumeroSerie(installed.serial); });
+  const test::Authority::Certificate other = authority.Taxpayer("other-company");
+  auto first = from_file(taxpayer);
+  auto second = from_file(other);
+  for (const auto& [facade, holder] :
+       {std::pair{first.get(), &taxpayer}, std::pair{second.get(), &other}, std::pair{from_store.get(), &installed}}) {
+    SCOPED_TRACE(holder->tax_id);
+    check(*facade, *holder);
+  }
+  EXPECT_EQ(CountKeyContainers(), containers + 2);
+  first.reset();
+  second.reset();
+  EXPECT_EQ(CountKeyContainers(), containers);
+  check(*from_store, installed);
+  check(*signer([&](TDFeSSL& facade) { facade.SetNumeroSerie(installed.serial); }), installed);
 }
 
 TEST_F(CryptoApiTest, SchemasAreFoundBehindADriveLetterAndAccents) {
