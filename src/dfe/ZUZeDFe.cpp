@@ -105,7 +105,7 @@ bool TZUZeDFe::Write(std::string_view NomeArquivo, std::string_view ConteudoXML,
     }
     // What went out may be what the authority authorised, and a mark that the disk damaged may speak of it: only its
     // record takes its place.
-    if (AwaitsAnswer(Configuracoes.Arquivos.PathSalvar(), path, existing) && existing != content) {
+    if (IsMarkedSent(Configuracoes.Arquivos.PathSalvar(), path) && existing != content) {
       FazerLog("Arquivo enviado e sem resposta mantido: " + path);
       return false;
     }

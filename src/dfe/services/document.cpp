@@ -457,8 +457,7 @@ bool Document::TakeAuthorisedFile(const TProtDFe& protocol, bool ignore_case, bo
     }
     const bool record = IsSoundRecordText(text);
     // What went out, and is what the protocol names, is what the authority holds, whatever digests are compared.
-    const bool sent =
-        !record && AwaitsAnswer(folder, filed_as, text) && SameText(SignedDigestOf(text), protocol.digVal);
+    const bool sent = !record && IsMarkedSent(folder, filed_as) && SameText(SignedDigestOf(text), protocol.digVal);
     if (records_only && !record && !sent) continue;
     if (!taken || record) taken.emplace(filed_as, std::move(text));
     if (record) break;
@@ -550,7 +549,7 @@ bool Document::Save(const std::string& path) {
       std::string error;
       const bool kept =
           platform::FileExists(path) &&
-          (((AwaitsAnswer(folder, path, existing) || IsLegalRecord(existing)) && !record) ||
+          (((IsMarkedSent(folder, path) || IsLegalRecord(existing)) && !record) ||
            (IsSoundRecordText(existing) && DocumentElement(existing, error) != DocumentElement(xml_, error)));
       if (kept) {
         owner_.FazerLog(fmt::format("ERRO: {} foi mantido.", path));

@@ -203,8 +203,4 @@ void RemoveSentMark(std::string_view folder, std::string_view name) {
   platform::RemoveFile(SentMarkOf(folder, name));
 }
 
-bool AwaitsAnswer(std::string_view folder, std::string_view path, std::string_view /*xml*/) {
-  return IsMarkedSent(folder, path);
-}
-
 }  // namespace zarvo::dfe

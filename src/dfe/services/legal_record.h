@@ -49,7 +49,9 @@ std::string SentCopyOf(std::string_view folder, std::string_view name, std::size
 /// mark that the disk has damaged, so that it lists no text readably, is read as the worst that it could mean: the
 /// text at `path` went out.
 std::vector<SentText> SentTexts(std::string_view folder, std::string_view path);
-/// Whether a mark of the document file named `name` lies in `folder`, readable or not.
+/// Whether a mark of the document file named `name` lies in `folder`, readable or not: whether the file's text may have
+/// gone out and await its answer. A text that the mark does not list is read so too, since only a mark that the disk
+/// has damaged could leave it so; and the text at the path that the mark names first is the first one that went out.
 bool IsMarkedSent(std::string_view folder, std::string_view name);
 /// The first free name beside the mark in `folder` for a later text of the document file named `name`.
 std::string NewSentCopyOf(std::string_view folder, std::string_view name);
@@ -60,9 +62,5 @@ std::string SentFile(std::string_view folder, std::string_view name);
 void RemoveSentMark(std::string_view folder, std::string_view name);
 /// The digest that the first signature of `xml` names.
 std::string SignedDigestOf(std::string_view xml);
-/// Whether `xml`, the text of the document file at `path`, may have gone out and await its answer: a mark of the file
-/// is in `folder`. A text that the mark does not list is read so too, since only a mark that the disk has damaged
-/// could leave it so; and the text at the path that the mark names first is the first one that went out.
-bool AwaitsAnswer(std::string_view folder, std::string_view path, std::string_view xml);
 
 }  // namespace zarvo::dfe

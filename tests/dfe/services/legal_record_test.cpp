@@ -90,7 +90,7 @@ TEST(LegalRecord, ASentMarkListsEveryTextThatWentOutAndTakesOnlyItsOwnCopies) {
                                    "</arquivo><DigestValue>A=</DigestValue></enviado>");
   ASSERT_EQ(SentTexts(folder, name).size(), 1U);
   EXPECT_EQ(SentFile(folder, name), first);
-  EXPECT_TRUE(AwaitsAnswer(folder, name, "<DigestValue>A=</DigestValue>"));
+  EXPECT_TRUE(IsMarkedSent(folder, name));
 
   // A later text lies only beside the mark, as the counter names it: one listed anywhere else names nothing.
   for (const std::string& copy : {second, outside}) platform::AppendToFile(copy, "<CTe/>");
@@ -102,7 +102,7 @@ TEST(LegalRecord, ASentMarkListsEveryTextThatWentOutAndTakesOnlyItsOwnCopies) {
   EXPECT_EQ(texts[1].path, second);
   EXPECT_EQ(texts[2].path, "");
   EXPECT_EQ(texts[3].path, "");
-  EXPECT_TRUE(AwaitsAnswer(folder, name, "<DigestValue>B=</DigestValue>"));
+  EXPECT_TRUE(IsMarkedSent(folder, name));
 
   RemoveSentMark(folder, name);
   EXPECT_FALSE(platform::FileExists(mark));
@@ -125,7 +125,6 @@ TEST(LegalRecord, ADamagedMarkSaysThatTheFileWentOutAndKeepsItsCopies) {
     SCOPED_TRACE(damaged);
     platform::WriteFile(mark, damaged);
     EXPECT_TRUE(IsMarkedSent(folder, name));
-    EXPECT_TRUE(AwaitsAnswer(folder, path, "<NFe>corrected</NFe>"));
     const std::vector<SentText> texts = SentTexts(folder, path);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front().path, path);
