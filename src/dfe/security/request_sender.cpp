@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-#include "base/code_table.h"
 #include "dfe/exception.h"
 #include "dfe/transport/windows_errors.h"
 
@@ -22,15 +21,6 @@ bool Arrives(const std::future<HttpResponse>& response, std::chrono::millisecond
 constexpr std::string_view kNothingSent =
     "Nada foi enviado: não foi possível conectar ao servidor. Verifique a conexão com a internet, o proxy e o "
     "firewall, e tente de novo.\r\n";
-
-/// Whether the server, or the proxy, could not be reached at all, so that none of the request left: by the numbers of
-/// WinHTTP and WinINet, which the other back-ends give too, or those of the OpenSSL back-end's socket.
-bool NothingSent(const HttpResponse& response) {
-  constexpr int kSocketRefused = 10061;
-  constexpr int kSocketHostNotFound = 11001;
-  return response.status == 0 &&
-         OneOf(response.internal_error, kCannotConnect, kNameNotResolved, kSocketRefused, kSocketHostNotFound);
-}
 
 }  // namespace
 
@@ -88,7 +78,7 @@ void RequestSender::KeepCodes(const HttpResponse& response) {
 std::string RequestSender::Conclude(HttpResponse response, const std::string& url, bool check_status) {
   KeepCodes(response);
   if (response.Failed() || (check_status && !IsHttpSuccess(response.status))) {
-    const std::string_view advice = NothingSent(response) ? kNothingSent : "";
+    const std::string_view advice = NothingLeft(response.status, response.internal_error) ? kNothingSent : "";
     throw EZUZeDFeException(fmt::format("{}Erro Interno: {}\r\nErro HTTP: {}\r\nURL: {}\r\n{}\r\n{}", advice,
                                         response.internal_error, response.status, url, response.error_description,
                                         response.body));

@@ -8,6 +8,7 @@
 #include "base/run_then.h"
 #include "base/text.h"
 #include "dfe/transport/integrador/ZUZeIntegrador.h"
+#include "dfe/transport/windows_errors.h"
 #include "dfe/xml/declaration.h"
 #include "dfe/xml/signature_template.h"
 #include "platform/clock.h"
@@ -152,6 +153,8 @@ void TDFeWebService::EnviarDados() {
   if (is_xml && !EnvelopeSoap.empty() && !XmlEstaAssinado(EnvelopeSoap)) EnvelopeSoap = ConverteXMLtoUTF8(EnvelopeSoap);
 
   const Transmission request{EnvelopeSoap, URL, SoapAction, MimeType};
+  // Until every try has failed before any of it left, the authority may have the request.
+  bool left = false;
   transmitted_ = true;
   for (Recovery recovery = Recovery::kRetry; recovery == Recovery::kRetry;) {
     TransmissionResult result;
@@ -164,10 +167,16 @@ void TDFeWebService::EnviarDados() {
     RetornoWS = result.Resposta;
     http_status_ = result.HTTPResultCode;
     if (!failure) return;
+    left = left || !NothingLeft(result.HTTPResultCode, result.InternalErrorCode);
 
     recovery = owner_.OnTransmitError ? owner_.OnTransmitError(request, result) : Recovery::kFail;
     if (result.InternalErrorCode == kSocketTimeOut) throw EZUZeDFeExceptionTimeOut("Connection Time Out");
-    if (recovery == Recovery::kFail) std::rethrow_exception(failure);
+    if (recovery != Recovery::kFail) continue;
+    if (!left) {
+      transmitted_ = false;
+      NothingWentOut();
+    }
+    std::rethrow_exception(failure);
   }
 }
 

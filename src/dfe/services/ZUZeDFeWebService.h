@@ -68,6 +68,8 @@ class TDFeWebService {
   virtual void DefinirEnvelopeSoap();
   virtual void SalvarEnvio();
   virtual void EnviarDados();
+  /// After a failure by which none of the request left, so that the call stands as if it had never been made.
+  virtual void NothingWentOut() {}
   virtual bool TratarResposta();
   virtual void SalvarResposta();
   /// Runs whatever happens after `InicializarServico`.

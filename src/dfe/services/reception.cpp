@@ -1,5 +1,6 @@
 #include "dfe/services/reception.h"
 
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -36,6 +37,7 @@ void Reception::Clear() {
   dhRecbto = {};
   TMed = 0;
   MsgUnZip.clear();
+  marked_.clear();
   has_receipt_ = false;
   denied_ = false;
 }
@@ -66,15 +68,19 @@ void Reception::DefinirDadosMsg() {
   }
   // From here on the authority may have them, whatever becomes of the answer. A batch that cannot be marked whole does
   // not go out, and the marks that it made before would speak of texts that never did.
-  std::vector<Document*> marked;
+  marked_.clear();
   try {
     for (Document& document : Owner().AllDocuments()) {
-      if (document.MarkSent()) marked.push_back(&document);
+      if (document.MarkSent()) marked_.push_back(&document);
     }
   } catch (...) {
-    for (Document* document : marked) document->ForgetSent();
+    NothingWentOut();
     throw;
   }
+}
+
+void Reception::NothingWentOut() {
+  for (Document* document : std::exchange(marked_, {})) document->ForgetSent();
 }
 
 std::string Reception::Pack() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dfe/services/service.h"
 
@@ -36,6 +37,7 @@ class Reception : public Service {
  protected:
   void Describe(Call& call) override;
   void DefinirDadosMsg() override;
+  void NothingWentOut() override;
   bool TratarResposta() override;
   std::string GerarPrefixoArquivo() override;
   std::string GerarMsgLog() override;
@@ -47,6 +49,8 @@ class Reception : public Service {
   void TakeDenial(const Document& document);
 
   Shipment shipment_;
+  /// The documents that this call marked as gone out.
+  std::vector<Document*> marked_;
   bool has_receipt_ = false;
   bool denied_ = false;
 };

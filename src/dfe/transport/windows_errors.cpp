@@ -44,6 +44,13 @@ constexpr auto kStepFailures =
 
 }  // namespace
 
+bool NothingLeft(int http_status, int internal_error) {
+  constexpr int kSocketRefused = 10061;
+  constexpr int kSocketHostNotFound = 11001;
+  return http_status == 0 &&
+         OneOf(internal_error, kCannotConnect, kNameNotResolved, kSocketRefused, kSocketHostNotFound);
+}
+
 std::string GetWinInetError(int code) {
   if (code == 0) return {};
   std::string text = Trim(ChangeLineBreak(native::HttpErrorText(code), " "));

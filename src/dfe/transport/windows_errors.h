@@ -43,6 +43,11 @@ enum class HttpStep {
   kRead,
 };
 
+/// Whether a request that failed with these numbers never left: the server, or the proxy, could not be reached at all.
+/// By the numbers of WinHTTP and WinINet, which the other back-ends give too, or those of the OpenSSL back-end's
+/// socket.
+bool NothingLeft(int http_status, int internal_error);
+
 /// "Erro: 12029 - Conexão com o Servidor falhou", in the system's own words where it has any.
 std::string GetWinInetError(int code);
 

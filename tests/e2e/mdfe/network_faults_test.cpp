@@ -3,8 +3,10 @@
 // authority authorised or closed all the same is recovered by the query.
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "e2e/host/network_faults.h"
 #include "e2e/mdfe/mdfe_host.h"
+#include "platform/files.h"
 
 namespace zarvo::test {
 namespace {
@@ -191,6 +193,31 @@ TEST_F(MDFeNetworkFaults, ACorrectedManifestSentAfterAnUnreceivedOneIsNotLost) {
   EXPECT_EQ(ElementOf(record, "MDFe"), authorised);
   EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
   EXPECT_THAT(Files(""), Not(testing::Contains(HasSubstr("-mdfe-enviado"))));
+}
+
+// Where the authority cannot be reached at all, nothing went out: the host is told so and nothing else, no mark says
+// otherwise, and the manifest goes out whole once the authority can be reached.
+TEST_F(MDFeNetworkFaults, AManifestThatCouldNotLeaveIsNotTakenForSent) {
+  const std::string table = platform::JoinPath(platform::ProgramFolder(), "ZUZeMDFeServicos.ini");
+  const std::string reachable = platform::ReadFile(table);
+  platform::WriteFile(table, ReplaceAll(reachable, authority_.ServerUrl(), "https://127.0.0.1:1"));
+  Restart();
+  Start();
+  Fill(7);
+  const std::string failure = Call<MDFe_Enviar>();
+  EXPECT_THAT(failure, HasSubstr("Nada foi enviado"));
+  EXPECT_THAT(failure, Not(HasSubstr("pode ter autorizado")));
+  EXPECT_THAT(SentMarks(""), IsEmpty());
+
+  platform::WriteFile(table, reachable);
+  Restart();
+  Start();
+  Fill(7);
+  ASSERT_EQ(Call<MDFe_tot>(1, 0, 0, 0, 0, "uKG", ZarvoCurrency{140'000'000}, ZarvoCurrency{12'505'000}), "OK");
+  EXPECT_EQ(Call<MDFe_Enviar>(), "OK");
+  EXPECT_THAT(Call<MDFe_DadosRetorno>(), StartsWith("100|"));
+  EXPECT_THAT(Record(), HasSubstr("<protMDFe"));
+  EXPECT_THAT(SentMarks(""), IsEmpty());
 }
 
 }  // namespace
