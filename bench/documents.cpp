@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -132,19 +133,28 @@ const std::string kHostWork = "NF-e, 1 item, by a C host's Gerar and Assinar, sa
 const std::string kCTeHostWork = "CT-e, by a C host's CTe_Enviar up to the send, saved";
 const std::string kMDFeHostWork = "MDF-e, by a C host's Gerar and Enviar up to the send, saved";
 
-/// A carrier's issue, and the floor of the document that it saves and of the request that it logs.
+/// A carrier's issue, and the floor of the document that it saves, of the record that it goes out, and of the request
+/// that it logs.
 void MeasureTransportHost(const std::string& work, const TransportHost& host, Floor floor,
                           std::string_view signed_element) {
+  // As long as the one that our library keeps beside the request.
+  const std::string sent_record = fmt::format(
+      R"(<?xml version="1.0" encoding="UTF-8"?><enviado><arquivo>{}</arquivo><DigestValue>{}</DigestValue></enviado>)",
+      host.SavedFile(), std::string(28, 'A'));
   MeasurePair(
       work, [&host] { host.Issue(); },
       [saved = host.SavedBytes(), file = host.SavedFile() + ".floor", request = host.LoggedBytes(),
-       log = host.LoggedFile() + ".floor", port = host.RefusingPort(), signed_element,
-       floor = std::make_shared<Floor>(std::move(floor))] {
+       log = host.LoggedFile() + ".floor", mark = host.LoggedFile() + ".sent.floor", sent_record,
+       port = host.RefusingPort(), signed_element, floor = std::make_shared<Floor>(std::move(floor))] {
         floor->Run(saved, signed_element);
         ForceToDisk(file, saved);
+        // Before any of it leaves: the authority may have it from then on.
+        ForceToDisk(mark, sent_record);
         WriteCached(log, request);
         benchmark::DoNotOptimize(Packed(saved));
         AttemptConnection(port);
+        // None of it left.
+        std::remove(mark.c_str());
       });
 }
 
