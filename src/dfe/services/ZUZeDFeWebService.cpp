@@ -173,8 +173,9 @@ void TDFeWebService::EnviarDados() {
     if (result.InternalErrorCode == kSocketTimeOut) throw EZUZeDFeExceptionTimeOut("Connection Time Out");
     if (recovery != Recovery::kFail) continue;
     if (!left) {
-      transmitted_ = false;
+      // Only once its marks are gone does the call stand as never made; a mark that stays still says otherwise.
       NothingWentOut();
+      transmitted_ = false;
     }
     std::rethrow_exception(failure);
   }

@@ -60,15 +60,6 @@ PrivateKey::~PrivateKey() {
   }
 }
 
-bool PrivateKey::Exists(const CERT_CONTEXT& certificate) {
-  try {
-    const PrivateKey key(certificate);
-    return true;
-  } catch (const EZUZeDFeException&) {
-    return false;
-  }
-}
-
 void PrivateKey::RestoreLostNumbers(const CERT_CONTEXT& certificate) {
   try {
     const PrivateKey owner(certificate);

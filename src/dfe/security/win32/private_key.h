@@ -18,7 +18,6 @@ class PrivateKey {
   PrivateKey& operator=(const PrivateKey&) = delete;
   ~PrivateKey();
 
-  static bool Exists(const CERT_CONTEXT& certificate);
   /// Wine's PFX import stops at the first number that is shorter than its field, a CRT number or the private
   /// exponent, and leaves it and every number after it as whatever the importing process's memory held: zeros in a
   /// fresh process, anything in one that has worked. The key then signs wrongly, or Wine's TLS layer, which works the
