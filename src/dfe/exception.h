@@ -1,6 +1,10 @@
 // The failures of the document layer.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "base/exception.h"
 
 namespace zarvo::dfe {
@@ -20,6 +24,20 @@ class EZUZeDFeExceptionNoPrivateKey : public EZUZeDFeException {
 class EZUZeDFeExceptionTimeOut : public EZUZeDFeException {
  public:
   using EZUZeDFeException::EZUZeDFeException;
+};
+
+/// A call of which nothing reached any server, and which stands as never made: it may be made again. Its message says
+/// so, and why, before the failure itself.
+class EZUZeDFeExceptionNothingSent : public EZUZeDFeException {
+ public:
+  EZUZeDFeExceptionNothingSent(std::string_view why, std::string failure)
+      : EZUZeDFeException(std::string(why) + "\r\n" + failure), failure_(std::move(failure)) {}
+
+  /// The message of the failure alone.
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  std::string failure_;
 };
 
 }  // namespace zarvo::dfe

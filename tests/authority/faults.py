@@ -20,6 +20,7 @@ KINDS = {
     "html": "*",
     "http-error": "*",
     "redirect": "*",
+    "redirect-after-processing": "*",
     "canned": "*",
     "encoded-bomb": "*",
     "message": "*",

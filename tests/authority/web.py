@@ -24,6 +24,8 @@ class WebHandler(Handler):
         if fault.kind == "drop-before-processing" or fault.kind == "hang" and self._client_left_within(fault.seconds):
             return self._drop()
         response = self._scripted_response(fault) or self._response(request, fault)
+        if fault.kind == "redirect-after-processing":
+            response = self._redirect(fault)
         if fault.kind == "drop-before-answer":
             return self._drop()
         if fault.kind == "drip":
@@ -53,12 +55,15 @@ class WebHandler(Handler):
             case "http-error":
                 return Response(fault.status or 500, fault.body or b"Internal Server Error")
             case "redirect":
-                return Response(fault.status or 307, b"Moved", headers={"Location": fault.location or self.path})
+                return self._redirect(fault)
             case "canned":
                 return Response(fault.status or 200, fault.body, soap.CONTENT_TYPE)
             case "encoded-bomb":
                 return Response(200, gzip_bomb(), soap.CONTENT_TYPE, {"Content-Encoding": "gzip"})
         return None
+
+    def _redirect(self, fault):
+        return Response(fault.status or 307, b"Moved", headers={"Location": fault.location or self.path})
 
     def _client_certificate(self, binary):
         return self.connection.getpeercert(binary) if isinstance(self.connection, ssl.SSLSocket) else None

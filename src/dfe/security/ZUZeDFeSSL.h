@@ -19,6 +19,7 @@ class TZUZeXmlNode;
 class RequestSender;
 class SchemaValidator;
 struct HttpRequest;
+enum class Delivery;
 
 /// Lets the host sign by its own means: a text that it changes counts as signed.
 using TDFeSSLAntesDeAssinar = std::function<void(std::string& ConteudoXML, std::string_view docElement,
@@ -165,6 +166,8 @@ class TDFeSSL {
   /// The codes of the last request.
   int HTTPResultCode() const;
   int InternalErrorCode() const;
+  /// What became of the last request: whether its server may have it.
+  Delivery LastDelivery() const;
 
  private:
   HttpRequest NewRequest(std::string_view method, std::string_view url, bool with_certificate);

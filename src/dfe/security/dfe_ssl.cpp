@@ -234,6 +234,7 @@ std::string TDFeSSL::HTTPMethod(std::string_view AMethod, std::string_view AURL,
 
 int TDFeSSL::HTTPResultCode() const { return sender_->HTTPResultCode(); }
 int TDFeSSL::InternalErrorCode() const { return sender_->InternalErrorCode(); }
+Delivery TDFeSSL::LastDelivery() const { return sender_->LastDelivery(); }
 
 HttpRequest TDFeSSL::NewRequest(std::string_view method, std::string_view url, bool with_certificate) {
   return {

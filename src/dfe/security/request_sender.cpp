@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include "dfe/exception.h"
-#include "dfe/transport/windows_errors.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -17,10 +16,6 @@ constexpr std::chrono::milliseconds kShortestWait{50};
 bool Arrives(const std::future<HttpResponse>& response, std::chrono::milliseconds wait) {
   return response.wait_for(wait) == std::future_status::ready;
 }
-
-constexpr std::string_view kNothingSent =
-    "Nada foi enviado: não foi possível conectar ao servidor. Verifique a conexão com a internet, o proxy e o "
-    "firewall, e tente de novo.\r\n";
 
 }  // namespace
 
@@ -38,9 +33,9 @@ std::string RequestSender::Send(TSSLHttpLib library, HttpRequest request, bool c
 
 std::string RequestSender::SendWithin(std::chrono::seconds deadline, TSSLHttpLib library, HttpRequest request,
                                       bool check_status) {
+  KeepCodes({});
   if (request.body.empty() || request.url.empty()) throw EZUZeDFeException("TDFeSendThread, parâmetros inválidos");
   abandoned_.remove_if([](const Worker& worker) { return Arrives(worker.response, {}); });
-  KeepCodes({});
 
   const std::string url = request.url;
   std::packaged_task<HttpResponse(std::stop_token)> task(
@@ -73,13 +68,13 @@ HttpResponse RequestSender::SendInTurn(TSSLHttpLib library, HttpRequest request,
 void RequestSender::KeepCodes(const HttpResponse& response) {
   status_ = response.status;
   internal_error_ = response.internal_error;
+  delivery_ = response.delivery;
 }
 
 std::string RequestSender::Conclude(HttpResponse response, const std::string& url, bool check_status) {
   KeepCodes(response);
   if (response.Failed() || (check_status && !IsHttpSuccess(response.status))) {
-    const std::string_view advice = NothingLeft(response.status, response.internal_error) ? kNothingSent : "";
-    throw EZUZeDFeException(fmt::format("{}Erro Interno: {}\r\nErro HTTP: {}\r\nURL: {}\r\n{}\r\n{}", advice,
+    throw EZUZeDFeException(fmt::format("Erro Interno: {}\r\nErro HTTP: {}\r\nURL: {}\r\n{}\r\n{}",
                                         response.internal_error, response.status, url, response.error_description,
                                         response.body));
   }

@@ -27,6 +27,8 @@ class RequestSender {
 
   int HTTPResultCode() const { return status_; }
   int InternalErrorCode() const { return internal_error_; }
+  /// Of a request that was abandoned, `kMayHaveLeft`.
+  Delivery LastDelivery() const { return delivery_; }
 
  private:
   struct Worker {
@@ -40,6 +42,7 @@ class RequestSender {
 
   int status_ = 0;
   int internal_error_ = 0;
+  Delivery delivery_ = Delivery::kNothingLeft;
   std::mutex turn_;
   std::list<Worker> abandoned_;  ///< Last, so that they end while `turn_` still exists.
 };

@@ -19,6 +19,11 @@ namespace {
 
 constexpr int kSocketTimeOut = 10060;
 
+constexpr std::string_view kServerNotReached =
+    "Nada foi enviado: não foi possível conectar ao servidor, ou o seu certificado não foi aceito. Verifique a "
+    "conexão com a internet, o proxy, o firewall e o endereço do serviço, e tente de novo.";
+constexpr std::string_view kNotPrepared = "Nada foi enviado: a requisição parou antes de sair.";
+
 /// A key or a receipt comes from the host or the peer, and must not lead out of the folder.
 std::string SafeForFileName(std::string text) {
   std::erase_if(text, [](char c) { return !IsLetter(c) && !IsDigit(c) && c != '-' && c != '_'; });
@@ -46,7 +51,7 @@ void TDFeWebService::Clear() {
   RetornoWS.clear();
   RetWS.clear();
   Msg.clear();
-  transmitted_ = false;
+  sent_ = Delivery::kNothingLeft;
   if (const auto bridge = Integrador()) bridge->Clear();
 }
 
@@ -57,13 +62,28 @@ bool TDFeWebService::Executar() {
   RunThen(
       [&] {
         DefinirDadosMsg();
-        if (Integrador()) DefinirDadosIntegrador();
-        DefinirEnvelopeSoap();
-        SalvarEnvio();
+        PrepareToSend();
         result = SendAndRead();
       },
       [&] { FinalizarServico(); });
   return result;
+}
+
+void TDFeWebService::PrepareToSend() {
+  try {
+    if (Integrador()) DefinirDadosIntegrador();
+    DefinirEnvelopeSoap();
+    SalvarEnvio();
+  } catch (const std::exception& failure) {
+    RaiseNothingSent(kNotPrepared, failure.what());
+  }
+}
+
+void TDFeWebService::RaiseNothingSent(std::string_view why, std::string_view failure) {
+  // Only once its marks are gone does the call stand as never made; a mark that stays still says otherwise.
+  NothingWentOut();
+  sent_ = Delivery::kNothingLeft;
+  throw EZUZeDFeExceptionNothingSent(why, std::string(failure));
 }
 
 bool TDFeWebService::SendAndRead() {
@@ -153,31 +173,33 @@ void TDFeWebService::EnviarDados() {
   if (is_xml && !EnvelopeSoap.empty() && !XmlEstaAssinado(EnvelopeSoap)) EnvelopeSoap = ConverteXMLtoUTF8(EnvelopeSoap);
 
   const Transmission request{EnvelopeSoap, URL, SoapAction, MimeType};
-  // Until every try has failed before any of it left, the authority may have the request.
+  // From here on the authority may have the request, until every try has failed before any of it left.
+  sent_ = Delivery::kMayHaveLeft;
   bool left = false;
-  transmitted_ = true;
   for (Recovery recovery = Recovery::kRetry; recovery == Recovery::kRetry;) {
     TransmissionResult result;
+    Delivery delivery = Delivery::kMayHaveLeft;
     std::exception_ptr failure;
+    std::string message;
     try {
-      Transmit(request, result);
-    } catch (const std::exception&) {
+      Transmit(request, result, delivery);
+    } catch (const std::exception& raised) {
       failure = std::current_exception();
+      message = raised.what();
     }
     RetornoWS = result.Resposta;
     http_status_ = result.HTTPResultCode;
-    if (!failure) return;
-    left = left || !NothingLeft(result.HTTPResultCode, result.InternalErrorCode);
+    if (!failure) {
+      sent_ = Delivery::kAnswered;
+      return;
+    }
+    left = left || delivery != Delivery::kNothingLeft;
 
     recovery = owner_.OnTransmitError ? owner_.OnTransmitError(request, result) : Recovery::kFail;
     if (result.InternalErrorCode == kSocketTimeOut) throw EZUZeDFeExceptionTimeOut("Connection Time Out");
     if (recovery != Recovery::kFail) continue;
-    if (!left) {
-      // Only once its marks are gone does the call stand as never made; a mark that stays still says otherwise.
-      NothingWentOut();
-      transmitted_ = false;
-    }
-    std::rethrow_exception(failure);
+    if (left) std::rethrow_exception(failure);
+    RaiseNothingSent(kServerNotReached, message);
   }
 }
 
@@ -189,11 +211,15 @@ void TDFeWebService::RefuseExpiredCertificate() const {
   }
 }
 
-void TDFeWebService::Transmit(const Transmission& request, TransmissionResult& result) const {
+void TDFeWebService::Transmit(const Transmission& request, TransmissionResult& result, Delivery& delivery) const {
   if (owner_.OnTransmit) {
     result = owner_.OnTransmit(request);
-    if (result.InternalErrorCode != 0) throw EZUZeDFeException("Erro ao Transmitir");
+    if (result.InternalErrorCode != 0) {
+      delivery = DeliveryOfFailure(result.HTTPResultCode, result.InternalErrorCode);
+      throw EZUZeDFeException("Erro ao Transmitir");
+    }
   } else if (const auto bridge = Integrador()) {
+    // The bridge's program may have sent it before it failed.
     result.Resposta = SendThrough(*bridge, request.Dados);
   } else {
     TDFeSSL& facade = owner_.SSL;
@@ -207,6 +233,7 @@ void TDFeWebService::Transmit(const Transmission& request, TransmissionResult& r
         [&] {
           result.HTTPResultCode = facade.HTTPResultCode();
           result.InternalErrorCode = facade.InternalErrorCode();
+          delivery = facade.LastDelivery();
         });
   }
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dfe/ZUZeDFe.h"
+#include "dfe/transport/http_client.h"
 
 namespace zarvo::dfe {
 
@@ -25,8 +26,9 @@ class TDFeWebService {
   virtual void Clear();
 
   const std::string& ClassName() const { return class_name_; }
-  /// Whether the last call's request was handed to the network, so that the peer may have it whatever came back.
-  bool Transmitted() const { return transmitted_; }
+  /// What became of the last call's request: `kNothingLeft` while the call stands as never made, which also a call
+  /// that did not get as far as sending does; otherwise the authority may have it, whatever came back.
+  Delivery Sent() const { return sent_; }
 
   // How the request is made
 
@@ -68,7 +70,8 @@ class TDFeWebService {
   virtual void DefinirEnvelopeSoap();
   virtual void SalvarEnvio();
   virtual void EnviarDados();
-  /// After a failure by which none of the request left, so that the call stands as if it had never been made.
+  /// After a failure by which none of the request left, so that the call stands as if it had never been made. Runs
+  /// before the failure reaches the caller, as `EZUZeDFeExceptionNothingSent`.
   virtual void NothingWentOut() {}
   virtual bool TratarResposta();
   virtual void SalvarResposta();
@@ -112,18 +115,22 @@ class TDFeWebService {
   std::shared_ptr<TZUZeIntegrador> Integrador() const { return owner_.Integrador.lock(); }
 
  private:
+  /// The envelope and the log of the request, after the data message; a failure leaves nothing sent.
+  void PrepareToSend();
   bool SendAndRead();
   /// `SalvarResposta`, whose failure is logged.
   void SaveAnswer();
   void RefuseExpiredCertificate() const;
-  /// Fills `result` as far as the exchange got, also when it raises.
-  void Transmit(const Transmission& request, TransmissionResult& result) const;
+  /// Fills `result` as far as the exchange got, and `delivery` with what became of it, also when it raises.
+  void Transmit(const Transmission& request, TransmissionResult& result, Delivery& delivery) const;
+  /// Takes the call back, and raises `failure` as a call of which nothing was sent.
+  [[noreturn]] void RaiseNothingSent(std::string_view why, std::string_view failure);
   void Report(std::string_view what);
 
   TZUZeDFe& owner_;
   std::string class_name_;
   int http_status_ = 0;
-  bool transmitted_ = false;
+  Delivery sent_ = Delivery::kNothingLeft;
 };
 
 }  // namespace zarvo::dfe

@@ -10,6 +10,15 @@
 
 namespace zarvo::dfe {
 
+void ServiceSet::RaiseUnanswered(std::string_view failure) const {
+  // The documents went out, and no answer came back to say what became of them: the authority may have authorised
+  // them all the same, and only their situation tells.
+  std::vector<std::string> keys;
+  for (const Document& document : owner.AllDocuments()) keys.push_back(document.NumID());
+  owner.Traits().Raise(
+      fmt::format("{}\r\n{}", failure, fmt::format(fmt::runtime(owner.Traits().texts.unanswered), Join(keys, ", "))));
+}
+
 bool ServiceSet::Envia(std::string_view ALote, bool ASincrono, bool AZipado) {
   Enviar.Clear();
   Retorno.Clear();
@@ -28,14 +37,13 @@ bool ServiceSet::Envia(std::string_view ALote, bool ASincrono, bool AZipado) {
     } else if (owner.Traits().mirrors_reception) {
       Retorno.AlimentaRetorno(Enviar);
     }
+  } catch (const EZUZeDFeExceptionNothingSent& failure) {
+    // A query that could not leave says nothing of the documents, which did: they are not to be sent again.
+    if (last == &Enviar) throw;
+    RaiseUnanswered(failure.Failure());
   } catch (const std::exception& failure) {
-    // The documents went out, and no answer came back to say what became of them: the authority may have authorised
-    // them all the same, and only their situation tells.
-    if (!Enviar.Transmitted() || last->cStat != 0) throw;
-    std::vector<std::string> keys;
-    for (const Document& document : owner.AllDocuments()) keys.push_back(document.NumID());
-    owner.Traits().Raise(fmt::format("{}\r\n{}", failure.what(),
-                                     fmt::format(fmt::runtime(owner.Traits().texts.unanswered), Join(keys, ", "))));
+    if (Enviar.Sent() == Delivery::kNothingLeft || last->cStat != 0) throw;
+    RaiseUnanswered(failure.what());
   }
   if (!succeeded) owner.GerarException(last->Msg);
   return succeeded;

@@ -30,6 +30,9 @@ struct ServiceSet {
   EventService EnvEvento{owner};
   DistributionService DistribuicaoDFe{owner};
   GenericService EnvioWebService{owner};
+
+ private:
+  [[noreturn]] void RaiseUnanswered(std::string_view failure) const;
 };
 
 }  // namespace zarvo::dfe

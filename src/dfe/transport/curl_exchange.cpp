@@ -27,13 +27,16 @@ struct ErrorNumbers {
   int windows;
   int socket;
   std::string_view socket_text;  ///< Empty where libcurl's own says more.
+  /// Whether none of the request can have gone: no server was reached, or its certificate was refused in the
+  /// handshake, which ends before the request begins.
+  bool left_nothing = false;
 };
 
 constexpr auto kErrorNumbers = std::to_array<ErrorNumbers>({
     {CURLE_OPERATION_TIMEDOUT, kRequestTimeOut, 10060, "Connection timed out"},
-    {CURLE_COULDNT_CONNECT, kCannotConnect, 10061, "Connection refused"},
-    {CURLE_COULDNT_RESOLVE_HOST, kNameNotResolved, 11001, "Host not found"},
-    {CURLE_COULDNT_RESOLVE_PROXY, kNameNotResolved, 11001, "Host not found"},
+    {CURLE_COULDNT_CONNECT, kCannotConnect, 10061, "Connection refused", true},
+    {CURLE_COULDNT_RESOLVE_HOST, kNameNotResolved, 11001, "Host not found", true},
+    {CURLE_COULDNT_RESOLVE_PROXY, kNameNotResolved, 11001, "Host not found", true},
     {CURLE_URL_MALFORMAT, kInvalidUrl, 10022, ""},
     {CURLE_ABORTED_BY_CALLBACK, kOperationCancelled, 10053, "Software caused connection abort"},
     {CURLE_GOT_NOTHING, kInvalidServerResponse, 10054, "Connection reset by peer"},
@@ -42,8 +45,8 @@ constexpr auto kErrorNumbers = std::to_array<ErrorNumbers>({
     {CURLE_RECV_ERROR, kConnectionAborted, 10054, ""},
     {CURLE_WEIRD_SERVER_REPLY, kInvalidServerResponse, 10054, ""},
     {CURLE_UNSUPPORTED_PROTOCOL, kInvalidServerResponse, 10054, ""},
-    {CURLE_PEER_FAILED_VERIFICATION, kSecureFailure, kSocketTlsError, ""},
-    {CURLE_SSL_CACERT_BADFILE, kSecureFailure, kSocketTlsError, ""},
+    {CURLE_PEER_FAILED_VERIFICATION, kSecureFailure, kSocketTlsError, "", true},
+    {CURLE_SSL_CACERT_BADFILE, kSecureFailure, kSocketTlsError, "", true},
     {CURLE_SSL_CONNECT_ERROR, kSecureChannelError, kSocketTlsError, ""},
     {CURLE_SSL_CERTPROBLEM, kPrivateKeyInaccessible, kSocketTlsError, ""},
 });
@@ -72,7 +75,7 @@ std::optional<long> ProtocolVersions(TSSLHttpLib library, TSSLType type) {
 }
 
 HttpResponse UnsupportedProtocol(TSSLHttpLib library, TSSLType type) {
-  HttpResponse response;
+  HttpResponse response{.delivery = Delivery::kNothingLeft};
   if (library == httpWinHttp) {
     MarkFailed(response, HttpStep::kSetProtocol, kInvalidParameter);
   } else {
@@ -135,6 +138,7 @@ HttpStep FailedStep(const CurlTransfer& transfer, const HttpResponse& response) 
 
 void RecordFailure(HttpResponse& response, TSSLHttpLib library, const CurlTransfer& transfer, CURLcode cause) {
   const ErrorNumbers& numbers = NumbersOf(cause);
+  response.delivery = numbers.left_nothing ? Delivery::kNothingLeft : Delivery::kMayHaveLeft;
   if (library == httpOpenSSL) {
     response.internal_error = numbers.socket;
     response.error_description = numbers.socket_text.empty() ? transfer.ErrorText(cause) : numbers.socket_text;
@@ -178,8 +182,11 @@ HttpResponse ExchangeOverCurl(TSSLHttpLib library, const HttpRequest& request, D
   response.status = static_cast<int>(transfer.Info<long>(CURLINFO_RESPONSE_CODE));
   if (transfer.Info<long>(CURLINFO_HTTP_CONNECTCODE) == kProxyAuthenticationRequired) {
     response.status = kProxyAuthenticationRequired;  // The proxy's answer is the answer, as it is on Windows.
+    response.delivery = Delivery::kAnswered;
   } else if (result != CURLE_OK) {
     RecordFailure(response, library, transfer, result);
+  } else {
+    response.delivery = Delivery::kAnswered;
   }
   return response;
 }

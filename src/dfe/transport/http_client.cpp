@@ -40,6 +40,7 @@ std::optional<HttpResponse> Refusal(TSSLHttpLib library, const HttpRequest& requ
   } else {
     return std::nullopt;
   }
+  response.delivery = Delivery::kNothingLeft;
   return response;
 }
 
@@ -79,14 +80,16 @@ void Redirect(HttpRequest& request, int status, const Url& next) {
 }  // namespace
 
 HttpResponse SendHttpRequest(TSSLHttpLib library, HttpRequest request, const std::stop_token& abort) {
-  if (library == httpNone) return {};
+  if (library == httpNone) return {.delivery = Delivery::kNothingLeft};
   request.method = UpperCase(request.method);
   const Deadline deadline = DeadlineOf(request);
 
   for (int redirections = 0;; ++redirections) {
-    if (std::optional<HttpResponse> refusal = Refusal(library, request)) return *std::move(refusal);
-    HttpResponse response = Exchange(library, request, deadline, abort);
+    std::optional<HttpResponse> refusal = Refusal(library, request);
+    HttpResponse response = refusal ? *std::move(refusal) : Exchange(library, request, deadline, abort);
     if (response.Failed() && abort.stop_requested()) response.failure = kAbortedMessage;
+    // The server that redirected us had the request first.
+    if (redirections > 0 && response.delivery == Delivery::kNothingLeft) response.delivery = Delivery::kMayHaveLeft;
 
     const std::optional<Url> next = Destination(Url(request.url), response);
     if (!next || redirections == kMostRedirections) return response;

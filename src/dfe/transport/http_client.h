@@ -30,6 +30,13 @@ struct HttpRequest {
   ClientCertificate certificate;  ///< In the form that `CertificateFormOf` names; empty to present none.
 };
 
+/// What became of a request, as far as any server is concerned.
+enum class Delivery {
+  kNothingLeft,  ///< No byte of it reached any server: none could be reached or verified, or it was refused here.
+  kMayHaveLeft,  ///< It may have reached a server, and no whole answer came back to say what became of it.
+  kAnswered,     ///< A whole answer came back, whatever its status.
+};
+
 /// What came back, as far as it came. An error status is an answer like any other, not a failure.
 struct HttpResponse {
   int status = 0;  ///< 0 when no status line arrived.
@@ -41,6 +48,8 @@ struct HttpResponse {
   std::string error_description;
   /// Why the exchange broke off: "Falha Enviando a Requisição. Erro: 12029 - ...". Empty when it did not.
   std::string failure;
+  /// The worst, until the back-end knows better.
+  Delivery delivery = Delivery::kMayHaveLeft;
 
   bool Failed() const { return !failure.empty(); }
 };
@@ -49,9 +58,10 @@ struct HttpResponse {
 CertificateForm CertificateFormOf(TSSLHttpLib library);
 
 /// Sends `request`, follows its redirections and gives the last answer. The server's chain and name are verified
-/// before any of the request leaves. A stop requested through `abort`, from any thread, ends the call promptly as a
-/// failure. Failures of the exchange are reported in the response, never raised; `httpNone` sends nothing and gives
-/// the empty response.
+/// before any of the request leaves. Once one server has had the request, what becomes of a redirection cannot take
+/// that back: the delivery is then never `kNothingLeft`. A stop requested through `abort`, from any thread, ends the
+/// call promptly as a failure. Failures of the exchange are reported in the response, never raised; `httpNone` sends
+/// nothing and gives the empty response.
 HttpResponse SendHttpRequest(TSSLHttpLib library, HttpRequest request, const std::stop_token& abort = {});
 
 /// The trimmed value of the first header called `name`, in any letter case; empty when there is none.

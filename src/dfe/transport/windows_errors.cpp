@@ -42,13 +42,24 @@ constexpr auto kStepFailures =
                                  {kReceive, "Falha ao Receber Resposta."},
                                  {kRead, "Falha ao Ler Dados da Resposta."}});
 
+/// Those of a server that was never reached.
+constexpr bool IsUnreached(int code) { return OneOf(code, kCannotConnect, kNameNotResolved); }
+
+/// Those of a server whose certificate was refused.
+constexpr bool IsUnverified(int code) {
+  return OneOf(code, kSecureFailure, kInvalidAuthority, kCertificateNameInvalid, kCertificateDateInvalid);
+}
+
 }  // namespace
 
-bool NothingLeft(int http_status, int internal_error) {
+bool LeftNothing(HttpStep step, int code) { return step == kSend && (IsUnreached(code) || IsUnverified(code)); }
+
+Delivery DeliveryOfFailure(int http_status, int internal_error) {
   constexpr int kSocketRefused = 10061;
   constexpr int kSocketHostNotFound = 11001;
-  return http_status == 0 &&
-         OneOf(internal_error, kCannotConnect, kNameNotResolved, kSocketRefused, kSocketHostNotFound);
+  const bool left_nothing = http_status == 0 && (IsUnreached(internal_error) || IsUnverified(internal_error) ||
+                                                 OneOf(internal_error, kSocketRefused, kSocketHostNotFound));
+  return left_nothing ? Delivery::kNothingLeft : Delivery::kMayHaveLeft;
 }
 
 std::string GetWinInetError(int code) {

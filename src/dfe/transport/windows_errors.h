@@ -19,6 +19,8 @@ enum WindowsHttpError : int {
   kCannotConnect = 12029,
   kConnectionAborted = 12030,
   kConnectionReset = 12031,
+  kCertificateDateInvalid = 12037,
+  kCertificateNameInvalid = 12038,
   kInvalidAuthority = 12045,
   kRevocationUnknown = 12057,
   kInvalidServerResponse = 12152,
@@ -43,10 +45,15 @@ enum class HttpStep {
   kRead,
 };
 
-/// Whether a request that failed with these numbers never left: the server, or the proxy, could not be reached at all.
-/// By the numbers of WinHTTP and WinINet, which the other back-ends give too, or those of the OpenSSL back-end's
-/// socket.
-bool NothingLeft(int http_status, int internal_error);
+/// Whether an exchange of the Windows engines that failed in `step` with `code` had given none of the request to the
+/// server: the server, or the proxy, could not be reached, or the server's certificate was refused before the request
+/// went to it. A failure around the client's certificate is not among them, for a server may ask for it only once it
+/// has the request.
+bool LeftNothing(HttpStep step, int code);
+
+/// What a transport that gives no more than its codes, such as the host's own, says of a request that failed with
+/// them: by the numbers of WinHTTP and WinINet, or those of the OpenSSL back-end's socket.
+Delivery DeliveryOfFailure(int http_status, int internal_error);
 
 /// "Erro: 12029 - Conexão com o Servidor falhou", in the system's own words where it has any.
 std::string GetWinInetError(int code);

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "dfe/security/facade_fixture.h"
+#include "dfe/transport/http_client.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -46,11 +47,15 @@ TEST_P(SendingTest, AFailedExchangeFailsEvenUnchecked) {
   EXPECT_TRUE(authority.Requests().empty());
 }
 
-TEST_P(SendingTest, AServerThatCannotBeReachedIsToldOfAsHavingNothing) {
+TEST_P(SendingTest, KeepsWhatBecameOfTheLastRequest) {
   const std::string failure = FailureOf([&] { ssl.Enviar("<a/>", "https://127.0.0.1:1/", ""); });
-  EXPECT_THAT(failure, StartsWith(prefix + "Nada foi enviado: não foi possível conectar ao servidor. Verifique a "
-                                           "conexão com a internet, o proxy e o firewall, e tente de novo.\r\nErro "
-                                           "Interno: "));
+  EXPECT_THAT(failure, StartsWith(prefix + "Erro Interno: " + std::to_string(ssl.InternalErrorCode())));
+  EXPECT_EQ(ssl.LastDelivery(), Delivery::kNothingLeft);
+  authority.Script({.kind = "drop-before-answer"});
+  FailureOf([&] { ssl.Enviar("<a/>", url, ""); });
+  EXPECT_EQ(ssl.LastDelivery(), Delivery::kMayHaveLeft);
+  ssl.Enviar("<a/>", url, "");
+  EXPECT_EQ(ssl.LastDelivery(), Delivery::kAnswered);
 }
 
 using DeadlineTest = FacadeTest;

@@ -33,6 +33,7 @@ class SampleService : public TDFeWebService {
   std::string action = "urn:action";
   std::string message = "<m>olá</m>";
   int finished = 0;
+  int taken_back = 0;
 
  private:
   void DefinirURL() override { URL = address; }
@@ -53,6 +54,7 @@ class SampleService : public TDFeWebService {
     return true;
   }
   void FinalizarServico() override { ++finished; }
+  void NothingWentOut() override { ++taken_back; }
   std::string GerarVersaoDadosSoap() override { return "<versaoDados>4.00</versaoDados>"; }
   std::string GerarPrefixoArquivo() override { return "../..\\1_é-2"; }
   std::string GerarMsgLog() override { return "Resposta: " + RetWS; }
@@ -189,6 +191,51 @@ TEST_F(WebService, LetsTheHostRetryOrGoOnButNotAfterATimeOut) {
   component_.OnTransmitError = nullptr;
   EXPECT_THAT(Call(), ThrowsMessage<EZUZeDFeException>(StrEq("Erro ao Transmitir")));
   EXPECT_EQ(sent_.size(), 4U);
+}
+
+TEST_F(WebService, TakesBackACallOfWhichNothingLeftAndSaysSo) {
+  const auto nothing_sent = [](const std::string& why, const testing::Matcher<std::string>& failure) {
+    return ThrowsMessage<EZUZeDFeExceptionNothingSent>(
+        testing::AllOf(StartsWith("Nada foi enviado: " + why), HasSubstr("\r\n"), failure));
+  };
+  // A request whose log cannot be written does not go out.
+  AnswerWith({{"<m>ok</m>"}});
+  platform::CreateFolders(folder_.Path("a/b/1_-2-ped.xml"));
+  EXPECT_THAT(Call(), nothing_sent("a requisição parou antes de sair", HasSubstr("1_-2-ped.xml")));
+  EXPECT_THAT(sent_, IsEmpty());
+  EXPECT_EQ(service_.Sent(), Delivery::kNothingLeft);
+  EXPECT_EQ(service_.taken_back, 1);
+  settings_.Arquivos.SetPathSalvar(folder_.Path("c"));
+
+  struct Case {
+    std::vector<TransmissionResult> results;
+    Delivery sent;
+  };
+  // 12029 finds no server, 12030 loses one that had the request; a retry that leaves nothing does not undo a try that
+  // may have left.
+  const Case cases[] = {{{{"", 0, 12029}}, Delivery::kNothingLeft},
+                        {{{"", 0, 12030}}, Delivery::kMayHaveLeft},
+                        {{{"", 0, 12030}, {"", 0, 12029}}, Delivery::kMayHaveLeft},
+                        {{{"<m>ok</m>"}}, Delivery::kAnswered}};
+  component_.OnTransmitError = [this](const Transmission& /*request*/, const TransmissionResult& /*result*/) {
+    return sent_.size() < 2 ? Recovery::kRetry : Recovery::kFail;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.results.front().InternalErrorCode);
+    sent_.clear();
+    service_.taken_back = 0;
+    AnswerWith(c.results);
+    if (c.sent == Delivery::kNothingLeft) {
+      EXPECT_THAT(Call(),
+                  nothing_sent("não foi possível conectar ao servidor", testing::EndsWith(".\r\nErro ao Transmitir")));
+    } else if (c.sent == Delivery::kMayHaveLeft) {
+      EXPECT_THAT(Call(), ThrowsMessage<EZUZeDFeException>(StrEq("Erro ao Transmitir")));
+    } else {
+      EXPECT_TRUE(service_.Executar());
+    }
+    EXPECT_EQ(service_.Sent(), c.sent);
+    EXPECT_EQ(service_.taken_back, c.sent == Delivery::kNothingLeft ? 1 : 0);
+  }
 }
 
 TEST_F(WebService, SavesAndLogsAnAnswerThatItCannotRead) {

@@ -59,6 +59,7 @@ TEST_P(HttpClient, SendsItsHeadersAndBringsALongAnswerBackWhole) {
 
   EXPECT_EQ(response.failure, "");
   EXPECT_EQ(response.status, 200);
+  EXPECT_EQ(response.delivery, Delivery::kAnswered);
   EXPECT_TRUE(response.body == request.body);
   EXPECT_EQ(HeaderValue(response.headers, "content-LENGTH"), std::to_string(request.body.size()));
 
@@ -75,8 +76,14 @@ TEST_P(HttpClient, SendsItsHeadersAndBringsALongAnswerBackWhole) {
 }
 
 TEST_P(HttpClient, PresentsTheClientCertificate) {
-  EXPECT_TRUE(Send(Post("trusted")).Failed());
+  const HttpResponse refused = Send(Post("trusted"));
+  EXPECT_TRUE(refused.Failed());
   EXPECT_THAT(authority_.Requests(), IsEmpty());
+  // A server may ask for the certificate once it has the request; only where the engine tells that it had not begun
+  // to go is it known that nothing did.
+  if (GetParam() != httpWinHttp) {
+    EXPECT_EQ(refused.delivery, Delivery::kMayHaveLeft);
+  }
 
   if (InWines(httpWinINet)) GTEST_SKIP() << "Wine's WinINet takes no client certificate";
 
@@ -100,6 +107,7 @@ TEST_P(HttpClient, TellsNothingToAServerThatItCannotVerify) {
     const HttpResponse response = Send(Post(server));
     EXPECT_TRUE(response.Failed()) << server;
     EXPECT_THAT(response.internal_error, AnyOf(10091, 12038, 12045, 12157, 12175)) << server;
+    EXPECT_EQ(response.delivery, Delivery::kNothingLeft) << server;
   }
   EXPECT_THAT(authority_.Requests(), IsEmpty());
 }
@@ -117,6 +125,7 @@ TEST_P(HttpClient, NumbersARefusedConnection) {
   const HttpResponse response = Send({.url = "https://127.0.0.1:1/"});
   EXPECT_EQ(response.internal_error, Numbered(12029, 10061));
   EXPECT_EQ(response.status, 0);
+  EXPECT_EQ(response.delivery, Delivery::kNothingLeft);
   if (IsWindowsEngine(GetParam())) {
     EXPECT_THAT(response.error_description, StartsWith("Erro: 12029 - "));
     EXPECT_EQ(response.failure, "Falha Enviando a Requisição. " + response.error_description);
@@ -129,7 +138,9 @@ TEST_P(HttpClient, GivesUpOnASilentServer) {
   request.timeout_ms = 400;
   // Wine's engines have numbers of their own for it.
   const int expected = InWines(httpWinHttp) ? 10060 : InWines(httpWinINet) ? 12030 : Numbered(12002, 10060);
-  EXPECT_EQ(Send(request).internal_error, expected);
+  const HttpResponse response = Send(request);
+  EXPECT_EQ(response.internal_error, expected);
+  EXPECT_EQ(response.delivery, Delivery::kMayHaveLeft);
 }
 
 TEST_P(HttpClient, GivesUpOnAnAnswerThatKeepsDripping) {
@@ -149,6 +160,7 @@ TEST_P(HttpClient, TakesHalfAnAnswerForAFailure) {
   const HttpResponse response = Send(Post());
   EXPECT_TRUE(response.Failed());
   EXPECT_EQ(response.status, 200);
+  EXPECT_EQ(response.delivery, Delivery::kMayHaveLeft);
 }
 
 TEST_P(HttpClient, SendsNothingOnceAborted) {
@@ -220,6 +232,19 @@ TEST_P(HttpClient, TurnsAPostIntoAGetAfter302) {
   const auto last = authority_.Requests().back();
   EXPECT_EQ(last.method + " " + last.path, "GET /echo2");
   EXPECT_FALSE(last.headers.contains("authorization"));
+}
+
+TEST_P(HttpClient, KeepsARequestThatAServerHadForSentWhereverItIsRedirected) {
+  // A server that cannot be reached, or that cannot be trusted, after one that took the request whole.
+  for (const std::string& location : {std::string("https://127.0.0.1:1/echo"), authority_.EchoUrl("untrusted")}) {
+    authority_.Reset();
+    authority_.Script({.kind = "redirect-after-processing", .status = 302, .location = location});
+    const HttpResponse response = Send(Post());
+    EXPECT_TRUE(response.Failed()) << location;
+    EXPECT_EQ(response.delivery, Delivery::kMayHaveLeft) << location;
+    ASSERT_THAT(authority_.Requests(), SizeIs(1)) << location;
+    EXPECT_EQ(authority_.Requests()[0].body, kBody) << location;
+  }
 }
 
 TEST_P(HttpClient, FollowsNoRedirectionOutOfTlsAndOnlyTenInARow) {

@@ -34,6 +34,22 @@ TEST_F(MDFeFileFaults, AnUnusableFolderStopsTheManifestBeforeItTravels) {
   }
 }
 
+TEST_F(MDFeFileFaults, ARequestWhoseLogCannotBeSavedDoesNotGoAndLeavesNoMark) {
+  Start();
+  Fill(25);
+  {
+    const BlockedFile blocked(Path("MDFe/Docs/1-env-lot.xml"));
+    const std::string failure = Call<MDFe_Enviar>();
+    EXPECT_THAT(failure, HasSubstr("Nada foi enviado"));
+    EXPECT_THAT(failure, Not(HasSubstr("pode ter autorizado")));
+    EXPECT_THAT(authority_.Requests(), IsEmpty());
+    EXPECT_THAT(SentMarks(""), IsEmpty());
+  }
+  EXPECT_EQ(Call<MDFe_Enviar>(), "OK");
+  EXPECT_THAT(Call<MDFe_DadosRetorno>(), StartsWith("100|"));
+  EXPECT_THAT(SentMarks(""), IsEmpty());
+}
+
 TEST_F(MDFeFileFaults, AnAnswerWhoseLogCannotBeSavedLeavesTheDecisionStanding) {
   // The authority decides before its answer is logged: the manifest is authorised and its cancellation registered.
   Start();

@@ -195,19 +195,25 @@ TEST_F(MDFeNetworkFaults, ACorrectedManifestSentAfterAnUnreceivedOneIsNotLost) {
   EXPECT_THAT(Files(""), Not(testing::Contains(HasSubstr("-mdfe-enviado"))));
 }
 
-// Where the authority cannot be reached at all, nothing went out: the host is told so and nothing else, no mark says
-// otherwise, and the manifest goes out whole once the authority can be reached.
+// Where the authority cannot be reached, or its certificate cannot be trusted or names another server, nothing went
+// out: the host is told so and nothing else, no mark says otherwise, and the manifest goes out whole once the authority
+// can be reached.
 TEST_F(MDFeNetworkFaults, AManifestThatCouldNotLeaveIsNotTakenForSent) {
   const std::string table = platform::JoinPath(platform::ProgramFolder(), "ZUZeMDFeServicos.ini");
   const std::string reachable = platform::ReadFile(table);
-  platform::WriteFile(table, ReplaceAll(reachable, authority_.ServerUrl(), "https://127.0.0.1:1"));
-  Restart();
-  Start();
-  Fill(7);
-  const std::string failure = Call<MDFe_Enviar>();
-  EXPECT_THAT(failure, HasSubstr("Nada foi enviado"));
-  EXPECT_THAT(failure, Not(HasSubstr("pode ter autorizado")));
-  EXPECT_THAT(SentMarks(""), IsEmpty());
+  for (const std::string& server :
+       {std::string("https://127.0.0.1:1"), authority_.ServerUrl("untrusted"), authority_.ServerUrl("misnamed")}) {
+    SCOPED_TRACE(server);
+    platform::WriteFile(table, ReplaceAll(reachable, authority_.ServerUrl(), server));
+    Restart();
+    Start();
+    Fill(7);
+    const std::string failure = Call<MDFe_Enviar>();
+    EXPECT_THAT(failure, HasSubstr("Nada foi enviado"));
+    EXPECT_THAT(failure, Not(HasSubstr("pode ter autorizado")));
+    EXPECT_THAT(SentMarks(""), IsEmpty());
+  }
+  EXPECT_THAT(authority_.Requests(), IsEmpty());
 
   platform::WriteFile(table, reachable);
   Restart();
@@ -218,6 +224,34 @@ TEST_F(MDFeNetworkFaults, AManifestThatCouldNotLeaveIsNotTakenForSent) {
   EXPECT_THAT(Call<MDFe_DadosRetorno>(), StartsWith("100|"));
   EXPECT_THAT(Record(), HasSubstr("<protMDFe"));
   EXPECT_THAT(SentMarks(""), IsEmpty());
+}
+
+// A manifest that the authority took whole went out, wherever its answer sends the library next: though that server
+// cannot be reached, the manifest stays sent, and a correction does not take the place of what was authorised.
+TEST_F(MDFeNetworkFaults, AManifestRedirectedOnceItArrivedStaysSent) {
+  Start();
+  Fill(8);
+  authority_.Script({.kind = "redirect-after-processing",
+                     .service = "mdfe.authorisation",
+                     .status = 302,
+                     .location = "https://127.0.0.1:1/UF/H/authorisation"});
+  const std::string failure = Call<MDFe_Enviar>();
+  ASSERT_THAT(authority_.Documents("MDFe"), testing::SizeIs(1));
+  const std::string key = authority_.Documents("MDFe").back().key;
+  EXPECT_THAT(failure, TellsOfTheUnanswered(key, "MDFe_Consulta"));
+  EXPECT_THAT(failure, Not(HasSubstr("Nada foi enviado")));
+  EXPECT_THAT(SentMarks(""), Not(IsEmpty()));
+  const std::string sent = Record();
+  const std::string authorised = LastSent(authority_, "mdfe.authorisation", "MDFe");
+  ASSERT_EQ(ElementOf(sent, "MDFe"), authorised);
+
+  ASSERT_EQ(Call<MDFe_tot>(1, 0, 0, 0, 0, "uKG", ZarvoCurrency{140'000'000}, ZarvoCurrency{12'505'000}), "OK");
+  Call<MDFe_Enviar>();
+  EXPECT_EQ(Record(), sent);
+  EXPECT_THAT(Call<MDFe_Consulta>(""), EndsWith(kAnswered));
+  const std::string record = Record();
+  EXPECT_EQ(ElementOf(record, "MDFe"), authorised);
+  EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "e2e/host/file_faults.h"
 #include "e2e/host/network_faults.h"
 #include "e2e/nfe/nfe_host.h"
+#include "platform/files.h"
 
 namespace zarvo::test {
 namespace {
@@ -215,6 +216,26 @@ TEST_F(NetworkFaults, ANoteThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeSen
       EXPECT_THAT(Damage(before, "NFe"), IsEmpty());
     }
   }
+}
+
+TEST_F(NetworkFaults, AReceiptThatCannotBeAskedForLeavesTheNoteSent) {
+  // The batch was received; only the query of its receipt finds no server. The host must not send the note again.
+  const std::string table = platform::JoinPath(platform::ProgramFolder(), "ZUZeNFeServicos.ini");
+  const std::string reachable = platform::ReadFile(table);
+  const std::string receipt = "/UF/H/nfe.receipt";
+  platform::WriteFile(table, ReplaceAll(reachable, authority_.ServerUrl() + receipt, "https://127.0.0.1:1" + receipt));
+  Restart();
+  Start();
+  Fill(Model::kNFe, 40);
+  EXPECT_EQ(Call<Enviar>(40, 1, 0), 0);
+  const std::string key = Retorno()[4];
+  const std::string failure = Call<GetUltimoErro>();
+  EXPECT_THAT(failure, TellsOfTheUnanswered(key, "ConsultarProcNFe"));
+  EXPECT_THAT(failure, AllOf(Not(HasSubstr("Nada foi enviado")), Not(HasSubstr("tente de novo"))));
+  EXPECT_THAT(SentMarks("NFe/Docs"), Not(IsEmpty()));
+
+  EXPECT_NE(AuthorisedAs(authority_, "NFe", key), "");
+  platform::WriteFile(table, reachable);
 }
 
 TEST_F(NetworkFaults, AProtocolThatHoldsTheKeyWithBlanksIsNotFiled) {

@@ -63,6 +63,7 @@ HttpResponse TZUZeWinReqResp::Execute(Deadline deadline, const std::stop_token& 
   HttpResponse response;
   if (const std::optional<HttpStep> failed = Open()) {
     MarkFailed(response, *failed, static_cast<int>(GetLastError()));
+    response.delivery = Delivery::kNothingLeft;
     return response;
   }
   // Only from here on does anything wait for the network.
@@ -74,6 +75,12 @@ HttpResponse TZUZeWinReqResp::Execute(Deadline deadline, const std::stop_token& 
                abort.stop_requested() ? kOperationCancelled
                : HasPassed(deadline)  ? kRequestTimeOut
                                       : code);
+    // A secure channel that failed before the request began to go had none of it, whichever side's certificate failed.
+    const bool left_nothing = LeftNothing(*failed, response.internal_error) ||
+                              (*failed == kSend && response.internal_error == kSecureChannelError && !SendingBegan());
+    response.delivery = left_nothing ? Delivery::kNothingLeft : Delivery::kMayHaveLeft;
+  } else {
+    response.delivery = Delivery::kAnswered;
   }
   return response;
 }

@@ -68,6 +68,8 @@ class TZUZeWinReqResp {
   /// Waits, as long as a read would, until some of the body has arrived or all of it; 0 at its end.
   virtual bool DataAvailable(DWORD& count) = 0;
   virtual bool ReadData(std::span<char> buffer, DWORD& count) = 0;
+  /// Whether any of the request may have gone to the server; so where the API does not tell.
+  virtual bool SendingBegan() const { return true; }
 
   int GetLastHttpResultCode() const;
   DWORD TimeOut() const { return message_.timeout_ms > 0 ? static_cast<DWORD>(message_.timeout_ms) : 0; }

@@ -65,10 +65,26 @@ class TZUZeWinHTTPReqResp final : public TZUZeWinReqResp {
   }
 
   bool InternalOpenRequest() override {
-    return request_.Hold(WinHttpOpenRequest(connection_.Get(), method_.c_str(), target_.c_str(), nullptr, nullptr,
-                                            nullptr, url_.IsSecure() ? WINHTTP_FLAG_SECURE : 0)) &&
-           SetNumber(request_, WINHTTP_OPTION_DISABLE_FEATURE, WINHTTP_DISABLE_REDIRECTS);
+    if (!request_.Hold(WinHttpOpenRequest(connection_.Get(), method_.c_str(), target_.c_str(), nullptr, nullptr,
+                                          nullptr, url_.IsSecure() ? WINHTTP_FLAG_SECURE : 0)) ||
+        !SetNumber(request_, WINHTTP_OPTION_DISABLE_FEATURE, WINHTTP_DISABLE_REDIRECTS))
+      return false;
+    // A secure channel's error number is the same whichever side's certificate failed: the notices tell whether the
+    // request had begun to go.
+    auto self = reinterpret_cast<DWORD_PTR>(this);
+    return WinHttpSetOption(request_.Get(), WINHTTP_OPTION_CONTEXT_VALUE, &self, sizeof self) &&
+           WinHttpSetStatusCallback(request_.Get(), Notice, WINHTTP_CALLBACK_FLAG_SEND_REQUEST, 0) !=
+               WINHTTP_INVALID_STATUS_CALLBACK;
   }
+
+  static void CALLBACK Notice(HINTERNET /*handle*/, DWORD_PTR context, DWORD status, void* /*information*/,
+                              DWORD /*size*/) {
+    if (status == WINHTTP_CALLBACK_STATUS_SENDING_REQUEST && context != 0) {
+      reinterpret_cast<TZUZeWinHTTPReqResp*>(context)->sending_ = true;
+    }
+  }
+
+  bool SendingBegan() const override { return sending_; }
 
   bool SetConnectionCertificate(void* context) override {
     return WinHttpSetOption(request_.Get(), WINHTTP_OPTION_CLIENT_CERT_CONTEXT, context, sizeof(CERT_CONTEXT));
@@ -117,6 +133,8 @@ class TZUZeWinHTTPReqResp final : public TZUZeWinReqResp {
   bool SetText(DWORD option, std::wstring& text) {
     return WinHttpSetOption(request_.Get(), option, text.data(), static_cast<DWORD>(text.size()));
   }
+
+  std::atomic<bool> sending_ = false;
 };
 
 }  // namespace
