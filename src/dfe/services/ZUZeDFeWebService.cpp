@@ -168,7 +168,14 @@ std::string TDFeWebService::GerarUFSoap() {
 void TDFeWebService::EnviarDados() {
   RetWS.clear();
   RetornoWS.clear();
-  RefuseExpiredCertificate();
+  try {
+    RefuseExpiredCertificate();
+    // A certificate that does not load must not be taken for the time-out whose code the facade still holds.
+    TDFeSSL& facade = owner_.SSL;
+    if (!owner_.OnTransmit && !Integrador() && facade.UseCertificateHTTP) facade.CarregarCertificadoSeNecessario();
+  } catch (const std::exception& failure) {
+    RaiseNothingSent(kNotPrepared, failure.what());
+  }
   const bool is_xml = MimeType.empty() || Contains(LowerCase(MimeType), "xml");
   if (is_xml && !EnvelopeSoap.empty() && !XmlEstaAssinado(EnvelopeSoap)) EnvelopeSoap = ConverteXMLtoUTF8(EnvelopeSoap);
 
@@ -223,8 +230,6 @@ void TDFeWebService::Transmit(const Transmission& request, TransmissionResult& r
     result.Resposta = SendThrough(*bridge, request.Dados);
   } else {
     TDFeSSL& facade = owner_.SSL;
-    // A certificate that does not load must not be taken for the time-out whose code the facade still holds.
-    if (facade.UseCertificateHTTP) facade.CarregarCertificadoSeNecessario();
     RunThen(
         [&] {
           result.Resposta = facade.Enviar(request.Dados, request.URL, request.SoapAction, request.MimeType,

@@ -141,8 +141,10 @@ TEST_F(WebService, LeavesOutHeaderActionAndFilesAndSendsASignedEnvelopeAsItIs) {
 TEST_F(WebService, RefusesAnExpiredCertificateFromAnySource) {
   const test::Authority authority;
   const auto expired = authority.Taxpayer("expired");
-  const auto refuses = ThrowsMessage<EZUZeDFeException>(
-      testing::MatchesRegex("Data de Validade do Certificado já expirou: [0-3][0-9]/[01][0-9]/[0-9]{4}"));
+  const auto refuses = ThrowsMessage<EZUZeDFeExceptionNothingSent>(
+      testing::AllOf(StartsWith("Nada foi enviado: a requisição parou antes de sair.\r\nData de Validade do "
+                                "Certificado já expirou: "),
+                     testing::ContainsRegex(" [0-3][0-9]/[01][0-9]/[0-9]{4}$")));
   AnswerWith({{"<m>ok</m>"}});
   Use(expired);
   EXPECT_THAT(Call(), refuses);
@@ -152,6 +154,7 @@ TEST_F(WebService, RefusesAnExpiredCertificateFromAnySource) {
   settings_.Certificados.SetURLPFX(authority.EchoUrl("open"));
   EXPECT_THAT(Call(), refuses);
   EXPECT_THAT(sent_, IsEmpty());
+  EXPECT_EQ(service_.taken_back, 2);
 
   settings_.Certificados.VerificarValidade = false;
   EXPECT_TRUE(service_.Executar());
@@ -170,7 +173,7 @@ TEST_F(WebService, ReportsWhatTheTransportSays) {
   EXPECT_THAT(Call(), ThrowsMessage<EZUZeDFeExceptionTimeOut>(StrEq("Connection Time Out")));
   settings_.Certificados.VerificarValidade = false;
   settings_.Certificados.SetArquivoPFX("falta.pfx");
-  EXPECT_THAT(Call(), ThrowsMessage<EZUZeDFeException>(HasSubstr("falta.pfx")));
+  EXPECT_THAT(Call(), ThrowsMessage<EZUZeDFeExceptionNothingSent>(HasSubstr("falta.pfx")));
 
   Use(authority.Taxpayer());
   settings_.Geral.SetSSLHttpLib(httpWinHttp);

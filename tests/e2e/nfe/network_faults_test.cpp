@@ -238,6 +238,25 @@ TEST_F(NetworkFaults, AReceiptThatCannotBeAskedForLeavesTheNoteSent) {
   platform::WriteFile(table, reachable);
 }
 
+TEST_F(NetworkFaults, AnEventRedirectedOnceItArrivedIsNotToldAsNeverSent) {
+  // The authority registers each event, then sends the library on to a server that cannot be reached.
+  const std::string key = Authorise(Model::kNFe, 50);
+  const std::string protocol = Retorno()[2];
+  const std::function<std::string()> events[] = {
+      [&] { return Call<EventoNFe>(key, cnpj_, Now(), "", "", "teManifDestCiencia", "91"); },
+      [&] { return Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", protocol, 0); },
+  };
+  for (std::size_t registered = 1; const auto& send : events) {
+    authority_.Script({.kind = "redirect-after-processing",
+                       .service = "nfe.event",
+                       .status = 302,
+                       .location = "https://127.0.0.1:1/UF/H/nfe.event"});
+    const std::string answer = send();
+    EXPECT_THAT(answer, AllOf(StartsWith("ER|"), Not(HasSubstr("Nada foi enviado"))));
+    EXPECT_THAT(authority_.Events("NFe"), testing::SizeIs(registered++));
+  }
+}
+
 TEST_F(NetworkFaults, AProtocolThatHoldsTheKeyWithBlanksIsNotFiled) {
   // The record's schema takes the key alone, as the note signed it; the query brings the record.
   for (int number = 20; const char* key_as_held : {"<chNFe> \\1 </chNFe>", "<chNFe>\\1\r\n</chNFe>"}) {
