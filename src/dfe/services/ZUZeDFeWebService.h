@@ -26,8 +26,8 @@ class TDFeWebService {
   virtual void Clear();
 
   const std::string& ClassName() const { return class_name_; }
-  /// What became of the last call's request: `kNothingLeft` while the call stands as never made, which also a call
-  /// that did not get as far as sending does; otherwise the authority may have it, whatever came back.
+  /// What became of the last call's request: `kNothingLeft` while the call stands as never made, as one that stopped
+  /// before sending does too; otherwise the authority may have it, whatever came back.
   Delivery Sent() const { return sent_; }
 
   // How the request is made
