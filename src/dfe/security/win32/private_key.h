@@ -12,7 +12,7 @@ namespace zarvo::dfe::cryptoapi {
 
 class PrivateKey {
  public:
-  /// Raises when the certificate has no key that can be reached.
+  /// Raises when the certificate has no key that can be reached. The certificate outlives this.
   explicit PrivateKey(const CERT_CONTEXT& certificate);
   PrivateKey(const PrivateKey&) = delete;
   PrivateKey& operator=(const PrivateKey&) = delete;
@@ -35,11 +35,13 @@ class PrivateKey {
   std::string SignWithCng(std::string_view bytes, TSSLDgst digest) const;
   HCRYPTPROV SigningProvider();
 
+  const CERT_CONTEXT& certificate_;
   HCRYPTPROV_OR_NCRYPT_KEY_HANDLE handle_ = 0;
   DWORD key_spec_ = 0;
   BOOL owned_ = FALSE;
-  /// Tried once: a copy of the key in a provider that knows the newer digests. Zero when the key cannot be copied.
-  std::optional<Provider> copy_;
+  /// Tried once: the key's container in a provider that knows the newer digests. Zero when the key's own provider
+  /// is the one to sign with.
+  std::optional<Provider> working_;
 };
 
 }  // namespace zarvo::dfe::cryptoapi

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "dfe/security/crypto_backend.h"
 #include "dfe/security/facade_fixture.h"
+#include "dfe/security/win32/kept_keys.h"
 #include "platform/files.h"
 #include "support/published.h"
 #include "support/temp_folder.h"
@@ -19,6 +20,8 @@ namespace zarvo::dfe {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Field;
 using testing::StartsWith;
 
@@ -192,6 +195,26 @@ TEST_F(CryptoApiTest, EachLoadedFileHasAKeyOfItsOwn) {
   EXPECT_EQ(CountKeyContainers(), containers);
   check(*from_store, installed);
   check(*signer([&](TDFeSSL& facade) { facade.SetNumeroSerie(installed.serial); }), installed);
+}
+
+// Neither signing with a file's key nor shaking hands with it leaves a copy of the key where the system keeps keys.
+TEST_F(CryptoApiTest, ALoadedFilesKeyIsKeptInItsOwnContainerAlone) {
+  const test::Authority::Certificate holder = authority.Taxpayer("valid", "11444777000161");
+  const PCCERT_CONTEXT certificate = test::ReadPem(holder.certificate_file);
+  for (const TSSLXmlSignLib signer : {xsMsXml, xsLibXml2}) {
+    ssl.SetSSLCryptLib(cryWinCrypt);
+    ssl.SetSSLXmlSignLib(signer);
+    ssl.SSLHttpLib = httpWinHttp;
+    ssl.SSLDgst = dgstSHA256;
+    Use(holder);
+    std::string message;
+    EXPECT_TRUE(ssl.VerificarAssinatura(Sign(), message, "infNFe")) << message;
+    EXPECT_EQ(ssl.Enviar("<a/>", authority.EchoUrl(), ""), "<a/>");
+    EXPECT_THAT(test::ContainersWithKeyOf(*certificate), ElementsAre(StartsWith("Zarvo-")));
+    ssl.DescarregarCertificado();
+    EXPECT_THAT(test::ContainersWithKeyOf(*certificate), IsEmpty());
+  }
+  CertFreeCertificateContext(certificate);
 }
 
 TEST_F(CryptoApiTest, SchemasAreFoundBehindADriveLetterAndAccents) {
