@@ -1,4 +1,6 @@
 // CryptoAPI, judged by the OpenSSL back-end, which is the one that Linux runs.
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,9 @@
 #include "dfe/security/facade_fixture.h"
 #include "dfe/security/win32/kept_keys.h"
 #include "platform/files.h"
+#include "platform/environment.h"
 #include "support/published.h"
+#include "support/scoped_variable.h"
 #include "support/temp_folder.h"
 #include "support/win32/stored_certificate.h"
 #include "support/wrapping.h"
@@ -215,6 +219,50 @@ TEST_F(CryptoApiTest, ALoadedFilesKeyIsKeptInItsOwnContainerAlone) {
     EXPECT_THAT(test::ContainersWithKeyOf(*certificate), IsEmpty());
   }
   CertFreeCertificateContext(certificate);
+}
+
+/// Runs this program's test `name` as a process of its own, with `variable` set to `value`, and waits for its end.
+void RunAlone(const char* name, const std::string& variable, const std::string& value) {
+  const test::ScopedVariable setting(variable, value);
+  std::wstring program(MAX_PATH, L'\0');
+  program.resize(GetModuleFileNameW(nullptr, program.data(), program.size()));
+  std::wstring command = L"\"" + program + L"\" --gtest_brief=1 --gtest_filter=CryptoApiTest.";
+  command.append(name, name + std::strlen(name));
+  STARTUPINFOW startup{.cb = sizeof startup};
+  PROCESS_INFORMATION child{};
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child));
+  WaitForSingleObject(child.hProcess, INFINITE);
+  CloseHandle(child.hThread);
+  CloseHandle(child.hProcess);
+}
+
+// A process that loads the file named by ZARVO_LOAD_AND_END ("PFX|PASSWORD|ENDING") and ends without unloading it:
+// killed, or as a host that never deletes its security object. Run by the test below.
+TEST_F(CryptoApiTest, LoadsAndEnds) {
+  const std::vector<std::string> order = Split(platform::EnvironmentVariable("ZARVO_LOAD_AND_END"), '|');
+  if (order.size() != 3) GTEST_SKIP() << "run by AKeyThatAnEndedProcessLeftGoesAtTheNextLoad";
+  auto* const forgotten = new TDFeSSL;
+  forgotten->SetSSLCryptLib(cryWinCrypt);
+  forgotten->SetArquivoPFX(order[0]);
+  forgotten->SetSenha(order[1]);
+  forgotten->CarregarCertificado();
+  if (order[2] == "killed") TerminateProcess(GetCurrentProcess(), 9);
+  std::exit(0);
+}
+
+TEST_F(CryptoApiTest, AKeyThatAnEndedProcessLeftGoesAtTheNextLoad) {
+  for (const auto& [ending, tax_id] : {std::pair{"killed", "33000167000101"}, std::pair{"forgotten", "60746948000112"}}) {
+    SCOPED_TRACE(ending);
+    const test::Authority::Certificate holder = authority.Taxpayer("other-company", tax_id);
+    const PCCERT_CONTEXT certificate = test::ReadPem(holder.certificate_file);
+    RunAlone("LoadsAndEnds", "ZARVO_LOAD_AND_END", holder.pfx_file + "|" + holder.password + "|" + ending);
+    EXPECT_THAT(test::ContainersWithKeyOf(*certificate), ElementsAre(StartsWith("Zarvo-")));
+    ssl.SetSSLCryptLib(cryWinCrypt);
+    ssl.CarregarCertificado();
+    EXPECT_THAT(test::ContainersWithKeyOf(*certificate), IsEmpty());
+    ssl.DescarregarCertificado();
+    CertFreeCertificateContext(certificate);
+  }
 }
 
 TEST_F(CryptoApiTest, SchemasAreFoundBehindADriveLetterAndAccents) {
