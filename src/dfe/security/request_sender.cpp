@@ -22,6 +22,14 @@ constexpr std::string_view kNothingSent =
     "Nada foi enviado: não foi possível conectar ao servidor. Verifique a conexão com a internet, o proxy e o "
     "firewall, e tente de novo.\r\n";
 
+/// SEC_E_INTERNAL_ERROR: the system's TLS layer could not sign the handshake with the client's key.
+constexpr int kTlsSigningFailed = static_cast<int>(0x80090304);
+
+/// Where a key that signs the handshake wrongly shows.
+bool HandshakeFailed(const HttpResponse& response) {
+  return response.internal_error == kSecureChannelError || response.internal_error == kTlsSigningFailed;
+}
+
 }  // namespace
 
 std::string RequestSender::Exchange(TSSLHttpLib library, HttpRequest request) {
@@ -33,7 +41,8 @@ std::string RequestSender::Exchange(TSSLHttpLib library, HttpRequest request) {
 
 std::string RequestSender::Send(TSSLHttpLib library, HttpRequest request, bool check_status) {
   const std::string url = request.url;
-  return Conclude(SendInTurn(library, std::move(request)), url, check_status);
+  const std::string caveat = request.certificate.caveat;
+  return Conclude(SendInTurn(library, std::move(request)), url, caveat, check_status);
 }
 
 std::string RequestSender::SendWithin(std::chrono::seconds deadline, TSSLHttpLib library, HttpRequest request,
@@ -43,6 +52,7 @@ std::string RequestSender::SendWithin(std::chrono::seconds deadline, TSSLHttpLib
   KeepCodes({});
 
   const std::string url = request.url;
+  const std::string caveat = request.certificate.caveat;
   std::packaged_task<HttpResponse(std::stop_token)> task(
       [this, library, request = std::move(request)](const std::stop_token& abort) mutable {
         return SendInTurn(library, std::move(request), abort);
@@ -52,7 +62,7 @@ std::string RequestSender::SendWithin(std::chrono::seconds deadline, TSSLHttpLib
   std::string answer;
   if (Arrives(worker.response, std::max<std::chrono::milliseconds>(deadline, kShortestWait))) {
     try {
-      answer = Conclude(worker.response.get(), url, check_status);
+      answer = Conclude(worker.response.get(), url, caveat, check_status);
     } catch (const std::exception& error) {
       throw EZUZeDFeException(fmt::format("Erro na thread de envio: {}", error.what()));
     }
@@ -75,13 +85,15 @@ void RequestSender::KeepCodes(const HttpResponse& response) {
   internal_error_ = response.internal_error;
 }
 
-std::string RequestSender::Conclude(HttpResponse response, const std::string& url, bool check_status) {
+std::string RequestSender::Conclude(HttpResponse response, const std::string& url, const std::string& caveat,
+                                   bool check_status) {
   KeepCodes(response);
   if (response.Failed() || (check_status && !IsHttpSuccess(response.status))) {
     const std::string_view advice = NothingLeft(response.status, response.internal_error) ? kNothingSent : "";
-    throw EZUZeDFeException(fmt::format("{}Erro Interno: {}\r\nErro HTTP: {}\r\nURL: {}\r\n{}\r\n{}", advice,
+    const std::string about_key = !caveat.empty() && HandshakeFailed(response) ? caveat + "\r\n" : "";
+    throw EZUZeDFeException(fmt::format("{}Erro Interno: {}\r\nErro HTTP: {}\r\nURL: {}\r\n{}\r\n{}{}", advice,
                                         response.internal_error, response.status, url, response.error_description,
-                                        response.body));
+                                        about_key, response.body));
   }
   return std::move(response.body);
 }

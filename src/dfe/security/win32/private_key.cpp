@@ -66,13 +66,15 @@ PrivateKey::~PrivateKey() {
   }
 }
 
-void PrivateKey::RestoreLostNumbers(const CERT_CONTEXT& certificate) {
+bool PrivateKey::RestoreLostNumbers(const CERT_CONTEXT& certificate) {
   try {
     const PrivateKey owner(certificate);
     Key key;
-    if (owner.IsCng() || owner.IsHardware() || !CryptGetUserKey(owner.handle_, owner.key_spec_, key.Receive())) return;
+    if (owner.IsCng() || owner.IsHardware() || !CryptGetUserKey(owner.handle_, owner.key_spec_, key.Receive())) {
+      return true;
+    }
     std::optional<std::string> blob = ExportKeyPair(key.Get());
-    if (!blob) return;
+    if (!blob) return false;
     if (std::optional<std::string> mended = MendedPrivateKeyBlob(*blob)) {
       Key replaced;  // A key that its provider refuses to take back stays as it was.
       CryptImportKey(owner.handle_, Bytes(*mended), mended->size(), 0, CRYPT_EXPORTABLE, replaced.Receive());
@@ -82,6 +84,7 @@ void PrivateKey::RestoreLostNumbers(const CERT_CONTEXT& certificate) {
   } catch (const EZUZeDFeException&) {
     // A key that cannot be reached is left to fail where it is used.
   }
+  return true;
 }
 
 bool PrivateKey::IsHardware() const {

@@ -22,8 +22,9 @@ class PrivateKey {
   /// exponent, and leaves it and every number after it as whatever the importing process's memory held: zeros in a
   /// fresh process, anything in one that has worked. The key then signs wrongly, or Wine's TLS layer, which works the
   /// CRT numbers out from the exponent, cannot sign with it at all. They all follow from the primes, so they are
-  /// written back into the key's container; a whole key stays as it is.
-  static void RestoreLostNumbers(const CERT_CONTEXT& certificate);
+  /// written back into the key's container; a whole key stays as it is. False for a key that may not be exported,
+  /// whose numbers cannot be read to be checked.
+  static bool RestoreLostNumbers(const CERT_CONTEXT& certificate);
 
   bool IsHardware() const;
   /// Spares the user the card's own dialog; the empty PIN makes the card forget it. Raises ECardPinRefused.

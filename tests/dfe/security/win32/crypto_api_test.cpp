@@ -221,6 +221,31 @@ TEST_F(CryptoApiTest, ALoadedFilesKeyIsKeptInItsOwnContainerAlone) {
   CertFreeCertificateContext(certificate);
 }
 
+// Wine's import may lose numbers of a key, which the libraries mend only in a key that may be exported. A failure of
+// any other key of the store says so, and how to install the key instead; one whose numbers were checked, as before.
+TEST_F(CryptoApiTest, AFailureOfAKeyThatCouldNotBeCheckedSaysHowToInstallIt) {
+  constexpr std::string_view kMismatch =
+      "A assinatura feita não confere com o certificado: o certificado e a sua chave privada não correspondem.";
+  constexpr std::string_view kHowToInstall = "com a chave marcada como exportável.";
+  const test::Authority::Certificate holder = authority.Taxpayer("replaced-key", "07526557000100");
+  ssl.SetSSLCryptLib(cryWinCrypt);
+  ssl.SetSSLXmlSignLib(xsMsXml);
+  ssl.SSLHttpLib = httpWinHttp;
+  for (const bool exportable : {true, false}) {
+    SCOPED_TRACE(exportable);
+    const test::StoredCertificate stored(L"MY", test::ImportPfx(holder, exportable));
+    ssl.SetNumeroSerie(holder.serial);
+    const std::string signing = FailureOf([&] { Sign(); });
+    const std::string sending = FailureOf([&] { ssl.Enviar("<a/>", authority.EchoUrl(), ""); });
+    EXPECT_THAT(signing, StartsWith(kMismatch));
+    EXPECT_THAT(sending, StartsWith("Erro Interno: 12157\r\n"));
+    for (const std::string& failure : {signing, sending}) {
+      EXPECT_EQ(failure.find(kHowToInstall) != std::string::npos, !exportable) << failure;
+    }
+    ssl.DescarregarCertificado();
+  }
+}
+
 /// Runs this program's test `name` as a process of its own, with `variable` set to `value`, and waits for its end.
 void RunAlone(const char* name, const std::string& variable, const std::string& value) {
   const test::ScopedVariable setting(variable, value);
