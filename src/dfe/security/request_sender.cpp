@@ -86,7 +86,7 @@ void RequestSender::KeepCodes(const HttpResponse& response) {
 }
 
 std::string RequestSender::Conclude(HttpResponse response, const std::string& url, const std::string& caveat,
-                                   bool check_status) {
+                                    bool check_status) {
   KeepCodes(response);
   if (response.Failed() || (check_status && !IsHttpSuccess(response.status))) {
     const std::string_view advice = NothingLeft(response.status, response.internal_error) ? kNothingSent : "";

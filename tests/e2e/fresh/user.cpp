@@ -28,7 +28,9 @@ bool Keep(const wchar_t* store_name, PCCERT_CONTEXT certificate) {
 int Install(const char* ca_file, const char* pfx_file, const char* password, bool exportable) {
   try {
     const zarvo::test::Authority::Certificate taxpayer{.password = password, .pfx_file = pfx_file};
-    if (Keep(L"ROOT", zarvo::test::ReadPem(ca_file)) && Keep(L"MY", zarvo::test::ImportPfx(taxpayer, exportable))) return 0;
+    if (Keep(L"ROOT", zarvo::test::ReadPem(ca_file)) && Keep(L"MY", zarvo::test::ImportPfx(taxpayer, exportable))) {
+      return 0;
+    }
     std::fprintf(stderr, "user install: a store refused a certificate (%lu)\n", GetLastError());
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "user install: %s\n", failure.what());

@@ -12,8 +12,8 @@
 #include "dfe/security/crypto_backend.h"
 #include "dfe/security/facade_fixture.h"
 #include "dfe/security/win32/kept_keys.h"
-#include "platform/files.h"
 #include "platform/environment.h"
+#include "platform/files.h"
 #include "support/published.h"
 #include "support/scoped_variable.h"
 #include "support/temp_folder.h"
@@ -25,8 +25,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Field;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 class CryptoApiTest : public FacadeTest {
@@ -276,7 +276,8 @@ TEST_F(CryptoApiTest, LoadsAndEnds) {
 }
 
 TEST_F(CryptoApiTest, AKeyThatAnEndedProcessLeftGoesAtTheNextLoad) {
-  for (const auto& [ending, tax_id] : {std::pair{"killed", "33000167000101"}, std::pair{"forgotten", "60746948000112"}}) {
+  for (const auto& [ending, tax_id] :
+       {std::pair{"killed", "33000167000101"}, std::pair{"forgotten", "60746948000112"}}) {
     SCOPED_TRACE(ending);
     const test::Authority::Certificate holder = authority.Taxpayer("other-company", tax_id);
     const PCCERT_CONTEXT certificate = test::ReadPem(holder.certificate_file);

@@ -14,7 +14,8 @@ std::string ModulusOf(std::string_view blob) {
   if (blob.size() < kModulusAt) return {};
   RSAPUBKEY key{};
   std::memcpy(&key, blob.data() + sizeof(BLOBHEADER), sizeof key);
-  return blob.size() < kModulusAt + key.bitlen / 8 ? std::string() : std::string(blob.substr(kModulusAt, key.bitlen / 8));
+  return blob.size() < kModulusAt + key.bitlen / 8 ? std::string()
+                                                   : std::string(blob.substr(kModulusAt, key.bitlen / 8));
 }
 
 std::string ModulusOf(const CERT_CONTEXT& certificate) {
