@@ -115,7 +115,7 @@ bool OwnerIsGone(std::string_view name) {
   name.remove_prefix(kContainerPrefix.size());
   DWORD process_id = 0;
   const auto [end, fault] = std::from_chars(name.data(), name.data() + name.size(), process_id);
-  if (fault != std::errc() || *end != '-') return false;
+  if (fault != std::errc() || end == name.data() + name.size() || *end != '-') return false;
   const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id);
   // A process that exists and may not be asked is alive.
   if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
