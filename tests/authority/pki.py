@@ -2,6 +2,7 @@
 
 import dataclasses
 import datetime
+import pathlib
 import re
 import secrets
 import shutil
@@ -43,6 +44,7 @@ class Variant:
     number_in_name: bool = True
     short_private_exponent: bool = False  # as one key in thirty has
     replaced_key: bool = False  # the file's key has the certificate's public numbers, and another key's private ones
+    key_file: str = ""  # a key of its own in place of a fresh one
 
 
 VARIANTS = {
@@ -54,6 +56,9 @@ VARIANTS = {
     "name-only": Variant(number_in_name=False),
     "short-exponent": Variant(short_private_exponent=True),
     "replaced-key": Variant(replaced_key=True),
+    # Its private exponent is a byte short. Wine's import loses that number, and where the key may not be exported
+    # no program can write it back: every handshake with it fails.
+    "lost-exponent": Variant(key_file=str(pathlib.Path(__file__).parent / "lost-exponent-key.pem")),
 }
 
 
@@ -118,7 +123,7 @@ class Pki:
             f"{KEY_USAGE}\nextendedKeyUsage = clientAuth\n"
             f"subjectAltName = otherName:2.16.76.1.3.{oid};OCTETSTRING:{value}"
         )
-        self._key(label, variant.short_private_exponent)
+        self._key(label, variant.short_private_exponent, variant.key_file)
         serial = self._issue(label, f"{name}:{tax_id}" if variant.number_in_name else name, extensions, variant.days)
         folder = self._folder / label
         key = "key.pem"
@@ -133,11 +138,14 @@ class Pki:
         files = (str(folder / file) for file in ("taxpayer.pfx", "certificate.pem", "key.pem"))
         return Taxpayer(name, tax_id, serial, PASSWORD, str(folder), *files)
 
-    def _key(self, label, short_private_exponent=False):
+    def _key(self, label, short_private_exponent=False, key_file=""):
         """The folder of a certificate, with its key in it."""
         folder = self._folder / label
         if not folder.exists():
             folder.mkdir(parents=True)
+            if key_file:
+                shutil.copyfile(key_file, folder / "key.pem")
+                return folder
             _openssl(folder, "genrsa -out key.pem 2048")
             while short_private_exponent and not has_short_private_exponent(folder / "key.pem"):
                 _openssl(folder, "genrsa -out key.pem 2048")

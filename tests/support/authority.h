@@ -92,8 +92,9 @@ class Authority {
   /// The root of all its certificates but the untrusted server's, in PEM.
   std::string CaFile() const;
   /// The variants are "valid", "expired", "other-company", "rc2", "person", "name-only" (the CNPJ is only in the
-  /// alternative name), "short-exponent" (the key's private exponent is shorter than its modulus) and "replaced-key"
-  /// (the file's key passes for the certificate's, but signs as another key does). Each can be had for any `tax_id`;
+  /// alternative name), "short-exponent" (the key's private exponent is shorter than its modulus), "replaced-key"
+  /// (the file's key passes for the certificate's, but signs as another key does) and "lost-exponent" (always the
+  /// same key, whose handshakes fail once Wine's import has kept it unexportable). Each can be had for any `tax_id`;
   /// the usual one is 11222333000181.
   Certificate Taxpayer(std::string_view variant = "valid", std::string_view tax_id = {}) const;
   /// A certificate of `tax_id`, valid unless another variant is named, that the system finds by its serial number, as

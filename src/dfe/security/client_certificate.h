@@ -17,6 +17,8 @@ struct ClientCertificate {
   std::string key_pem;
   /// kNative, on Windows only: points to the CERT_CONTEXT, and keeps its store and key container alive.
   std::shared_ptr<const void> native_context;
+  /// Told with a handshake that fails: `Certificate::KeyCaveat`.
+  std::string caveat;
 };
 
 }  // namespace zarvo::dfe

@@ -24,6 +24,9 @@ class Certificate {
   /// The certificate and its key as a PFX file.
   virtual const std::string& Pfx() = 0;
   virtual ClientCertificate Present(CertificateForm form) = 0;
+  /// What the host should be told when a signature or a handshake with the key fails for a reason that the key's
+  /// installation can explain, and how to mend it; empty when there is nothing to tell.
+  virtual std::string KeyCaveat() const { return {}; }
 };
 
 /// A store of the system's, and the password or PIN that opens the keys in it.

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "dfe/exception.h"
+#include "dfe/transport/windows_errors.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -15,6 +16,14 @@ constexpr std::chrono::milliseconds kShortestWait{50};
 
 bool Arrives(const std::future<HttpResponse>& response, std::chrono::milliseconds wait) {
   return response.wait_for(wait) == std::future_status::ready;
+}
+
+/// SEC_E_INTERNAL_ERROR: the system's TLS layer could not sign the handshake with the client's key.
+constexpr int kTlsSigningFailed = static_cast<int>(0x80090304);
+
+/// Where a key that signs the handshake wrongly shows.
+bool HandshakeFailed(const HttpResponse& response) {
+  return response.internal_error == kSecureChannelError || response.internal_error == kTlsSigningFailed;
 }
 
 }  // namespace
@@ -28,7 +37,8 @@ std::string RequestSender::Exchange(TSSLHttpLib library, HttpRequest request) {
 
 std::string RequestSender::Send(TSSLHttpLib library, HttpRequest request, bool check_status) {
   const std::string url = request.url;
-  return Conclude(SendInTurn(library, std::move(request)), url, check_status);
+  const std::string caveat = request.certificate.caveat;
+  return Conclude(SendInTurn(library, std::move(request)), url, caveat, check_status);
 }
 
 std::string RequestSender::SendWithin(std::chrono::seconds deadline, TSSLHttpLib library, HttpRequest request,
@@ -38,6 +48,7 @@ std::string RequestSender::SendWithin(std::chrono::seconds deadline, TSSLHttpLib
   abandoned_.remove_if([](const Worker& worker) { return Arrives(worker.response, {}); });
 
   const std::string url = request.url;
+  const std::string caveat = request.certificate.caveat;
   std::packaged_task<HttpResponse(std::stop_token)> task(
       [this, library, request = std::move(request)](const std::stop_token& abort) mutable {
         return SendInTurn(library, std::move(request), abort);
@@ -47,7 +58,7 @@ std::string RequestSender::SendWithin(std::chrono::seconds deadline, TSSLHttpLib
   std::string answer;
   if (Arrives(worker.response, std::max<std::chrono::milliseconds>(deadline, kShortestWait))) {
     try {
-      answer = Conclude(worker.response.get(), url, check_status);
+      answer = Conclude(worker.response.get(), url, caveat, check_status);
     } catch (const std::exception& error) {
       throw EZUZeDFeException(fmt::format("Erro na thread de envio: {}", error.what()));
     }
@@ -71,12 +82,14 @@ void RequestSender::KeepCodes(const HttpResponse& response) {
   delivery_ = response.delivery;
 }
 
-std::string RequestSender::Conclude(HttpResponse response, const std::string& url, bool check_status) {
+std::string RequestSender::Conclude(HttpResponse response, const std::string& url, const std::string& caveat,
+                                    bool check_status) {
   KeepCodes(response);
   if (response.Failed() || (check_status && !IsHttpSuccess(response.status))) {
-    throw EZUZeDFeException(fmt::format("Erro Interno: {}\r\nErro HTTP: {}\r\nURL: {}\r\n{}\r\n{}",
+    const std::string about_key = !caveat.empty() && HandshakeFailed(response) ? caveat + "\r\n" : "";
+    throw EZUZeDFeException(fmt::format("Erro Interno: {}\r\nErro HTTP: {}\r\nURL: {}\r\n{}\r\n{}{}",
                                         response.internal_error, response.status, url, response.error_description,
-                                        response.body));
+                                        about_key, response.body));
   }
   return std::move(response.body);
 }

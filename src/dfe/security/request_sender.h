@@ -38,7 +38,8 @@ class RequestSender {
 
   HttpResponse SendInTurn(TSSLHttpLib library, HttpRequest request, const std::stop_token& abort = {});
   void KeepCodes(const HttpResponse& response);
-  std::string Conclude(HttpResponse response, const std::string& url, bool check_status);
+  /// `caveat` is the client certificate's, told when the handshake failed.
+  std::string Conclude(HttpResponse response, const std::string& url, const std::string& caveat, bool check_status);
 
   int status_ = 0;
   int internal_error_ = 0;

@@ -220,8 +220,10 @@ void XmlSigner::Assinar(TZUZeXmlDocument& document, std::string_view docElement,
   // A key that is not the certificate's, as a store whose key was replaced holds, signs what no one can verify. The
   // check is the verifier's, by the certificate's public key; the digest was made from these bytes a moment ago.
   if (!certificate.Verify(signed_info, digest, value)) {
+    const std::string caveat = certificate.KeyCaveat();
     throw EZUZeDFeException(
-        "A assinatura feita não confere com o certificado: o certificado e a sua chave privada não correspondem.");
+        "A assinatura feita não confere com o certificado: o certificado e a sua chave privada não correspondem." +
+        (caveat.empty() ? "" : " " + caveat));
   }
   signature.Find("SignatureValue").SetContent(EncodeBase64(value));
   signature.FindDescendant("X509Certificate").SetContent(certificate.Dados().DERBase64);

@@ -1,7 +1,8 @@
 // What a user does at a machine of their own, around a host program that runs apart:
 //
-//   user install CA.pem TAXPAYER.pfx PASSWORD   puts the stand-in's root into the trusted roots, and the taxpayer's
-//                                               PFX into the personal store, where they stay
+//   user install CA.pem TAXPAYER.pfx PASSWORD [fixed]
+//       puts the stand-in's root into the trusted roots, and the taxpayer's PFX into the personal store, where they
+//       stay; with "fixed", its key cannot be exported, as the system's import offers by default
 //   user close-previews                         closes each preview that a library shows, until it is ended
 
 #include <cstdio>
@@ -24,10 +25,12 @@ bool Keep(const wchar_t* store_name, PCCERT_CONTEXT certificate) {
   return added;
 }
 
-int Install(const char* ca_file, const char* pfx_file, const char* password) {
+int Install(const char* ca_file, const char* pfx_file, const char* password, bool exportable) {
   try {
     const zarvo::test::Authority::Certificate taxpayer{.password = password, .pfx_file = pfx_file};
-    if (Keep(L"ROOT", zarvo::test::ReadPem(ca_file)) && Keep(L"MY", zarvo::test::ImportPfx(taxpayer))) return 0;
+    if (Keep(L"ROOT", zarvo::test::ReadPem(ca_file)) && Keep(L"MY", zarvo::test::ImportPfx(taxpayer, exportable))) {
+      return 0;
+    }
     std::fprintf(stderr, "user install: a store refused a certificate (%lu)\n", GetLastError());
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "user install: %s\n", failure.what());
@@ -48,8 +51,11 @@ int Install(const char* ca_file, const char* pfx_file, const char* password) {
 
 int main(int argc, char** argv) {
   const std::string_view command = argc > 1 ? argv[1] : "";
-  if (command == "install" && argc == 5) return Install(argv[2], argv[3], argv[4]);
+  if (command == "install" && argc == 5) return Install(argv[2], argv[3], argv[4], true);
+  if (command == "install" && argc == 6 && std::string_view(argv[5]) == "fixed") {
+    return Install(argv[2], argv[3], argv[4], false);
+  }
   if (command == "close-previews" && argc == 2) ClosePreviews();
-  std::fprintf(stderr, "Usage: %s install CA.pem TAXPAYER.pfx PASSWORD | close-previews\n", argv[0]);
+  std::fprintf(stderr, "Usage: %s install CA.pem TAXPAYER.pfx PASSWORD [fixed] | close-previews\n", argv[0]);
   return 2;
 }

@@ -50,12 +50,12 @@ PCCERT_CONTEXT ReadPem(const std::string& file) {
   return Checked(CertCreateCertificateContext(X509_ASN_ENCODING, der.data(), size), "CertCreateCertificateContext");
 }
 
-PCCERT_CONTEXT ImportPfx(const Authority::Certificate& taxpayer) {
+PCCERT_CONTEXT ImportPfx(const Authority::Certificate& taxpayer, bool exportable) {
   std::string pfx = platform::ReadFile(taxpayer.pfx_file);
   CRYPT_DATA_BLOB blob{static_cast<DWORD>(pfx.size()), reinterpret_cast<BYTE*>(pfx.data())};
-  const HCERTSTORE store = Checked(
-      PFXImportCertStore(&blob, platform::ToWide(taxpayer.password).c_str(), CRYPT_EXPORTABLE | CRYPT_USER_KEYSET),
-      "PFXImportCertStore");
+  const HCERTSTORE store = Checked(PFXImportCertStore(&blob, platform::ToWide(taxpayer.password).c_str(),
+                                                      (exportable ? CRYPT_EXPORTABLE : 0) | CRYPT_USER_KEYSET),
+                                   "PFXImportCertStore");
   const PCCERT_CONTEXT certificate =
       Checked(CertEnumCertificatesInStore(store, nullptr), "CertEnumCertificatesInStore");
   CertCloseStore(store, 0);

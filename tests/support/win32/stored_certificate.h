@@ -26,7 +26,8 @@ class StoredCertificate {
 };
 
 PCCERT_CONTEXT ReadPem(const std::string& file);
-/// The taxpayer's certificate, with its key where the system's import leaves it.
-PCCERT_CONTEXT ImportPfx(const Authority::Certificate& taxpayer);
+/// The taxpayer's certificate, with its key where the system's import leaves it. The system offers a key that cannot
+/// be exported by default.
+PCCERT_CONTEXT ImportPfx(const Authority::Certificate& taxpayer, bool exportable = true);
 
 }  // namespace zarvo::test

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <iterator>
 #include <span>
+#include <vector>
+
+#include <fmt/core.h>
 
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -76,17 +82,61 @@ Context AddChain(const Store& store, std::string_view chain_pem) {
   return first;
 }
 
+/// Each container of ours is named for the process that made it, so that once that process is gone, killed or ended
+/// without unloading, a later load can delete it: "Zarvo-", the process's id and start, and a random part.
+constexpr std::string_view kContainerPrefix = "Zarvo-";
+
+/// When the process started, which tells it from a later process with its id; 0 when that cannot be read.
+std::uint64_t StartOf(HANDLE process) {
+  FILETIME created{};
+  FILETIME exited{};
+  FILETIME kernel{};
+  FILETIME user{};
+  if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return 0;
+  return (std::uint64_t{created.dwHighDateTime} << 32) | created.dwLowDateTime;
+}
+
+std::string OwnerPart(DWORD process_id, std::uint64_t start) { return fmt::format("{}-{:016x}-", process_id, start); }
+
 /// A name that no other container has.
 std::wstring NewContainerName() {
   std::array<BYTE, 16> random{};
   if (!CryptGenRandom(NewWorkingProvider().Get(), random.size(), random.data())) {
     RaiseWithCode("PFXDataToCertContextWinApi: Falha em \"CryptGenRandom\" Erro: ");
   }
-  std::wstring name = L"Zarvo-";
-  for (const BYTE byte : random) {
-    for (const int digit : {byte >> 4, byte & 0xF}) name += L"0123456789abcdef"[digit];
+  std::string name = std::string(kContainerPrefix) + OwnerPart(GetCurrentProcessId(), StartOf(GetCurrentProcess()));
+  for (const BYTE byte : random) fmt::format_to(std::back_inserter(name), "{:02x}", byte);
+  return {name.begin(), name.end()};
+}
+
+/// Whether the process that named a container `name` is gone. A name of another form is never ours to judge.
+bool OwnerIsGone(std::string_view name) {
+  if (!name.starts_with(kContainerPrefix)) return false;
+  name.remove_prefix(kContainerPrefix.size());
+  DWORD process_id = 0;
+  const auto [end, fault] = std::from_chars(name.data(), name.data() + name.size(), process_id);
+  if (fault != std::errc() || end == name.data() + name.size() || *end != '-') return false;
+  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id);
+  // A process that exists and may not be asked is alive.
+  if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
+  DWORD status = 0;
+  const bool running = GetExitCodeProcess(process, &status) && status == STILL_ACTIVE;
+  const bool same = name.starts_with(OwnerPart(process_id, StartOf(process)));
+  CloseHandle(process);
+  return !running || !same;
+}
+
+/// Deletes the containers of ours whose processes are gone, with the keys in them.
+void DeleteOrphanedContainers() {
+  const Provider lister = NewWorkingProvider();
+  std::vector<std::string> orphans;
+  std::array<char, MAX_PATH + 1> name{};
+  for (DWORD step = CRYPT_FIRST;; step = CRYPT_NEXT) {
+    DWORD size = name.size();
+    if (!CryptGetProvParam(lister.Get(), PP_ENUMCONTAINERS, reinterpret_cast<BYTE*>(name.data()), &size, step)) break;
+    if (OwnerIsGone(name.data())) orphans.emplace_back(name.data());
   }
-  return name;
+  for (const std::string& orphan : orphans) DeleteContainer({orphan.begin(), orphan.end()});
 }
 
 /// A key container of the certificate's own, as Windows' import of a PFX makes one; Wine's import would put every
@@ -131,6 +181,7 @@ Context PFXDataToCertContextWinApi(std::string_view pfx, const std::string& pass
   std::optional<std::string> blob = PrivateKeyBlobOf(opened.pem.key_pem);
   if (!blob) throw EZUZeDFeException("A chave privada do certificado não é uma chave RSA que o Windows aceite");
   const Wiped numbers(*blob);
+  DeleteOrphanedContainers();
   imported->container = KeepKey(*imported->certificate, *blob);
   return {imported, imported->certificate.get()};
 }

@@ -27,22 +27,28 @@ std::optional<std::string> ExportKeyPair(HCRYPTKEY key) {
   return ReadSized([&](BYTE* buffer, DWORD* size) { return CryptExportKey(key, 0, PRIVATEKEYBLOB, 0, buffer, size); });
 }
 
-Provider CopyKey(HCRYPTPROV source, DWORD key_spec) {
-  Key key;
-  if (!CryptGetUserKey(source, key_spec, key.Receive())) RaiseHashError("CryptGetUserKey");
-  std::optional<std::string> blob = ExportKeyPair(key.Get());
-  if (!blob) return {};
-
-  Provider target = NewWorkingProvider();
-  Key copy;
-  const bool imported = CryptImportKey(target.Get(), Bytes(*blob), blob->size(), 0, 0, copy.Receive());
-  SecureZeroMemory(blob->data(), blob->size());
-  return imported ? std::move(target) : Provider();
+/// The key's own container opened in the provider that knows the newer digests, for a key of the older software
+/// providers, which keep their containers where it keeps its own; none when the key is elsewhere. The key is not
+/// copied: under Wine, a key imported into a provider without a container is written into the user's keys, where it
+/// would outlive the certificate.
+Provider InWorkingProvider(const CERT_CONTEXT& certificate) {
+  const std::optional<std::string> info = ReadSized([&](BYTE* buffer, DWORD* size) {
+    return CertGetCertificateContextProperty(&certificate, CERT_KEY_PROV_INFO_PROP_ID, buffer, size);
+  });
+  if (!info || info->size() < sizeof(CRYPT_KEY_PROV_INFO)) return {};
+  const auto& place = *reinterpret_cast<const CRYPT_KEY_PROV_INFO*>(info->data());
+  if (place.dwProvType != PROV_RSA_FULL || place.pwszContainerName == nullptr) return {};
+  Provider working;
+  const DWORD keyset = place.dwFlags & CRYPT_MACHINE_KEYSET;
+  if (!CryptAcquireContextW(working.Receive(), place.pwszContainerName, nullptr, PROV_RSA_AES, keyset | CRYPT_SILENT)) {
+    return {};
+  }
+  return working;
 }
 
 }  // namespace
 
-PrivateKey::PrivateKey(const CERT_CONTEXT& certificate) {
+PrivateKey::PrivateKey(const CERT_CONTEXT& certificate) : certificate_(certificate) {
   if (!CryptAcquireCertificatePrivateKey(&certificate, CRYPT_ACQUIRE_ALLOW_NCRYPT_KEY_FLAG, nullptr, &handle_,
                                          &key_spec_, &owned_)) {
     throw EZUZeDFeException(MsgErroGetCryptProvider(GetLastError()));
@@ -60,13 +66,15 @@ PrivateKey::~PrivateKey() {
   }
 }
 
-void PrivateKey::RestoreLostNumbers(const CERT_CONTEXT& certificate) {
+bool PrivateKey::RestoreLostNumbers(const CERT_CONTEXT& certificate) {
   try {
     const PrivateKey owner(certificate);
     Key key;
-    if (owner.IsCng() || owner.IsHardware() || !CryptGetUserKey(owner.handle_, owner.key_spec_, key.Receive())) return;
+    if (owner.IsCng() || owner.IsHardware() || !CryptGetUserKey(owner.handle_, owner.key_spec_, key.Receive())) {
+      return true;
+    }
     std::optional<std::string> blob = ExportKeyPair(key.Get());
-    if (!blob) return;
+    if (!blob) return false;
     if (std::optional<std::string> mended = MendedPrivateKeyBlob(*blob)) {
       Key replaced;  // A key that its provider refuses to take back stays as it was.
       CryptImportKey(owner.handle_, Bytes(*mended), mended->size(), 0, CRYPT_EXPORTABLE, replaced.Receive());
@@ -76,6 +84,7 @@ void PrivateKey::RestoreLostNumbers(const CERT_CONTEXT& certificate) {
   } catch (const EZUZeDFeException&) {
     // A key that cannot be reached is left to fail where it is used.
   }
+  return true;
 }
 
 bool PrivateKey::IsHardware() const {
@@ -124,8 +133,8 @@ std::string PrivateKey::SignWithCng(std::string_view bytes, TSSLDgst digest) con
 }
 
 HCRYPTPROV PrivateKey::SigningProvider() {
-  if (!copy_) copy_.emplace(IsHardware() ? Provider() : CopyKey(handle_, key_spec_));
-  return copy_->Get() ? copy_->Get() : handle_;
+  if (!working_) working_.emplace(IsHardware() ? Provider() : InWorkingProvider(certificate_));
+  return working_->Get() ? working_->Get() : handle_;
 }
 
 }  // namespace zarvo::dfe::cryptoapi

@@ -12,7 +12,7 @@ namespace zarvo::dfe::cryptoapi {
 
 class PrivateKey {
  public:
-  /// Raises when the certificate has no key that can be reached.
+  /// Raises when the certificate has no key that can be reached. The certificate outlives this.
   explicit PrivateKey(const CERT_CONTEXT& certificate);
   PrivateKey(const PrivateKey&) = delete;
   PrivateKey& operator=(const PrivateKey&) = delete;
@@ -22,8 +22,9 @@ class PrivateKey {
   /// exponent, and leaves it and every number after it as whatever the importing process's memory held: zeros in a
   /// fresh process, anything in one that has worked. The key then signs wrongly, or Wine's TLS layer, which works the
   /// CRT numbers out from the exponent, cannot sign with it at all. They all follow from the primes, so they are
-  /// written back into the key's container; a whole key stays as it is.
-  static void RestoreLostNumbers(const CERT_CONTEXT& certificate);
+  /// written back into the key's container; a whole key stays as it is. False for a key that may not be exported,
+  /// whose numbers cannot be read to be checked.
+  static bool RestoreLostNumbers(const CERT_CONTEXT& certificate);
 
   bool IsHardware() const;
   /// Spares the user the card's own dialog; the empty PIN makes the card forget it. Raises ECardPinRefused.
@@ -35,11 +36,13 @@ class PrivateKey {
   std::string SignWithCng(std::string_view bytes, TSSLDgst digest) const;
   HCRYPTPROV SigningProvider();
 
+  const CERT_CONTEXT& certificate_;
   HCRYPTPROV_OR_NCRYPT_KEY_HANDLE handle_ = 0;
   DWORD key_spec_ = 0;
   BOOL owned_ = FALSE;
-  /// Tried once: a copy of the key in a provider that knows the newer digests. Zero when the key cannot be copied.
-  std::optional<Provider> copy_;
+  /// Tried once: the key's container in a provider that knows the newer digests. Zero when the key's own provider
+  /// is the one to sign with.
+  std::optional<Provider> working_;
 };
 
 }  // namespace zarvo::dfe::cryptoapi

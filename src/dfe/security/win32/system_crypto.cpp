@@ -31,6 +31,14 @@ std::set<std::string>& CertificadosA3ComPin() {
   return *serial_numbers;
 }
 
+/// Told with a failure of a store's key that Wine's import may have damaged and that the libraries could not check.
+constexpr std::string_view kUncheckedKeyUnderWine =
+    "Sob o Wine, a chave privada de um certificado importado sem permitir exportá-la pode ter sido guardada com "
+    "números errados, que não podem ser conferidos nem corrigidos: importe o certificado de novo no repositório do "
+    "Windows, com a chave marcada como exportável.";
+
+bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+
 TSSLTipoCertificado KindOf(const CERT_CONTEXT& certificate) {
   try {
     return PrivateKey(certificate).IsHardware() ? tpcA3 : tpcA1;
@@ -44,9 +52,11 @@ class WindowsCertificate final : public Certificate {
   /// A public certificate.
   explicit WindowsCertificate(Context context) : context_(std::move(context)), dados_(GetCertContextInfo(*context_)) {}
 
-  /// `pfx` is the file that the certificate came from, if it came from one.
-  WindowsCertificate(Context context, std::string password, std::string_view pfx)
+  /// `pfx` is the file that the certificate came from, if it came from one. `caveat` is told with a failure of
+  /// the key.
+  WindowsCertificate(Context context, std::string password, std::string_view pfx, std::string_view caveat = {})
       : WindowsCertificate(std::move(context)) {
+    caveat_ = caveat;
     password_ = std::move(password);
     pfx_ = pfx;
     dados_.Tipo = KindOf(*context_);
@@ -78,10 +88,12 @@ class WindowsCertificate final : public Certificate {
   }
 
   ClientCertificate Present(CertificateForm form) override {
-    if (form == CertificateForm::kNative) return {.native_context = context_};
+    if (form == CertificateForm::kNative) return {.native_context = context_, .caveat = caveat_};
     if (!pem_) pem_ = PfxToPem(Pfx(), password_);
     return *pem_;
   }
+
+  std::string KeyCaveat() const override { return caveat_; }
 
  private:
   PrivateKey& AcquiredKey() { return key_ ? *key_ : key_.emplace(*context_); }
@@ -116,6 +128,7 @@ class WindowsCertificate final : public Certificate {
   std::string pfx_;
   std::optional<ClientCertificate> pem_;
   std::optional<PrivateKey> key_;
+  std::string caveat_;
 };
 
 Store OpenSystemStore(const StoreAccess& access) {
@@ -166,8 +179,9 @@ class TDFeWinCrypt final : public TDFeSSLCryptClass {
                                 "ou instale o driver do cartão ou token que o traz");
     }
     // The key may have come into the store through Wine's import.
-    PrivateKey::RestoreLostNumbers(*context);
-    return std::make_unique<WindowsCertificate>(std::move(context), store.password, std::string_view());
+    const bool checked = PrivateKey::RestoreLostNumbers(*context);
+    return std::make_unique<WindowsCertificate>(std::move(context), store.password, std::string_view(),
+                                                checked || !UnderWine() ? std::string_view() : kUncheckedKeyUnderWine);
   }
 
   std::unique_ptr<Certificate> CarregarCertificadoPublico(std::string_view der) const override {

@@ -1,4 +1,6 @@
 // CryptoAPI, judged by the OpenSSL back-end, which is the one that Linux runs.
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,8 +11,11 @@
 #include "base/text.h"
 #include "dfe/security/crypto_backend.h"
 #include "dfe/security/facade_fixture.h"
+#include "dfe/security/win32/kept_keys.h"
+#include "platform/environment.h"
 #include "platform/files.h"
 #include "support/published.h"
+#include "support/scoped_variable.h"
 #include "support/temp_folder.h"
 #include "support/win32/stored_certificate.h"
 #include "support/wrapping.h"
@@ -19,7 +24,9 @@ namespace zarvo::dfe {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Field;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 class CryptoApiTest : public FacadeTest {
@@ -192,6 +199,96 @@ TEST_F(CryptoApiTest, EachLoadedFileHasAKeyOfItsOwn) {
   EXPECT_EQ(CountKeyContainers(), containers);
   check(*from_store, installed);
   check(*signer([&](TDFeSSL& facade) { facade.SetNumeroSerie(installed.serial); }), installed);
+}
+
+// Neither signing with a file's key nor shaking hands with it leaves a copy of the key where the system keeps keys.
+TEST_F(CryptoApiTest, ALoadedFilesKeyIsKeptInItsOwnContainerAlone) {
+  const test::Authority::Certificate holder = authority.Taxpayer("valid", "11444777000161");
+  const PCCERT_CONTEXT certificate = test::ReadPem(holder.certificate_file);
+  for (const TSSLXmlSignLib signer : {xsMsXml, xsLibXml2}) {
+    ssl.SetSSLCryptLib(cryWinCrypt);
+    ssl.SetSSLXmlSignLib(signer);
+    ssl.SSLHttpLib = httpWinHttp;
+    ssl.SSLDgst = dgstSHA256;
+    Use(holder);
+    std::string message;
+    EXPECT_TRUE(ssl.VerificarAssinatura(Sign(), message, "infNFe")) << message;
+    EXPECT_EQ(ssl.Enviar("<a/>", authority.EchoUrl(), ""), "<a/>");
+    EXPECT_THAT(test::ContainersWithKeyOf(*certificate), ElementsAre(StartsWith("Zarvo-")));
+    ssl.DescarregarCertificado();
+    EXPECT_THAT(test::ContainersWithKeyOf(*certificate), IsEmpty());
+  }
+  CertFreeCertificateContext(certificate);
+}
+
+// Wine's import may lose numbers of a key, which the libraries mend only in a key that may be exported. A failure of
+// any other key of the store says so, and how to install the key instead; one whose numbers were checked, as before.
+TEST_F(CryptoApiTest, AFailureOfAKeyThatCouldNotBeCheckedSaysHowToInstallIt) {
+  constexpr std::string_view kMismatch =
+      "A assinatura feita não confere com o certificado: o certificado e a sua chave privada não correspondem.";
+  constexpr std::string_view kHowToInstall = "com a chave marcada como exportável.";
+  const test::Authority::Certificate holder = authority.Taxpayer("replaced-key", "07526557000100");
+  ssl.SetSSLCryptLib(cryWinCrypt);
+  ssl.SetSSLXmlSignLib(xsMsXml);
+  ssl.SSLHttpLib = httpWinHttp;
+  for (const bool exportable : {true, false}) {
+    SCOPED_TRACE(exportable);
+    const test::StoredCertificate stored(L"MY", test::ImportPfx(holder, exportable));
+    ssl.SetNumeroSerie(holder.serial);
+    const std::string signing = FailureOf([&] { Sign(); });
+    const std::string sending = FailureOf([&] { ssl.Enviar("<a/>", authority.EchoUrl(), ""); });
+    EXPECT_THAT(signing, StartsWith(kMismatch));
+    EXPECT_THAT(sending, StartsWith("Erro Interno: 12157\r\n"));
+    for (const std::string& failure : {signing, sending}) {
+      EXPECT_EQ(failure.find(kHowToInstall) != std::string::npos, !exportable) << failure;
+    }
+    ssl.DescarregarCertificado();
+  }
+}
+
+/// Runs this program's test `name` as a process of its own, with `variable` set to `value`, and waits for its end.
+void RunAlone(const char* name, const std::string& variable, const std::string& value) {
+  const test::ScopedVariable setting(variable, value);
+  std::wstring program(MAX_PATH, L'\0');
+  program.resize(GetModuleFileNameW(nullptr, program.data(), program.size()));
+  std::wstring command = L"\"" + program + L"\" --gtest_brief=1 --gtest_filter=CryptoApiTest.";
+  command.append(name, name + std::strlen(name));
+  STARTUPINFOW startup{.cb = sizeof startup};
+  PROCESS_INFORMATION child{};
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child));
+  WaitForSingleObject(child.hProcess, INFINITE);
+  CloseHandle(child.hThread);
+  CloseHandle(child.hProcess);
+}
+
+// A process that loads the file named by ZARVO_LOAD_AND_END ("PFX|PASSWORD|ENDING") and ends without unloading it:
+// killed, or as a host that never deletes its security object. Run by the test below.
+TEST_F(CryptoApiTest, LoadsAndEnds) {
+  const std::vector<std::string> order = Split(platform::EnvironmentVariable("ZARVO_LOAD_AND_END"), '|');
+  if (order.size() != 3) GTEST_SKIP() << "run by AKeyThatAnEndedProcessLeftGoesAtTheNextLoad";
+  auto* const forgotten = new TDFeSSL;
+  forgotten->SetSSLCryptLib(cryWinCrypt);
+  forgotten->SetArquivoPFX(order[0]);
+  forgotten->SetSenha(order[1]);
+  forgotten->CarregarCertificado();
+  if (order[2] == "killed") TerminateProcess(GetCurrentProcess(), 9);
+  std::exit(0);
+}
+
+TEST_F(CryptoApiTest, AKeyThatAnEndedProcessLeftGoesAtTheNextLoad) {
+  for (const auto& [ending, tax_id] :
+       {std::pair{"killed", "33000167000101"}, std::pair{"forgotten", "60746948000112"}}) {
+    SCOPED_TRACE(ending);
+    const test::Authority::Certificate holder = authority.Taxpayer("other-company", tax_id);
+    const PCCERT_CONTEXT certificate = test::ReadPem(holder.certificate_file);
+    RunAlone("LoadsAndEnds", "ZARVO_LOAD_AND_END", holder.pfx_file + "|" + holder.password + "|" + ending);
+    EXPECT_THAT(test::ContainersWithKeyOf(*certificate), ElementsAre(StartsWith("Zarvo-")));
+    ssl.SetSSLCryptLib(cryWinCrypt);
+    ssl.CarregarCertificado();
+    EXPECT_THAT(test::ContainersWithKeyOf(*certificate), IsEmpty());
+    ssl.DescarregarCertificado();
+    CertFreeCertificateContext(certificate);
+  }
 }
 
 TEST_F(CryptoApiTest, SchemasAreFoundBehindADriveLetterAndAccents) {
