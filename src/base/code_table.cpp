@@ -25,9 +25,8 @@ std::string TakenCodes(std::span<const std::string_view> codes) {
   std::string names;
   for (std::size_t at = 0; at < codes.size(); ++at) {
     const std::string_view code = codes[at];
-    if (code.empty() || std::ranges::any_of(codes.first(at), [&](std::string_view earlier) {
-          return SameCode(earlier, code);
-        })) {
+    if (code.empty() ||
+        std::ranges::any_of(codes.first(at), [&](std::string_view earlier) { return SameCode(earlier, code); })) {
       continue;
     }
     names.append(names.empty() ? "" : ", ").append(code);

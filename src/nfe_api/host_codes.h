@@ -21,10 +21,10 @@ namespace zarvo::nfe_api {
 inline constexpr auto kHostIntermediary = Codes<TindIntermed>(
     "TindIntermed", {{iiSemOperacao, "0"}, {iiOperacaoSemIntermediador, "1"}, {iiOperacaoComIntermediador, "2"}});
 
-/// "61" is for fuels alone; on other goods it has always meant "60". The layout's codes of the situations that share
-/// it with another are those of the plain situations.
-inline constexpr auto kHostIcmsSituation = Codes<TCSTIcms>(
-    "TCSTIcms", {{cst60, "61"}, {cstPart10, "P10"}, {cstPart90, "P90"}, {cstRep41, "S41"}});
+/// "61" is for fuels alone; on other goods it has always meant "60". Where the layout gives one code to several
+/// situations, Decode takes the first, which is the plain one.
+inline constexpr auto kHostIcmsSituation =
+    Codes<TCSTIcms>("TCSTIcms", {{cst60, "61"}, {cstPart10, "P10"}, {cstPart90, "P90"}, {cstRep41, "S41"}});
 
 /// Hosts send "05" for the other brands, although the layout has since given that code to one of them.
 inline constexpr auto kHostCardBrand = Codes<TdfeBandeiraCartao>("TdfeBandeiraCartao", {{bcOutros, "5"}});

@@ -40,7 +40,7 @@ TDetCollectionItem& LastItem(TNFe& note) { return ItemAt(note.Det, std::ssize(no
 bool SetIcmsSituation(TDetCollectionItem& item, const std::string& code) {
   const Library& library = TheLibrary();
   TICMS& icms = item.Imposto.ICMS;
-  const bool single_phase = OneOf(code, "61", "061");
+  const bool single_phase = SameCode("61", code);
 
   if (!OneOf(library.Note().NFe.Emit.CRT, crtRegimeNormal, crtSimplesExcessoReceita)) {
     if (single_phase) {

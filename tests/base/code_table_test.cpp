@@ -18,10 +18,10 @@ TEST(CodeTable, ACodeIsTakenInAnyCasePastBlanksAndANumberWithOrWithoutZerosInFro
     std::string_view listed, text;
     bool same;
   };
-  for (const auto& [listed, text, same] : {Case{"04", "4", true}, Case{"04", " 004\t", true}, Case{"4", "04", true},
-                                           Case{"0", "00", true}, Case{"SN", " sn ", true}, Case{"04", "40", false},
-                                           Case{"0", "", false}, Case{"", " ", true}, Case{"04", "+4", false},
-                                           Case{"04", "4 0", false}, Case{"S41", "041", false}}) {
+  for (const auto& [listed, text, same] :
+       {Case{"04", "4", true}, Case{"04", " 004\t", true}, Case{"4", "04", true}, Case{"0", "00", true},
+        Case{"SN", " sn ", true}, Case{"04", "40", false}, Case{"0", "", false}, Case{"", " ", true},
+        Case{"04", "+4", false}, Case{"04", "4 0", false}, Case{"S41", "041", false}}) {
     EXPECT_EQ(SameCode(listed, text), same) << '"' << listed << "\" and \"" << text << '"';
   }
 }

@@ -27,7 +27,8 @@ inline constexpr auto ZStrToProcEmi = Listed(kProcEmiNames);
 
 /// The manifest leaves the kind of carrier out for none, so a blank text says none as well.
 inline constexpr auto kTpTranspNames = Codes<TTransportadorMDFe>(
-    "TTransportadorMDFe", {{ttNenhum, "ttNenhum"}, {ttETC, "ttETC"}, {ttTAC, "ttTAC"}, {ttCTC, "ttCTC"}, {ttNenhum, ""}});
+    "TTransportadorMDFe",
+    {{ttNenhum, "ttNenhum"}, {ttETC, "ttETC"}, {ttTAC, "ttTAC"}, {ttCTC, "ttCTC"}, {ttNenhum, ""}});
 inline constexpr auto ZStrToTpTransp = Listed(kTpTranspNames);
 
 /// The issuer is named as the CT-e's sender is.

@@ -180,10 +180,10 @@ TEST_F(MDFeFilling, DocumentsJoinTheLastMunicipalityOfUnloading) {
                               HasSubstr("<chCTe>" + other_cte + "</chCTe><indReentrega>1</indReentrega>")));
 
   // A carrier of its own goods declares their NF-e instead.
-  ASSERT_EQ(Call<MDFe_Ide>("taHomologacao", "teTranspCargaPropria", "58", "moRodoviario", "05/03/2026 08:30:00",
-                           "teNormal", "peAplicativoContribuinte", "Zarvo 1.0", "SP", "RJ", "", kSaoPauloState, 1, 1,
-                           73519264),
-            "OK");
+  ASSERT_EQ(
+      Call<MDFe_Ide>("taHomologacao", "teTranspCargaPropria", "58", "moRodoviario", "05/03/2026 08:30:00", "teNormal",
+                     "peAplicativoContribuinte", "Zarvo 1.0", "SP", "RJ", "", kSaoPauloState, 1, 1, 73519264),
+      "OK");
   towns = Each(Generated(), "infMunDescarga");
   ASSERT_EQ(towns.size(), 2U);
   EXPECT_THAT(towns[0], Not(HasSubstr("<infNFe>")));

@@ -116,6 +116,16 @@ TEST_F(NFeCodes, ABlankCodeForAFieldThatTheHostNeverGaveIsRefusedNamingIt) {
   EXPECT_EQ(Answer(Call<COFINS>(2, nullptr)),
             "Informe o código de CST da COFINS do item 2. Aceitos: " + kPisCodes + ".");
 
+  // On goods other than fuels "61" is "60", and on a fuel it is the tax retained once for the whole chain.
+  ASSERT_EQ(Answer(Call<ICMS>("0", "061", 0, 2, 3)), "OK");
+  EXPECT_THAT(Last(Call<GetXML>(), "ICMS"), HasSubstr("<ICMS60><orig>0</orig><CST>60</CST>"));
+  ASSERT_EQ(Answer(Call<Produto>("P3", "SEM GTIN", "Gasolina comum", "27101259", nullptr, "", "L", "SEM GTIN", "L", 0,
+                                 0, 0, 0, 0, 0, "", 5656, 1, 3, 1.0, 6.0, 6.0, 1.0, 6.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                                 0.0, 0.0, "320102001", "SP", "", "", "", "GASOLINA C COMUM", "")),
+            "OK");
+  ASSERT_EQ(Answer(Call<ICMS>("0", " 61 ", 0, 3, 3)), "OK");
+  EXPECT_THAT(Last(Call<GetXML>(), "ICMS"), HasSubstr("<ICMS61><orig>0</orig><CST>61</CST>"));
+
   // Each payment is a new one, and has no code of its own before.
   const std::string means = "01, 02, 03, 04, 05, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 90, 98, 99, 20, 21, 22, 91";
   const auto payment = [](const std::string& xml) { return Last(xml, "detPag"); };
