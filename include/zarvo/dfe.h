@@ -8,8 +8,8 @@
  * around it, and refuses any other text with a message that lists the names taken. A parameter that takes the layout's
  * code, such as "05", takes it with blanks around it and with or without the zeros in front of it ("5" is "05"), and
  * refuses any other code in the same way. Only the names that layout 4.00 of the CT-e does not write stand, when they
- * are none of those listed, for the first one: CTe_Ide's xforPag and xRetira, CTe_Rodo's xLota and those of
- * CTe_Veiculo.
+ * are none of those listed, for the first one: CTe_Ide's xforPag, CTe_Rodo's xLota and those of CTe_Veiculo; and
+ * CTe_Ide's xRetira says what its description says.
  *
  * Beside the host program the library reads Schemas/CTe and Schemas/MDFe, and writes below CTe/ and MDFe/: the
  * documents in Autorizados/<CNPJ>/<year and month>, requests and answers in Docs (a send's and an event's are named
