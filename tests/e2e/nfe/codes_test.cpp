@@ -148,6 +148,13 @@ TEST_F(NFeCodes, ABlankCodeForAFieldThatTheHostNeverGaveIsRefusedNamingIt) {
          Taken(" 05 ", HasSubstr("<tpGuia>5</tpGuia>")), Invalid("tpGuia", "8", "0, 1, 2, 3, 4, 5, 6, 7"),
          Taken("", HasSubstr("<tpGuia>5</tpGuia>"))});
 
+  // A new note holds no code that the host gave.
+  Start();
+  EXPECT_EQ(Answer(Call<Emitente>(cnpj_, "EMPRESA DE TESTE LTDA", "Teste", "Rua das Flores", "100", "", "Centro",
+                                  "3550308", "Sao Paulo", "SP", "01001000", "1058", "BRASIL", "1133334444",
+                                  "110042490114", "", nullptr, nullptr, " ")),
+            "Informe o código de CRT. Aceitos: 3, 1, 2, 4.");
+
   // A number is a code as well.
   EXPECT_EQ(Answer(Call<Identificador>(35, 48291375, 0, 55, 1, 61, 1, 4, 1, 1, 0, 2, 1, 0, 1, 0, 0,
                                        "Venda de mercadoria", Now(), Now(), "3550308", 0, "Loja 1.0")),
