@@ -4,12 +4,12 @@
  * wrong; what a call had done before it failed stays done. Nothing is checked while a document is filled: what is wrong
  * with it comes out when it is sent.
  *
- * A parameter whose description lists names, such as "teNormal", takes one of them in any letter case. Any other text
- * stands for the first one listed, except where that would give the document another tax or another meaning: the
- * situation of CTe_Imp; CTe_Ide's xtpEmis, xtpCTe, xModal, xTdfeindIEDest and xtpServ; the taker of CTe_Toma03 and
- * CTe_Toma04; MDFe_Ide's xtpAmb, xtpEmit, xModal and xtpEmis; the units of CTe_infCargaInfQ and MDFe_tot; the party
- * responsible of MDFe_infSeg. Those take their names with blanks around them too, and refuse any other text with a
- * message that lists the names taken.
+ * A parameter whose description lists names, such as "teNormal", takes one of them in any letter case and with blanks
+ * around it, and refuses any other text with a message that lists the names taken. A parameter that takes the layout's
+ * code, such as "05", takes it with blanks around it and with or without the zeros in front of it ("5" is "05"), and
+ * refuses any other code in the same way. Only the names that layout 4.00 of the CT-e does not write stand, when they
+ * are none of those listed, for the first one: CTe_Ide's xforPag, CTe_Rodo's xLota and those of CTe_Veiculo; and
+ * CTe_Ide's xRetira says what its description says.
  *
  * Beside the host program the library reads Schemas/CTe and Schemas/MDFe, and writes below CTe/ and MDFe/: the
  * documents in Autorizados/<CNPJ>/<year and month>, requests and answers in Docs (a send's and an event's are named
@@ -113,8 +113,8 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_Toma04(const char* xIE, const char* xCnpjCpf,
                                           const char* xToma, int32_t xcMun, int32_t xcPais, int32_t xCEP);
 
 /** The issuer.
- *  @param xRegime  tax regime: "1" Simples Nacional, "2" the same above its limit, "3" normal, "4" MEI; any other
- *                  text is none
+ *  @param xRegime  tax regime: "1" Simples Nacional, "2" the same above its limit, "3" normal, "4" MEI; an empty
+ *                  text is none, which a CT-e cannot be sent with
  *  @param xCNPJ    CNPJ or CPF
  *  @param xIE      state registration
  *  @param xxNome   name
@@ -652,7 +652,7 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_LimparMDFe(void);
  *  @param xverProc   the version of the host program
  *  @param xUFIni     state where the loading begins
  *  @param xUFFim     state where the unloading ends
- *  @param xtpTransp  the kind of carrier: "ttNenhum", "ttETC", "ttTAC", "ttCTC"
+ *  @param xtpTransp  the kind of carrier: "ttNenhum", "ttETC", "ttTAC", "ttCTC"; empty is "ttNenhum"
  *  @param xcUF       the issuing state's IBGE code
  *  @param xserie     series
  *  @param xnMDF      number
@@ -770,7 +770,7 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_reboqueProp(const char* xCNPJ, const char* x
 /** Starts the toll vouchers and the payments anew, discarding those given before: call it before MDFe_Disp and
  *  MDFe_InfPag.
  *  @param xcategCombVeic  the layout's code of the vehicle's category for the toll, such as "02"; empty keeps the
- *                         category given before */
+ *                         category given before, and blanks say none */
 ZARVO_API ZarvoText ZARVO_CALL MDFe_ValePed(const char* xcategCombVeic);
 
 /** Adds a toll voucher.
@@ -787,7 +787,7 @@ ZARVO_API ZarvoText ZARVO_CALL MDFe_Disp(const char* xcNPJForn, const char* xcNP
  *  @param xCNPJCPF        their CNPJ or CPF
  *  @param xidEstrangeiro  their identification abroad, in place of a CNPJ or CPF
  *  @param xvContrato      the amount of the contract
- *  @param xindAltoDesemp  "1" for a high-performance operation; any other text is not one
+ *  @param xindAltoDesemp  "1" for a high-performance operation, "0" or empty for another
  *  @param xindPag         "0" paid at once, "1" in instalments
  *  @param xvAdiant        the amount paid in advance */
 ZARVO_API ZarvoText ZARVO_CALL MDFe_InfPag(const char* xxNome, const char* xCNPJCPF, const char* xidEstrangeiro,

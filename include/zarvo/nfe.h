@@ -7,8 +7,10 @@
  * fields with "|"; `<field>` below stands for a value. An answer's XML may hold that character too.
  *
  * Amounts are kept with four decimals (ties to even), unit prices with all of theirs; one that is not finite or does
- * not fit fails the call. Codes are those of the NF-e layout unless said otherwise: a blank one leaves its field as it
- * is, and an unknown one fails the call. A call that fails keeps the fields that it has set, but adds no list entry.
+ * not fit fails the call. Codes are those of the NF-e layout unless said otherwise, with or without the zeros in front
+ * and blanks around ("1", "01" and " 01" are the same). An unknown code fails the call, naming the codes taken; so does
+ * a blank one, unless the host gave that field of the note its code before, which it then keeps. A call that fails
+ * keeps the fields that it has set, but adds no list entry.
  * Parameters named `ignored` are never read, but must be passed.
  *
  * Files lie below the working folder that the process has at Inicializar:
@@ -121,7 +123,7 @@ ZARVO_API ZarvoFlag ZARVO_CALL Emitente(
     const char* IEST,      /**< State registration as a tax substitute. */
     const char* ignored17,
     const char* ignored18,
-    const char* CRT);      /**< "1" or "01" Simples Nacional, "2" the same above its limit, "3" normal, "4" MEI. */
+    const char* CRT);      /**< "1" Simples Nacional, "2" the same above its limit, "3" normal, "4" MEI. */
 
 /** The recipient. */
 ZARVO_API ZarvoFlag ZARVO_CALL Destinatario(

@@ -10,13 +10,13 @@
 // A converter from text also knows the way back, so it is all that a binder needs for an enumerated field.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/text.h"
 
@@ -65,11 +65,19 @@ class ToCode {
 /// Raises EZUZeException, naming the text and the codes that are taken instead.
 [[noreturn]] void RaiseUnlistedName(std::string_view code, std::string_view taken);
 
+/// Whether `text` stands for the code `listed`: in any letter case, past the blanks around it, and, where both are
+/// numbers, with or without zeros in front ("4" and " 04" are "04").
+bool SameCode(std::string_view listed, std::string_view text);
+
+/// The codes, each once as SameCode reads them, in their order, for a message. The empty code, which a blank text
+/// gives, goes unsaid.
+std::string TakenCodes(std::span<const std::string_view> codes);
+
 /// How a converter from text matches, and what it makes of a text that matches nothing.
 enum class Reading {
-  kLenient,  ///< any letter case; the first value
+  kLenient,  ///< as SameCode; the first value
   kStrict,   ///< exactly; raises
-  kListed,   ///< any letter case and blanks around; raises, naming what it takes
+  kListed,   ///< as SameCode; raises, naming what it takes
 };
 
 /// Converts a code to its value; made by Lenient, Strict or Listed.
@@ -85,11 +93,10 @@ struct FromCode {
   /// None for an unlisted text, for callers that must tell.
   std::optional<Enum> Find(std::string_view code) const {
     if (yields && yields()) return substitute->Find(code);
-    if (reading == Reading::kListed) code = Trimmed(code);
     std::optional<Enum> found;
     for (const CodeEntry<Enum>& entry : entries) {
       if (reading == Reading::kStrict && entry.code == code) return entry.value;
-      if (reading != Reading::kStrict && SameText(entry.code, code)) found = entry.value;
+      if (reading != Reading::kStrict && SameCode(entry.code, code)) found = entry.value;
     }
     return found;
   }
@@ -102,20 +109,15 @@ struct FromCode {
     return value.value_or(entries.front().value);
   }
 
-  /// The table's codes, each once, in its order, for a message.
+  /// The table's codes, as TakenCodes gives them.
   std::string TakenNames() const {
-    std::string names;
-    for (std::size_t at = 0; at < entries.size(); ++at) {
-      const std::string_view code = entries[at].code;
-      if (std::ranges::none_of(entries.first(at), [&](const CodeEntry<Enum>& entry) { return entry.code == code; })) {
-        names.append(names.empty() ? "" : ", ").append(code);
-      }
-    }
-    return names;
+    std::vector<std::string_view> codes;
+    for (const CodeEntry<Enum>& entry : entries) codes.push_back(entry.code);
+    return TakenCodes(codes);
   }
 };
 
-/// Ignores letter case, lets the last match win, and gives the table's first value for an unlisted text.
+/// Reads as SameCode does, lets the last match win, and gives the table's first value for an unlisted text.
 template <typename Enum, std::size_t N>
 constexpr FromCode<Enum> Lenient(const CodeTable<Enum, N>& table) {
   return {table.type_name, table.entries, ToCode(table), Reading::kLenient};
@@ -127,8 +129,8 @@ constexpr FromCode<Enum> Strict(const CodeTable<Enum, N>& table) {
   return {table.type_name, table.entries, ToCode(table), Reading::kStrict};
 }
 
-/// Reads as Lenient does, and also past the blanks around the text, but raises for an unlisted one, naming the codes
-/// that it takes: for the names whose first value would give a signed document another tax or another meaning.
+/// Reads as Lenient does, but raises for an unlisted text, naming the codes that it takes: for the names and codes
+/// that hosts pass, whose first value would give a signed document another tax or another meaning.
 template <typename Enum, std::size_t N>
 constexpr FromCode<Enum> Listed(const CodeTable<Enum, N>& table) {
   return {table.type_name, table.entries, ToCode(table), Reading::kListed};

@@ -1,7 +1,8 @@
-// Hosts pass most enumerated values by name. Letter case does not matter, and a text that is not listed stands for the
-// first value of its list, unless that value would say another thing in the signed document (the form of emission,
-// the environment, the unit of a quantity): those names are Listed, and an unlisted one is refused. These are the lists
-// that the CT-e and the MDF-e share.
+// Hosts pass most enumerated values by name, in any letter case and with blanks around. A name that is not listed is
+// refused wherever the first value of its list would say another thing in the signed document (the form of emission,
+// the environment, the unit of a quantity, the kind of a vehicle): those names are Listed. Only the names that go into
+// no document of the layout that the library writes stand, when unlisted, for the first value. These are the lists that
+// the CT-e and the MDF-e share.
 #pragma once
 
 #include "base/code_table.h"
@@ -27,7 +28,7 @@ inline constexpr auto ZStrToTpAmb = Listed(kTpAmbNames);
 
 inline constexpr auto kTipoProprietarioVeiculoNames = Codes<TcteProp>(
     "TcteProp", {{tpTACAgregado, "tpTACAgregado"}, {tpTACIndependente, "tpTACIndependente"}, {tpOutros, "tpOutros"}});
-inline constexpr auto ZStrToTipoProprietarioVeiculo = Lenient(kTipoProprietarioVeiculoNames);
+inline constexpr auto ZStrToTipoProprietarioVeiculo = Listed(kTipoProprietarioVeiculoNames);
 
 inline constexpr auto kTpTipoRodadoNames =
     Codes<TcteTipoRodado>("TcteTipoRodado", {{trNaoAplicavel, "trNaoAplicavel"},
@@ -37,7 +38,7 @@ inline constexpr auto kTpTipoRodadoNames =
                                              {trVAN, "trVAN"},
                                              {trUtilitario, "trUtilitario"},
                                              {trOutros, "trOutros"}});
-inline constexpr auto ZStrToTpTipoRodado = Lenient(kTpTipoRodadoNames);
+inline constexpr auto ZStrToTpTipoRodado = Listed(kTpTipoRodadoNames);
 
 inline constexpr auto kTipoCarroceriaNames =
     Codes<TcteTipoCarroceria>("TcteTipoCarroceria", {{tcNaoAplicavel, "tcNaoAplicavel"},
@@ -46,7 +47,7 @@ inline constexpr auto kTipoCarroceriaNames =
                                                      {tcGraneleira, "tcGraneleira"},
                                                      {tcPortaContainer, "tcPortaContainer"},
                                                      {tcSider, "tcSider"}});
-inline constexpr auto ZStrToTipoCarroceria = Lenient(kTipoCarroceriaNames);
+inline constexpr auto ZStrToTipoCarroceria = Listed(kTipoCarroceriaNames);
 
 inline constexpr auto kUnidMedNames = Codes<TUnidMed>(
     "TUnidMed",

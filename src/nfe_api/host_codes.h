@@ -1,10 +1,15 @@
-// The codes in which the host names enumerated values. Most are the layout's; these tables hold the others.
+// The codes in which the host names enumerated values. Most are the layout's, which hosts may also write without the
+// zeros in front or with blanks around (see SameCode); these tables hold the others.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -16,38 +21,13 @@ namespace zarvo::nfe_api {
 inline constexpr auto kHostIntermediary = Codes<TindIntermed>(
     "TindIntermed", {{iiSemOperacao, "0"}, {iiOperacaoSemIntermediador, "1"}, {iiOperacaoComIntermediador, "2"}});
 
-inline constexpr auto kHostTaxRegime = Codes<TdfeCRT>(
-    "TdfeCRT", {{crtSimplesNacional, "01"}, {crtSimplesExcessoReceita, "02"}, {crtRegimeNormal, "03"}, {crtMEI, "04"}});
-
-/// "61" is for fuels alone; on other goods it has always meant "60".
-inline constexpr auto kHostIcmsSituation = Codes<TCSTIcms>("TCSTIcms", {{cst00, "000"},
-                                                                        {cst10, "010"},
-                                                                        {cst20, "020"},
-                                                                        {cst30, "030"},
-                                                                        {cst40, "040"},
-                                                                        {cst41, "041"},
-                                                                        {cst50, "050"},
-                                                                        {cst51, "051"},
-                                                                        {cst60, "060"},
-                                                                        {cst60, "61"},
-                                                                        {cst60, "061"},
-                                                                        {cst70, "070"},
-                                                                        {cst90, "090"},
-                                                                        {cstPart10, "P10"},
-                                                                        {cstPart90, "P90"},
-                                                                        {cstRep41, "S41"}});
-
-inline constexpr auto kHostMeansOfPayment = Codes<TdfeFormaPagamento>(
-    "TdfeFormaPagamento",
-    {{fpDinheiro, "1"}, {fpCheque, "2"}, {fpCartaoCredito, "3"}, {fpCartaoDebito, "4"}, {fpCreditoLoja, "5"}});
+/// "61" is for fuels alone; on other goods it has always meant "60". Where the layout gives one code to several
+/// situations, Decode takes the first, which is the plain one.
+inline constexpr auto kHostIcmsSituation =
+    Codes<TCSTIcms>("TCSTIcms", {{cst60, "61"}, {cstPart10, "P10"}, {cstPart90, "P90"}, {cstRep41, "S41"}});
 
 /// Hosts send "05" for the other brands, although the layout has since given that code to one of them.
-inline constexpr auto kHostCardBrand = Codes<TdfeBandeiraCartao>("TdfeBandeiraCartao", {{bcVisa, "1"},
-                                                                                        {bcMasterCard, "2"},
-                                                                                        {bcAmericanExpress, "3"},
-                                                                                        {bcSorocred, "4"},
-                                                                                        {bcOutros, "5"},
-                                                                                        {bcOutros, "05"}});
+inline constexpr auto kHostCardBrand = Codes<TdfeBandeiraCartao>("TdfeBandeiraCartao", {{bcOutros, "5"}});
 
 inline constexpr auto kHostTransitDocument = Codes<TtpGuia>("TtpGuia", {{tpgNenhum, "0"}});
 
@@ -60,25 +40,41 @@ constexpr TdfeIndicadorPagamento PaymentIndicator(std::int32_t code) {
   }
 }
 
-/// The value that the first of the tables to list `code` gives it.
+/// The value of the first entry of the tables, in their order, whose code `code` is, as SameCode reads it.
 template <typename Enum, std::size_t... N>
 std::optional<Enum> Decode(std::string_view code, const CodeTable<Enum, N>&... tables) {
   std::optional<Enum> value;
-  ((value = value ? value : Strict(tables).Find(code)), ...);
+  const auto look_up = [&](const auto& table) {
+    for (const CodeEntry<Enum>& entry : table.entries) {
+      if (!value && SameCode(entry.code, code)) value = entry.value;
+    }
+  };
+  (look_up(tables), ...);
   return value;
 }
 
-/// Stores that value in the field called `name`. A blank code leaves the field as it is; an unlisted one raises.
+/// Stores that value in the field that `name` names in the current note, such as "CST do PIS do item 2". An unlisted
+/// code is refused, and so is a blank one, unless the host gave the field its code before: a blank then keeps it.
 template <typename Enum, std::size_t... N>
-void SetCode(Enum& field, std::string_view name, std::string_view code, const CodeTable<Enum, N>&... tables) {
-  if (IsBlank(code)) return;
+void SetCode(Enum& field, const std::string& name, std::string_view code, const CodeTable<Enum, N>&... tables) {
+  std::set<std::string>& given = TheLibrary().given_codes;
+  const auto taken = [&] {
+    std::vector<std::string_view> codes;
+    (std::ranges::transform(tables.entries, std::back_inserter(codes), &CodeEntry<Enum>::code), ...);
+    return TakenCodes(codes);
+  };
+  if (IsBlank(code)) {
+    if (given.contains(name)) return;
+    throw EConvertError(fmt::format("Informe o código de {}. Aceitos: {}.", name, taken()));
+  }
   const std::optional<Enum> value = Decode(code, tables...);
-  if (!value) throw EConvertError(fmt::format("Código inválido para {}: \"{}\".", name, code));
+  if (!value) throw EConvertError(fmt::format("Código inválido para {}: \"{}\". Aceitos: {}.", name, code, taken()));
   field = *value;
+  given.insert(name);
 }
 
 template <typename Enum, std::size_t... N>
-void SetCode(Enum& field, std::string_view name, std::int32_t code, const CodeTable<Enum, N>&... tables) {
+void SetCode(Enum& field, const std::string& name, std::int32_t code, const CodeTable<Enum, N>&... tables) {
   SetCode(field, name, std::to_string(code), tables...);
 }
 

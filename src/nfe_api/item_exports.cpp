@@ -1,6 +1,10 @@
 // The items of the current note, and their taxes.
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "base/list_index.h"
 #include "dfe/codes/states.h"
@@ -24,6 +28,11 @@ ZarvoFlag TaxExport(std::int32_t nItem, const Fill& fill) noexcept {
   });
 }
 
+/// The name of an item's field, for SetCode.
+std::string ItemField(std::string_view name, const TDetCollectionItem& item) {
+  return fmt::format("{} do item {}", name, item.Prod.nItem);
+}
+
 TDetCollectionItem& LastItem(TNFe& note) { return ItemAt(note.Det, std::ssize(note.Det) - 1); }
 
 /// Sets the CST or the CSOSN, as the issuer's regime, the goods and the model ask. Gives whether the item states the
@@ -31,18 +40,18 @@ TDetCollectionItem& LastItem(TNFe& note) { return ItemAt(note.Det, std::ssize(no
 bool SetIcmsSituation(TDetCollectionItem& item, const std::string& code) {
   const Library& library = TheLibrary();
   TICMS& icms = item.Imposto.ICMS;
-  const bool single_phase = OneOf(code, "61", "061");
+  const bool single_phase = SameCode("61", code);
 
   if (!OneOf(library.Note().NFe.Emit.CRT, crtRegimeNormal, crtSimplesExcessoReceita)) {
     if (single_phase) {
       icms.CST = cst61;
     } else {
-      SetCode(icms.CSOSN, "CSOSN", code, kCSOSNIcms);
+      SetCode(icms.CSOSN, ItemField("CSOSN", item), code, kCSOSNIcms);
     }
     return single_phase;
   }
   if (item.Prod.comb.cProdANP == 0) {
-    SetCode(icms.CST, "CST", code, kHostIcmsSituation, kCSTIcms);
+    SetCode(icms.CST, ItemField("CST do ICMS", item), code, kHostIcmsSituation, kCSTIcms);
     return false;
   }
   if (library.Component().Configuracoes.Geral.ModeloDF == moNFCe) {
@@ -144,7 +153,7 @@ ZarvoFlag ZARVO_CALL ICMS(const char* orig, const char* CST, int32_t /*ignored3*
       icms.adRemICMSRet = Amount(adRemICMSRet);
       icms.vICMSMonoRet = Amount(vICMSMonoRet);
     }
-    SetCode(icms.orig, "orig", Text(orig), kOrigemMercadoria);
+    SetCode(icms.orig, ItemField("orig", item), Text(orig), kOrigemMercadoria);
     SetBaseModes(icms, modBC);
     icms.pRedBC = Amount(pRedBC);
     icms.vBC = Amount(vBC);
@@ -184,7 +193,7 @@ ZarvoFlag ZARVO_CALL PIS(int32_t nItem, const char* CST, double vBC, double pPIS
                          double vAliqProd) {
   return TaxExport(nItem, [&](TDetCollectionItem& item) {
     TPIS& tax = item.Imposto.PIS;
-    SetCode(tax.CST, "CST", Text(CST), kCSTPis);
+    SetCode(tax.CST, ItemField("CST do PIS", item), Text(CST), kCSTPis);
     tax.vBC = Amount(vBC);
     tax.pPIS = Amount(pPIS);
     tax.vPIS = Amount(vPIS);
@@ -207,7 +216,7 @@ ZarvoFlag ZARVO_CALL COFINS(int32_t nItem, const char* CST, double vBC, double p
                             double vAliqProd, double vBCProd) {
   return TaxExport(nItem, [&](TDetCollectionItem& item) {
     TCOFINS& tax = item.Imposto.COFINS;
-    SetCode(tax.CST, "CST", Text(CST), kCSTCofins);
+    SetCode(tax.CST, ItemField("CST da COFINS", item), Text(CST), kCSTCofins);
     tax.vBC = Amount(vBC);
     tax.pCOFINS = Amount(pCOFINS);
     tax.vCOFINS = Amount(vCOFINS);

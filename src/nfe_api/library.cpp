@@ -33,6 +33,7 @@ TZUZeNFe& Library::Component() const {
 
 TZUZeNFe& Library::WithoutNotes() {
   note_ = nullptr;
+  given_codes.clear();
   Component().NotasFiscais.Clear();
   return Component();
 }

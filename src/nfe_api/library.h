@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -39,6 +40,8 @@ class Library {
   /// Raises when there is none.
   NotaFiscal& Note() const;
 
+  /// The fields of the current note that hold a code which the host gave, by the names under which SetCode stored it.
+  std::set<std::string> given_codes;
   /// Of the last export that failed with a flag or a number.
   std::string last_error;
   std::string last_log_line;

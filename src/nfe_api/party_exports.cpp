@@ -73,7 +73,7 @@ ZarvoFlag ZARVO_CALL Emitente(const char* CNPJCPF, const char* xNome, const char
     issuer.EnderEmit.cPais = Number(cPais);
     issuer.IE = Text(IE);
     issuer.IEST = Text(IEST);
-    SetCode(issuer.CRT, "CRT", Text(CRT), kHostTaxRegime, kCRT);
+    SetCode(issuer.CRT, "CRT", Text(CRT), kCRT);
   });
 }
 

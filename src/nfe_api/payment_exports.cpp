@@ -1,5 +1,8 @@
 // What the current note comes to, and how it is billed and paid.
+#include <string_view>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "nfe_api/host_codes.h"
 #include "nfe_api/library.h"
@@ -76,10 +79,13 @@ ZarvoFlag ZARVO_CALL Pagamento(const char* tPag, const char* /*ignored2*/, const
                                const char* /*ignored5*/, int32_t indPag, double vPag) {
   return FieldExport([&](TNFe& note) {
     TpagCollectionItem payment{.indPag = PaymentIndicator(indPag), .vPag = Amount(vPag)};
-    SetCode(payment.tPag, "tPag", Text(tPag), kHostMeansOfPayment, kFormaPagamento);
+    const auto field = [number = note.pag.size() + 1](std::string_view name) {
+      return fmt::format("{} do pagamento {}", name, number);
+    };
+    SetCode(payment.tPag, field("tPag"), Text(tPag), kFormaPagamento);
     if (IsGiven(tBand) && IsGiven(tpIntegra)) {
-      SetCode(payment.tBand, "tBand", Text(tBand), kHostCardBrand, kBandeiraCartao);
-      SetCode(payment.tpIntegra, "tpIntegra", Text(tpIntegra), kTpIntegra);
+      SetCode(payment.tBand, field("tBand"), Text(tBand), kHostCardBrand, kBandeiraCartao);
+      SetCode(payment.tpIntegra, field("tpIntegra"), Text(tpIntegra), kTpIntegra);
     }
     note.pag.push_back(std::move(payment));
     note.pag.vTroco = 0;

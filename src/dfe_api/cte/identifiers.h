@@ -37,8 +37,9 @@ inline constexpr auto kTpImpNames =
                                                      {tiSimplificado, "tiSimplificado"},
                                                      {tiNFCe, "tiNFCe"},
                                                      {tiMsgEletronica, "tiMsgEletronica"}});
-inline constexpr auto ZStrToTpImp = Lenient(kTpImpNames);
+inline constexpr auto ZStrToTpImp = Listed(kTpImpNames);
 
+/// Written by layout 2.00 alone, as are the full load and the vehicles of a road trip below.
 inline constexpr auto kTpforPagNames = Codes<TcteFormaPagamento>(
     "TcteFormaPagamento", {{fpPago, "fpPago"}, {fpAPagar, "fpAPagar"}, {fpOutros, "fpOutros"}});
 inline constexpr auto ZStrTotpforPag = Lenient(kTpforPagNames);
@@ -65,11 +66,11 @@ inline constexpr auto kTpRspSeguroNames = Codes<TcteRspSeg>("TcteRspSeg", {{rsRe
                                                                            {rsDestinatario, "rsDestinatario"},
                                                                            {rsEmitenteCTe, "rsEmitenteCTe"},
                                                                            {rsTomadorServico, "rsTomadorServico"}});
-inline constexpr auto ZStrToTpRspSeguro = Lenient(kTpRspSeguroNames);
+inline constexpr auto ZStrToTpRspSeguro = Listed(kTpRspSeguroNames);
 
 inline constexpr auto kModeloNFNames =
     Codes<TcteModeloNF>("TcteModeloNF", {{moNF011AAvulsa, "moNF011AAvulsa"}, {moNFProdutor, "moNFProdutor"}});
-inline constexpr auto ZStrToModeloNF = Lenient(kModeloNFNames);
+inline constexpr auto ZStrToModeloNF = Listed(kModeloNFNames);
 
 inline constexpr auto kTpDocumentoInfDocNames =
     Codes<TcteTipoDocumento>("TcteTipoDocumento", {{tdDeclaracao, "tdDeclaracao"},
@@ -77,7 +78,7 @@ inline constexpr auto kTpDocumentoInfDocNames =
                                                    {tdCFeSAT, "tdCFeSAT"},
                                                    {tdNFCe, "tdNFCe"},
                                                    {tdOutros, "tdOutros"}});
-inline constexpr auto ZStrToTpDocumentoInfDoc = Lenient(kTpDocumentoInfDocNames);
+inline constexpr auto ZStrToTpDocumentoInfDoc = Listed(kTpDocumentoInfDocNames);
 
 inline constexpr auto kTpUnidTranspNames = Codes<TdfeUnidTransp>("TdfeUnidTransp", {{utRodoTracao, "utRodoTracao"},
                                                                                     {utRodoReboque, "utRodoReboque"},
@@ -86,11 +87,11 @@ inline constexpr auto kTpUnidTranspNames = Codes<TdfeUnidTransp>("TdfeUnidTransp
                                                                                     {utAeronave, "utAeronave"},
                                                                                     {utVagao, "utVagao"},
                                                                                     {utOutros, "utOutros"}});
-inline constexpr auto ZStrToTpUnidTransp = Lenient(kTpUnidTranspNames);
+inline constexpr auto ZStrToTpUnidTransp = Listed(kTpUnidTranspNames);
 
 inline constexpr auto kTpUnidCargaNames = Codes<TdfeUnidCarga>(
     "TdfeUnidCarga", {{ucContainer, "ucContainer"}, {ucULD, "ucULD"}, {ucPallet, "ucPallet"}, {ucOutros, "ucOutros"}});
-inline constexpr auto ZStrToTpUnidCarga = Lenient(kTpUnidCargaNames);
+inline constexpr auto ZStrToTpUnidCarga = Listed(kTpUnidCargaNames);
 
 inline constexpr auto kTipoLotacaoNames = Codes<TcteLotacao>("TcteLotacao", {{ltSim, "ltSim"}, {ltNao, "ltNao"}});
 inline constexpr auto ZStrToTipoLotacao = Lenient(kTipoLotacaoNames);
@@ -105,6 +106,6 @@ inline constexpr auto ZStrToTipoVeiculo = Lenient(kTipoVeiculoNames);
 
 inline constexpr auto kTpInfFretamentoNames = Codes<TtpFretamento>(
     "TtpFretamento", {{tfNenhum, "tfNenhum"}, {tfEventual, "tfEventual"}, {tpContinuo, "tpContinuo"}});
-inline constexpr auto ZStrToTpInfFretamento = Lenient(kTpInfFretamentoNames);
+inline constexpr auto ZStrToTpInfFretamento = Listed(kTpInfFretamentoNames);
 
 }  // namespace zarvo::cte

@@ -93,7 +93,7 @@ ZarvoText ZARVO_CALL CTe_Emit(const char* xRegime, const char* xCNPJ, const char
     cte.emit.xFant = Text(xxFant);
     cte.emit.CNPJ = Text(xCNPJ);
     cte.emit.IE = Text(xIE);
-    cte.emit.CRT = StrToCRTCTe(Text(xRegime));
+    cte.emit.CRT = Listed(kCRT)(Text(xRegime));
     cte.emit.enderEmit = {Address(xLgr, xnro, xCpl, xBairro, xcMun, xMun, xCEP, xUF), Text(xfone)};
   });
 }

@@ -71,7 +71,7 @@ ZarvoText ZARVO_CALL CTe_DocAntIdDocAntPap(const char* xTpDoc, const char* xSeri
   return FillCTe(
       [&](TCTe& cte) {
         AddPrevious(cte, [&](TIdDocAntCollectionItem& previous) {
-          previous.idDocAntPap.push_back({.tpDoc = StrToTpDocumentoAnterior(Text(xTpDoc)),
+          previous.idDocAntPap.push_back({.tpDoc = Listed(kTipoDocumentoAnterior)(Text(xTpDoc)),
                                           .serie = Text(xSerie),
                                           .subser = Text(xSubserie),
                                           .nDoc = Text(xNDoc),

@@ -30,6 +30,7 @@ ZarvoText ZARVO_CALL CTe_Motorista(const char* xCPF, const char* xxNome) {
   return FillCTe([&](TCTe& cte) { cte.infCTeNorm.rodo.moto.push_back({.xNome = Text(xxNome), .CPF = Text(xCPF)}); });
 }
 
+/// Only layout 2.00 writes the vehicles, so none of their names is refused: they say nothing in the document.
 ZarvoText ZARVO_CALL CTe_Veiculo(const char* xPlaca, const char* xRenavam, const char* xTipoCarroceria,
                                  const char* xTipoProprietario, const char* xTipoRodado, const char* xTipoVeiculo,
                                  const char* xUF, const char* xCInt, const char* xCnpjCpf, const char* xIE,
@@ -40,7 +41,7 @@ ZarvoText ZARVO_CALL CTe_Veiculo(const char* xPlaca, const char* xRenavam, const
                               .xNome = Text(xxNome),
                               .IE = Text(xIE),
                               .UF = State(xUFProp),
-                              .tpProp = ZStrToTipoProprietarioVeiculo(Text(xTipoProprietarioProp))};
+                              .tpProp = Lenient(kTipoProprietarioVeiculoNames)(Text(xTipoProprietarioProp))};
     cte.infCTeNorm.rodo.veic.push_back({.cInt = Text(xCInt),
                                         .RENAVAM = Text(xRenavam),
                                         .placa = Text(xPlaca),
@@ -49,8 +50,8 @@ ZarvoText ZARVO_CALL CTe_Veiculo(const char* xPlaca, const char* xRenavam, const
                                         .capM3 = xCapM3,
                                         .tpProp = ZStrToTipoProprietario(Text(xTipoProprietario)),
                                         .tpVeic = ZStrToTipoVeiculo(Text(xTipoVeiculo)),
-                                        .tpRod = ZStrToTpTipoRodado(Text(xTipoRodado)),
-                                        .tpCar = ZStrToTipoCarroceria(Text(xTipoCarroceria)),
+                                        .tpRod = Lenient(kTpTipoRodadoNames)(Text(xTipoRodado)),
+                                        .tpCar = Lenient(kTipoCarroceriaNames)(Text(xTipoCarroceria)),
                                         .UF = State(xUF),
                                         .Prop = {owner, Text(xRNTRC)}});
   });

@@ -26,7 +26,7 @@ ZarvoText ZARVO_CALL MDFe_ProdPred(const char* xtpCarga, const char* xxProd, con
                                    const char* xinfLocalCarrega, const char* xinfLocalDescarrega) {
   return FillMDFe([&](TMDFe& mdfe) {
     TprodPred& product = mdfe.prodPred;
-    product.tpCarga = StrToTCarga(Text(xtpCarga));
+    product.tpCarga = Listed(kCarga)(Text(xtpCarga));
     product.xProd = Text(xxProd);
     product.cEAN = Text(xcEAN);
     product.NCM = Text(xNCM);

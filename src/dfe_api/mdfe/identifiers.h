@@ -23,11 +23,13 @@ inline constexpr auto kProcEmiNames = Codes<TZUZeProcessoEmissao>(
                              {peAvulsaFisco, "peAvulsaFisco"},
                              {peAvulsaContribuinte, "peAvulsaContribuinte"},
                              {peContribuinteAplicativoFisco, "peContribuinteAplicativoFisco"}});
-inline constexpr auto ZStrToProcEmi = Lenient(kProcEmiNames);
+inline constexpr auto ZStrToProcEmi = Listed(kProcEmiNames);
 
+/// The manifest leaves the kind of carrier out for none, so a blank text says none as well.
 inline constexpr auto kTpTranspNames = Codes<TTransportadorMDFe>(
-    "TTransportadorMDFe", {{ttNenhum, "ttNenhum"}, {ttETC, "ttETC"}, {ttTAC, "ttTAC"}, {ttCTC, "ttCTC"}});
-inline constexpr auto ZStrToTpTransp = Lenient(kTpTranspNames);
+    "TTransportadorMDFe",
+    {{ttNenhum, "ttNenhum"}, {ttETC, "ttETC"}, {ttTAC, "ttTAC"}, {ttCTC, "ttCTC"}, {ttNenhum, ""}});
+inline constexpr auto ZStrToTpTransp = Listed(kTpTranspNames);
 
 /// The issuer is named as the CT-e's sender is.
 inline constexpr auto kTpRspSeguroMDFeNames =

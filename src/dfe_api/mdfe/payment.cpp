@@ -1,4 +1,5 @@
-// The exports for the toll vouchers of an MDF-e and the payment of its freight.
+// The exports for the toll vouchers of an MDF-e and the payment of its freight. Their codes are the layout's, and
+// one that is not listed is refused.
 
 #include "abi/entries.h"
 #include "base/list_index.h"
@@ -23,7 +24,7 @@ ZarvoText ZARVO_CALL MDFe_ValePed(const char* xcategCombVeic) {
     TinfANTT& antt = mdfe.rodo.infANTT;
     antt.valePed.disp.clear();
     antt.infPag.clear();
-    if (Given(xcategCombVeic)) antt.valePed.categCombVeic = StrTocategCombVeic(Text(xcategCombVeic));
+    if (Given(xcategCombVeic)) antt.valePed.categCombVeic = Listed(kCategCombVeic)(Text(xcategCombVeic));
   });
 }
 
@@ -35,7 +36,7 @@ ZarvoText ZARVO_CALL MDFe_Disp(const char* xcNPJForn, const char* xcNPJPg, const
       voucher.CNPJPg = Text(xcNPJPg);
       voucher.nCompra = Text(xnCompra);
       voucher.vValePed = Amount(xvValePed);
-      if (Given(xtpValePed)) voucher.tpValePed = StrTotpValePed(Text(xtpValePed));
+      if (Given(xtpValePed)) voucher.tpValePed = Listed(kTpValePed)(Text(xtpValePed));
     });
   });
 }
@@ -49,9 +50,8 @@ ZarvoText ZARVO_CALL MDFe_InfPag(const char* xxNome, const char* xCNPJCPF, const
       payment.CNPJCPF = Text(xCNPJCPF);
       payment.idEstrangeiro = Text(xidEstrangeiro);
       payment.vContrato = Amount(xvContrato);
-      // Only a plain "1" declares high performance: a slip must not declare it.
-      payment.indAltoDesemp = Text(xindAltoDesemp) == "1" ? tiSim : tiNao;
-      payment.indPag = StrToTIndPag(Text(xindPag));
+      payment.indAltoDesemp = Listed(kIndAltoDesemp)(Text(xindAltoDesemp));
+      payment.indPag = Listed(kIndPag)(Text(xindPag));
       payment.vAdiant = Amount(xvAdiant);
     });
   });
@@ -68,7 +68,7 @@ ZarvoText ZARVO_CALL MDFe_InfBanc(const char* xCNPJIPEF, const char* xPIX, const
 ZarvoText ZARVO_CALL MDFe_Comp(const char* xtpComp, const char* xvComp, const char* xxComp) {
   return FillMDFe([&](TMDFe& mdfe) {
     abi::AddEntry(LastPayment(mdfe).Comp, [&](TCompCollectionItem& component) {
-      component.tpComp = StrToTComp(Text(xtpComp));
+      component.tpComp = Listed(kComp)(Text(xtpComp));
       component.vComp = Amount(xvComp);
       component.xComp = Text(xxComp);
     });

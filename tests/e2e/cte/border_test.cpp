@@ -113,7 +113,7 @@ TEST_F(CTeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead
   const Matcher<std::string> no_cte = Eq(kNoCTe);
   const Matcher<std::string> no_item = Eq("List index out of bounds (-1)");
   const Matcher<std::string> unreadable = StartsWith("'' is not a valid ");
-  // A name whose first value would give another tax or meaning must be read too.
+  // A name or a code whose first value would give another tax or meaning must be read too.
   const Matcher<std::string> unnamed = StartsWith("Valor não aceito: \"\". Aceitos: ");
   const Matcher<std::string> not_begun =
       StartsWith("A carta de correção não foi iniciada: '' is not a valid date and time.");
@@ -155,35 +155,36 @@ TEST_F(CTeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead
       {"CTe_ImpICMSUFFim", [&] { return Call<CTe_ImpICMSUFFim>(); }, ok},
       {"CTe_infCarga", [&] { return Call<CTe_infCarga>(); }, ok},
       {"CTe_infCargaInfQ", [&] { return Call<CTe_infCargaInfQ>(); }, unnamed},
-      {"CTe_infSeg", [&] { return Call<CTe_infSeg>(); }, ok},
+      {"CTe_infSeg", [&] { return Call<CTe_infSeg>(); }, unnamed},
       {"CTe_infServico", [&] { return Call<CTe_infServico>(); }, ok},
-      // The invoice without a date is not added, so its units and seals find none to join.
-      {"CTe_InfNF", [&] { return Call<CTe_InfNF>(); }, unreadable},
+      // The invoice and the other document without a kind are not added, so their units and seals find none to join.
+      {"CTe_InfNF", [&] { return Call<CTe_InfNF>(); }, unnamed},
       {"CTe_InfNFe", [&] { return Call<CTe_InfNFe>(); }, ok},
-      {"CTe_InfOutros", [&] { return Call<CTe_InfOutros>(); }, ok},
+      {"CTe_InfOutros", [&] { return Call<CTe_InfOutros>(); }, unnamed},
       {"CTe_infUnidTransp", [&] { return Call<CTe_infUnidTransp>(); }, no_item},
       {"CTe_infUnidTranspLacre", [&] { return Call<CTe_infUnidTranspLacre>(); }, no_item},
       {"CTe_infUnidTranspUnidadeCarga", [&] { return Call<CTe_infUnidTranspUnidadeCarga>(); }, no_item},
       {"CTe_infUnidTranspUnidadeCargaLacre", [&] { return Call<CTe_infUnidTranspUnidadeCargaLacre>(); }, no_item},
       {"CTe_infUnidCarga", [&] { return Call<CTe_infUnidCarga>(); }, no_item},
       {"CTe_infUnidCargaLacre", [&] { return Call<CTe_infUnidCargaLacre>(); }, no_item},
-      {"CTe_InfOutrosInfUnidTransp", [&] { return Call<CTe_InfOutrosInfUnidTransp>(); }, ok},
-      {"CTe_InfOutrosInfUnidTranspLacre", [&] { return Call<CTe_InfOutrosInfUnidTranspLacre>(); }, ok},
-      {"CTe_InfOutrosInfUnidTranspInfUnidCarga", [&] { return Call<CTe_InfOutrosInfUnidTranspInfUnidCarga>(); }, ok},
+      {"CTe_InfOutrosInfUnidTransp", [&] { return Call<CTe_InfOutrosInfUnidTransp>(); }, no_item},
+      {"CTe_InfOutrosInfUnidTranspLacre", [&] { return Call<CTe_InfOutrosInfUnidTranspLacre>(); }, no_item},
+      {"CTe_InfOutrosInfUnidTranspInfUnidCarga", [&] { return Call<CTe_InfOutrosInfUnidTranspInfUnidCarga>(); },
+       no_item},
       {"CTe_InfOutrosInfUnidTranspInfUnidCargaLacre",
-       [&] { return Call<CTe_InfOutrosInfUnidTranspInfUnidCargaLacre>(); }, ok},
+       [&] { return Call<CTe_InfOutrosInfUnidTranspInfUnidCargaLacre>(); }, no_item},
       {"CTe_Rodo", [&] { return Call<CTe_Rodo>(); }, ok},
       {"CTe_ValePedagio", [&] { return Call<CTe_ValePedagio>(); }, ok},
       {"CTe_Motorista", [&] { return Call<CTe_Motorista>(); }, ok},
       {"CTe_Veiculo", [&] { return Call<CTe_Veiculo>(); }, ok},
       {"CTe_rodoOS", [&] { return Call<CTe_rodoOS>(); }, ok},
       {"CTe_veicOS", [&] { return Call<CTe_veicOS>(); }, ok},
-      {"CTe_infFretamento", [&] { return Call<CTe_infFretamento>(); }, ok},
+      {"CTe_infFretamento", [&] { return Call<CTe_infFretamento>(); }, unnamed},
       {"CTe_InfCTeComp", [&] { return Call<CTe_InfCTeComp>(); }, ok},
       {"CTe_infCTeSub", [&] { return Call<CTe_infCTeSub>(); }, unreadable},
       {"CTe_infCTeAnu", [&] { return Call<CTe_infCTeAnu>(); }, ok},
       {"CTe_DocAntEmi", [&] { return Call<CTe_DocAntEmi>(); }, Eq("Ok")},
-      {"CTe_DocAntIdDocAntPap", [&] { return Call<CTe_DocAntIdDocAntPap>(); }, unreadable},
+      {"CTe_DocAntIdDocAntPap", [&] { return Call<CTe_DocAntIdDocAntPap>(); }, unnamed},
       {"CTe_DocAntIdDocAntElet", [&] { return Call<CTe_DocAntIdDocAntElet>(); }, Eq("Ok")},
       {"CTe_GetXML", [&] { return Call<CTe_GetXML>(); }, StartsWith("OK|OK|OK|OK|OK|<?xml")},
       // Without a certificate nothing is signed, and nothing is sent.

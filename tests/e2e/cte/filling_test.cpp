@@ -116,7 +116,7 @@ TEST_F(CTeFilling, AnEntryWithAnArgumentThatCannotBeReadIsNotAdded) {
       {"CTe_InfNF", Call<CTe_InfNF>("", "", "1", "103", "31/02/2026", "", "moNF011AAvulsa", 10.0, 1.0, 0.0, 0.0, 10.0,
                                     10.0, 1.0, 5102)},
       {"CTe_InfOutros", Call<CTe_InfOutros>("tdOutros", "Romaneio", "7", "05/03/2026", "31/02/2026", ZarvoCurrency{0})},
-      {"CTe_DocAntIdDocAntPap", Call<CTe_DocAntIdDocAntPap>("daCTRC", "1", "", "55", "31/02/2026")},
+      {"CTe_DocAntIdDocAntPap", Call<CTe_DocAntIdDocAntPap>("0", "1", "", "55", "31/02/2026")},
   };
   for (const auto& [name, answer] : refusals) EXPECT_THAT(answer, StartsWith("'31/02/2026' is not a valid")) << name;
   EXPECT_EQ(Call<CTe_GetXML>(), before);

@@ -90,7 +90,7 @@ TEST_F(MDFeBorder, BeforeTheSetUpEveryExportAnswersByItsFailureLayout) {
 TEST_F(MDFeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead) {
   const Matcher<std::string> ok = Eq("OK");
   const Matcher<std::string> unreadable = StartsWith("'' is not a valid ");
-  // A name whose first value would say another thing must be read too.
+  // A name or a code whose first value would say another thing must be read too.
   const Matcher<std::string> unnamed = StartsWith("Valor não aceito: \"\". Aceitos: ");
   Check({
       {"MDFe_Init", [&] { return Call<MDFe_Init>(); }, ok},
@@ -114,11 +114,19 @@ TEST_F(MDFeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRea
       {"MDFe_rodo", [&] { return Call<MDFe_rodo>(); }, ok},
       {"MDFe_CIOT", [&] { return Call<MDFe_CIOT>(); }, ok},
       {"MDFe_infContratante", [&] { return Call<MDFe_infContratante>(); }, ok},
-      {"MDFe_veicTracao", [&] { return Call<MDFe_veicTracao>(); }, ok},
-      {"MDFe_veicTracaoProp", [&] { return Call<MDFe_veicTracaoProp>(); }, ok},
+      {"MDFe_veicTracao", [&] { return Call<MDFe_veicTracao>(); }, unnamed},
+      {"MDFe_veicTracaoProp", [&] { return Call<MDFe_veicTracaoProp>(); }, unnamed},
       {"MDFe_condutor", [&] { return Call<MDFe_condutor>(); }, ok},
-      {"MDFe_veicReboque", [&] { return Call<MDFe_veicReboque>(); }, ok},
-      {"MDFe_reboqueProp", [&] { return Call<MDFe_reboqueProp>(); }, ok},
+      {"MDFe_veicReboque",
+       [&] {
+         std::string answer;
+         EXPECT_THAT(MessagesShownBy([&] { answer = Call<MDFe_veicReboque>(); }),
+                     ElementsAre(StartsWith("Erro no reboque: Valor não aceito: \"\". Aceitos: tcNaoAplicavel, ")));
+         return answer;
+       },
+       unnamed},
+      // The refused trailer was not added.
+      {"MDFe_reboqueProp", [&] { return Call<MDFe_reboqueProp>(); }, Eq(kNoItem)},
       {"MDFe_ValePed", [&] { return Call<MDFe_ValePed>(); }, ok},
       {"MDFe_Disp", [&] { return Call<MDFe_Disp>(); }, unreadable},
       {"MDFe_InfPag", [&] { return Call<MDFe_InfPag>(); }, unreadable},
@@ -132,7 +140,7 @@ TEST_F(MDFeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRea
       {"MDFe_infCT", [&] { return Call<MDFe_infCT>(); }, unreadable},
       {"MDFe_infNF", [&] { return Call<MDFe_infNF>(); }, unreadable},
       {"MDFe_infSeg", [&] { return Call<MDFe_infSeg>(); }, unnamed},
-      {"MDFe_ProdPred", [&] { return Call<MDFe_ProdPred>(); }, ok},
+      {"MDFe_ProdPred", [&] { return Call<MDFe_ProdPred>(); }, unnamed},
       {"MDFe_tot", [&] { return Call<MDFe_tot>(); }, unnamed},
       // The model is empty, and is no number for the key.
       {"MDFe_Gerar", [&] { return Call<MDFe_Gerar>(); }, Eq("'' is not a valid integer value")},

@@ -45,7 +45,7 @@ std::vector<std::string> Each(std::string_view xml, std::string_view element) {
   return found;
 }
 
-TEST_F(MDFeFilling, NamesOfValuesIgnoreLetterCaseAndAnUnknownOneIsTheFirstOrRefused) {
+TEST_F(MDFeFilling, NamesOfValuesIgnoreLetterCaseAndBlanksAndAnUnknownOneIsRefused) {
   struct Case {
     const char* tpAmb;
     const char* tpEmit;
@@ -62,10 +62,11 @@ TEST_F(MDFeFilling, NamesOfValuesIgnoreLetterCaseAndAnUnknownOneIsTheFirstOrRefu
            Case{"TAHOMOLOGACAO", "TETRANSPORTADORA", "moaereo", "teNormal", "PECONTRIBUINTEAPLICATIVOFISCO", "ttctc",
                 "<tpAmb>2</tpAmb><tpEmit>1</tpEmit><tpTransp>3</tpTransp>.*<modal>2</modal>.*<tpEmis>1</tpEmis>"
                 "<procEmi>3</procEmi>"},
-           Case{"taHomologacao", "teTranspCTeGlobalizado", "moRodoviario", "teNormal", "", "ttETC",
-                "<tpAmb>2</tpAmb><tpEmit>3</tpEmit>.*<tpEmis>1</tpEmis>"},
-           // Blanks around a name that is refused when unknown are no part of it.
-           Case{" taHomologacao", "teTranspCargaPropria ", " MORODOVIARIO ", "teContingencia\t", "", "ETC",
+           Case{"taHomologacao", "teTranspCTeGlobalizado", "moRodoviario", "teNormal", "peAplicativoContribuinte",
+                "ttETC", "<tpAmb>2</tpAmb><tpEmit>3</tpEmit>.*<tpEmis>1</tpEmis>"},
+           // Blanks around a name are no part of it.
+           Case{" taHomologacao", "teTranspCargaPropria ", " MORODOVIARIO ", "teContingencia\t",
+                " peAplicativoContribuinte", "",
                 "<tpAmb>2</tpAmb><tpEmit>2</tpEmit>.*<modal>1</modal>.*<tpEmis>2</tpEmis><procEmi>0</procEmi>"},
        }) {
     SCOPED_TRACE(each.expected);
@@ -74,13 +75,13 @@ TEST_F(MDFeFilling, NamesOfValuesIgnoreLetterCaseAndAnUnknownOneIsTheFirstOrRefu
               "OK");
     EXPECT_THAT(Generated(), ContainsRegex(each.expected));
   }
-  // A carrier's kind that is none of the four is "none", which the layout leaves out.
+  // A blank carrier's kind is "none", which the layout leaves out.
   EXPECT_THAT(Generated(), Not(HasSubstr("<tpTransp>")));
 
   // The first of the environments, issuers, modals or forms of emission would say another thing: an unknown one is
   // refused, naming those taken, and what comes after it stays as it was.
   ASSERT_EQ(Call<MDFe_Ide>("taHomologacao", "teTransportadora", "58", "moRodoviario", "05/03/2026 08:30:00", "teNormal",
-                           "", "Zarvo 1.0", "SP", "RJ", "", kSaoPauloState, 1, 1, 73519264),
+                           "peAplicativoContribuinte", "Zarvo 1.0", "SP", "RJ", "", kSaoPauloState, 1, 1, 73519264),
             "OK");
   const std::string before = Generated();
   for (const Case& each : {
@@ -132,22 +133,6 @@ TEST_F(MDFeFilling, TextsAreWrittenPlainlyAndMeasuredAsWritten) {
   EXPECT_THAT(refused, Not(HasSubstr("infCpl")));
 }
 
-TEST_F(MDFeFilling, OnlyAPlainOneDeclaresAPaymentOfHighPerformance) {
-  ASSERT_EQ(Call<MDFe_ValePed>(""), "OK");
-  const std::vector<std::string> flags = {"1", "0", "", "S", "tiSim", " 1"};
-  for (std::size_t i = 0; i < flags.size(); ++i) {
-    const std::string name = "Parte " + std::to_string(i);
-    EXPECT_EQ(Call<MDFe_InfPag>(name, std::string(kPartner), "", "10,00", flags[i], "0", "0,00"), "OK");
-    EXPECT_EQ(Call<MDFe_Comp>("02", "10,00", ""), "OK");
-  }
-  const std::vector<std::string> payments = Each(Generated(), "infPag");
-  ASSERT_EQ(payments.size(), flags.size());
-  for (std::size_t i = 0; i < flags.size(); ++i) {
-    EXPECT_EQ(Contains(payments[i], "<indAltoDesemp>1</indAltoDesemp>"), i == 0) << '"' << flags[i] << '"';
-    EXPECT_THAT(payments[i], HasSubstr("<xNome>Parte " + std::to_string(i) + "</xNome>"));
-  }
-}
-
 TEST_F(MDFeFilling, VouchersStartAnewAndKeepTheirCategory) {
   ASSERT_EQ(Call<MDFe_ValePed>(""), "OK");
   std::string xml = Generated();
@@ -195,9 +180,10 @@ TEST_F(MDFeFilling, DocumentsJoinTheLastMunicipalityOfUnloading) {
                               HasSubstr("<chCTe>" + other_cte + "</chCTe><indReentrega>1</indReentrega>")));
 
   // A carrier of its own goods declares their NF-e instead.
-  ASSERT_EQ(Call<MDFe_Ide>("taHomologacao", "teTranspCargaPropria", "58", "moRodoviario", "05/03/2026 08:30:00",
-                           "teNormal", "", "Zarvo 1.0", "SP", "RJ", "", kSaoPauloState, 1, 1, 73519264),
-            "OK");
+  ASSERT_EQ(
+      Call<MDFe_Ide>("taHomologacao", "teTranspCargaPropria", "58", "moRodoviario", "05/03/2026 08:30:00", "teNormal",
+                     "peAplicativoContribuinte", "Zarvo 1.0", "SP", "RJ", "", kSaoPauloState, 1, 1, 73519264),
+      "OK");
   towns = Each(Generated(), "infMunDescarga");
   ASSERT_EQ(towns.size(), 2U);
   EXPECT_THAT(towns[0], Not(HasSubstr("<infNFe>")));

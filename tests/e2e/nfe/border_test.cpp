@@ -122,12 +122,14 @@ TEST_F(Border, NullTextsAfterInicializarAreEmptyTexts) {
   // Production, which an unknown environment means here: the texts below go nowhere near an authority.
   EXPECT_THAT(Call<GetRetorno>(), MatchesPattern("0\\|\\|\\|.*\\|\\|"));
 
-  // Texts that must be numbers or dates fail as conversions; the others are simply empty.
+  // Texts that must be numbers or dates fail as conversions, and a code that the note needs must be given; the others
+  // are simply empty.
   EXPECT_EQ(Call<Identificador>(35, 0, 0, 55, 1, 1, 1, 1, 1, 1, 0, 2, 1, 0, 1, 0), 0);
   EXPECT_EQ(Call<GetUltimoErro>(), "'' is not a valid date and time");
   EXPECT_EQ(Call<Emitente>(), 0);
   EXPECT_EQ(Call<GetUltimoErro>(), "'' is not a valid integer value");
-  EXPECT_EQ(Call<Destinatario>(), 1);
+  EXPECT_EQ(Call<Destinatario>(), 0);
+  EXPECT_EQ(Call<GetUltimoErro>(), "Informe o código de indIEDest. Aceitos: 1, 2, 9.");
   EXPECT_EQ(Call<Retirada>(), 1);
   EXPECT_EQ(Call<Entrega>(), 1);
   EXPECT_EQ(Call<LocalRetirada>(), 1);
@@ -147,12 +149,15 @@ TEST_F(Border, NullTextsAfterInicializarAreEmptyTexts) {
   EXPECT_EQ(Call<Lacre>(), 1);
   EXPECT_EQ(Call<Fatura>(), 1);
   EXPECT_EQ(Call<Duplicata>(), 0);
-  EXPECT_EQ(Call<Pagamento>(), 1);
+  EXPECT_EQ(Call<Pagamento>(), 0);
+  EXPECT_THAT(Call<GetUltimoErro>(),
+              StartsWith("Informe o código de tPag do pagamento 1. Aceitos: 01, 02, 03, 04, 05, 10, "));
   EXPECT_EQ(Call<InfoAdc>(), 1);
   EXPECT_EQ(Call<Exporta>(), 1);
   EXPECT_EQ(Call<NFeRespTecnico>(), 1);
   EXPECT_EQ(Call<AgroDefensivo>(), 1);
-  EXPECT_EQ(Call<AgroGuiaTransito>(), 1);
+  EXPECT_EQ(Call<AgroGuiaTransito>(), 0);
+  EXPECT_THAT(Call<GetUltimoErro>(), StartsWith("Informe o código de tpGuia. Aceitos: 0, 1, "));
   EXPECT_THAT(Call<GetXML>(), StartsWith("<"));
   EXPECT_EQ(Call<Assinar>(), 0);
   EXPECT_THAT(Call<GetUltimoErro>(), Not(testing::IsEmpty()));
