@@ -44,13 +44,12 @@ void CreateWithParents(std::string_view folder) {
   native::CreateFolder(native::ToPath(folder));
 }
 
-void Replace(fs::path target, std::string_view bytes, bool forced) {
+void Replace(const fs::path& target, std::string_view bytes, bool forced) {
   std::error_code ignored;
   fs::file_status status = fs::symlink_status(target, ignored);
-  if (fs::is_symlink(status)) {
-    target = fs::weakly_canonical(target);
-    status = fs::status(target, ignored);
-  }
+  // A link that stands where the file goes is replaced, never followed: whoever planted it would choose where our
+  // bytes go. A link to the folder itself is followed, as the system does.
+  if (fs::is_symlink(status)) status = fs::file_status(fs::file_type::not_found);
   // Renaming over a device would remove the device.
   if (fs::is_other(status)) throw std::system_error(make_error_code(std::errc::invalid_argument));
 

@@ -27,15 +27,16 @@ enum class Forcing : bool { kCached, kToDisk };
 
 /// Writes a temporary file beside `path` and renames it: whatever befalls the program, `path` holds either its old
 /// content or all of the new. Forced to the disk, it does so even when the machine stops, and holds the new once this
-/// returns. The folder must exist.
+/// returns. The folder must exist. A link at `path` is replaced by the file, and what it points to is left as it is.
 void WriteFile(std::string_view path, std::string_view bytes, Forcing forcing = Forcing::kToDisk);
 
-/// Adds to the end of a file, such as a log, creating it if need be.
+/// Adds to the end of a file, such as a log, creating it if need be. Refuses a link at `path`.
 void AppendToFile(std::string_view path, std::string_view bytes);
 
 /// An exclusive lock of the file at `path`, created when missing, held from construction to destruction against
 /// every other holder of a lock of that file, in this process or in another one that shares the folder. Constructing
-/// waits for the holder. The system takes the lock away from a process that ends, even one that is killed.
+/// waits for the holder. The system takes the lock away from a process that ends, even one that is killed. Refuses a
+/// link at `path`.
 class FileLock {
  public:
   explicit FileLock(std::string_view path);
