@@ -44,7 +44,7 @@ void CreateWithParents(std::string_view folder) {
   native::CreateFolder(native::ToPath(folder));
 }
 
-void Replace(const fs::path& target, std::string_view bytes, bool forced) {
+void Replace(const fs::path& target, std::string_view bytes, Readers readers, bool forced) {
   std::error_code ignored;
   fs::file_status status = fs::symlink_status(target, ignored);
   // A link that stands where the file goes is replaced, never followed: whoever planted it would choose where our
@@ -56,7 +56,7 @@ void Replace(const fs::path& target, std::string_view bytes, bool forced) {
   // A short name of its own: the target's may already be as long as the system allows.
   const fs::path temporary = target.parent_path() / fmt::format("~{:08x}{:08x}.tmp", Entropy(), Entropy());
   try {
-    native::WriteNew(temporary, bytes, status, forced);
+    native::WriteNew(temporary, bytes, status, readers, forced);
     native::Rename(temporary, target, forced);
   } catch (...) {
     fs::remove(temporary, ignored);
@@ -77,8 +77,9 @@ std::size_t ExtensionStart(std::string_view path) {
 
 std::string ReadFile(std::string_view path) { return Attempt("ler o arquivo", path, native::Read); }
 
-void WriteFile(std::string_view path, std::string_view bytes, Forcing forcing) {
-  Attempt("gravar o arquivo", path, [&](const fs::path& file) { Replace(file, bytes, forcing == Forcing::kToDisk); });
+void WriteFile(std::string_view path, std::string_view bytes, Forcing forcing, Readers readers) {
+  Attempt("gravar o arquivo", path,
+          [&](const fs::path& file) { Replace(file, bytes, readers, forcing == Forcing::kToDisk); });
 }
 
 void AppendToFile(std::string_view path, std::string_view bytes) {

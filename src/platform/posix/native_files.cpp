@@ -94,10 +94,12 @@ void Append(const fs::path& path, std::string_view bytes) {
   File(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW).Write(bytes);
 }
 
-void WriteNew(const fs::path& path, std::string_view bytes, const fs::file_status& replaced, bool forced) {
+void WriteNew(const fs::path& path, std::string_view bytes, const fs::file_status& replaced, Readers readers,
+              bool forced) {
   const bool replaces = fs::exists(replaced);
-  const File file(path, O_WRONLY | O_CREAT | O_EXCL, replaces ? 0600 : 0666);
-  if (replaces) file.TrySetMode(static_cast<mode_t>(replaced.permissions() & fs::perms::all));
+  const bool own = readers == Readers::kOwner;
+  const File file(path, O_WRONLY | O_CREAT | O_EXCL, replaces || own ? 0600 : 0666);
+  if (replaces && !own) file.TrySetMode(static_cast<mode_t>(replaced.permissions() & fs::perms::all));
   file.Write(bytes);
   if (forced) file.Flush();
 }

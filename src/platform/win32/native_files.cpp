@@ -105,7 +105,8 @@ std::string Read(const fs::path& path) { return File(path, GENERIC_READ, OPEN_EX
 
 void Append(const fs::path& path, std::string_view bytes) { File(path, FILE_APPEND_DATA, OPEN_ALWAYS).Write(bytes); }
 
-void WriteNew(const fs::path& path, std::string_view bytes, const fs::file_status& /*replaced*/, bool forced) {
+void WriteNew(const fs::path& path, std::string_view bytes, const fs::file_status& /*replaced*/, Readers readers,
+              bool forced) {
   const File file(path, GENERIC_WRITE, CREATE_NEW);
   file.Write(bytes);
   if (forced) file.Flush();
