@@ -75,8 +75,8 @@ void TWebServicesConf::LerParams() {
 
 void TWebServicesConf::SetParamsFromFile(std::string_view path, std::string text) {
   Params = text;
-  file_params_ = std::move(text);
-  params_file_ = path;
+  table_file_text_ = std::move(text);
+  table_file_ = path;
 }
 
 void TWebServicesConf::Bind(const SettingsIni& ini) {
