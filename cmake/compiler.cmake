@@ -21,6 +21,11 @@ if(WIN32)
 endif()
 
 # Designated initialisers leave members at their defaults on purpose.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# A warning fails our own builds only: a host that builds the tree within its project, with its own compiler and
+# optimisation, may meet warnings that ours do not give, and is not stopped by them.
+if(PROJECT_IS_TOP_LEVEL)
+  add_compile_options(-Werror)
+endif()
 # GCC 12 sees overlapping copies in `"text" + std::string` where there are none (GCC bug 105329).
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)

@@ -12,9 +12,10 @@
  * CTe_Ide's xRetira says what its description says.
  *
  * Beside the host program the library reads Schemas/CTe and Schemas/MDFe, and writes below CTe/ and MDFe/: the
- * documents in Autorizados/<CNPJ>/<year and month>, requests and answers in Docs (a send's and an event's are named
- * by their lot, so the next one of that lot replaces them). MDFe_ImprimirPdf lays out its
- * DAMDFE by the template Report/DAMDFe_Retrato.fr3 beside the host program, read anew for every PDF.
+ * documents in Autorizados/<CNPJ>/<year and month>, requests and answers in Docs. A send's are named by its lot, so
+ * the next send of that lot replaces them; an event's by its lot and the event, with a number added when that event
+ * goes again, so that no event's messages replace another's. MDFe_ImprimirPdf lays out its DAMDFE by the template
+ * Report/DAMDFe_Retrato.fr3 beside the host program, read anew for every PDF.
  */
 #pragma once
 
@@ -613,13 +614,16 @@ ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecaoItem(const char* xGrupoAlterado, c
                                                    const char* xNovaInformacao, int32_t vNumeroItemAlterado);
 
 /** Sends the waiting letters in turn, at most 20, prints them as CTe_Enviar prints a CT-e, and files every registered
- *  letter with its CT-e. Answers as CTe_Cancelar does, in its six fields, for the first one. The first failure ends
- *  the sending: when it is that of the first letter, it is the answer; when a later letter fails, its message follows
- *  the first letter's xMotivo on a line of its own. A later letter that is registered and cannot be filed is told of
- *  so too, with its sequence, protocol and the failure, and its processed event follows the first letter's in the
- *  last field. Those lines have every "|" made "-", so that the XML stays the last field. The letters not registered
- *  wait, and calling again sends only them. A failure to print registered letters does not change the answer. After a
- *  CTe_CrtCorrecao that failed, nothing is sent and the answer is its reason, until the next CTe_CrtCorrecao. */
+ *  letter with its CT-e. Answers as CTe_Cancelar does, in its six fields, for the first one, whether the authority
+ *  registered it or refused it. A letter that the authority refuses leaves the list, for it would be refused again,
+ *  and the letters behind it go on; it is told of on a line of its own after the first letter's xMotivo, with its
+ *  sequence, status and reason. Any other failure ends the sending: when the first letter had no answer, its message
+ *  is the answer; else it follows the first letter's xMotivo on a line of its own, with the sequence of the letter
+ *  that failed. A later letter that is registered and cannot be filed is told of so too, with its sequence, protocol
+ *  and the failure, and its processed event follows the first letter's in the last field. Those lines have every "|"
+ *  made "-", so that the XML stays the last field. The letters neither registered nor refused wait, and calling again
+ *  sends only them. A failure to print registered letters does not change the answer. After a CTe_CrtCorrecao that
+ *  failed, nothing is sent and the answer is its reason, until the next CTe_CrtCorrecao. */
 ZARVO_API ZarvoText ZARVO_CALL CTe_CrtCorrecaoEnviar(void);
 
 /* ---- MDF-e: set-up ---- */

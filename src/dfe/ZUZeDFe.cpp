@@ -49,7 +49,7 @@ const ServiceTable& TZUZeDFe::LerParamsIni(bool ApenasSeNaoLido) {
   if (services_ && ApenasSeNaoLido) return *services_;
   TWebServicesConf& settings = Configuracoes.WebServices;
   if (settings.Params.empty()) settings.LerParams();
-  return services_.emplace(settings.Params, settings.ResourceName);
+  return services_.emplace(settings.Params, settings.ResourceName, settings.ParamsFile());
 }
 
 ServiceAddress TZUZeDFe::LerServicoDeParams(std::string_view ModeloDFe, std::string_view UF,

@@ -44,20 +44,19 @@ void CreateWithParents(std::string_view folder) {
   native::CreateFolder(native::ToPath(folder));
 }
 
-void Replace(fs::path target, std::string_view bytes, bool forced) {
+void Replace(const fs::path& target, std::string_view bytes, Readers readers, bool forced) {
   std::error_code ignored;
   fs::file_status status = fs::symlink_status(target, ignored);
-  if (fs::is_symlink(status)) {
-    target = fs::weakly_canonical(target);
-    status = fs::status(target, ignored);
-  }
+  // A link that stands where the file goes is replaced, never followed: whoever planted it would choose where our
+  // bytes go. A link to the folder itself is followed, as the system does.
+  if (fs::is_symlink(status)) status = fs::file_status(fs::file_type::not_found);
   // Renaming over a device would remove the device.
   if (fs::is_other(status)) throw std::system_error(make_error_code(std::errc::invalid_argument));
 
   // A short name of its own: the target's may already be as long as the system allows.
   const fs::path temporary = target.parent_path() / fmt::format("~{:08x}{:08x}.tmp", Entropy(), Entropy());
   try {
-    native::WriteNew(temporary, bytes, status, forced);
+    native::WriteNew(temporary, bytes, status, readers, forced);
     native::Rename(temporary, target, forced);
   } catch (...) {
     fs::remove(temporary, ignored);
@@ -78,8 +77,9 @@ std::size_t ExtensionStart(std::string_view path) {
 
 std::string ReadFile(std::string_view path) { return Attempt("ler o arquivo", path, native::Read); }
 
-void WriteFile(std::string_view path, std::string_view bytes, Forcing forcing) {
-  Attempt("gravar o arquivo", path, [&](const fs::path& file) { Replace(file, bytes, forcing == Forcing::kToDisk); });
+void WriteFile(std::string_view path, std::string_view bytes, Forcing forcing, Readers readers) {
+  Attempt("gravar o arquivo", path,
+          [&](const fs::path& file) { Replace(file, bytes, readers, forcing == Forcing::kToDisk); });
 }
 
 void AppendToFile(std::string_view path, std::string_view bytes) {

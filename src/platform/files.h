@@ -25,17 +25,23 @@ std::string ReadFile(std::string_view path);
 /// Whether a write returns only once its bytes and its name are on the disk. A legal record must be; a log need not.
 enum class Forcing : bool { kCached, kToDisk };
 
+/// Who may read what a write leaves: those whom the folder and the file that it replaces let, or its owner alone, as a
+/// key's file must be.
+enum class Readers : bool { kUsual, kOwner };
+
 /// Writes a temporary file beside `path` and renames it: whatever befalls the program, `path` holds either its old
 /// content or all of the new. Forced to the disk, it does so even when the machine stops, and holds the new once this
-/// returns. The folder must exist.
-void WriteFile(std::string_view path, std::string_view bytes, Forcing forcing = Forcing::kToDisk);
+/// returns. The folder must exist. A link at `path` is replaced by the file, and what it points to is left as it is.
+void WriteFile(std::string_view path, std::string_view bytes, Forcing forcing = Forcing::kToDisk,
+               Readers readers = Readers::kUsual);
 
-/// Adds to the end of a file, such as a log, creating it if need be.
+/// Adds to the end of a file, such as a log, creating it if need be. Refuses a link at `path`.
 void AppendToFile(std::string_view path, std::string_view bytes);
 
 /// An exclusive lock of the file at `path`, created when missing, held from construction to destruction against
 /// every other holder of a lock of that file, in this process or in another one that shares the folder. Constructing
-/// waits for the holder. The system takes the lock away from a process that ends, even one that is killed.
+/// waits for the holder. The system takes the lock away from a process that ends, even one that is killed. Refuses a
+/// link at `path`.
 class FileLock {
  public:
   explicit FileLock(std::string_view path);

@@ -28,17 +28,19 @@ std::filesystem::path Absolute(const std::filesystem::path& path);
 std::optional<FileStamp> StampOf(const std::filesystem::path& path);
 
 std::string Read(const std::filesystem::path& path);
+/// Refuses a link (on Windows, any reparse point) at `path`: whoever planted it would choose where the bytes go.
 void Append(const std::filesystem::path& path, std::string_view bytes);
 
 /// Creates `path`, which must not exist, as the successor of the file whose status is `replaced` (not found when there
-/// is none); when `forced`, returns once the bytes are on the disk.
+/// is none), readable by `readers`; when `forced`, returns once the bytes are on the disk.
 void WriteNew(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::file_status& replaced,
-              bool forced);
+              Readers readers, bool forced);
 
 /// Renames in one step, over an existing file too; when `forced`, returns once the new name is on the disk.
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to, bool forced = true);
 
 /// Opens `path`, creating it when missing, and waits for an exclusive lock of it; gives the handle that holds it.
+/// Refuses a link at `path`, as `Append` does.
 std::intptr_t Lock(const std::filesystem::path& path);
 /// Ends the lock and closes its handle.
 void Unlock(std::intptr_t handle);

@@ -43,16 +43,19 @@ class ComponentTest : public testing::Test {
     };
   }
 
-  /// With the family's table served at plain addresses, `call` is refused by the line that names its address, and
-  /// nothing travels.
+  /// With the family's table file giving plain addresses, `call` is refused by the line that names its address and
+  /// the file, and nothing travels.
   template <typename Call>
   void ExpectPlainAddressRefused(Call call) {
     const std::size_t requests = authority_.Requests().size();
-    component_.Configuracoes.WebServices.Params =
-        ReplaceAll(authority_.ServiceTable(component_.Traits().name), "https://", "http://");
+    const std::string file = folder_.Write(
+        "plain.ini", ReplaceAll(authority_.ServiceTable(component_.Traits().name), "https://", "http://"));
+    component_.Configuracoes.Arquivos.SetIniServicos(file);
+    component_.Configuracoes.WebServices.Params.clear();
     component_.LerParamsIni(false);
     EXPECT_THAT(call, testing::ThrowsMessage<EZUZeException>(
-                          testing::AllOf(testing::HasSubstr("não é HTTPS"), testing::HasSubstr(R"(" da sessão ")"))));
+                          testing::AllOf(testing::HasSubstr(R"(" da sessão ")"),
+                                         testing::HasSubstr(R"(no arquivo ")" + file + R"(" não é HTTPS)"))));
     EXPECT_EQ(authority_.Requests().size(), requests);
   }
 

@@ -42,7 +42,7 @@ void TConfiguracoes::LerParams(std::string_view NomeArqParams) {
   if (!platform::FileExists(NomeArqParams)) {
     throw EZUZeDFeException("Arquivo de Parâmetro não encontrado: " + std::string(NomeArqParams));
   }
-  WebServices.Params = DecodeText(platform::ReadFile(NomeArqParams));
+  WebServices.SetParamsFromFile(NomeArqParams, DecodeText(platform::ReadFile(NomeArqParams)));
 }
 
 void TConfiguracoes::Attach(TDFeSSL& facade, std::function<std::string()> model_name) {

@@ -46,7 +46,8 @@ ServiceAddress ServiceTable::Find(std::string section, std::string_view service,
       const std::string key = address.Versao == LayoutVersion()
                                   ? std::string(service)
                                   : fmt::format("{}_{}", service, address.Versao.ToString());
-      address.line = fmt::format(R"(chave "{}" da sessão "{}" no arquivo "{}")", key, section, name_);
+      address.line =
+          fmt::format(R"(chave "{}" da sessão "{}" no arquivo "{}")", key, section, file_.empty() ? name_ : file_);
       return address;
     }
 

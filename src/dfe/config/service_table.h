@@ -27,8 +27,10 @@ struct ServiceAddress {
 
 class ServiceTable {
  public:
-  /// `name` is what messages call the table.
-  ServiceTable(std::string_view text, std::string name) : ini_(text), name_(std::move(name)) {}
+  /// `name` is what messages call the table; the line of an address names `file` instead, when the table came from
+  /// one, for that is where it is mended.
+  ServiceTable(std::string_view text, std::string name, std::string file = {})
+      : ini_(text), name_(std::move(name)), file_(std::move(file)) {}
 
   /// Looks in `section` and those that it redirects to; raises EZUZeDFeException when none has the service. The version
   /// is that of the key that was found, and not set for a key without one.
@@ -43,6 +45,7 @@ class ServiceTable {
 
   TMemIniFile ini_;
   std::string name_;
+  std::string file_;
 };
 
 }  // namespace zarvo::dfe

@@ -65,8 +65,18 @@ void TWebServicesConf::SetUF(std::string_view state) {
 
 void TWebServicesConf::LerParams() {
   const std::string file = Trim(Configuration().Arquivos.IniServicos());
-  const std::string text = platform::FileExists(file) ? DecodeText(platform::ReadFile(file)) : std::string();
-  Params = text.empty() ? EmbeddedTable(Configuration().Family(), ResourceName) : text;
+  std::string text = platform::FileExists(file) ? DecodeText(platform::ReadFile(file)) : std::string();
+  if (text.empty()) {
+    Params = EmbeddedTable(Configuration().Family(), ResourceName);
+  } else {
+    SetParamsFromFile(file, std::move(text));
+  }
+}
+
+void TWebServicesConf::SetParamsFromFile(std::string_view path, std::string text) {
+  Params = text;
+  table_file_text_ = std::move(text);
+  table_file_ = path;
 }
 
 void TWebServicesConf::Bind(const SettingsIni& ini) {

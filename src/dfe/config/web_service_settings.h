@@ -71,6 +71,10 @@ class TWebServicesConf : public ConnectionSettings {
 
   /// Fills `Params` from the file `IniServicos` or, when that gives nothing, from the embedded table `ResourceName`.
   void LerParams();
+  /// Fills `Params` with the text of the table file `path`.
+  void SetParamsFromFile(std::string_view path, std::string text);
+  /// The file that `Params` was read from, which messages name; empty when it holds another text.
+  std::string ParamsFile() const { return Params == table_file_text_ ? table_file_ : std::string(); }
 
   void Bind(const SettingsIni& ini);
 
@@ -78,6 +82,8 @@ class TWebServicesConf : public ConnectionSettings {
   static constexpr int kDefaultAttempts = 5;
   static constexpr int kLeastInterval = 1000;
 
+  std::string table_file_;
+  std::string table_file_text_;
   std::string state_ = "SP";
   int attempts_ = kDefaultAttempts;
   int interval_ = kLeastInterval;

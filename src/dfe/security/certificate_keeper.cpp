@@ -122,7 +122,7 @@ std::unique_ptr<Certificate> CertificateKeeper::FromUrl() {
   }
   if (!cache.empty()) {
     platform::CreateFolders(platform::FolderOf(cache));
-    platform::WriteFile(cache, pfx);
+    platform::WriteFile(cache, pfx, platform::Forcing::kToDisk, platform::Readers::kOwner);
   }
   HoldData(std::move(pfx), cache);
   return downloaded;

@@ -16,6 +16,8 @@ GenericService::GenericService(Component& owner)
 void GenericService::DefinirURL() {
   Service::DefinirURL();
   URL = URLEnvio;
+  // An empty address is the skeleton's to refuse.
+  if (!IsBlank(URL)) RequireHttps(URL, "de URLEnvio");
 }
 
 void GenericService::DefinirServicoEAction() {

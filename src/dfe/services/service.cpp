@@ -76,17 +76,21 @@ void Service::DefinirURL() {
 
   ServiceAddress address =
       owner_.LerServicoDeParams(route_.model, route_.authority, call_.tpAmb, route_.table_key, call_.version);
-  // Every authority serves HTTPS: a plain address would send the signed documents in the clear to a server that
-  // nobody verified.
-  if (!Url(address.URL).IsSecure()) {
-    Traits().Raise(fmt::format(R"(O endereço "{}" da {} não é HTTPS: nenhum serviço é chamado sem ele.)",
-                               Trim(address.URL), address.line));
-  }
+  RequireHttps(address.URL, "da " + address.line);
   URL = std::move(address.URL);
   Servico = std::move(address.Servico);
   SoapAction = std::move(address.SoapAction);
   version_ = address.Versao;
   VersaoServico = version_.ToString();
+}
+
+void Service::RequireHttps(std::string_view url, std::string_view origin) const {
+  // Every authority serves HTTPS: a plain address would send the signed documents in the clear to a server that
+  // nobody verified.
+  if (!Url(url).IsSecure()) {
+    Traits().Raise(
+        fmt::format(R"(O endereço "{}" {} não é HTTPS: nenhum serviço é chamado sem ele.)", Trim(url), origin));
+  }
 }
 
 void Service::DefinirServicoEAction() {

@@ -61,6 +61,8 @@ class Service : public TDFeWebService {
   static void DescribeKey(Call& call, std::string_view key);
   /// Sets the data message, inside the route's inner element.
   void SetMessage(std::string_view message);
+  /// Raises unless `url` is HTTPS; `origin` says where the address comes from, such as "de URLEnvio".
+  void RequireHttps(std::string_view url, std::string_view origin) const;
 
   /// Takes the data message out of the SOAP answer, has `answer` read it, and copies its head. Raises when there is
   /// none, when it has no status, or when it states an environment other than the request's.

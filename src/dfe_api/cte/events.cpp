@@ -42,49 +42,73 @@ void PrintLetters(TZUZeCTe& component) {
   }
 }
 
-/// The answer about the first letter, in CTe_Cancelar's six fields, so that a proof stays the last field. What else the
-/// host must learn follows the first letter's reason, a line each, with every "|" made "-": the failure of a later
-/// letter, and each later letter that is registered and could not be filed with its CT-e, whose proof follows the first
-/// one's in the last field, as it would else reach the host nowhere.
-std::string LettersAnswer(const std::vector<TRetInfEvento>& results, std::string_view failure) {
-  TRetInfEvento first = results.front();
+/// What became of the waiting letters: the authority's answers, in the order in which the letters went, and what else
+/// the host must learn, a line each.
+struct SentLetters {
+  std::vector<TRetInfEvento> results;
   std::vector<std::string> notes;
-  if (!failure.empty()) notes.emplace_back(failure);
-  for (const TRetInfEvento& result : std::span(results).subspan(1)) {
-    if (result.filing_failure.empty() || !CTeComponent().Traits().events.registered.Has(result.cStat)) continue;
-    notes.push_back(fmt::format("A carta de correção {} foi registrada com o protocolo {}, mas não foi arquivada: {}",
-                                result.nSeqEvento, result.nProt, result.filing_failure));
-    first.XML += result.XML;
-  }
-  for (const std::string& note : notes) first.xMotivo += "\r\n" + ReplaceAll(note, "|", "-");
-  return EventFields(first);
-}
+};
 
-/// The answer about the first letter. When a later one fails, the first is registered all the same; the letters that
-/// were not registered wait to be sent again.
-std::string SendLetters() {
-  TZUZeCTe& component = CTeComponent();
+/// Sends the waiting letters in turn, and prints those that are registered. A letter that the authority refuses leaves
+/// the list, as it would be refused again, and the letters behind it go on; any other failure ends the sending, and
+/// the letters not registered wait. Raises when no letter was answered.
+SentLetters SendLetters(TZUZeCTe& component) {
   auto& letters = component.EventoCTe.Evento;
   const std::int64_t lot = ParseInt64(FormatDateTime("yymmddhhnn", platform::Now())).value_or(0);
+  const std::vector<TRetInfEvento>& answers = component.WebServices.EnvEvento.EventoRetorno.retEvento;
+  const auto registered = [&](const TRetInfEvento& result) {
+    return component.Traits().events.registered.Has(result.cStat);
+  };
 
-  const std::vector<TRetInfEvento>& results = component.WebServices.EnvEvento.EventoRetorno.retEvento;
-  std::string failure;
-  try {
-    RunThen(
-        [&] {
-          RegisterEvents(component, lot);
-          PrintLetters(component);
-        },
-        [&] {
-          std::erase_if(letters, IsRegistered);
-          TheCTeState().letters_failed = !letters.empty();
-        });
-  } catch (const std::exception& error) {
-    const bool first_registered = !results.empty() && component.Traits().events.registered.Has(results.front().cStat);
-    if (!first_registered) throw;
-    failure = error.what();
+  SentLetters sent;
+  bool refused;
+  do {
+    refused = false;
+    try {
+      RunThen(
+          [&] {
+            RegisterEvents(component, lot);
+            PrintLetters(component);
+          },
+          [&] {
+            sent.results.insert(sent.results.end(), answers.begin(), answers.end());
+            std::erase_if(letters, IsRegistered);
+            // Each letter goes alone, and the first one not registered ends its turn: a refusal is the last answer.
+            refused = !answers.empty() && !registered(answers.back()) && !letters.empty();
+            if (refused) {
+              sent.notes.push_back(fmt::format("A carta de correção {} foi rejeitada: {} - {}",
+                                               letters.front().InfEvento.nSeqEvento, answers.back().cStat,
+                                               answers.back().xMotivo));
+              letters.erase(letters.begin());
+            }
+            TheCTeState().letters_failed = !letters.empty();
+          });
+    } catch (const std::exception& error) {
+      if (sent.results.empty()) throw;
+      if (refused) continue;
+      sent.notes.push_back(letters.empty() ? std::string(error.what())
+                                           : fmt::format("Falha no envio da carta de correção {}: {}",
+                                                         letters.front().InfEvento.nSeqEvento, error.what()));
+    }
+  } while (refused && !letters.empty());
+  return sent;
+}
+
+/// The answer about the first letter, in CTe_Cancelar's six fields, so that a proof stays the last field. What else the
+/// host must learn follows the first letter's reason, a line each, with every "|" made "-": each letter that was
+/// refused or failed, with its sequence, and each later letter that is registered and could not be filed with its
+/// CT-e, whose proof follows the first one's in the last field, as it would else reach the host nowhere.
+std::string LettersAnswer(SentLetters sent) {
+  TRetInfEvento first = sent.results.front();
+  for (const TRetInfEvento& result : std::span(sent.results).subspan(1)) {
+    if (result.filing_failure.empty() || !CTeComponent().Traits().events.registered.Has(result.cStat)) continue;
+    sent.notes.push_back(
+        fmt::format("A carta de correção {} foi registrada com o protocolo {}, mas não foi arquivada: {}",
+                    result.nSeqEvento, result.nProt, result.filing_failure));
+    first.XML += result.XML;
   }
-  return LettersAnswer(results, failure);
+  for (const std::string& note : sent.notes) first.xMotivo += "\r\n" + ReplaceAll(note, "|", "-");
+  return EventFields(first);
 }
 
 /// Runs `begin`, which adds a letter; when it fails, what goes on with that letter fails with its reason.
@@ -157,6 +181,6 @@ ZarvoText ZARVO_CALL CTe_CrtCorrecaoItem(const char* xGrupoAlterado, const char*
 ZarvoText ZARVO_CALL CTe_CrtCorrecaoEnviar() {
   return Reply([] {
     RequireBegunLetter();
-    return SendLetters();
+    return LettersAnswer(SendLetters(CTeComponent()));
   });
 }

@@ -90,12 +90,16 @@ std::optional<FileStamp> StampOf(const fs::path& path) {
 
 std::string Read(const fs::path& path) { return File(path, O_RDONLY).ReadAll(); }
 
-void Append(const fs::path& path, std::string_view bytes) { File(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes); }
+void Append(const fs::path& path, std::string_view bytes) {
+  File(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW).Write(bytes);
+}
 
-void WriteNew(const fs::path& path, std::string_view bytes, const fs::file_status& replaced, bool forced) {
+void WriteNew(const fs::path& path, std::string_view bytes, const fs::file_status& replaced, Readers readers,
+              bool forced) {
   const bool replaces = fs::exists(replaced);
-  const File file(path, O_WRONLY | O_CREAT | O_EXCL, replaces ? 0600 : 0666);
-  if (replaces) file.TrySetMode(static_cast<mode_t>(replaced.permissions() & fs::perms::all));
+  const bool own = readers == Readers::kOwner;
+  const File file(path, O_WRONLY | O_CREAT | O_EXCL, replaces || own ? 0600 : 0666);
+  if (replaces && !own) file.TrySetMode(static_cast<mode_t>(replaced.permissions() & fs::perms::all));
   file.Write(bytes);
   if (forced) file.Flush();
 }
@@ -111,7 +115,7 @@ void Rename(const fs::path& from, const fs::path& to, bool forced) {
 }
 
 std::intptr_t Lock(const fs::path& path) {
-  const int descriptor = Checked([&] { return open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666); });
+  const int descriptor = Checked([&] { return open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666); });
   try {
     // A lock of the open file, not of the process: two holders in one process exclude each other as well.
     Checked([&] { return flock(descriptor, LOCK_EX); });

@@ -1,7 +1,9 @@
 #include "platform/native_files.h"
 
 #include <array>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include <windows.h>
 
@@ -23,13 +25,68 @@ void Check(bool succeeded) {
   if (!succeeded) throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
 }
 
+/// How a file is opened: as it stands, or only when no reparse point (a link, a junction) stands in its place.
+enum class Through : bool { kAny, kNoReparsePoint };
+
+/// Opens `path`; refuses, when asked, a reparse point at `path`, which it then opens rather than follows.
+HANDLE Open(const fs::path& path, DWORD access, DWORD creation, Through through,
+            SECURITY_ATTRIBUTES* security = nullptr) {
+  const bool itself = through == Through::kNoReparsePoint;
+  const HANDLE handle =
+      CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, security, creation,
+                  FILE_ATTRIBUTE_NORMAL | (itself ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr);
+  Check(handle != INVALID_HANDLE_VALUE);
+  if (!itself) return handle;
+  BY_HANDLE_FILE_INFORMATION information{};
+  DWORD error = ERROR_SUCCESS;
+  if (!GetFileInformationByHandle(handle, &information)) {
+    error = GetLastError();
+  } else if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    error = ERROR_CANT_ACCESS_FILE;
+  }
+  if (error == ERROR_SUCCESS) return handle;
+  CloseHandle(handle);
+  throw std::system_error(static_cast<int>(error), std::system_category());
+}
+
+/// Lets the user whom this process runs as reach a new file, and no one else: nothing is inherited from its folder.
+class OwnerAlone {
+ public:
+  OwnerAlone() {
+    HANDLE token = nullptr;
+    Check(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    user_.resize(size);
+    const bool read = GetTokenInformation(token, TokenUser, user_.data(), size, &size);
+    CloseHandle(token);
+    Check(read);
+    const PSID user = reinterpret_cast<const TOKEN_USER*>(user_.data())->User.Sid;
+    list_.resize(sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + GetLengthSid(user));
+    const auto list = reinterpret_cast<ACL*>(list_.data());
+    Check(InitializeAcl(list, list_.size(), ACL_REVISION) &&
+          AddAccessAllowedAce(list, ACL_REVISION, FILE_ALL_ACCESS, user) &&
+          InitializeSecurityDescriptor(&descriptor_, SECURITY_DESCRIPTOR_REVISION) &&
+          SetSecurityDescriptorDacl(&descriptor_, TRUE, list, FALSE) &&
+          SetSecurityDescriptorControl(&descriptor_, SE_DACL_PROTECTED, SE_DACL_PROTECTED));
+  }
+  OwnerAlone(const OwnerAlone&) = delete;
+  OwnerAlone& operator=(const OwnerAlone&) = delete;
+
+  SECURITY_ATTRIBUTES* Attributes() { return &attributes_; }
+
+ private:
+  std::vector<BYTE> user_;
+  std::vector<BYTE> list_;
+  SECURITY_DESCRIPTOR descriptor_{};
+  SECURITY_ATTRIBUTES attributes_{sizeof(SECURITY_ATTRIBUTES), &descriptor_, FALSE};
+};
+
 class File {
  public:
-  File(const fs::path& path, DWORD access, DWORD creation)
-      : handle_(CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            creation, FILE_ATTRIBUTE_NORMAL, nullptr)) {
-    Check(handle_ != INVALID_HANDLE_VALUE);
-  }
+  File(const fs::path& path, DWORD access, DWORD creation, Through through = Through::kAny,
+       SECURITY_ATTRIBUTES* security = nullptr)
+      : handle_(Open(path, access, creation, through, security)) {}
   File(const File&) = delete;
   File& operator=(const File&) = delete;
   ~File() { CloseHandle(handle_); }
@@ -103,10 +160,15 @@ std::optional<FileStamp> StampOf(const fs::path& path) {
 
 std::string Read(const fs::path& path) { return File(path, GENERIC_READ, OPEN_EXISTING).ReadAll(); }
 
-void Append(const fs::path& path, std::string_view bytes) { File(path, FILE_APPEND_DATA, OPEN_ALWAYS).Write(bytes); }
+void Append(const fs::path& path, std::string_view bytes) {
+  File(path, FILE_APPEND_DATA, OPEN_ALWAYS, Through::kNoReparsePoint).Write(bytes);
+}
 
-void WriteNew(const fs::path& path, std::string_view bytes, const fs::file_status& /*replaced*/, bool forced) {
-  const File file(path, GENERIC_WRITE, CREATE_NEW);
+void WriteNew(const fs::path& path, std::string_view bytes, const fs::file_status& /*replaced*/, Readers readers,
+              bool forced) {
+  std::optional<OwnerAlone> owner;
+  if (readers == Readers::kOwner) owner.emplace();
+  const File file(path, GENERIC_WRITE, CREATE_NEW, Through::kAny, owner ? owner->Attributes() : nullptr);
   file.Write(bytes);
   if (forced) file.Flush();
 }
@@ -124,10 +186,7 @@ void Rename(const fs::path& from, const fs::path& to, bool forced) {
 }
 
 std::intptr_t Lock(const fs::path& path) {
-  const HANDLE handle =
-      CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  Check(handle != INVALID_HANDLE_VALUE);
+  const HANDLE handle = Open(path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, Through::kNoReparsePoint);
   OVERLAPPED whole{};
   if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
     const DWORD error = GetLastError();

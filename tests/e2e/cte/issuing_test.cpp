@@ -139,8 +139,7 @@ TEST_F(CTeIssuing, EveryLetterSentTogetherIsFiledWithItsProof) {
   const std::string filed = Read(FileNamed("CTe/Autorizados", key + "-CTeDFe.xml"));
   EXPECT_THAT(filed, AllOf(HasSubstr("Observacao 1"), HasSubstr("Observacao 2")));
 
-  // A new letter goes, and one that repeats a sequence is refused: the host is told of both, and only the refused one
-  // is sent again.
+  // A new letter goes, and one that repeats a sequence is refused: the host is told of both.
   add_letter(3);
   add_letter(1);
   const std::string partly = Call<CTe_CrtCorrecaoEnviar>();
@@ -150,10 +149,24 @@ TEST_F(CTeIssuing, EveryLetterSentTogetherIsFiledWithItsProof) {
       ElementsAre("135", AllOf(HasSubstr("Evento registrado"), HasSubstr("Duplicidade de Evento")), IsDigits(15),
                   testing::_, key,
                   AllOf(HasSubstr("<valorAlterado>Observacao 3</valorAlterado>"), EndsWith("</procEventoCTe>"))));
+  // The refused letter has left the list, as it would be refused again.
   const std::size_t requests = authority_.Requests().size();
-  EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), HasSubstr("Duplicidade de Evento"));
-  ASSERT_THAT(authority_.Requests(), SizeIs(requests + 1));
-  EXPECT_THAT(authority_.Requests().back().message, HasSubstr("<nSeqEvento>1</nSeqEvento>"));
+  EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), HasSubstr("Nenhum Evento adicionado ao Lote"));
+  EXPECT_THAT(authority_.Requests(), SizeIs(requests));
+
+  // Refused first, a letter stops none behind it, and the answer is its own, in the six fields, naming it.
+  add_letter(2);
+  add_letter(4);
+  add_letter(5);
+  const std::string behind = Call<CTe_CrtCorrecaoEnviar>();
+  EXPECT_THAT(FieldsOf(behind), ElementsAre("631",
+                                            AllOf(HasSubstr("Duplicidade de Evento"),
+                                                  HasSubstr("A carta de correção 2 foi rejeitada: 631 - ")),
+                                            "", testing::_, key, HasSubstr("<cStat>631</cStat>")));
+  EXPECT_THAT(authority_.Events("CTe"), SizeIs(5));
+  EXPECT_THAT(Read(FileNamed("CTe/Autorizados", key + "-CTeDFe.xml")),
+              AllOf(HasSubstr("Observacao 4"), HasSubstr("Observacao 5")));
+  EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), HasSubstr("Nenhum Evento adicionado ao Lote"));
   ExpectEveryRegisteredEventKept("CTe", {both, partly});
 
   // Every letter that went, in one second or again, left its request and its answer beside the others'.

@@ -8,6 +8,7 @@
 
 #include "base/text.h"
 #include "e2e/mdfe/mdfe_host.h"
+#include "support/published.h"
 
 namespace zarvo::test {
 namespace {
@@ -125,7 +126,9 @@ TEST_F(MDFeFilling, TextsAreWrittenPlainlyAndMeasuredAsWritten) {
   EXPECT_THAT(Generated(), AllOf(HasSubstr("<infAdFisco>Regime especialTM 12/2026</infAdFisco>"),
                                  HasSubstr("<infCpl>Entregar na doca 3 - EUR 5</infCpl>")));
 
-  // 122 characters once the ellipsis is written as three dots; 5,000 once the double space is one.
+  // 122 characters once the ellipsis is written as three dots; 5,000 once the double space is one, as the published
+  // layout measures them.
+  if (!RequirePublishedFiles()) return;
   ASSERT_EQ(Call<MDFe_ProdPred>("05", std::string(119, 'a') + "…", "", "", "", ""), "OK");
   ASSERT_EQ(Call<MDFe_infAdic>("", std::string(4000, 'b') + "  " + std::string(999, 'b')), "OK");
   const std::string refused = Call<MDFe_Enviar>();

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "e2e/nfe/nfe_host.h"
+#include "support/published.h"
 
 namespace zarvo::test {
 namespace {
@@ -36,6 +37,7 @@ TEST_F(TillTexts, AProductIsWrittenPlainlyWhateverItsCharacters) {
 }
 
 TEST_F(TillTexts, ATextIsMeasuredAsItIsWritten) {
+  if (!RequirePublishedFiles()) return;
   Start();
   // 122 characters once the ellipsis is written as three dots; 5,000 once the double space is one.
   const std::string product = std::string(119, 'a') + "…";
@@ -59,6 +61,8 @@ TEST_F(TillTexts, AVoidingJustificationIsWrittenPlainlyAndJudgedBeforeItIsSent) 
   EXPECT_EQ(voided[1], "102") << voided[2];
   EXPECT_THAT(voided[4], AllOf(HasSubstr("Numeracao pulada por falha - "), HasSubstr("queda de energia")));
 
+  // The published layout judges its length.
+  if (!RequirePublishedFiles()) return;
   const std::size_t requests = authority_.Requests().size();
   EXPECT_THAT(Call<InutilizarNumeracao>(cnpj_, year, "1", "55", "70", "80", std::string(256, 'x')),
               AllOf(StartsWith("ER|Falha na validação dos dados da Inutilização: "), HasSubstr("xJust")));

@@ -29,12 +29,16 @@ TEST_F(MDFeQueries, StatusIsTrueOnlyInOperation) {
   EXPECT_FALSE(services_.StatusServico.Executar());
   EXPECT_THAT(services_.StatusServico.Msg, StartsWith("Paralisado\r\n"));
 
-  // A table that names a plain address is refused, and nothing travels.
+  // A table that names a plain address is refused, by the file that gave it, and nothing travels.
   const std::size_t requests = authority_.Requests().size();
-  settings_.WebServices.Params = ReplaceAll(authority_.ServiceTable("MDFe"), "https://", "http://");
+  const std::string file =
+      folder_.Write("plain.ini", ReplaceAll(authority_.ServiceTable("MDFe"), "https://", "http://"));
+  settings_.Arquivos.SetIniServicos(file);
+  settings_.WebServices.Params.clear();
   component_.LerParamsIni(false);
   EXPECT_THAT([&] { services_.StatusServico.Executar(); },
-              testing::ThrowsMessage<EZUZeException>(AllOf(HasSubstr("não é HTTPS"), HasSubstr(R"(" da sessão ")"))));
+              testing::ThrowsMessage<EZUZeException>(
+                  AllOf(HasSubstr(R"(" da sessão ")"), HasSubstr(R"(no arquivo ")" + file + R"(" não é HTTPS)"))));
   EXPECT_EQ(authority_.Requests().size(), requests);
 }
 

@@ -35,6 +35,7 @@ TEST_F(Notes, ATextIsCutIntoItsNotesWithTheirBytes) {
 }
 
 TEST_F(Notes, ANoteReadWithAGroupOfTheOtherRegimeIsRefusedForThatAtSigning) {
+  if (!test::RequirePublishedFiles()) return;
   std::string xml = AddNote(3).GerarXML();
   notes_.Clear();
   ASSERT_THAT(xml, HasSubstr("<CRT>3</CRT>"));

@@ -230,6 +230,15 @@ TEST_F(Queries, AGenericSendGivesTheBody) {
   EXPECT_TRUE(service.Executar());
   EXPECT_EQ(service.RetWS, R"(<nfeDadosMsg xmlns="urn:acao"><pedido versao="1.10"/></nfeDadosMsg>)");
   EXPECT_EQ(service.Versao(), "1.10");
+
+  // Nothing goes out in the clear.
+  component_.OnTransmit = [](const Transmission&) {
+    ADD_FAILURE() << "sent";
+    return TransmissionResult{};
+  };
+  service.URLEnvio = ReplaceAll(authority_.EchoUrl(), "https://", "http://");
+  EXPECT_THAT([&] { service.Executar(); }, Raises(R"(O endereço ")" + service.URLEnvio +
+                                                  R"(" de URLEnvio não é HTTPS: nenhum serviço é chamado sem ele.)"));
 }
 
 TEST_F(Queries, NoSavedFileHoldsASecurityCode) {

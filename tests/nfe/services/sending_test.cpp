@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include <errno.h>
@@ -9,6 +10,7 @@
 #include "platform/files.h"
 #include "support/process.h"
 #include "support/published.h"
+#include "support/temp_folder.h"
 
 namespace zarvo::nfe {
 namespace {
@@ -237,6 +239,35 @@ TEST_F(Sending, APrinterThatFailsDoesNotUndoTheSend) {
     EXPECT_THAT(log_, Contains("ERRO: ImprimirDANFE não implementado em: TUnable"));
   }
   EXPECT_THAT([&] { notes_[0].Imprimir(); }, Raises("Componente DANFe não associado."));
+}
+
+// Links that someone planted where a note's files go lead nowhere else: the record, its mark and the lot's message take
+// their places, and a lock that is a link stops the send before anything goes out.
+TEST_F(Sending, LinksWhereItsFilesGoLeadNowhere) {
+  namespace fs = std::filesystem;
+  const test::TempFolder outside;
+  const std::string target = outside.Write("target.xml", "kept");
+  NotaFiscal& note = AddNote();
+  note.GerarXML();
+  const std::string record = folder_.Path(note.NumID() + "-nfe.xml");
+  for (const std::string& planted :
+       {record, folder_.Path(note.NumID() + "-nfe-enviado.xml"), folder_.Path("7-env-lot.xml")}) {
+    fs::create_symlink(target, planted);
+  }
+  EXPECT_TRUE(Send());
+  EXPECT_EQ(outside.Read("target.xml"), "kept");
+  EXPECT_FALSE(fs::is_symlink(record));
+  ExpectSoundRecord(FileOf(note));
+  EXPECT_THAT(folder_.Read("7-env-lot.xml"), HasSubstr("<enviNFe"));
+
+  const std::size_t requests = authority_.Requests().size();
+  notes_.Clear();
+  AddNote(2);
+  fs::remove(folder_.Path("registros.lock"));
+  fs::create_symlink(target, folder_.Path("registros.lock"));
+  EXPECT_THAT([&] { Send(); }, Raises("registros.lock"));
+  EXPECT_EQ(outside.Read("target.xml"), "kept");
+  EXPECT_EQ(authority_.Requests().size(), requests);
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ bool TinutDFe::LerXMLFromString(std::string_view text) {
     has_request = true;
   });
 
-  RetInut = {.XmlRetorno = std::string(text)};
+  RetInut = {};
+  RetInut.XmlRetorno = text;
   RetInut.LerXml();
   if (!has_request && RetInut.cStat == 0) return false;
 

@@ -1,3 +1,8 @@
+#include <chrono>
+#include <filesystem>
+
+#include <sys/stat.h>
+
 #include "dfe/security/facade_fixture.h"
 #include "platform/files.h"
 #include "support/scoped_variable.h"
@@ -31,6 +36,30 @@ TEST_F(CertificateFolderTest, StandsInForTheStore) {
   EXPECT_EQ(LoadFailure(),
             "A senha do certificado está errada: informe a senha certa em InformarParametro(\"SenhaCertificado\", …) "
             "do Zarvo.NFe, ou na variável de ambiente ZARVO_CERT_PASSWORD");
+}
+
+// Whoever else uses the machine must not read a key, whatever the umask lets new files be, nor one that replaces a file
+// that others could read.
+TEST_F(CertificateFolderTest, ADownloadedKeyIsKeptForItsOwnerAlone) {
+  namespace fs = std::filesystem;
+  const test::TempFolder folder;
+  const mode_t umask_before = umask(0);
+  for (const bool replacing : {false, true}) {
+    SCOPED_TRACE(replacing);
+    const std::string cache = folder.Path(replacing ? "replaced.pfx" : "new.pfx");
+    if (replacing) {
+      // An expired key of yesterday, which the download renews.
+      folder.Write("replaced.pfx", platform::ReadFile(authority.Taxpayer("expired").pfx_file));
+      fs::permissions(cache, fs::perms(0644));
+      fs::last_write_time(cache, fs::last_write_time(cache) - std::chrono::hours(48));
+    }
+    authority.Script({.kind = "canned", .body = platform::ReadFile(taxpayer.pfx_file)});
+    ssl.SetArquivoPFX(cache);
+    ssl.SetURLPFX(authority.EchoUrl("open"));
+    EXPECT_EQ(ssl.CertNumeroSerie(), taxpayer.serial);
+    EXPECT_EQ(fs::status(cache).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  }
+  umask(umask_before);
 }
 
 }  // namespace
