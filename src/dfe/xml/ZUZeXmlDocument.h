@@ -28,6 +28,8 @@ inline constexpr std::size_t kMostAttributesOfAnElement = 64;
 /// The tags and the attributes that parsing `text` would make, and never fewer, counted up to one past `most` in one
 /// pass. Raises EZUZeXmlException for an element of more than `kMostAttributesOfAnElement` attributes.
 std::size_t CountMarkup(std::string_view text, std::size_t most = kMostMarkup);
+/// Raises EZUZeXmlException, saying which bound it passes, for a text that parsing would not take.
+void RequireBoundedMarkup(std::string_view text);
 
 /// The kinds of node that a document without a DTD can hold, with libxml2's numbers.
 enum class TZUZeXmlNodeType { ntUnknown, ntElement, ntText = 3, ntCData, ntProcessingInstr = 7, ntComment };

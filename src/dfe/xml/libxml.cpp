@@ -36,9 +36,7 @@ ErrorTrap::~ErrorTrap() { xmlSetStructuredErrorFunc(previous_context_, previous_
 Owned<xmlDoc, xmlFreeDoc> Parse(std::string_view text) {
   if (text.empty()) throw EZUZeXmlException("O XML está vazio.");
   if (!std::in_range<int>(text.size())) throw EZUZeXmlException("O XML é grande demais.");
-  if (CountMarkup(text) > kMostMarkup) {
-    throw EZUZeXmlException(fmt::format("O XML passa de {} tags e atributos.", kMostMarkup));
-  }
+  RequireBoundedMarkup(text);
 
   const ErrorTrap errors;
   const Owned<xmlParserCtxt, xmlFreeParserCtxt> parser(xmlNewParserCtxt());
@@ -89,6 +87,12 @@ std::size_t CountMarkup(std::string_view text, std::size_t most) {
     }
   }
   return count;
+}
+
+void RequireBoundedMarkup(std::string_view text) {
+  if (CountMarkup(text) > kMostMarkup) {
+    throw EZUZeXmlException(fmt::format("O XML passa de {} tags e atributos.", kMostMarkup));
+  }
 }
 
 }  // namespace zarvo::dfe

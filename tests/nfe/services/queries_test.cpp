@@ -223,6 +223,13 @@ TEST_F(Queries, DistributionSavesWhatItCanRead) {
   authority_.Script({.kind = "gzip-bomb"});
   EXPECT_THAT([&] { component_.DistribuicaoDFePorUltNSU(35, test::kSampleIssuerCNPJ, "0"); },
               Raises("Último NSU lido"));
+
+  // An answer of more tags than any document holds is refused before it is parsed.
+  std::string tags;
+  for (int i = 0; i < 600'000; ++i) tags += "<x/>";
+  authority_.Script({.kind = "message", .body = "<retDistDFeInt><cStat>138</cStat>" + tags + "</retDistDFeInt>"});
+  EXPECT_THAT([&] { component_.DistribuicaoDFePorUltNSU(35, test::kSampleIssuerCNPJ, "0"); },
+              Raises("O XML passa de 500000 tags e atributos."));
 }
 
 TEST_F(Queries, ADistributedNoteIsSummarisedAndSavedUnchangedOnlyWhereItIsTheRecord) {
