@@ -123,6 +123,7 @@ std::size_t ReceiveHeader(char* bytes, std::size_t /*one*/, std::size_t size, vo
   return size;
 }
 
+/// An answer too long stops the transfer, and has told its own failure.
 std::size_t ReceiveBody(char* bytes, std::size_t /*one*/, std::size_t size, void* response) {
   return TakeBody(*static_cast<HttpResponse*>(response), {bytes, size}) ? size : 0;
 }
@@ -176,8 +177,8 @@ HttpResponse ExchangeOverCurl(TSSLHttpLib library, const HttpRequest& request, D
   const CURLcode result = transfer.Perform(std::chrono::milliseconds(request.timeout_ms), deadline, abort);
   response.status = static_cast<int>(transfer.Info<long>(CURLINFO_RESPONSE_CODE));
   if (transfer.Info<long>(CURLINFO_HTTP_CONNECTCODE) == kProxyAuthenticationRequired) {
-    response.status = kProxyAuthenticationRequired;       // The proxy's answer is the answer, as it is on Windows.
-  } else if (result != CURLE_OK && !response.Failed()) {  // An answer too long has told its failure.
+    response.status = kProxyAuthenticationRequired;  // The proxy's answer is the answer, as it is on Windows.
+  } else if (result != CURLE_OK && !response.Failed()) {
     RecordFailure(response, library, transfer, result);
   }
   return response;
