@@ -87,4 +87,9 @@ int Reporting(const std::function<int()>& program) {
 long ResidentKilobytes() { return StatusFigure("VmRSS"); }
 long PeakResidentKilobytes() { return StatusFigure("VmHWM"); }
 
+void ResetPeakResident() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+}
+
 }  // namespace zarvo::bench

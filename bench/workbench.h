@@ -54,5 +54,7 @@ int Reporting(const std::function<int()>& program);
 /// The resident memory of this process, in kB: now, and at its highest so far.
 long ResidentKilobytes();
 long PeakResidentKilobytes();
+/// Makes the highest so far the resident memory now, so that the next peak is that of the work after it.
+void ResetPeakResident();
 
 }  // namespace zarvo::bench

@@ -585,7 +585,10 @@ ZARVO_API int32_t ZARVO_CALL ConsultarProcNFe(void);
 /**
  * Downloads the documents in which a taxpayer takes part: "<cStat>|<xMotivo>|<ultNSU>|<count>", where 138 says that
  * there are some and 137 that there are none. Every note and every event handed out is saved below NFe/Docs/, so
- * nothing is lost when the next call asks from ultNSU on. A failure is its message.
+ * nothing is lost when the next call asks from ultNSU on; a signed one only when it is sound: its signature holds, and
+ * the protocol or the registration is that very document's or event's. A document that cannot be read or is not sound
+ * makes the call a failure, whose message names each such NSU with why, and the last NSU read before the first of
+ * them, from which to ask again. A failure is its message.
  */
 ZARVO_API ZarvoText ZARVO_CALL DistribuicaoDFe(
     const char* cUFAutor, /**< IBGE code of the taxpayer's state. */
@@ -597,7 +600,8 @@ ZARVO_API ZarvoText ZARVO_CALL DistribuicaoDFe(
  * One document of the last download. A note: "<key>|<CNPJ or CPF>|<xNome>|<IE>|<tpNF>|<NSU>|<date of
  * issue>|<vNF>|<situation>", where the situation is 1 authorised, 2 denied, 3 cancelled or 4 closed. An event:
  * "<key>|<author's CNPJ or CPF>||||<NSU>|<date of the event>|||<type>|<description>|<sequence>", the type as its
- * code ("110111"). A failure is its message.
+ * code ("110111"). A document that could not be read, or was signed and not sound, and so was not saved, is a failure
+ * that names its NSU and says why. A failure is its message.
  */
 ZARVO_API ZarvoText ZARVO_CALL RetornarDadosDFe(
     int32_t indice); /**< Which, from 0. */

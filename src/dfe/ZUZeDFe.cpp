@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "dfe/services/legal_record.h"
 #include "dfe/xml/declaration.h"
+#include "dfe/xml/element_text.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/mail.h"
@@ -127,6 +128,17 @@ void TZUZeDFe::EnviarEmail(const Email& email) {
   const std::shared_ptr<platform::TZUZeMail> mail = MAIL.lock();
   if (!mail) throw EZUZeDFeException("Componente ZUZeMail não associado");
   mail->Send(Compose(email));
+}
+
+std::string TZUZeDFe::WhyUnsound(std::string_view distributed) {
+  const std::optional<ElementText> root = FirstElement(distributed);
+  if (!root) return "o documento não tem elemento";
+  const std::string_view name = LocalName(root->name);
+  return name.starts_with("res") ? "" : WhyUnsoundSigned(name, distributed);
+}
+
+std::string TZUZeDFe::WhyUnsoundSigned(std::string_view /*root*/, std::string_view /*distributed*/) {
+  return "não há como verificar a assinatura e o protocolo do documento";
 }
 
 DateTime DataHoraTimeZoneModoDeteccao(const TZUZeDFe& AComponente) {

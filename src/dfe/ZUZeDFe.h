@@ -137,6 +137,17 @@ class TZUZeDFe {
 
   virtual void EnviarEmail(const Email& email);
 
+  // Documents from outside
+
+  /// Why a document or an event that the distribution hands out, as unpacked, may not be kept; empty when it may. A
+  /// summary signs nothing; what another party signed is kept only when it is the sound record of its protocol.
+  std::string WhyUnsound(std::string_view distributed);
+
+ protected:
+  /// The same for a signed one, whose element is named `root` ("nfeProc", "procEventoNFe"). Only a family knows its
+  /// records, so the component of none keeps no signed one.
+  virtual std::string WhyUnsoundSigned(std::string_view root, std::string_view distributed);
+
  private:
   bool Write(std::string_view NomeArquivo, std::string_view ConteudoXML, std::string_view aPath,
              platform::Forcing forcing) const;

@@ -154,6 +154,7 @@ ZarvoText ZARVO_CALL RetornarDadosDFe(int32_t indice) {
   return TextExport([&] {
     const TRetDistDFeInt& answer = TheLibrary().Component().WebServices.DistribuicaoDFe.retDistDFeInt;
     const TdocZipCollectionItem& document = ItemAt(answer.docZip, indice);
+    if (!document.refusal.empty()) throw EZUZeException(SkippedMessage(document));
     if (OneOf(document.schema, schresEvento, schprocEventoNFe)) return EventRow(document);
     const TresDFe& summary = document.resDFe;
     return Join({KeyOnly(summary.chDFe), summary.CNPJCPF, summary.xNome, summary.IE, TpNFToStr(summary.tpNF),

@@ -6,6 +6,7 @@
 
 #include "base/run_then.h"
 #include "base/text.h"
+#include "dfe/services/event_proofs.h"
 #include "dfe/services/printer.h"
 #include "dfe/services/service_set.h"
 #include "dfe/validation/access_key.h"
@@ -154,6 +155,12 @@ bool Component::Distribute(int cUFAutor, std::string_view CNPJCPF, std::string_v
   service.NSU = NSU;
   service.Chave = key;
   return service.Executar() || Refuse(service.Msg);
+}
+
+std::string Component::WhyUnsoundSigned(std::string_view root, std::string_view distributed) {
+  if (root == family_.Named("procEvento")) return WhyUnsoundEvent(*this, distributed);
+  return AllDocuments().IsSoundRecord(distributed) ? ""
+                                                   : "o documento não é o que um protocolo seu autorizou, nem tem um";
 }
 
 void Component::EnviarEmail(const Email& email) {

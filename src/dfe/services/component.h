@@ -97,6 +97,8 @@ class Component : public TZUZeDFe {
   /// Reports the message and gives false.
   bool Refuse(std::string_view message) const;
 
+  std::string WhyUnsoundSigned(std::string_view root, std::string_view distributed) override;
+
  private:
   friend class Document;
   friend class Printer;

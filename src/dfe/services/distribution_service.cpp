@@ -1,11 +1,11 @@
 #include "dfe/services/distribution_service.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "base/text.h"
 #include "dfe/services/component.h"
 #include "dfe/validation/access_key.h"
-#include "dfe/xml/element_text.h"
 #include "platform/files.h"
 
 namespace zarvo::dfe {
@@ -51,21 +51,23 @@ bool DistributionService::TratarResposta() {
   for (const TdocZipCollectionItem& item : retDistDFeInt.docZip) RefuseOtherEnvironment(item.XML);
 
   std::string last_read = Trim(ultNSU);
-  bool unbroken = true;
+  std::vector<std::string> skipped;
   for (TdocZipCollectionItem& item : retDistDFeInt.docZip) {
-    unbroken = unbroken && !item.InfZip.empty();
-    if (unbroken) last_read = item.NSU;
     File(item);
+    if (item.refusal.empty()) {
+      if (skipped.empty()) last_read = item.NSU;
+    } else {
+      skipped.push_back(SkippedMessage(item));
+    }
   }
   if (!complete) {
-    Msg = fmt::format("Um documento da resposta não pôde ser lido ({}). Último NSU lido: {}", retDistDFeInt.unread,
-                      last_read);
+    Msg = fmt::format("{}{}", fmt::join(skipped, "; "), last_read.empty() ? "" : ". Último NSU lido: " + last_read);
   }
   return complete && kAnswered.Has(cStat);
 }
 
 void DistributionService::File(TdocZipCollectionItem& item) {
-  NomeArq = item.XML.empty() ? "" : GerarNomeArquivo(item);
+  NomeArq = item.XML.empty() || !item.refusal.empty() ? "" : GerarNomeArquivo(item);
   // Documents without a key would all get one name.
   if (NomeArq.starts_with('-')) NomeArq = Traits().distribution.names_by_nsu ? OnlyNumber(item.NSU) + NomeArq : "";
   item.NomeArq.clear();
@@ -74,15 +76,10 @@ void DistributionService::File(TdocZipCollectionItem& item) {
   TArquivosConf& files = Configuracoes().Arquivos;
   item.NomeArq =
       platform::JoinPath(retDistDFeInt.GerarPathDistribuicao(item, /*by_emission=*/files.EmissaoPath), NomeArq);
-  ListaArqs.push_back(Traits().distribution.lists_folders ? item.NomeArq : NomeArq);
-  if (!files.Salvar) return;
-  // A document with its protocol is filed only where the text is the record that the protocol makes of it.
-  if (FindElement(item.XML, Traits().Named("prot")) && !Owner().AllDocuments().IsSoundRecord(item.XML)) {
-    Owner().FazerLog("Documento distribuído com protocolo que não o autorizou, não salvo: " + item.NomeArq);
-    return;
-  }
+  const std::string listed = Traits().distribution.lists_folders ? item.NomeArq : NomeArq;
   // An event is saved as a document is, whatever `SalvarEvento` says: the next call asks only for what follows it.
-  Owner().Gravar(item.NomeArq, item.XML);
+  // Where nothing is saved, the list names where each would be.
+  if (!files.Salvar || Owner().Gravar(item.NomeArq, item.XML)) ListaArqs.push_back(listed);
 }
 
 std::string DistributionService::GerarMsgLog() {

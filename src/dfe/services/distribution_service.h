@@ -9,7 +9,8 @@
 
 namespace zarvo::dfe {
 
-/// False also when a document cannot be read: the others are saved, and `Msg` says from which NSU to ask again.
+/// False also when a document cannot be read, or is signed and not sound: the others are saved, and `Msg` names each
+/// NSU that was not, with why, and says from which NSU to ask again.
 class DistributionService : public Service {
  public:
   explicit DistributionService(Component& owner);
@@ -23,7 +24,8 @@ class DistributionService : public Service {
   std::string ultNSU;
 
   TRetDistDFeInt retDistDFeInt;
-  /// The file name of the last document, and those of all, whether or not they were saved.
+  /// The file name of the last document, and those of all that were saved; where files are not saved, those that they
+  /// would be saved under.
   std::string NomeArq;
   std::vector<std::string> ListaArqs;
 

@@ -153,6 +153,28 @@ bool IsSoundProof(const Family& family, std::string_view proof, std::string_view
          family.events.registered.Has(number(of_result("cStat"))) && !of_result("nProt").empty();
 }
 
+std::string WhyUnsoundEvent(Component& owner, std::string_view proof) {
+  const Family& family = owner.Traits();
+  const std::string_view text = RemoverDeclaracaoXML(proof);
+  const std::optional<ElementText> event = FindElement(text, family.events.element);
+  const std::optional<ElementText> head = event ? FindElement(event->content, "infEvento") : std::nullopt;
+  if (!head) return "o evento não foi encontrado";
+  if (!FindElement(event->content, "Signature")) return "o evento não tem assinatura";
+  std::string error;
+  if (!owner.SSL.VerificarAssinatura(text, error, "infEvento", family.events.element)) {
+    return fmt::format("a assinatura do evento não confere{}", error.empty() ? "" : ": " + error);
+  }
+  const std::string key = KeyCharacters(ElementContent(head->content, family.Named("ch")));
+  // The file of a distributed event is named by its identifier, which must then be the event's own.
+  const std::string own_id = fmt::format("ID{}{}", Trim(ElementContent(head->content, "tpEvento")), key);
+  const std::string_view id = AttributeOf(head->start_tag, "Id");
+  const bool named_so =
+      id.starts_with(own_id) && id.size() > own_id.size() &&
+      StrToIntDef(id.substr(own_id.size()), -1) == StrToIntDef(Trim(ElementContent(head->content, "nSeqEvento")), -2);
+  if (key.empty() || !named_so || !IsSoundProof(family, text, key)) return "o registro não é o deste evento";
+  return {};
+}
+
 std::string FileEventProofs(Component& owner, std::string_view key, std::span<const std::string> proofs,
                             Document* document, ProofVersions versions) {
   const Family& family = owner.Traits();

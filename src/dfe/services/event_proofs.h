@@ -17,6 +17,11 @@ struct Family;
 /// authority's result for that very event, of the same key, environment, type and sequence, with a protocol.
 bool IsSoundProof(const Family& family, std::string_view proof, std::string_view key);
 
+/// Why `proof`, a processed event that another party hands out, may not be kept; empty when it is sound: its signature
+/// holds, and the authority's result is the registration of that very event, as `IsSoundProof` asks, under the
+/// identifier that names its file.
+std::string WhyUnsoundEvent(Component& owner, std::string_view proof);
+
 /// The versions written on the two groups of the file, where the file does not give them yet.
 struct ProofVersions {
   std::string_view document;

@@ -158,6 +158,8 @@ const std::string& Service::TakeAnswer() {
     if (!RetWS.empty()) break;
   }
   VerificarSemResposta();
+  // Its reader would take an answer that it cannot parse for none, and say nothing of why.
+  RequireBoundedMarkup(RetWS);
   RefuseOtherEnvironment(RetWS);
   return RetWS;
 }

@@ -126,9 +126,9 @@ std::size_t ReceiveHeader(char* bytes, std::size_t /*one*/, std::size_t size, vo
   return size;
 }
 
+/// An answer too long stops the transfer, and has told its own failure.
 std::size_t ReceiveBody(char* bytes, std::size_t /*one*/, std::size_t size, void* response) {
-  static_cast<HttpResponse*>(response)->body.append(bytes, size);
-  return size;
+  return TakeBody(*static_cast<HttpResponse*>(response), {bytes, size}) ? size : 0;
 }
 
 HttpStep FailedStep(const CurlTransfer& transfer, const HttpResponse& response) {
@@ -183,11 +183,12 @@ HttpResponse ExchangeOverCurl(TSSLHttpLib library, const HttpRequest& request, D
   if (transfer.Info<long>(CURLINFO_HTTP_CONNECTCODE) == kProxyAuthenticationRequired) {
     response.status = kProxyAuthenticationRequired;  // The proxy's answer is the answer, as it is on Windows.
     response.delivery = Delivery::kAnswered;
-  } else if (result != CURLE_OK) {
+  } else if (result != CURLE_OK && !response.Failed()) {
     RecordFailure(response, library, transfer, result);
-  } else {
+  } else if (result == CURLE_OK) {
     response.delivery = Delivery::kAnswered;
   }
+  // An answer that TakeBody cut off has told its failure, and its server had the request: it stays `kMayHaveLeft`.
   return response;
 }
 

@@ -1,8 +1,24 @@
 #include "dfe/transport/exchange.h"
 
+#include <fmt/core.h>
+
 #include "base/text.h"
+#include "dfe/transport/windows_errors.h"
 
 namespace zarvo::dfe {
+
+bool TakeBody(HttpResponse& response, std::string_view bytes) {
+  if (bytes.size() <= kMostAnswerBytes - response.body.size()) {
+    response.body.append(bytes);
+    return true;
+  }
+  MarkFailed(response, HttpStep::kRead, kInvalidServerResponse);
+  response.error_description = fmt::format("A resposta passa de {} MB.", kMostAnswerBytes >> 20);
+  response.failure = fmt::format("{} {}", response.failure, response.error_description);
+  response.body.clear();
+  response.body.shrink_to_fit();
+  return false;
+}
 
 std::string UserAgentOf(TSSLHttpLib library) {
   if (library == httpWinHttp) return "WinHTTP ZUZe/1.0";

@@ -1,6 +1,7 @@
 // The XML object model: a document that owns a libxml2 tree, and light handles to its nodes. All text is UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,17 @@ class EZUZeXmlException : public EZUZeException {
  public:
   using EZUZeException::EZUZeException;
 };
+
+/// What one text may hold, so that a text from outside cannot make the parser take minutes or gigabytes: the largest
+/// document, a note of 990 items, has some 100,000 tags and attributes, and none of its elements has ten attributes.
+inline constexpr std::size_t kMostMarkup = 500'000;
+inline constexpr std::size_t kMostAttributesOfAnElement = 64;
+
+/// The tags and the attributes that parsing `text` would make, and never fewer, counted up to one past `most` in one
+/// pass. Raises EZUZeXmlException for an element of more than `kMostAttributesOfAnElement` attributes.
+std::size_t CountMarkup(std::string_view text, std::size_t most = kMostMarkup);
+/// Raises EZUZeXmlException, saying which bound it passes, for a text that parsing would not take.
+void RequireBoundedMarkup(std::string_view text);
 
 /// The kinds of node that a document without a DTD can hold, with libxml2's numbers.
 enum class TZUZeXmlNodeType { ntUnknown, ntElement, ntText = 3, ntCData, ntProcessingInstr = 7, ntComment };
@@ -120,7 +132,8 @@ class TZUZeXmlDocument {
   void Clear() { document_.reset(); }
   _xmlDoc* Native() const { return document_.get(); }
 
-  /// A text that is malformed or has a DTD raises EZUZeXmlException and leaves the document as it was.
+  /// A text that is malformed, has a DTD or holds more than `kMostMarkup` raises EZUZeXmlException and leaves the
+  /// document as it was.
   void LoadFromXml(std::string_view text);
   void LoadFromFile(const std::string& path);
 

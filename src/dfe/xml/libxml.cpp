@@ -1,8 +1,10 @@
 #include "dfe/xml/libxml.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
+#include <fmt/core.h>
 #include <libxml/parser.h>
 
 #include "base/text.h"
@@ -34,6 +36,7 @@ ErrorTrap::~ErrorTrap() { xmlSetStructuredErrorFunc(previous_context_, previous_
 Owned<xmlDoc, xmlFreeDoc> Parse(std::string_view text) {
   if (text.empty()) throw EZUZeXmlException("O XML está vazio.");
   if (!std::in_range<int>(text.size())) throw EZUZeXmlException("O XML é grande demais.");
+  RequireBoundedMarkup(text);
 
   const ErrorTrap errors;
   const Owned<xmlParserCtxt, xmlFreeParserCtxt> parser(xmlNewParserCtxt());
@@ -54,3 +57,42 @@ Owned<xmlDoc, xmlFreeDoc> Parse(std::string_view text) {
 }
 
 }  // namespace zarvo::dfe::libxml
+
+namespace zarvo::dfe {
+
+std::size_t CountMarkup(std::string_view text, std::size_t most) {
+  std::size_t count = 0;
+  std::size_t attributes = 0;
+  char quote = 0;
+  // Between tags only the next "<" matters. A value may not hold one: every tag begins there, whatever a comment or a
+  // stray quote before it made of the text.
+  for (std::size_t at = text.find('<'); at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '<') {
+      quote = 0;
+      attributes = 0;
+      if (++count > most) return count;
+    } else if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '>') {
+      at = std::min(text.find('<', at), text.size()) - 1;  // The step lands on the next tag, or past the end.
+    } else if (c == '=') {
+      if (++attributes > kMostAttributesOfAnElement) {
+        throw EZUZeXmlException(
+            fmt::format("Um elemento do XML tem mais de {} atributos.", kMostAttributesOfAnElement));
+      }
+      if (++count > most) return count;
+    }
+  }
+  return count;
+}
+
+void RequireBoundedMarkup(std::string_view text) {
+  if (CountMarkup(text) > kMostMarkup) {
+    throw EZUZeXmlException(fmt::format("O XML passa de {} tags e atributos.", kMostMarkup));
+  }
+}
+
+}  // namespace zarvo::dfe

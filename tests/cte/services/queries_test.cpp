@@ -222,13 +222,16 @@ TEST_F(Queries, DistributionNamesEveryFormByItsKeyAndSavesItWhereItSays) {
               Raises("Último NSU lido: 000000000000002"));
   EXPECT_THAT(again.Files(), SizeIs(2));
 
-  // A packed CT-e whose signature fails is not its protocol's record, and is not saved; one of the other environment
-  // is the other environment's, and nothing of its answer is.
+  // A packed CT-e whose signature fails is not its protocol's record, and is neither saved nor listed; one of the other
+  // environment is the other environment's, and nothing of its answer is.
   const test::TempFolder unsound;
   settings_.Arquivos.DownloadDFe.PathDownload = unsound.Path();
   authority_.Script({.kind = "replace", .pattern = "<xNome>", .body = "<xNome>X"});
-  EXPECT_TRUE(component_.DistribuicaoDFePorUltNSU(35, test::kCarrierCnpj, "0")) << services_.DistribuicaoDFe.Msg;
+  EXPECT_THAT([&] { component_.DistribuicaoDFePorUltNSU(35, test::kCarrierCnpj, "0"); },
+              Raises("O documento de NSU 000000000000001 não foi lido nem salvo (o documento não é o que um protocolo "
+                     "seu autorizou, nem tem um); O documento de NSU 000000000000002"));
   EXPECT_THAT(unsound.Files(), IsEmpty());
+  EXPECT_THAT(services_.DistribuicaoDFe.ListaArqs, IsEmpty());
   authority_.Script({.kind = "replace", .pattern = "<tpAmb>2</tpAmb><tpCTe>", .body = "<tpAmb>1</tpAmb><tpCTe>"});
   EXPECT_THAT([&] { component_.DistribuicaoDFePorUltNSU(35, test::kCarrierCnpj, "0"); },
               Raises("é de outro ambiente: tpAmb 1 em vez de 2"));

@@ -4,11 +4,13 @@
 #include <chrono>
 #include <future>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/text.h"
 #include "dfe/security/ZUZeDFeSSL.h"
 #include "dfe/transport/exchange.h"
+#include "dfe/transport/windows_errors.h"
 #include "support/authority.h"
 #include "support/wine.h"
 
@@ -73,6 +75,21 @@ TEST_P(HttpClient, SendsItsHeadersAndBringsALongAnswerBackWhole) {
   EXPECT_THAT(seen.headers["user-agent"], HasSubstr(" ZUZe/1.0"));
   EXPECT_EQ("https://" + seen.headers["host"],
             GetParam() == httpOpenSSL ? "https://localhost" : authority_.ServerUrl("open"));
+}
+
+TEST_P(HttpClient, CutsOffAnAnswerLongerThanAnyAuthorityGives) {
+  HttpRequest request = Post();
+  request.body.assign(kMostAnswerBytes, '.');
+  EXPECT_EQ(Send(request).body.size(), kMostAnswerBytes);
+
+  request.body += '.';
+  const HttpResponse response = Send(request);
+  EXPECT_EQ(response.status, 200);
+  EXPECT_EQ(response.internal_error, 12152);
+  EXPECT_EQ(response.error_description, "A resposta passa de 16 MB.");
+  EXPECT_EQ(response.failure,
+            fmt::format("Falha ao Ler Dados da Resposta. {} A resposta passa de 16 MB.", GetWinInetError(12152)));
+  EXPECT_EQ(response.body, "");
 }
 
 TEST_P(HttpClient, PresentsTheClientCertificate) {

@@ -1,5 +1,6 @@
 #include "dfe/xml/ZUZeXmlDocument.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace zarvo::dfe {
@@ -32,6 +33,29 @@ TEST(XmlDocument, MalformedTextRaisesWithoutChatter) {
     EXPECT_THAT([&] { document.LoadFromXml(text); }, testing::ThrowsMessage<EZUZeXmlException>(testing::StrNe("")));
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(XmlDocument, RefusesMoreMarkupThanAnyDocumentHasBeforeParsingIt) {
+  // libxml2 compares each attribute of an element with all those before it, and makes a node of every tag.
+  std::string attributes;
+  for (int i = 0; i < 1'000; ++i) attributes += fmt::format(R"( a{}="")", i);
+  std::string tags = "<a>";
+  for (int i = 0; i < 600'000; ++i) tags += "<x/>";
+  tags += "</a>";
+  const struct {
+    std::string text;
+    const char* refusal;
+  } cases[] = {{"<a" + attributes + "/>", "Um elemento do XML tem mais de 64 atributos."},
+               {"<a><!-- ' -->" + ("<b" + attributes + "/>") + "<!-- ' --></a>", "mais de 64 atributos"},
+               {tags, "O XML passa de 500000 tags e atributos."}};
+  TZUZeXmlDocument document;
+  for (const auto& c : cases) {
+    EXPECT_THAT([&] { document.LoadFromXml(c.text); },
+                testing::ThrowsMessage<EZUZeXmlException>(testing::HasSubstr(c.refusal)));
+  }
+  // Equals signs in a value or in text are no attributes; a value may not hold "<", so every tag is seen.
+  document.LoadFromXml("<a b='=\"=' c=\"'\">" + std::string(100, '=') + "</a>");
+  EXPECT_EQ(document.Root().Attribute("b"), "=\"=");
 }
 
 TEST(XmlDocument, SearchesPassOverMissingNodes) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/text.h"
@@ -115,15 +116,17 @@ TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
   EXPECT_THAT(Call<ConsultarNFe>(key), StartsWith("100|"));
   EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
 
-  // Keys that climb out of their folder name no downloaded file.
+  // Keys that climb out of their folder name no downloaded file, nor are they handed to the host, which names its own
+  // files. A note whose identifier climbs is not the one that was signed: the host is told which it is, and why.
+  constexpr std::string_view kNoteSkipped =
+      "O documento de NSU 000000000000002 não foi lido nem salvo (o documento não é o que um protocolo seu autorizou, "
+      "nem tem um)";
   authority_.Script({.kind = "path-traversal", .service = "nfe.distribution"});
-  const std::string listed = Call<DistribuicaoDFe>("35", cnpj_, "0", "");
-  EXPECT_THAT(listed, StartsWith("138|"));
+  EXPECT_EQ(Call<DistribuicaoDFe>("35", cnpj_, "0", ""),
+            fmt::format("{}. Último NSU lido: 000000000000001", kNoteSkipped));
   ExpectEveryFileInItsFolder();
-  // Nor are they handed to the host, which names its own files.
-  for (int i = 0; i < std::stoi(Split(listed, '|').at(3)); ++i) {
-    EXPECT_THAT(Call<RetornarDadosDFe>(i), testing::Not(HasSubstr("../"))) << i;
-  }
+  EXPECT_THAT(Call<RetornarDadosDFe>(0), AllOf(StartsWith("|" + cnpj_ + "|"), Not(HasSubstr("../"))));
+  EXPECT_EQ(Call<RetornarDadosDFe>(1), kNoteSkipped);
   EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
 
   // A packed note of the other environment is the other environment's; one whose signature fails is no record.
@@ -134,7 +137,7 @@ TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
   EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), HasSubstr("é de outro ambiente: tpAmb 1 em vez de 2"));
   EXPECT_EQ(FileNamed("NFe/Docs", key + "-nfe.xml"), "");
   authority_.Script({.kind = "replace", .service = "nfe.distribution", .pattern = "<natOp>", .body = "<natOp>X"});
-  EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("138|"));
+  EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith(kNoteSkipped));
   EXPECT_EQ(FileNamed("NFe/Docs", key + "-nfe.xml"), "");
   EXPECT_NE(FileNamed("NFe/Docs", key + "-resNFe.xml"), "");
   EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("138|"));
@@ -144,7 +147,8 @@ TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
   authority_.Script({.kind = "gzip-bomb", .service = "nfe.distribution"});
   EXPECT_THAT(
       Call<DistribuicaoDFe>("35", cnpj_, "0", ""),
-      StartsWith("Um documento da resposta não pôde ser lido (Dados descompactados excedem o limite de 64 MB)"));
+      StartsWith("O documento de NSU 000000000000001 não foi lido nem salvo (Dados descompactados excedem o limite de "
+                 "64 MB)"));
   EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""), StartsWith("138|"));
   EXPECT_THAT(Damage(authorised, "NFe"), IsEmpty());
 
@@ -152,7 +156,7 @@ TEST_F(NetworkFaults, AnAnswerAboutAnotherNoteOrWithAnUnsafeNameIsRefused) {
   const Snapshot before = TakeSnapshot();
   authority_.Script({.kind = "tiny-elements", .service = "nfe.distribution"});
   EXPECT_THAT(Call<DistribuicaoDFe>("35", cnpj_, "0", ""),
-              AllOf(StartsWith("Um documento da resposta não pôde ser lido (os documentos da resposta passam"),
+              AllOf(StartsWith("O documento de NSU 000000000000001 não foi lido nem salvo (os documentos da resposta "),
                     testing::EndsWith("Último NSU lido: 0")));
   for (const auto& [name, bytes] : TakeSnapshot()) {
     if (!before.contains(name)) {

@@ -156,17 +156,38 @@ TEST_F(MDFeQueries, DistributionListsManifestsAndEventsAndSavesThoseAskedFor) {
   EXPECT_THAT(services_.DistribuicaoDFe.ListaArqs, ElementsAre(file_, EventFile(teEncerramento)));
   EXPECT_THAT(downloads.Files(), UnorderedElementsAre(file_, EventFile(teEncerramento)));
 
-  // A packed manifest whose signature fails is not its protocol's record, and is not saved.
-  const test::TempFolder unsound;
-  settings_.Arquivos.DownloadDFe.PathDownload = unsound.Path();
-  authority_.Script({.kind = "replace", .pattern = "<xNome>", .body = "<xNome>X"});
-  EXPECT_TRUE(component_.DistribuicaoDFePorUltNSU(test::kManifestIssuerCnpj, "0"));
-  EXPECT_THAT(unsound.Files(), ElementsAre(EventFile(teEncerramento)));
+  // A packed manifest whose signature fails is not its protocol's record, nor is an event whose signature fails its
+  // own; neither is saved, and the call says which was skipped.
+  const struct {
+    const char* pattern;
+    const char* body;
+    const char* skipped;
+    std::vector<std::string> saved;
+  } cases[] = {{"<xNome>",
+                "<xNome>X",
+                "NSU 000000000000001 não foi lido nem salvo (o documento não é",
+                {EventFile(teEncerramento)}},
+               {"<descEvento>",
+                "<descEvento>X",
+                "NSU 000000000000002 não foi lido nem salvo (a assinatura do evento não confere",
+                {file_}}};
+  for (const auto& c : cases) {
+    const test::TempFolder unsound;
+    settings_.Arquivos.DownloadDFe.PathDownload = unsound.Path();
+    authority_.Script({.kind = "replace", .pattern = c.pattern, .body = c.body});
+    EXPECT_THAT(FailureOf([&] { component_.DistribuicaoDFePorUltNSU(test::kManifestIssuerCnpj, "0"); }),
+                HasSubstr(c.skipped));
+    EXPECT_EQ(unsound.Files(), c.saved);
+    EXPECT_EQ(services_.DistribuicaoDFe.ListaArqs, c.saved);
+  }
   settings_.Arquivos.DownloadDFe.PathDownload = downloads.Path();
 
+  // An identifier that climbs out of its folder is not the one that the event's author signed.
   settings_.Arquivos.SalvarEvento = true;
   authority_.Script({.kind = "path-traversal"});
-  EXPECT_TRUE(component_.DistribuicaoDFePorNSU(test::kManifestIssuerCnpj, "2"));
+  EXPECT_EQ(FailureOf([&] { component_.DistribuicaoDFePorNSU(test::kManifestIssuerCnpj, "2"); }),
+            "O documento de NSU 000000000000002 não foi lido nem salvo (a assinatura do evento não confere: "
+            "DigestValue não confere. Conteúdo de \"infEvento\" foi alterado)");
   EXPECT_THAT(downloads.Files(), UnorderedElementsAre(file_, EventFile(teEncerramento)));
 
   EXPECT_THAT(FailureOf([&] { component_.DistribuicaoDFePorChaveMDFe(test::kManifestIssuerCnpj, key_); }),

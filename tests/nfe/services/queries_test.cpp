@@ -1,4 +1,8 @@
+#include <fmt/core.h>
+
+#include "base/base64.h"
 #include "base/code_page.h"
+#include "base/gzip.h"
 #include "base/text.h"
 #include "dfe/xml/declaration.h"
 #include "nfe/component_fixture.h"
@@ -219,6 +223,74 @@ TEST_F(Queries, DistributionSavesWhatItCanRead) {
   authority_.Script({.kind = "gzip-bomb"});
   EXPECT_THAT([&] { component_.DistribuicaoDFePorUltNSU(35, test::kSampleIssuerCNPJ, "0"); },
               Raises("Último NSU lido"));
+
+  // An answer of more tags than any document holds is refused before it is parsed.
+  std::string tags;
+  for (int i = 0; i < 600'000; ++i) tags += "<x/>";
+  authority_.Script({.kind = "message", .body = "<retDistDFeInt><cStat>138</cStat>" + tags + "</retDistDFeInt>"});
+  EXPECT_THAT([&] { component_.DistribuicaoDFePorUltNSU(35, test::kSampleIssuerCNPJ, "0"); },
+              Raises("O XML passa de 500000 tags e atributos."));
+}
+
+TEST_F(Queries, ADistributedNoteIsSummarisedAndSavedUnchangedOnlyWhereItIsTheRecord) {
+  const NotaFiscal& authorised = Authorise();
+  const std::string note = std::string(RemoverDeclaracaoXML(FileOf(authorised)));
+  const auto answer = [&](std::string_view packed) {
+    return folder_.Write(
+        "answer.xml",
+        fmt::format(R"(<ret><cStat>138</cStat><loteDistDFeInt><docZip NSU="1" schema="procNFe_v4.00.xsd">{})"
+                    "</docZip></loteDistDFeInt></ret>",
+                    EncodeBase64(GZip(packed))));
+  };
+  const test::TempFolder downloads;
+  settings_.Arquivos.DownloadDFe.PathDownload = downloads.Path();
+  TRetDistDFeInt& read = services_.DistribuicaoDFe.retDistDFeInt;
+  ASSERT_TRUE(read.LerXMLFromFile(answer(note), "NFe")) << read.docZip.at(0).refusal;
+  const TresDFe& summary = read.docZip.at(0).resDFe;
+  EXPECT_EQ(summary.CNPJCPF, test::kSampleIssuerCNPJ);
+  EXPECT_EQ(summary.nProt, authorised.NFe.procNFe.nProt);
+  EXPECT_THAT(platform::ReadFile(read.docZip.at(0).NomeArq), EndsWith(note));
+
+  // A copy that is not what its protocol authorised is read, and not kept.
+  const test::TempFolder elsewhere;
+  settings_.Arquivos.DownloadDFe.PathDownload = elsewhere.Path();
+  EXPECT_FALSE(read.LerXMLFromFile(answer(ReplaceAll(note, "<vNF>", "<vNF>9")), "NFe"));
+  EXPECT_EQ(read.docZip.at(0).refusal, "o documento não é o que um protocolo seu autorizou, nem tem um");
+  EXPECT_THAT(elsewhere.Files(), testing::IsEmpty());
+}
+
+TEST_F(Queries, DistributionKeepsAnEventOnlyWhereItIsSound) {
+  RegisterNFeEventTypes();
+  const std::string key = Authorise().NumID();
+  component_.Cancelamento(kReason);
+  const std::string other_key = ReplaceAll(key, key.substr(25, 9), "000000999");
+  const struct {
+    const char* fault;
+    std::string pattern;
+    std::string body;
+    const char* refusal;
+  } cases[] = {
+      {"unsigned", R"(<Signature[\s\S]*?</Signature>)", "", "o evento não tem assinatura"},
+      {"misregistered", R"((<retEvento[\s\S]*?<chNFe>)[0-9]{44})", "\\g<1>" + other_key,
+       "o registro não é o deste evento"},
+      {"forged", "<xJust>", "<xJust>X", "a assinatura do evento não confere: DigestValue não confere"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const test::TempFolder downloads;
+    settings_.Arquivos.DownloadDFe.PathDownload = downloads.Path();
+    authority_.Script({.kind = "replace", .service = "nfe.distribution", .pattern = c.pattern, .body = c.body});
+    EXPECT_THAT([&] { component_.DistribuicaoDFePorUltNSU(35, test::kSampleIssuerCNPJ, "0"); },
+                Raises(fmt::format("não foi lido nem salvo ({}", c.refusal)));
+    const auto& service = services_.DistribuicaoDFe;
+    EXPECT_THAT(downloads.Files(), Not(Contains(EndsWith("-procEventoNFe.xml"))));
+    for (const std::string& path : service.ListaArqs) EXPECT_TRUE(platform::FileExists(path)) << path;
+    const auto refused = std::ranges::find_if(service.retDistDFeInt.docZip,
+                                              [](const auto& item) { return item.schema == schprocEventoNFe; });
+    ASSERT_NE(refused, service.retDistDFeInt.docZip.end());
+    EXPECT_THAT(service.Msg, HasSubstr(fmt::format("O documento de NSU {} não foi lido", refused->NSU)));
+    EXPECT_EQ(refused->NomeArq, "");
+  }
 }
 
 TEST_F(Queries, AGenericSendGivesTheBody) {

@@ -176,6 +176,10 @@ void LerDocumentoDecodificado(std::string_view text, const std::string& family, 
   item.XML = fmt::format("{}{}", ObtemDeclaracaoXML(text).empty() ? kUtf8Declaration : "", text);
 }
 
+std::string SkippedMessage(const TdocZipCollectionItem& item) {
+  return fmt::format("O documento de NSU {} não foi lido nem salvo ({})", item.NSU, item.refusal);
+}
+
 std::string GerarNomeArquivo(const TdocZipCollectionItem& item) {
   const std::string key = KeyCharacters(item.resDFe.chDFe);
   const std::string event_id = KeyCharacters(item.procEvento.Id);

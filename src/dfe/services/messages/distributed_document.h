@@ -117,6 +117,9 @@ struct TdocZipCollectionItem {
   /// As it was packed, after an XML declaration. Empty when it could not be read, or is not of the family.
   std::string XML;
   std::string NomeArq;  ///< Folder and name to save it under; empty for a schema that is not saved.
+  /// Why it could not be read, or may not be kept (a signed one that is not the sound record of its protocol); empty
+  /// when it was read and may be.
+  std::string refusal;
 
   // The one that fits the document is filled.
   TresDFe resDFe;
@@ -126,6 +129,9 @@ struct TdocZipCollectionItem {
 
 /// Fills `XML` and the summary from an unpacked document of the family ("NFe"). Raises for a malformed one.
 void LerDocumentoDecodificado(std::string_view text, const std::string& family, TdocZipCollectionItem& item);
+
+/// What the host is told of an item that has a `refusal`: its NSU, and why it was not kept.
+std::string SkippedMessage(const TdocZipCollectionItem& item);
 
 /// Empty for a schema that is not saved. Of the document's own texts, only letters and digits get into it.
 std::string GerarNomeArquivo(const TdocZipCollectionItem& item);

@@ -13,6 +13,7 @@
 #include "dfe/services/messages/answer.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/validation/document_number.h"
+#include "dfe/xml/ZUZeXmlDocument.h"
 #include "dfe/xml/binder.h"
 #include "dfe/xml/declaration.h"
 #include "dfe/xml/xml_text.h"
@@ -25,7 +26,7 @@ namespace {
 /// What the documents of one answer may take together, unpacked. A few kilobytes of tiny elements would otherwise take
 /// gigabytes of memory to read, minutes, and as much disk to save; the largest sound document takes a few megabytes.
 constexpr std::size_t kMostUnpackedBytes = kMaxUnzippedSize;
-constexpr std::size_t kMostUnpackedTags = 4'000'000;
+constexpr std::size_t kMostUnpackedMarkup = 4'000'000;
 
 std::string SequenceNumber(std::string_view text) {
   return IntToStrZero(std::max<std::int64_t>(ParseInt64(text).value_or(0), 0), 15);
@@ -82,18 +83,17 @@ bool TRetDistDFeInt::LerXml() {
 bool TRetDistDFeInt::LerLoteDistDFeInt(TZUZeXmlNode batch) {
   bool complete = true;
   docZip.clear();
-  unread.clear();
-  Allowance allowance{.bytes = kMostUnpackedBytes, .tags = kMostUnpackedTags};
+  Allowance allowance{.bytes = kMostUnpackedBytes, .markup = kMostUnpackedMarkup};
   for (const TZUZeXmlNode element : batch.FindAllAnyNs("docZip")) {
     TdocZipCollectionItem& item = docZip.emplace_back();
     try {
       item = Unpack(element, allowance);
     } catch (const EZUZeException& failure) {
       // `ultNSU` moves past the whole batch, so the documents after this one would never come again.
-      if (complete) unread = failure.what();
-      complete = false;
+      item.refusal = failure.what();
     }
     item.NSU = Trim(element.Attribute("NSU"));
+    complete = complete && item.refusal.empty();
   }
   return complete;
 }
@@ -101,11 +101,14 @@ bool TRetDistDFeInt::LerLoteDistDFeInt(TZUZeXmlNode batch) {
 TdocZipCollectionItem TRetDistDFeInt::Unpack(TZUZeXmlNode element, Allowance& allowance) {
   TdocZipCollectionItem item{.schema = StrToSchemaDFe(Trim(element.Attribute("schema"))),
                              .InfZip = Trim(element.Content())};
-  const auto refuse = [] {
-    constexpr std::string_view kPassed = "os documentos da resposta passam, descompactados, de {} MB ou de {} tags";
-    throw EZUZeException(fmt::format(kPassed, kMostUnpackedBytes >> 20, kMostUnpackedTags));
+  const auto refuse = [&allowance](std::size_t bytes_left, std::size_t markup_left) {
+    allowance = {};
+    constexpr std::string_view kPassed =
+        "os documentos da resposta passam, descompactados, de {} MB ou de {} tags e atributos: restavam {} bytes e {} "
+        "tags e atributos a este";
+    throw EZUZeException(fmt::format(kPassed, kMostUnpackedBytes >> 20, kMostUnpackedMarkup, bytes_left, markup_left));
   };
-  if (allowance.bytes == 0 || allowance.tags == 0) refuse();
+  if (allowance.bytes == 0 || allowance.markup == 0) refuse(allowance.bytes, allowance.markup);
   std::string text;
   try {
     text = UnZip(DecodeBase64(item.InfZip), allowance.bytes);
@@ -113,16 +116,14 @@ TdocZipCollectionItem TRetDistDFeInt::Unpack(TZUZeXmlNode element, Allowance& al
     allowance.bytes = 0;
     throw;
   }
-  // A tag begins with its own "<": counting them bounds the elements that reading would make, before it makes them.
-  const auto tags = static_cast<std::size_t>(std::ranges::count(text, '<'));
+  // Counted before anything is parsed, they bound the nodes that reading would make.
+  const std::size_t markup = CountMarkup(text, allowance.markup);
+  if (markup > allowance.markup) refuse(allowance.bytes, allowance.markup);
   allowance.bytes -= text.size();
-  if (tags > allowance.tags) {
-    allowance.tags = 0;
-    refuse();
-  }
-  allowance.tags -= tags;
+  allowance.markup -= markup;
   XML = std::move(text);
   LerDocumentoDecodificado(XML, family_, item);
+  if (!item.XML.empty()) item.refusal = owner_->WhyUnsound(item.XML);
   item.NomeArq = platform::JoinPath(GerarPathDistribuicao(item), GerarNomeArquivo(item));
   return item;
 }
@@ -156,7 +157,7 @@ bool TRetDistDFeInt::LerXMLFromFile(const std::string& path, std::string family)
   const bool read = LerXml();
   if (owner_->Configuracoes.Arquivos.Salvar) {
     for (const TdocZipCollectionItem& item : docZip) {
-      if (!item.XML.empty() && !item.NomeArq.empty()) owner_->Gravar(item.NomeArq, item.XML);
+      if (!item.XML.empty() && !item.NomeArq.empty() && item.refusal.empty()) owner_->Gravar(item.NomeArq, item.XML);
     }
   }
   return read;

@@ -35,10 +35,11 @@ class TRetDistDFeInt {
   /// The owner's configuration gives the folders. `family` is "NFe", "CTe" or "MDFe".
   TRetDistDFeInt(TZUZeDFe& owner, std::string family);
 
-  /// False also when a single document cannot be read: its item then holds only the NSU, and the others are whole.
+  /// False also when a single document cannot be read, or is signed and not sound: its item then says why, and holds
+  /// only the NSU or what it was read to be; the others are whole.
   bool LerXml();
   void CarregarArquivo(const std::string& path);
-  /// Reads a saved answer and, when the owner saves files, saves its documents.
+  /// Reads a saved answer and, when the owner saves files, saves its documents that are sound.
   bool LerXMLFromFile(const std::string& path, std::string family);
 
   /// Creates the folder, dated by the document or by today; empty for a schema that is not saved.
@@ -56,14 +57,12 @@ class TRetDistDFeInt {
   std::string ultNSU;
   std::string maxNSU;
   std::vector<TdocZipCollectionItem> docZip;
-  /// Why the first document that could not be read was not; empty when every one was.
-  std::string unread;
 
  private:
   /// What the documents of one answer may still take, unpacked.
   struct Allowance {
     std::size_t bytes;
-    std::size_t tags;
+    std::size_t markup;  ///< Tags and attributes.
   };
   bool LerLoteDistDFeInt(TZUZeXmlNode batch);
   TdocZipCollectionItem Unpack(TZUZeXmlNode element, Allowance& allowance);

@@ -79,8 +79,8 @@ HttpResponse TZUZeWinReqResp::Execute(Deadline deadline, const std::stop_token& 
     const bool left_nothing = LeftNothing(*failed, response.internal_error) ||
                               (*failed == kSend && response.internal_error == kSecureChannelError && !SendingBegan());
     response.delivery = left_nothing ? Delivery::kNothingLeft : Delivery::kMayHaveLeft;
-  } else {
-    response.delivery = Delivery::kAnswered;
+  } else if (!response.Failed()) {
+    response.delivery = Delivery::kAnswered;  // An answer that TakeBody cut off stays `kMayHaveLeft`.
   }
   return response;
 }
@@ -107,13 +107,15 @@ std::optional<HttpStep> TZUZeWinReqResp::Transfer(HttpResponse& response, Deadli
   response.headers = AnswerHeaders();
 
   std::vector<char> buffer(kChunk);
-  for (DWORD count = 1; count != 0; response.body.append(buffer.data(), count)) {
+  for (DWORD count = 1; count != 0;) {
     // A read waits for its buffer to fill. Asking for no more than has arrived lets an answer that keeps dripping be
     // stopped here, also where closing the handle cancels nothing.
     DWORD available = 0;
     if (HasPassed(deadline) || !DataAvailable(available)) return kRead;
     const std::size_t wanted = available == 0 ? kChunk : std::min<std::size_t>(available, kChunk);
     if (!ReadData(std::span(buffer).first(wanted), count)) return kRead;
+    // An answer too long has told its failure.
+    if (!TakeBody(response, {buffer.data(), count})) return std::nullopt;
   }
   // A connection that closes early looks like the end of the body to both APIs.
   const bool has_body = message_.method != "HEAD" && response.status != HTTP_STATUS_NOT_MODIFIED;

@@ -10,7 +10,6 @@
 #include "dfe/profile.h"
 #include "platform/files.h"
 #include "support/printers.h"
-#include "support/published.h"
 #include "support/temp_folder.h"
 
 namespace zarvo::dfe {
@@ -60,29 +59,22 @@ class DistributionAnswer : public testing::Test {
   int count_ = 0;
 };
 
-TEST_F(DistributionAnswer, APublishedNoteIsSummarisedAndSavedUnchanged) {
-  if (!test::RequirePublishedFiles()) return;
-  const std::string key = "41170706117473000150550010000463202612756525";
-  const std::string note = platform::ReadFile(test::PublishedDocument("nfe/" + key + "-procNFe.xml"));
-  Add("procNFe", note);
-  ASSERT_TRUE(Read("NFe"));
-  const TresDFe& summary = answer_.docZip.at(0).resDFe;
-  EXPECT_EQ(summary.CNPJCPF, "06117473000150");
-  EXPECT_EQ(summary.vNF, ParseCurrency(RetornarConteudoEntre(note, "<vNF>", "<")));
-  EXPECT_EQ(summary.nProt, RetornarConteudoEntre(note, "<nProt>", "<"));
-  EXPECT_THAT(folder_.Read("down/" + key + "-nfe.xml"), testing::EndsWith(note));
-}
-
 TEST_F(DistributionAnswer, ABadDocumentDoesNotLoseTheLaterOnes) {
+  std::string attributes;
+  for (int i = 0; i < 1'000; ++i) attributes += fmt::format(R"( a{}="")", i);
   Add("xyz", "<resNFe/>");
   AddPacked("resNFe", "bm90IGd6aXA=");
   Add("resNFe", "<resNFe>");
+  Add("resNFe", "<resNFe" + attributes + "/>");
   Add("resNFe", "<resNFe><chNFe>../..\\35</chNFe><CPF>191</CPF><cSitNFe>3</cSitNFe></resNFe>");
   EXPECT_FALSE(Read("NFe"));
-  ASSERT_EQ(answer_.docZip.size(), 4);
+  ASSERT_EQ(answer_.docZip.size(), 5);
   EXPECT_EQ(answer_.docZip[2].NSU, "3");
   EXPECT_EQ(answer_.docZip[2].XML, "");
-  EXPECT_EQ(answer_.docZip[3].resDFe.cSitDFe, snCancelado);
+  EXPECT_THAT(answer_.docZip[1].refusal, HasSubstr("Dados compactados inválidos"));
+  EXPECT_THAT(answer_.docZip[2].refusal, testing::StrNe(""));
+  EXPECT_EQ(answer_.docZip[3].refusal, "Um elemento do XML tem mais de 64 atributos.");
+  EXPECT_EQ(answer_.docZip[4].resDFe.cSitDFe, snCancelado);
   EXPECT_THAT(folder_.Files(), testing::ElementsAre("answer.xml", "down/35-resNFe.xml"));
 }
 
@@ -100,10 +92,10 @@ TEST_F(DistributionAnswer, EventsKeepTheirOwnCodeAndTheirRegistration) {
       R"(<procEventoNFe><evento><infEvento Id="ID7"><cOrgao>91</cOrgao><detEvento versao="1.00">)"
       "<itensAverbados><qItem>1.5</qItem></itensAverbados></detEvento></infEvento></evento>"
       "<retEvento><infEvento><emailDest>a@b</emailDest><cOrgaoAutor>35</cOrgaoAutor></infEvento></retEvento></procEventoNFe>");
-  ASSERT_TRUE(Read("NFe"));
-  EXPECT_THAT(Saved(), testing::ElementsAre("12345635200-resEventoNFe.xml", "6543213501-resEventoNFe.xml",
-                                            "7-procEventoNFe.xml"));
-  EXPECT_THAT(folder_.Read("down/7-procEventoNFe.xml"), HasSubstr("<retEvento>"));
+  // A component of no family cannot tell whether an event's signature and registration are its own, and keeps none.
+  EXPECT_FALSE(Read("NFe"));
+  EXPECT_THAT(Saved(), testing::ElementsAre("12345635200-resEventoNFe.xml", "6543213501-resEventoNFe.xml"));
+  EXPECT_EQ(answer_.docZip[2].refusal, "não há como verificar a assinatura e o protocolo do documento");
   const TprocEvento& event = answer_.docZip[2].procEvento;
   EXPECT_EQ(event.cOrgao, 91);
   EXPECT_EQ(event.DetEvento.itensAverbados.at(0).qItem, 1.5);
@@ -126,10 +118,11 @@ TEST_F(DistributionAnswer, EveryKindOfTransportDocumentHasItsKeyAndSituation) {
         fmt::format(
             R"(<{0}><{1}><infCte Id="CTe{2:044}"/></{1}><protCTe><infProt><cStat>{2}</cStat></infProt></protCTe></{0}>)",
             c.wrapper, c.document, c.cStat));
-    ASSERT_TRUE(Read("CTe"));
+    EXPECT_FALSE(Read("CTe"));
     EXPECT_EQ(answer_.docZip.back().resDFe.cSitDFe, c.situation) << c.document;
-    EXPECT_THAT(Saved(), testing::Contains(fmt::format("{:044}-cte.xml", c.cStat)));
+    EXPECT_EQ(GerarNomeArquivo(answer_.docZip.back()), fmt::format("{:044}-cte.xml", c.cStat));
   }
+  EXPECT_THAT(Saved(), testing::IsEmpty());
 }
 
 }  // namespace
