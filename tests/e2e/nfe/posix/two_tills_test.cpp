@@ -1,7 +1,5 @@
 // Two tills of a shop on one folder, each a process of its own, sending texts of one note at the same time.
 #include <functional>
-#include <iostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,13 +19,6 @@ using testing::Not;
 using testing::StartsWith;
 
 class TwoTills : public NFeHost {};
-
-/// Throws, for the test to count the till as failed, when what the till was told is not what `expected` says.
-void ExpectTold(const std::string& told, const testing::Matcher<std::string>& expected) {
-  if (expected.Matches(told)) return;
-  std::cerr << "The till was told: " << told << '\n';
-  throw std::runtime_error(told);
-}
 
 TEST_F(TwoTills, WhicheverTextTheAuthorityAuthorisedIsKeptAndBecomesTheRecord) {
   for (int number = 1; number <= 6; ++number) {
