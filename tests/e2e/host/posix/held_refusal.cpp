@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include <dlfcn.h>
 #include <sys/socket.h>
@@ -39,7 +40,8 @@ HeldRefusal::~HeldRefusal() {
   }
 }
 
-void HeldRefusal::Arm() {
+void HeldRefusal::Arm(std::function<void()> released) {
+  released_by_ = std::move(released);
   armed_ = true;
   armed = this;
 }
@@ -59,6 +61,7 @@ bool HeldRefusal::Refuses() {
     waited_ = true;
     Pass(connecting_[1], true);
     Pass(released_[0], false);
+    if (released_by_) released_by_();
   }
   return true;
 }

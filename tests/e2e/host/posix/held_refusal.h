@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 namespace zarvo::test {
 
@@ -16,7 +17,8 @@ class HeldRefusal {
   HeldRefusal& operator=(const HeldRefusal&) = delete;
   ~HeldRefusal();
 
-  void Arm();
+  /// `released` runs in this host once it has been let go, before its first connection is refused.
+  void Arm(std::function<void()> released = {});
   void Disarm();
   void AwaitConnecting() const;
   void Release() const;
@@ -27,6 +29,7 @@ class HeldRefusal {
  private:
   std::array<int, 2> connecting_{-1, -1};
   std::array<int, 2> released_{-1, -1};
+  std::function<void()> released_by_;
   bool armed_ = false;
   bool waited_ = false;
 };
