@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -56,6 +57,8 @@ TEST(Files, ALockIsHeldByOneHolderAtATime) {
       for (int round = 0; round < 50; ++round) {
         const FileLock lock(path);
         most = std::max(most.load(), ++holders);
+        // Held for a while, so that the others come while it is held.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         --holders;
       }
     });

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "dfe/services/legal_record.h"
 #include "nfe/component_fixture.h"
+#include "nfe/sample_events.h"
 #include "platform/files.h"
 
 namespace zarvo::nfe {
@@ -56,8 +57,13 @@ TEST_F(RecordKeeping, ANoteHasOneRecordWhereverTheMonthPutItsFiles) {
     EXPECT_THAT(FilesWith(name), ElementsAre("202612/" + name));
     EXPECT_EQ(folder_.Read("202612/" + name), record);
   }
-  // The events of the note are filed beside it, whatever the month.
-  EXPECT_THAT(FilesWith("-NFeDFe.xml"), testing::Each(testing::StartsWith("202612/")));
+  // A letter of correction registered in January is filed beside the note, in its month.
+  TInfEvento& letter = component_.EventoNFe.Evento.emplace_back().InfEvento = test::SampleEvent(teCCe);
+  letter.chDFe.clear();
+  letter.nSeqEvento = 1;
+  ASSERT_TRUE(component_.EnviarEvento(1));
+  ASSERT_EQ(component_.EventoNFe.Evento[0].RetInfEvento.cStat, 135);
+  EXPECT_THAT(FilesWith("-NFeDFe.xml"), ElementsAre("202612/" + note.NumID() + "-NFeDFe.xml"));
 }
 
 TEST_F(RecordKeeping, AProductionNoteTakesThePlaceOfItsHomologationRecordWhichIsKeptBeside) {
