@@ -269,9 +269,9 @@ void Document::ForgetSent() {
   }
 }
 
-void Document::EndSent() {
+void Document::EndSent(int cStat) {
   const TArquivosConf& files = Settings().Arquivos;
-  if (!files.Salvar || files.SalvarApenasProcessados) return;
+  if (!kNumberOfAnotherKey.Has(cStat) || !files.Salvar || files.SalvarApenasProcessados) return;
   const std::string path = SignedFile();
   const std::string folder = files.PathSalvar();
   const RecordLock lock(folder);
@@ -501,7 +501,7 @@ void Document::Record(const TProtDFe& protocol, std::string_view protocol_xml, s
   record.XML_prot = protocol_xml;
   record.Versao = version;
   // The authority has answered for the text itself that no record of the key can ever be made.
-  if (kNumberOfAnotherKey.Has(protocol.cStat) && protocol.chDFe == NumID()) EndSent();
+  if (protocol.chDFe == NumID()) EndSent(protocol.cStat);
 }
 
 void Document::TakeProtocol(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version) {

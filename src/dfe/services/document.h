@@ -126,9 +126,9 @@ class Document {
   /// text that it listed when no other send relies on that. What another send, of this process or of another, wrote
   /// or relies on stays.
   void ForgetSent();
-  /// Takes the marks of the key away once the authority has answered for the text itself that no record of the key can
-  /// ever be made.
-  void EndSent();
+  /// Takes the marks of the key away when `cStat`, which the authority gave for the text sent itself, says that no
+  /// record of the key can ever be made.
+  void EndSent(int cStat);
   /// Takes the protocol's values, and leaves the XML alone. One that says that the key can never be authorised ends the
   /// key's marks.
   void Record(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version);

@@ -109,6 +109,19 @@ TEST_F(MDFeIssuing, ADenialSaysWhichManifestAndByWhatProtocolAndIsKept) {
   EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
 }
 
+TEST_F(MDFeIssuing, AManifestWhoseNumberIsAnothersKeepsNoMark) {
+  // A manifest of a number that another key has taken can never be authorised.
+  Start();
+  Fill(4);
+  authority_.Script({.kind = "verdict",
+                     .service = "mdfe.authorisation",
+                     .cStat = 539,
+                     .xMotivo = "Duplicidade de MDF-e com diferença na Chave de Acesso"});
+  EXPECT_THAT(Call<MDFe_Enviar>(), HasSubstr("Duplicidade de MDF-e"));
+  EXPECT_THAT(SentMarks(""), IsEmpty());
+  EXPECT_THAT(Record(), Not(HasSubstr("<protMDFe")));
+}
+
 TEST_F(MDFeIssuing, AManifestChangedAfterMDFeGerarTravelsAsItStands) {
   Start();
   Fill(5);
