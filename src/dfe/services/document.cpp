@@ -269,6 +269,22 @@ void Document::ForgetSent() {
   }
 }
 
+void Document::TidySent() {
+  const TArquivosConf& files = Settings().Arquivos;
+  if (!files.Salvar) return;
+  const std::string folder = files.PathSalvar();
+  const RecordLock lock(folder);
+  const std::string path = FiledAs();
+  if (!IsMarkedSent(folder, path)) return;
+  try {
+    if (!platform::FileExists(path) || !IsSoundRecordText(platform::ReadFile(path))) return;
+  } catch (const platform::EFileError& failure) {
+    owner_.FazerLog(fmt::format("ERRO: {}", failure.what()));
+    return;
+  }
+  RemoveMarksOf(path);
+}
+
 void Document::EndSent(int cStat) {
   const TArquivosConf& files = Settings().Arquivos;
   if (!kNumberOfAnotherKey.Has(cStat) || !files.Salvar || files.SalvarApenasProcessados) return;

@@ -126,6 +126,9 @@ class Document {
   /// text that it listed when no other send relies on that. What another send, of this process or of another, wrote
   /// or relies on stays.
   void ForgetSent();
+  /// Takes the marks of the key away when the document's record lies where it is filed, as after a save whose removal
+  /// of them failed; a failure is logged, and the next save or query tries again.
+  void TidySent();
   /// Takes the marks of the key away when `cStat`, which the authority gave for the text sent itself, says that no
   /// record of the key can ever be made.
   void EndSent(int cStat);
