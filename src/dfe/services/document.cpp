@@ -204,6 +204,19 @@ void Document::Assinar() {
   Save(SignedFile());
 }
 
+std::string Document::SentPath() {
+  const std::string path = SignedFile();
+  try {
+    // Where the production record of the key lies, a text of homologation is saved, and goes out, beside it.
+    if (platform::FileExists(path) && EnvironmentOfRecordAt(platform::ReadFile(path)) == TpAmbToStr(taProducao)) {
+      return HomologationNameOf(path);
+    }
+  } catch (const platform::EFileError&) {
+    // Read as the file's own: what cannot be read is written over by no one.
+  }
+  return path;
+}
+
 std::string Document::SignedFile() const {
   const std::string own_file = OwnFile();
   return own_file.empty() ? FiledAs() : own_file;
@@ -213,9 +226,9 @@ bool Document::MarkSent() {
   send_.clear();
   const TArquivosConf& files = Settings().Arquivos;
   if (!files.Salvar || files.SalvarApenasProcessados || !signed_ || HasProtocol(xml_)) return false;
-  const std::string path = SignedFile();
   const std::string folder = files.PathSalvar();
   const RecordLock lock(folder);
+  const std::string path = SentPath();
   const auto refuse = [&](const std::string& file) {
     owner_.Traits().Raise(
         fmt::format("O documento {} não foi enviado: não foi possível registrar o envio em \"{}\".", NumID(), file));
@@ -258,9 +271,9 @@ void Document::ForgetSent() {
   const std::string send = std::exchange(send_, {});
   const TArquivosConf& files = Settings().Arquivos;
   if (send.empty() || !files.Salvar || files.SalvarApenasProcessados) return;
-  const std::string path = SignedFile();
   const std::string folder = files.PathSalvar();
   const RecordLock lock(folder);
+  const std::string path = SentPath();
   try {
     TakeBackSent(folder, path, send);
   } catch (const platform::EFileError& failure) {
@@ -274,7 +287,7 @@ void Document::TidySent() {
   if (!files.Salvar) return;
   const std::string folder = files.PathSalvar();
   const RecordLock lock(folder);
-  const std::string path = FiledAs();
+  const std::string path = SentPath();
   if (!IsMarkedSent(folder, path)) return;
   try {
     if (!platform::FileExists(path) || !IsSoundRecordText(platform::ReadFile(path))) return;
@@ -288,9 +301,9 @@ void Document::TidySent() {
 void Document::EndSent(int cStat) {
   const TArquivosConf& files = Settings().Arquivos;
   if (!kNumberOfAnotherKey.Has(cStat) || !files.Salvar || files.SalvarApenasProcessados) return;
-  const std::string path = SignedFile();
   const std::string folder = files.PathSalvar();
   const RecordLock lock(folder);
+  const std::string path = SentPath();
   if (IsMarkedSent(folder, path)) RemoveMarksOf(path);
 }
 

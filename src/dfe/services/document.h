@@ -281,6 +281,9 @@ class Document {
   std::string OwnFile() const;
   /// Where the signing saves the signed text.
   std::string SignedFile() const;
+  /// Where that text lies, and goes out as, which its marks are named after: beside the production record of the key,
+  /// for a text of homologation.
+  std::string SentPath();
   /// Writes the XML there, unless the file must stay: a sound record of the key stays against the text of any other
   /// document element, and a record of any kind, or a text that went out and awaits its answer, against all but a
   /// sound record.
