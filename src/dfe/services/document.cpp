@@ -224,6 +224,7 @@ std::string Document::SignedFile() const {
 
 bool Document::MarkSent() {
   send_.clear();
+  went_out_before_ = false;
   const TArquivosConf& files = Settings().Arquivos;
   if (!files.Salvar || files.SalvarApenasProcessados || !signed_ || HasProtocol(xml_)) return false;
   const std::string folder = files.PathSalvar();
@@ -235,6 +236,7 @@ bool Document::MarkSent() {
   };
   const std::string mark = SentMarkOf(folder, path);
   std::vector<SentText> sent = SentTexts(folder, path);
+  went_out_before_ = !sent.empty();
   const std::string digest = Signature().DigestValue;
   std::string send = NewSendName();
   if (sent.empty()) {

@@ -122,6 +122,8 @@ class Document {
   /// and the text must not go out, when the mark or the text cannot be written. Each send is named in the mark, beside
   /// the text that it relies on. True when it wrote there what `ForgetSent` takes back.
   bool MarkSent();
+  /// Whether the last `MarkSent` found the key marked already: a text of it had gone out before, and awaits its answer.
+  bool WentOutBefore() const { return went_out_before_; }
   /// Takes back what the last `MarkSent` wrote, when nothing of that send left after all: its name in the mark, and the
   /// text that it listed when no other send relies on that. What another send, of this process or of another, wrote
   /// or relies on stays.
@@ -325,6 +327,7 @@ class Document {
   std::string shared_file_;
   /// The name that the last send took in the key's mark, until `ForgetSent` takes it back; empty when there is none.
   std::string send_;
+  bool went_out_before_ = false;
   std::weak_ptr<TZUZeXmlDocument> held_tree_;
   Step held_for_ = Step::kValidation;
   /// For a tree held for the signing: whether the model is still as it was generated.
