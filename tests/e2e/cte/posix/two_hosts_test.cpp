@@ -14,7 +14,6 @@ namespace zarvo::test {
 namespace {
 
 using testing::HasSubstr;
-using testing::StartsWith;
 
 using TwoCTeHosts = CTeHost;
 
@@ -40,14 +39,7 @@ TEST_F(TwoCTeHosts, AHostWhoseSendLeftNothingTakesBackOnlyWhatItWrote) {
       }};
   EXPECT_EQ(FailedSideBySide(hosts), 0);
   ASSERT_EQ(authority_.Documents("CTe").size(), 1U);
-  const std::string key = authority_.Documents("CTe").back().key;
-
-  Restart();
-  Start();
-  EXPECT_THAT(Call<CTe_Consultar>(key), StartsWith("100|"));
-  const std::string record = Read(FileNamed("CTe/Autorizados", key + "-cte.xml"));
-  EXPECT_EQ(ElementOf(record, "CTe"), LastSent(authority_, "cte.authorisation", "CTe"));
-  EXPECT_THAT(record, HasSubstr("<protCTe"));
+  EXPECT_THAT(ExpectLastSentRecovered(), HasSubstr("<protCTe"));
 }
 
 }  // namespace
