@@ -1,7 +1,10 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
 
 #include <fmt/core.h>
@@ -44,6 +47,40 @@ void CreateWithParents(std::string_view folder) {
   native::CreateFolder(native::ToPath(folder));
 }
 
+/// A temporary file of `Replace` that is this old belongs to no write any more: its writer was stopped before the
+/// rename, killed or with the machine.
+constexpr auto kAbandoned = std::chrono::hours(1);
+
+/// Whether `name` is one that `Replace` gives its temporary files.
+bool IsTemporaryName(std::string_view name) {
+  constexpr std::size_t kDigits = 16;
+  return name.size() == kDigits + 5 && name.starts_with('~') && name.ends_with(".tmp") &&
+         std::ranges::all_of(name.substr(1, kDigits),
+                             [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+/// Removes the abandoned temporary files of `folder`, once in a while for each folder: looking costs as much as the
+/// folder is large. Whatever fails here is left for another time.
+void RemoveAbandoned(const fs::path& folder) {
+  static std::mutex turn;
+  static std::map<fs::path, std::chrono::steady_clock::time_point> looked;
+  const auto now = std::chrono::steady_clock::now();
+  {
+    const std::lock_guard lock(turn);
+    const auto last = looked.find(folder);
+    if (last != looked.end() && now - last->second < kAbandoned) return;
+    looked[folder] = now;
+  }
+  std::error_code ignored;
+  for (fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, ignored), end; !ignored && entry != end;
+       entry.increment(ignored)) {
+    if (!IsTemporaryName(native::ToUtf8(entry->path().filename())) || !entry->is_regular_file(ignored)) continue;
+    const fs::file_time_type written = entry->last_write_time(ignored);
+    if (!ignored && fs::file_time_type::clock::now() - written > kAbandoned) fs::remove(entry->path(), ignored);
+    ignored.clear();
+  }
+}
+
 void Replace(const fs::path& target, std::string_view bytes, Readers readers, bool forced) {
   std::error_code ignored;
   fs::file_status status = fs::symlink_status(target, ignored);
@@ -62,6 +99,7 @@ void Replace(const fs::path& target, std::string_view bytes, Readers readers, bo
     fs::remove(temporary, ignored);
     throw;
   }
+  RemoveAbandoned(target.parent_path());
 }
 
 bool IsDelimiter(char c) { return c == '/' || c == kPathDelimiter; }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -56,6 +59,8 @@ TEST(Files, ALockIsHeldByOneHolderAtATime) {
       for (int round = 0; round < 50; ++round) {
         const FileLock lock(path);
         most = std::max(most.load(), ++holders);
+        // Held for a while, so that the others come while it is held.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         --holders;
       }
     });
@@ -63,6 +68,22 @@ TEST(Files, ALockIsHeldByOneHolderAtATime) {
   for (std::thread& thread : threads) thread.join();
   EXPECT_EQ(most, 1);
   EXPECT_THAT([&] { FileLock(folder.Path("no/folder.lock")); }, ThrowsMessage<EFileError>(HasSubstr("folder.lock")));
+}
+
+TEST(Files, AWriteRemovesTheTemporaryFilesThatWritesStoppedLongAgoLeftInItsFolder) {
+  const test::TempFolder folder;
+  // As writes that were killed left them, an hour ago and a moment ago, and files of others.
+  const auto leave = [&](const std::string& name, std::chrono::minutes age) {
+    const std::filesystem::path path = folder.Path(name);
+    std::ofstream(path) << "cut";
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - age);
+  };
+  leave("~0123456789abcdef.tmp", std::chrono::minutes(61));
+  leave("~fedcba9876543210.tmp", std::chrono::minutes(1));
+  leave("~mine.tmp", std::chrono::minutes(61));
+  leave("~0123456789abcdef.xml", std::chrono::minutes(61));
+  WriteFile(folder.Path("a.xml"), "new");
+  EXPECT_THAT(folder.Files(), ElementsAre("a.xml", "~0123456789abcdef.xml", "~fedcba9876543210.tmp", "~mine.tmp"));
 }
 
 TEST(Files, AreToldFromFoldersRenamedAndRemoved) {

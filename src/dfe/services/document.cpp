@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -203,24 +204,41 @@ void Document::Assinar() {
   Save(SignedFile());
 }
 
+std::string Document::SentPath() {
+  const std::string path = SignedFile();
+  try {
+    // Where the production record of the key lies, a text of homologation is saved, and goes out, beside it.
+    if (platform::FileExists(path) && EnvironmentOfRecordAt(platform::ReadFile(path)) == TpAmbToStr(taProducao)) {
+      return HomologationNameOf(path);
+    }
+  } catch (const platform::EFileError&) {
+    // Read as the file's own: what cannot be read is written over by no one.
+  }
+  return path;
+}
+
 std::string Document::SignedFile() const {
   const std::string own_file = OwnFile();
   return own_file.empty() ? FiledAs() : own_file;
 }
 
 bool Document::MarkSent() {
+  send_.clear();
+  went_out_before_ = false;
   const TArquivosConf& files = Settings().Arquivos;
   if (!files.Salvar || files.SalvarApenasProcessados || !signed_ || HasProtocol(xml_)) return false;
-  const std::string path = SignedFile();
   const std::string folder = files.PathSalvar();
   const RecordLock lock(folder);
+  const std::string path = SentPath();
   const auto refuse = [&](const std::string& file) {
     owner_.Traits().Raise(
         fmt::format("O documento {} não foi enviado: não foi possível registrar o envio em \"{}\".", NumID(), file));
   };
   const std::string mark = SentMarkOf(folder, path);
   std::vector<SentText> sent = SentTexts(folder, path);
+  went_out_before_ = !sent.empty();
   const std::string digest = Signature().DigestValue;
+  std::string send = NewSendName();
   if (sent.empty()) {
     const bool saved = platform::FileExists(path) && platform::ReadFile(path) == xml_;
     if (!saved && !Save(path)) {
@@ -228,26 +246,66 @@ bool Document::MarkSent() {
       if (platform::FileExists(path) && IsLegalRecord(platform::ReadFile(path))) return false;
       refuse(path);
     }
-    if (!owner_.Gravar(mark, SentMark(path, digest))) refuse(mark);
+    if (!owner_.Gravar(mark, SentMark(path, digest, send))) refuse(mark);
+    send_ = std::move(send);
     return true;
   }
   // The first text of the key that went out unanswered stays where it is; any other that goes out is what the
   // authority may authorise instead, and is kept beside the mark, under a name of its own, until the key's situation
-  // is known.
-  if (std::ranges::any_of(sent, [&](const SentText& text) { return text.DigestValue == digest; })) return false;
-  const std::string copy = NewSentCopyOf(folder, path);
-  if (!owner_.Gravar(copy, xml_)) refuse(copy);
-  sent.push_back({copy, digest});
+  // is known. A text that went out before is named once more, for this send too relies on it.
+  const auto same = std::ranges::find(sent, digest, &SentText::DigestValue);
+  if (same != sent.end()) {
+    // One that names no send may be relied on by any, and needs no name of this one.
+    if (same->sends.empty() && !same->taken_back) return false;
+    same->sends.push_back(send);
+    same->taken_back = false;
+  } else {
+    const std::string copy = NewSentCopyOf(folder, path);
+    if (!owner_.Gravar(copy, xml_)) refuse(copy);
+    sent.push_back({copy, digest, {send}});
+  }
   if (!owner_.Gravar(mark, SentMark(sent))) refuse(mark);
-  return false;
+  send_ = std::move(send);
+  return true;
 }
 
 void Document::ForgetSent() {
+  const std::string send = std::exchange(send_, {});
   const TArquivosConf& files = Settings().Arquivos;
-  if (!files.Salvar || files.SalvarApenasProcessados) return;
-  const std::string path = SignedFile();
+  if (send.empty() || !files.Salvar || files.SalvarApenasProcessados) return;
   const std::string folder = files.PathSalvar();
   const RecordLock lock(folder);
+  const std::string path = SentPath();
+  try {
+    TakeBackSent(folder, path, send);
+  } catch (const platform::EFileError& failure) {
+    // What stays in the mark says only that the text may have gone out, which the next answer of the key settles.
+    owner_.FazerLog(fmt::format("ERRO: {} A marca de envio de {} foi mantida.", failure.what(), path));
+  }
+}
+
+void Document::TidySent() {
+  const TArquivosConf& files = Settings().Arquivos;
+  if (!files.Salvar) return;
+  const std::string folder = files.PathSalvar();
+  const RecordLock lock(folder);
+  const std::string path = SentPath();
+  if (!IsMarkedSent(folder, path)) return;
+  try {
+    if (!platform::FileExists(path) || !IsSoundRecordText(platform::ReadFile(path))) return;
+  } catch (const platform::EFileError& failure) {
+    owner_.FazerLog(fmt::format("ERRO: {}", failure.what()));
+    return;
+  }
+  RemoveMarksOf(path);
+}
+
+void Document::EndSent(int cStat) {
+  const TArquivosConf& files = Settings().Arquivos;
+  if (!kNumberOfAnotherKey.Has(cStat) || !files.Salvar || files.SalvarApenasProcessados) return;
+  const std::string folder = files.PathSalvar();
+  const RecordLock lock(folder);
+  const std::string path = SentPath();
   if (IsMarkedSent(folder, path)) RemoveMarksOf(path);
 }
 
@@ -474,7 +532,7 @@ void Document::Record(const TProtDFe& protocol, std::string_view protocol_xml, s
   record.XML_prot = protocol_xml;
   record.Versao = version;
   // The authority has answered for the text itself that no record of the key can ever be made.
-  if (kNumberOfAnotherKey.Has(protocol.cStat) && protocol.chDFe == NumID()) ForgetSent();
+  if (protocol.chDFe == NumID()) EndSent(protocol.cStat);
 }
 
 void Document::TakeProtocol(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version) {

@@ -119,12 +119,21 @@ class Document {
   bool IsSoundRecordText(std::string_view xml, bool ignore_case = false);
   /// Marks on disk that the signed text saved before the sending goes out now. Until a record of the key takes its
   /// place, no other text is written over it, so that whatever the authority answers, its document is at hand. Raises,
-  /// and the text must not go out, when the mark or the text cannot be written. True when it made a mark where there
-  /// was none.
+  /// and the text must not go out, when the mark or the text cannot be written. Each send is named in the mark, beside
+  /// the text that it relies on. True when it wrote there what `ForgetSent` takes back.
   bool MarkSent();
-  /// Takes the marks of the key away once the authority has answered for the text itself that no record of the key can
-  /// ever be made, or when the send that made the key's one mark does not go out after all.
+  /// Whether the last `MarkSent` found the key marked already: a text of it had gone out before, and awaits its answer.
+  bool WentOutBefore() const { return went_out_before_; }
+  /// Takes back what the last `MarkSent` wrote, when nothing of that send left after all: its name in the mark, and the
+  /// text that it listed when no other send relies on that. What another send, of this process or of another, wrote
+  /// or relies on stays.
   void ForgetSent();
+  /// Takes the marks of the key away when the document's record lies where it is filed, as after a save whose removal
+  /// of them failed; a failure is logged, and the next save or query tries again.
+  void TidySent();
+  /// Takes the marks of the key away when `cStat`, which the authority gave for the text sent itself, says that no
+  /// record of the key can ever be made.
+  void EndSent(int cStat);
   /// Takes the protocol's values, and leaves the XML alone. One that says that the key can never be authorised ends the
   /// key's marks.
   void Record(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version);
@@ -274,6 +283,9 @@ class Document {
   std::string OwnFile() const;
   /// Where the signing saves the signed text.
   std::string SignedFile() const;
+  /// Where that text lies, and goes out as, which its marks are named after: beside the production record of the key,
+  /// for a text of homologation.
+  std::string SentPath();
   /// Writes the XML there, unless the file must stay: a sound record of the key stays against the text of any other
   /// document element, and a record of any kind, or a text that went out and awaits its answer, against all but a
   /// sound record.
@@ -313,6 +325,9 @@ class Document {
   /// Whether `xml_` is the document element alone, in its namespace, as our signer left it: it needs no cutting out.
   bool element_alone_ = false;
   std::string shared_file_;
+  /// The name that the last send took in the key's mark, until `ForgetSent` takes it back; empty when there is none.
+  std::string send_;
+  bool went_out_before_ = false;
   std::weak_ptr<TZUZeXmlDocument> held_tree_;
   Step held_for_ = Step::kValidation;
   /// For a tree held for the signing: whether the model is still as it was generated.

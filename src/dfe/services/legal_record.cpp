@@ -16,6 +16,7 @@
 #include "dfe/xml/element_text.h"
 #include "dfe/xml/xml_text.h"
 #include "platform/files.h"
+#include "platform/random.h"
 
 namespace zarvo::dfe {
 namespace {
@@ -60,6 +61,29 @@ std::string_view RootName(std::string_view xml) {
   if (start == xml.npos) return {};
   xml.remove_prefix(start + 1);
   return xml.substr(0, xml.find_first_of(" \t\r\n/>"));
+}
+
+/// What a mark says of its first text once every send of it has been taken back.
+constexpr std::string_view kTakenBack = "<retirado/>";
+
+/// The path of the mark in `folder` of the document file named `name`, without its extension.
+std::string StemOfMark(std::string_view folder, std::string_view name) {
+  const std::string mark = SentMarkOf(folder, name);
+  return mark.substr(0, mark.size() - 4);
+}
+
+/// The number of the later text at `path` beside that mark, from 2; 0 when `path` is no such name.
+std::size_t CopyNumber(std::string_view folder, std::string_view name, std::string_view path) {
+  const std::string stem = StemOfMark(folder, name) + "-";
+  if (!path.starts_with(stem) || !path.ends_with(".xml")) return 0;
+  const std::string_view digits = path.substr(stem.size(), path.size() - stem.size() - 4);
+  // Each number has one name, and none is too long to count.
+  if (digits.empty() || digits.size() > 9 || digits.front() == '0' ||
+      !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+    return 0;
+  }
+  const auto number = static_cast<std::size_t>(ParseInt(digits).value_or(0));
+  return number >= 2 ? number : 0;
 }
 
 using Searcher = std::boyer_moore_horspool_searcher<const char*>;
@@ -121,21 +145,30 @@ std::string SentMarkOf(std::string_view folder, std::string_view path) {
   return platform::JoinPath(folder, name + "-enviado.xml");
 }
 
-std::string SentMark(std::string_view path, std::string_view DigestValue) {
-  return SentMark({{std::string(path), std::string(DigestValue)}});
+std::string SentMark(std::string_view path, std::string_view DigestValue, std::string_view send) {
+  SentText text{std::string(path), std::string(DigestValue)};
+  if (!send.empty()) text.sends.emplace_back(send);
+  return SentMark({text});
 }
 
 std::string SentMark(const std::vector<SentText>& texts) {
   std::string mark = R"(<?xml version="1.0" encoding="UTF-8"?><enviado>)";
   for (const SentText& text : texts) {
-    mark += fmt::format("<arquivo>{}</arquivo><DigestValue>{}</DigestValue>", EscapeXml(text.path), text.DigestValue);
+    mark += fmt::format("<arquivo>{}</arquivo>", EscapeXml(text.path));
+    if (text.taken_back) mark += kTakenBack;
+    for (const std::string& send : text.sends) mark += fmt::format("<envio>{}</envio>", EscapeXml(send));
+    mark += fmt::format("<DigestValue>{}</DigestValue>", text.DigestValue);
   }
   return mark + "</enviado>";
 }
 
+std::string NewSendName() {
+  return fmt::format("{:08x}{:08x}{:08x}{:08x}", platform::Entropy(), platform::Entropy(), platform::Entropy(),
+                     platform::Entropy());
+}
+
 std::string SentCopyOf(std::string_view folder, std::string_view name, std::size_t number) {
-  const std::string mark = SentMarkOf(folder, name);
-  return fmt::format("{}-{}.xml", std::string_view(mark).substr(0, mark.size() - 4), number);
+  return fmt::format("{}-{}.xml", StemOfMark(folder, name), number);
 }
 
 std::vector<SentText> SentTexts(std::string_view folder, std::string_view path) {
@@ -156,21 +189,38 @@ std::vector<SentText> SentTexts(std::string_view folder, std::string_view path) 
     if (end == listed.npos) break;
     const std::string_view entry = listed.substr(0, end + std::string_view("</DigestValue>").size());
     listed.remove_prefix(entry.size());
-    texts.push_back({UnescapeXml(RetornarConteudoEntre(entry, "<arquivo>", "</arquivo>")), SignedDigestOf(entry)});
+    SentText& text = texts.emplace_back(
+        SentText{UnescapeXml(RetornarConteudoEntre(entry, "<arquivo>", "</arquivo>")), SignedDigestOf(entry)});
+    text.taken_back = Contains(entry, kTakenBack);
+    for (std::string_view sends = entry; sends.find("<envio>") != sends.npos;) {
+      sends.remove_prefix(sends.find("<envio>"));
+      text.sends.push_back(UnescapeXml(RetornarConteudoEntre(sends, "<envio>", "</envio>")));
+      sends.remove_prefix(std::string_view("<envio>").size());
+    }
   }
   // The mark is read from the disk, where anyone may have written it: a way that climbs out of a folder names nothing,
-  // and a later text lies only where it was written, beside the mark.
+  // and a later text lies only where it was written, beside the mark, and is listed once.
   const std::string name = platform::FileNameOf(path);
+  std::size_t highest = 1;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const std::string way = "/" + ReplaceAll(texts[i].path, "\\", "/") + "/";
-    if (i == 0 ? Contains(way, "/../") : texts[i].path != SentCopyOf(folder, name, i + 1)) texts[i].path.clear();
+    const std::size_t number = i == 0 ? 0 : CopyNumber(folder, name, texts[i].path);
+    const bool listed_before = std::any_of(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(i),
+                                           [&](const SentText& earlier) { return earlier.path == texts[i].path; });
+    if (i == 0 ? Contains(way, "/../") : number == 0 || listed_before) texts[i].path.clear();
+    if (!texts[i].path.empty()) highest = std::max(highest, number);
+    // Only the first text can have been taken back while the mark stays.
+    if (i > 0) texts[i].taken_back = false;
   }
   // What lists no text readably still says that the text at `path` went out.
   if (texts.empty()) texts.push_back({std::string(path), DigestOfFile(std::string(path))});
   // A later text that lies beside the mark went out, whether or not the mark could list it.
   for (std::size_t number = 2;; ++number) {
     const std::string copy = SentCopyOf(folder, name, number);
-    if (!platform::FileExists(copy)) break;
+    if (!platform::FileExists(copy)) {
+      if (number > highest) break;
+      continue;
+    }
     if (std::ranges::none_of(texts, [&](const SentText& text) { return text.path == copy; })) {
       texts.push_back({copy, DigestOfFile(copy)});
     }
@@ -183,10 +233,11 @@ bool IsMarkedSent(std::string_view folder, std::string_view name) {
 }
 
 std::string NewSentCopyOf(std::string_view folder, std::string_view name) {
-  // Named, where it can be, for its place in the mark.
-  for (std::size_t number = std::max<std::size_t>(SentTexts(folder, name).size() + 1, 2);; ++number) {
+  const std::vector<SentText> texts = SentTexts(folder, name);
+  for (std::size_t number = 2;; ++number) {
     std::string copy = SentCopyOf(folder, name, number);
-    if (!platform::FileExists(copy)) return copy;
+    const bool listed = std::ranges::any_of(texts, [&](const SentText& text) { return text.path == copy; });
+    if (!listed && !platform::FileExists(copy)) return copy;
   }
 }
 
@@ -201,6 +252,30 @@ void RemoveSentMark(std::string_view folder, std::string_view name) {
     if (!texts[i].path.empty()) platform::RemoveFile(texts[i].path);
   }
   platform::RemoveFile(SentMarkOf(folder, name));
+}
+
+void TakeBackSent(std::string_view folder, std::string_view name, std::string_view send) {
+  if (send.empty()) return;
+  std::vector<SentText> texts = SentTexts(folder, name);
+  const auto ours = std::ranges::find_if(
+      texts, [&](const SentText& text) { return std::ranges::find(text.sends, send) != text.sends.end(); });
+  if (ours == texts.end()) return;
+  std::erase(ours->sends, send);
+  if (ours->sends.empty()) {
+    // The first text is the document file itself, which stays; a later one is a copy that no send relies on any more.
+    if (ours == texts.begin()) {
+      ours->taken_back = true;
+    } else {
+      if (!ours->path.empty()) platform::RemoveFile(ours->path);
+      texts.erase(ours);
+    }
+  }
+  const std::string mark = SentMarkOf(folder, name);
+  if (std::ranges::all_of(texts, &SentText::taken_back)) {
+    platform::RemoveFile(mark);
+  } else {
+    platform::WriteFile(mark, SentMark(texts));
+  }
 }
 
 }  // namespace zarvo::dfe

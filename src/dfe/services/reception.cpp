@@ -132,6 +132,8 @@ bool Reception::ReadProtocol() {
   if (decided && !document) RaiseForeignAnswer(protocol.chDFe);
   if (protocol.cStat > 0) cStat = protocol.cStat;
   if (!protocol.xMotivo.empty()) Msg = xMotivo = protocol.xMotivo;
+  // A synchronous send carries one document, and a rejection without a protocol answers for that one.
+  if (protocol.cStat == 0 && Owner().AllDocuments().Count() == 1) Owner().AllDocuments().At(0).EndSent(cStat);
   if (!document || protocol.cStat == 0 || (!processed && document->Confirmado())) return processed;
 
   if (!decided) {

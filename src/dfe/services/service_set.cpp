@@ -9,14 +9,24 @@
 #include "dfe/services/component.h"
 
 namespace zarvo::dfe {
+namespace {
+
+/// The authority has the key already.
+constexpr int kDuplicate = 204;
+
+/// What the host is told of documents of `keys` that the authority may have authorised, and which call tells.
+std::string Unanswered(const Component& owner, const std::vector<std::string>& keys) {
+  return fmt::format(fmt::runtime(owner.Traits().texts.unanswered), Join(keys, ", "));
+}
+
+}  // namespace
 
 void ServiceSet::RaiseUnanswered(std::string_view failure) const {
   // The documents went out, and no answer came back to say what became of them: the authority may have authorised
   // them all the same, and only their situation tells.
   std::vector<std::string> keys;
   for (const Document& document : owner.AllDocuments()) keys.push_back(document.NumID());
-  owner.Traits().Raise(
-      fmt::format("{}\r\n{}", failure, fmt::format(fmt::runtime(owner.Traits().texts.unanswered), Join(keys, ", "))));
+  owner.Traits().Raise(fmt::format("{}\r\n{}", failure, Unanswered(owner, keys)));
 }
 
 bool ServiceSet::Envia(std::string_view ALote, bool ASincrono, bool AZipado) {
@@ -45,7 +55,18 @@ bool ServiceSet::Envia(std::string_view ALote, bool ASincrono, bool AZipado) {
     if (Enviar.Sent() == Delivery::kNothingLeft || last->cStat != 0) throw;
     RaiseUnanswered(failure.what());
   }
-  if (!succeeded) owner.GerarException(last->Msg);
+  if (!succeeded) {
+    // The authority has the key already, and the text of it that went out before this one may be what it authorised:
+    // the host learns how to get that on the disk. A synchronous send carries one document, which a status without a
+    // protocol is about.
+    std::vector<std::string> keys;
+    const Documents& documents = owner.AllDocuments();
+    for (const Document& document : documents) {
+      const bool duplicate = document.cStat() == kDuplicate || (documents.Count() == 1 && last->cStat == kDuplicate);
+      if (duplicate && document.WentOutBefore()) keys.push_back(document.NumID());
+    }
+    owner.GerarException(keys.empty() ? last->Msg : fmt::format("{}\r\n{}", last->Msg, Unanswered(owner, keys)));
+  }
   return succeeded;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/run_then.h"
 #include "base/text.h"
 #include "dfe/services/component.h"
 #include "dfe/services/event_proofs.h"
@@ -68,6 +69,9 @@ bool SituationQuery::TratarResposta() {
   bool extract = Owner().AllDocuments().Empty();
   if (document) {
     extract = (Update(*document, answer) && Configuracoes().Arquivos.Salvar) || family.always_extracts_events;
+    document->TidySent();
+  } else {
+    TidySent();
   }
   // The authority has answered: a file of events that cannot be written does not turn its answer into a failure.
   try {
@@ -149,6 +153,13 @@ bool SituationQuery::Update(Document& document, const TRetConsSitDFe& answer) {
   if (update == kNone || !Traits().processed.Has(cStat)) document.Protocol().cStat = cStat;
   if (Traits().closed.Has(cStat)) document.Protocol().xMotivo = xMotivo;
   return rebuilt;
+}
+
+void SituationQuery::TidySent() {
+  Documents& documents = Owner().AllDocuments();
+  Document* const sent = documents.LoadSent(key_);
+  if (!sent) return;
+  RunThen([&] { sent->TidySent(); }, [&] { documents.Delete(documents.IndexOf(*sent)); });
 }
 
 void SituationQuery::FileEvents(Document* document) {

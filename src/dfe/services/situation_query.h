@@ -50,6 +50,8 @@ class SituationQuery : public Service {
   void TakeOutcome(const TRetConsSitDFe& answer);
   /// Gives whether the document's XML was updated.
   bool Update(Document& document, const TRetConsSitDFe& answer);
+  /// For a key whose document is not at hand: takes the marks of the key away where its record lies already.
+  void TidySent();
   /// Files the events of the answer with their document, and keeps the file's text in `RetDFe`.
   void FileEvents(Document* document);
   void SalvarEventos() const;

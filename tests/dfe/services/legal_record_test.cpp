@@ -146,6 +146,49 @@ TEST(LegalRecord, ADamagedMarkSaysThatTheFileWentOutAndKeepsItsCopies) {
   platform::RemoveFile(path);
 }
 
+TEST(LegalRecord, ASendTakesBackOnlyWhatNoOtherSendReliesOn) {
+  const std::string folder = platform::JoinPath(platform::TemporaryFolder(), "zarvo-taken-back-test");
+  platform::CreateFolders(folder);
+  const std::string name = "35260311222333000181550010000000071407182935-nfe.xml";
+  const std::string path = platform::JoinPath(folder, name);
+  const std::string mark = SentMarkOf(folder, name);
+  const std::string second = SentCopyOf(folder, name, 2);
+  const std::string third = SentCopyOf(folder, name, 3);
+  for (const std::string& text : {path, second, third}) platform::WriteFile(text, "<NFe/>");
+  platform::WriteFile(mark, SentMark({{path, "A=", {"a"}}, {second, "B=", {"b", "c"}}, {third, "C=", {"d"}}}));
+  const auto sends = [&] {
+    std::vector<std::vector<std::string>> each;
+    for (const SentText& text : SentTexts(folder, name))
+      each.push_back(text.taken_back ? std::vector<std::string>{"-"} : text.sends);
+    return each;
+  };
+  using Sends = std::vector<std::vector<std::string>>;
+
+  // The first text stays where it lies, though it did not go out; the others still await their answer.
+  TakeBackSent(folder, name, "a");
+  EXPECT_EQ(sends(), (Sends{{"-"}, {"b", "c"}, {"d"}}));
+  TakeBackSent(folder, name, "b");
+  TakeBackSent(folder, name, "unknown");
+  EXPECT_EQ(sends(), (Sends{{"-"}, {"c"}, {"d"}}));
+  // A copy that no send relies on any more goes, and its name is free again.
+  TakeBackSent(folder, name, "d");
+  EXPECT_EQ(sends(), (Sends{{"-"}, {"c"}}));
+  EXPECT_FALSE(platform::FileExists(third));
+  EXPECT_EQ(NewSentCopyOf(folder, name), third);
+  // Once the mark speaks of nothing that went out, it goes; the document file stays.
+  TakeBackSent(folder, name, "c");
+  EXPECT_FALSE(IsMarkedSent(folder, name));
+  EXPECT_FALSE(platform::FileExists(second));
+  EXPECT_TRUE(platform::FileExists(path));
+
+  // A text that names no send, as an older mark lists it, may be relied on by any: no send takes it back.
+  platform::WriteFile(mark, SentMark(path, "A="));
+  TakeBackSent(folder, name, "a");
+  EXPECT_TRUE(IsMarkedSent(folder, name));
+  RemoveSentMark(folder, name);
+  platform::RemoveFile(path);
+}
+
 TEST(LegalRecord, TheRecordLockIsTakenAgainByItsHolderAndHeldAgainstOtherProcesses) {
   const std::string folder = platform::JoinPath(platform::TemporaryFolder(), "zarvo-record-lock-test");
   const std::string lock_file = platform::JoinPath(folder, "registros.lock");

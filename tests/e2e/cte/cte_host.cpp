@@ -1,6 +1,7 @@
 #include "e2e/cte/cte_host.h"
 
 #include "base/text.h"
+#include "e2e/host/network_faults.h"
 
 namespace zarvo::test {
 
@@ -109,6 +110,16 @@ std::string CTeHost::Record() const {
   EXPECT_THAT(files, ElementsAre(StartsWith("CTe/Autorizados/" + cnpj_ + "/20")));
   EXPECT_THAT(files, ElementsAre(EndsWith("-cte.xml")));
   return files.empty() ? std::string() : Read(files.front());
+}
+
+std::string CTeHost::ExpectLastSentRecovered() {
+  const std::string key = authority_.Documents("CTe").back().key;
+  Restart();
+  Start();
+  EXPECT_THAT(Call<CTe_Consultar>(key), testing::StartsWith("100|"));
+  std::string record = Read(FileNamed("CTe/Autorizados", key + "-cte.xml"));
+  EXPECT_EQ(ElementOf(record, "CTe"), LastSent(authority_, "cte.authorisation", "CTe"));
+  return record;
 }
 
 }  // namespace zarvo::test

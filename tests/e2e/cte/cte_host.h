@@ -41,6 +41,9 @@ class CTeHost : public HostTest {
 
   /// The one file below CTe/Autorizados/, which must be in the folder of its issuer and month.
   std::string Record() const;
+  /// Started again, the host asks by the key of the CT-e that went out last, whose answer was lost: the authority's
+  /// answer is the authorisation, and the record holds that CT-e. Gives the record.
+  std::string ExpectLastSentRecovered();
 
   const std::string cnpj_ = taxpayer_.tax_id;
 };

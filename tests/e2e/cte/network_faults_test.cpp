@@ -196,12 +196,7 @@ TEST_F(CTeNetworkFaults, ACorrectedCTeSentAfterAnUnreceivedOneIsNotLost) {
   ASSERT_EQ(Call<CTe_vPrest>(ZarvoCurrency{14'000'000}, ZarvoCurrency{14'000'000}), "OK");
   authority_.Script({.kind = "drop-before-answer", .service = "cte.authorisation"});
   ASSERT_THAT(Call<CTe_Enviar>(8), kDropped);
-  const std::string key = authority_.Documents("CTe").back().key;
-  Restart();
-  Start();
-  EXPECT_THAT(Call<CTe_Consultar>(key), StartsWith("100|"));
-  const std::string record = Read(FileNamed("CTe/Autorizados", key + "-cte.xml"));
-  EXPECT_EQ(ElementOf(record, "CTe"), LastSent(authority_, "cte.authorisation", "CTe"));
+  ExpectLastSentRecovered();
 }
 
 TEST_F(CTeNetworkFaults, AForgedSentMarkNamesNoFileOutsideTheDocuments) {

@@ -65,5 +65,18 @@ TEST_F(CTeRefusals, ADenialIsAnsweredAsAnAuthorisationIsAndKeptWithIt) {
   EXPECT_THAT(Flaws(answer[5], "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
 }
 
+TEST_F(CTeRefusals, ACTeWhoseNumberIsAnothersKeepsNoMark) {
+  // A CT-e of a number that another key has taken can never be authorised.
+  Start();
+  Fill(Form::kRoad, 22);
+  authority_.Script({.kind = "verdict",
+                     .service = "cte.authorisation",
+                     .cStat = 539,
+                     .xMotivo = "Duplicidade de CT-e com diferença na Chave de Acesso"});
+  EXPECT_THAT(Call<CTe_Enviar>(22), HasSubstr("Duplicidade de CT-e"));
+  EXPECT_THAT(SentMarks(""), IsEmpty());
+  ExpectNoProtocolSaved();
+}
+
 }  // namespace
 }  // namespace zarvo::test

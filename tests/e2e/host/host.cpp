@@ -93,8 +93,11 @@ std::string_view TextOf(std::string_view xml, std::string_view element, std::siz
 
 /// The innermost `procEvento<family>` element of `text` that holds `<nProt>protocol</nProt>`; empty when there is none.
 std::string_view ProofIn(std::string_view text, std::string_view family, std::string_view protocol) {
-  const std::size_t at = text.find(fmt::format("<nProt>{}</nProt>", protocol));
-  if (at == std::string_view::npos) return {};
+  // The result is as the authority wrote it, whatever prefix it gave its elements.
+  std::cmatch number;
+  const std::regex number_pattern(fmt::format(R"(<([A-Za-z0-9_]+:)?nProt>{}</([A-Za-z0-9_]+:)?nProt>)", protocol));
+  if (!std::regex_search(text.data(), text.data() + text.size(), number, number_pattern)) return {};
+  const auto at = static_cast<std::size_t>(number.position(0));
   const std::string opening = fmt::format("<procEvento{}", family);
   const std::string closing = fmt::format("</procEvento{}>", family);
   const std::size_t start = text.rfind(opening, at);

@@ -109,6 +109,32 @@ TEST_F(MDFeIssuing, ADenialSaysWhichManifestAndByWhatProtocolAndIsKept) {
   EXPECT_THAT(Flaws(record, "MDFe/procMDFe_v3.00.xsd", "infMDFe"), IsEmpty());
 }
 
+TEST_F(MDFeIssuing, ARepeatOfAManifestThatWentOutUnansweredSaysWhichCallSavesItsRecord) {
+  Start();
+  Fill(6);
+  authority_.Script({.kind = "drop-before-answer", .service = "mdfe.authorisation"});
+  ASSERT_THAT(Call<MDFe_Enviar>(), HasSubstr("pode ter autorizado"));
+  const std::string key = authority_.Documents("MDFe").back().key;
+  Restart();
+  Start();
+  Fill(6);
+  EXPECT_THAT(Call<MDFe_Enviar>(), AllOf(HasSubstr("Duplicidade de MDF-e"),
+                                         HasSubstr("pode ter autorizado o MDF-e " + key + ": MDFe_Consulta")));
+}
+
+TEST_F(MDFeIssuing, AManifestWhoseNumberIsAnothersKeepsNoMark) {
+  // A manifest of a number that another key has taken can never be authorised.
+  Start();
+  Fill(4);
+  authority_.Script({.kind = "verdict",
+                     .service = "mdfe.authorisation",
+                     .cStat = 539,
+                     .xMotivo = "Duplicidade de MDF-e com diferença na Chave de Acesso"});
+  EXPECT_THAT(Call<MDFe_Enviar>(), HasSubstr("Duplicidade de MDF-e"));
+  EXPECT_THAT(SentMarks(""), IsEmpty());
+  EXPECT_THAT(Record(), Not(HasSubstr("<protMDFe")));
+}
+
 TEST_F(MDFeIssuing, AManifestChangedAfterMDFeGerarTravelsAsItStands) {
   Start();
   Fill(5);

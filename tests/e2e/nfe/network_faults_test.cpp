@@ -352,5 +352,29 @@ TEST_F(NetworkFaults, ACorrectedNoteSentAfterAnUnreceivedOneIsNotLost) {
   }
 }
 
+// The authority has the note already, from a send whose answer was lost: the host is told which call saves its record,
+// and only then.
+TEST_F(NetworkFaults, ADuplicateOfANoteThatWentOutUnansweredSaysWhichCallSavesItsRecord) {
+  Start();
+  Fill(Model::kNFe, 60);
+  authority_.Script({.kind = "drop-before-answer", .service = "nfe.authorisation"});
+  ASSERT_EQ(Call<Enviar>(60, 0, 0), 0);
+  const std::string key = authority_.Documents("NFe").back().key;
+  Restart();
+  Start();
+  Fill(Model::kNFe, 60);
+  ASSERT_EQ(Call<Enviar>(60, 0, 0), 0);
+  EXPECT_THAT(Call<GetUltimoErro>(), AllOf(HasSubstr("Duplicidade"), TellsOfTheUnanswered(key, "ConsultarProcNFe")));
+
+  // Once the record is saved, a repeat is the authority's refusal alone.
+  Call<ConsultarProcNFe>();
+  ASSERT_THAT(RecordOf(key), HasSubstr("<protNFe"));
+  Restart();
+  Start();
+  Fill(Model::kNFe, 60);
+  ASSERT_EQ(Call<Enviar>(60, 0, 0), 0);
+  EXPECT_THAT(Call<GetUltimoErro>(), AllOf(HasSubstr("Duplicidade"), Not(HasSubstr("pode ter autorizado"))));
+}
+
 }  // namespace
 }  // namespace zarvo::test

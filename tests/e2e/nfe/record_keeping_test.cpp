@@ -53,6 +53,14 @@ TEST_F(RecordKeeping, AnAuthorisationWrittenWithPrefixesIsTheRecord) {
   }
 }
 
+TEST_F(RecordKeeping, AnEventWhoseResultIsWrittenWithPrefixesIsKeptWithItsProof) {
+  const std::string key = Authorise(Model::kNFe, 30);
+  authority_.Script({.kind = "prefixed", .service = "nfe.event"});
+  Call<CartaCorrecao>(RecordOf(key), key, cnpj_, "1", Now(), "Endereco de entrega: Rua das Flores, 101");
+  ASSERT_EQ(authority_.Events("NFe").size(), 1U);
+  ExpectEveryRegisteredEventKept("NFe");
+}
+
 TEST_F(RecordKeeping, ARecoveredNoteIsTheRecordOnce) {
   // The answer is lost, the till adds a remark and sends again, and the query finds what the authority authorised.
   for (int number = 10; const bool restarted : {false, true}) {

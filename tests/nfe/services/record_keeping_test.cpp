@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "dfe/services/legal_record.h"
 #include "nfe/component_fixture.h"
+#include "nfe/sample_events.h"
 #include "platform/files.h"
 
 namespace zarvo::nfe {
@@ -35,7 +36,8 @@ TEST_F(RecordKeeping, ANoteHasOneRecordWhereverTheMonthPutItsFiles) {
   note.NFe.Ide.dEmi = DateTime(2026, 12, 31, 23, 50);
   authority_.Script({.kind = "drop-before-answer"});
   EXPECT_THROW(Send(), EZUZeDFeException);
-  const std::string name = note.NumID() + "-nfe.xml";
+  const std::string key = note.NumID();
+  const std::string name = key + "-nfe.xml";
   ASSERT_THAT(FilesWith(name), ElementsAre("202612/" + name));
 
   clock_.Set(DateTime(2027, 1, 1, 8, 0));
@@ -56,8 +58,13 @@ TEST_F(RecordKeeping, ANoteHasOneRecordWhereverTheMonthPutItsFiles) {
     EXPECT_THAT(FilesWith(name), ElementsAre("202612/" + name));
     EXPECT_EQ(folder_.Read("202612/" + name), record);
   }
-  // The events of the note are filed beside it, whatever the month.
-  EXPECT_THAT(FilesWith("-NFeDFe.xml"), testing::Each(testing::StartsWith("202612/")));
+  // A letter of correction registered in January is filed beside the note, in its month.
+  TInfEvento& letter = component_.EventoNFe.Evento.emplace_back().InfEvento = test::SampleEvent(teCCe);
+  letter.chDFe.clear();
+  letter.nSeqEvento = 1;
+  ASSERT_TRUE(component_.EnviarEvento(1));
+  ASSERT_EQ(component_.EventoNFe.Evento[0].RetInfEvento.cStat, 135);
+  EXPECT_THAT(FilesWith("-NFeDFe.xml"), ElementsAre("202612/" + key + "-NFeDFe.xml"));
 }
 
 TEST_F(RecordKeeping, AProductionNoteTakesThePlaceOfItsHomologationRecordWhichIsKeptBeside) {
@@ -94,7 +101,23 @@ TEST_F(RecordKeeping, AHomologationNoteAfterItsProductionRecordIsKeptBesideIt) {
   EXPECT_TRUE(Send());
   EXPECT_TRUE(trial.Confirmada());
   EXPECT_EQ(FileOf(trial), production);
-  EXPECT_THAT(folder_.Read(trial.NumID() + "-nfe-homologacao.xml"), HasSubstr("<tpAmb>2</tpAmb>"));
+  const std::string beside = trial.NumID() + "-nfe-homologacao.xml";
+  EXPECT_THAT(folder_.Read(beside), HasSubstr("<tpAmb>2</tpAmb>"));
+  EXPECT_THAT(FilesWith("-enviado"), IsEmpty());
+
+  // Its answer lost, the trial is marked as the file that it went out as, and the query brings it to its record.
+  authority_.Reset();
+  notes_.Clear();
+  platform::RemoveFile(folder_.Path(beside));
+  NotaFiscal& again = AddNote();
+  authority_.Script({.kind = "drop-before-answer"});
+  EXPECT_THROW(Send(), EZUZeDFeException);
+  EXPECT_THAT(FilesWith("-enviado"), ElementsAre(HasSubstr("-nfe-homologacao-enviado.xml")));
+  component_.Consultar();
+  EXPECT_TRUE(again.Confirmada());
+  EXPECT_THAT(folder_.Read(beside), HasSubstr("<nProt>"));
+  EXPECT_EQ(FileOf(again), production);
+  EXPECT_THAT(FilesWith("-enviado"), IsEmpty());
 }
 
 }  // namespace

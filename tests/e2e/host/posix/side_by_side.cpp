@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <iostream>
+#include <stdexcept>
 #include <system_error>
 
 #include <sys/wait.h>
@@ -35,6 +37,12 @@ int FailedSideBySide(const std::vector<std::function<void()>>& hosts) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
   }
   return failed;
+}
+
+void ExpectTold(const std::string& told, const testing::Matcher<std::string>& expected) {
+  if (expected.Matches(told)) return;
+  std::cerr << "The host was told: " << told << '\n';
+  throw std::runtime_error(told);
 }
 
 }  // namespace zarvo::test

@@ -126,5 +126,21 @@ TEST_F(FailingDiskTest, ANewTextWhoseCopyBesideTheMarkCannotBeWrittenDoesNotGoOu
   EXPECT_THAT(Temporaries(Files("NFe")), IsEmpty());
 }
 
+// The record is saved and the mark cannot be removed: the next query of the key removes it, though the host has the
+// note no more.
+TEST_F(FailingDiskTest, AMarkThatCouldNotBeRemovedGoesWithTheNextQueryOfTheKey) {
+  std::string key;
+  {
+    const FailingDisk disk("unlink", "*-nfe-enviado.xml", 1, EIO);
+    key = Authorise(Model::kNFe, 40);
+  }
+  EXPECT_THAT(RecordOf(key), HasSubstr("<protNFe"));
+  ASSERT_EQ(SentMarks("").size(), 1U);
+  Restart();
+  Start();
+  EXPECT_THAT(Call<ConsultarNFe>(key.c_str()), testing::StartsWith("100|"));
+  EXPECT_THAT(SentMarks(""), IsEmpty());
+}
+
 }  // namespace
 }  // namespace zarvo::test
