@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "dfe/security/xml_signer.h"
 #include "dfe/services/component.h"
+#include "dfe/services/filed_record.h"
 #include "dfe/services/legal_record.h"
 #include "dfe/services/printer.h"
 #include "dfe/validation/access_key.h"
@@ -635,19 +636,9 @@ std::string Document::CalcularNomeArquivoCompleto(std::string_view NomeArquivo, 
 
 std::string Document::FiledAs() const {
   const std::string now = CalcularNomeArquivoCompleto();
-  const TArquivosConf& files = Settings().Arquivos;
-  if (files.EmissaoPath || platform::FileExists(now)) return now;
-  // Where the text was saved when it went out, which the mark keeps; else where a record of the month of its issue
-  // lies.
-  const std::string name = platform::FileNameOf(now);
-  const std::string sent = SentFile(files.PathSalvar(), name);
-  if (!platform::FolderOf(sent).empty() && platform::FileNameOf(sent) == name && platform::FileExists(sent))
-    return sent;
-  FileOrigin issued = Origin();
-  issued.Data = Summary().dhEmi;
-  if (issued.Data.IsZero()) return now;
-  const std::string filed = platform::JoinPath(Settings().Arquivos.GetPathDocumento(issued, Summary().folder), name);
-  return platform::FileExists(filed) ? filed : now;
+  if (Settings().Arquivos.EmissaoPath) return now;
+  const DocumentSummary summary = Summary();
+  return FiledFileOf(owner_, NumID(), {summary.CNPJCPF, summary.IE}, summary.folder).value_or(now);
 }
 
 FileOrigin Document::Origin() const {

@@ -10,6 +10,7 @@
 #include "dfe/services/collection.h"
 #include "dfe/services/component.h"
 #include "dfe/services/document.h"
+#include "dfe/services/filed_record.h"
 #include "dfe/services/legal_record.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/validation/document_number.h"
@@ -69,23 +70,20 @@ std::string AuthorOf(const Family& family, std::string_view proof) {
 /// the document's issue.
 std::string RecordFileOf(Component& owner, std::string_view key, const Document* document, std::string_view author) {
   if (document) return document->FiledAs();
-  TArquivosConf& files = owner.Configuracoes.Arquivos;
   const std::string characters = KeyCharacters(key);
+  if (std::optional<std::string> filed = FiledFileOf(owner, characters)) return *std::move(filed);
+  TArquivosConf& files = owner.Configuracoes.Arquivos;
   const std::string name = characters + std::string(owner.Traits().file_suffix);
   const std::string issuer = ExtrairCNPJCPFChaveAcesso(characters);
   const std::optional<std::string_view> model = owner.ModelFolderOf(characters);
   const std::string now = platform::JoinPath(files.GetPathDocumento({.CNPJ = issuer}, model), name);
-  // A key gives the year and month of its document's issue, where its record was filed, whatever the month now.
-  const int year = StrToIntDef(Mid(characters, 2, 2), -1);
-  const int issued = StrToIntDef(Mid(characters, 4, 2), 0);
-  if (year < 0 || issued < 1 || issued > 12 || (!files.EmissaoPath && platform::FileExists(now))) return now;
-  const DateTime month(2000 + year, issued, 1);
-  const std::string filed = platform::JoinPath(files.GetPathDocumento({.CNPJ = issuer, .Data = month}, model), name);
-  if (platform::FileExists(filed)) return filed;
+  const DateTime month = IssueMonthOf(characters);
+  if (month.IsZero()) return now;
   if (!author.empty() && CNPJCPFCharacters(author) != CNPJCPFCharacters(issuer)) {
     return platform::JoinPath(files.GetPathDocumento({.CNPJ = std::string(author), .Data = month}, model), name);
   }
-  return files.EmissaoPath ? filed : now;
+  return files.EmissaoPath ? platform::JoinPath(files.GetPathDocumento({.CNPJ = issuer, .Data = month}, model), name)
+                           : now;
 }
 
 /// The content of the record at `path`, when it is the sound record of the document `key`.
