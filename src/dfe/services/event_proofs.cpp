@@ -122,6 +122,19 @@ Filed Read(const Family& family, std::string_view text) {
   return filed;
 }
 
+/// Keeps `held`, the text at `path` that the disk has cut short, beside it under the first free name of its own,
+/// unless it lies there already; raises when it cannot. The proofs in it may be in no other file.
+void KeepDamaged(Component& owner, const std::string& path, const std::string& held) {
+  const std::string stem = platform::WithExtension(path, "");
+  std::string aside = stem + "-danificado.xml";
+  for (int copy = 2; platform::FileExists(aside); ++copy) {
+    if (platform::ReadFile(aside) == held) return;
+    aside = fmt::format("{}-danificado-{}.xml", stem, copy);
+  }
+  if (const std::string failure = SaveProof(owner, aside, held); !failure.empty()) owner.Traits().Raise(failure);
+  owner.FazerLog(fmt::format("ERRO: O arquivo \"{}\" estava danificado e foi mantido como \"{}\".", path, aside));
+}
+
 std::string Written(const Family& family, const Filed& filed) {
   std::string events;
   for (const std::string_view event : filed.events) events += event;
@@ -132,6 +145,32 @@ std::string Written(const Family& family, const Filed& filed) {
 }
 
 }  // namespace
+
+std::string SaveProof(Component& owner, const std::string& path, std::string_view text) {
+  try {
+    if (owner.Gravar(path, text)) return {};
+  } catch (const std::exception& failure) {
+    return ReplaceAll(Trim(failure.what()), "\r\n", " ");
+  }
+  return fmt::format("O arquivo \"{}\" não foi salvo.", path);
+}
+
+std::string UnsavedProofNote(std::string_view decided, std::string_view nProt, std::string_view failure) {
+  return ReplaceAll(fmt::format("{} com o protocolo {}, mas sua prova não foi salva: {}", decided, nProt, failure),
+                    "|", "-");
+}
+
+std::string UnfiledEventNote(const TRetInfEvento& result) {
+  if (result.filing_failure.empty()) return {};
+  return UnsavedProofNote(fmt::format("O evento {} de sequência {} foi registrado", TpEventoToStr(result.tpEvento),
+                                      result.nSeqEvento),
+                          result.nProt, result.filing_failure);
+}
+
+std::string EventReason(const TRetInfEvento& result) {
+  const std::string note = UnfiledEventNote(result);
+  return note.empty() ? result.xMotivo : fmt::format("{}\r\n{}", result.xMotivo, note);
+}
 
 bool IsSoundProof(const Family& family, std::string_view proof, std::string_view key) {
   const std::optional<ElementText> event = FindElement(proof, family.events.element);
@@ -170,6 +209,8 @@ std::string FileEventProofs(Component& owner, std::string_view key, std::span<co
   if (owner.Configuracoes.Arquivos.Salvar) lock.emplace(owner.Configuracoes.Arquivos.PathSalvar());
   const std::string held = platform::FileExists(path) ? platform::ReadFile(path) : std::string();
   Filed filed = Read(family, held);
+  // Read as the worst that it could mean: it holds proofs that no other file may hold.
+  const bool damaged = !held.empty() && !FindElement(held, fmt::format("{}DFe", family.name));
   bool changed = false;
   for (const std::string_view proof : sound) {
     const std::string protocol = ProtocolOf(family, proof);
@@ -192,7 +233,10 @@ std::string FileEventProofs(Component& owner, std::string_view key, std::span<co
   if (filed.events_version.empty()) filed.events_version = EscapeXml(versions.events);
   if (filed.document_version.empty()) filed.document_version = EscapeXml(versions.document);
   const std::string text = Written(family, filed);
-  if (owner.Configuracoes.Arquivos.Salvar) owner.Gravar(path, text);
+  if (owner.Configuracoes.Arquivos.Salvar) {
+    if (damaged) KeepDamaged(owner, path, held);
+    if (const std::string failure = SaveProof(owner, path, text); !failure.empty()) family.Raise(failure);
+  }
   return text;
 }
 

@@ -183,7 +183,12 @@ void EventService::Conclude(const EventView& event, std::string_view signed_even
   if (!files.SalvarEvento) return;
   const std::string folder = files.GetPathEvento(event.head.tpEvento, {event.head.CNPJCPF, std::string(event.IE)});
   const std::string path = platform::JoinPath(folder, fmt::format("{}-{}.xml", KeyCharacters(event.head.Id), root));
-  if (Owner().Gravar(path, result.XML)) event.result.NomeArquivo = result.NomeArquivo = path;
+  // A copy apart: the proof is kept with its document, or else the answer tells why it is not.
+  if (const std::string failure = SaveProof(Owner(), path, result.XML); !failure.empty()) {
+    Owner().FazerLog("ERRO: " + failure);
+    return;
+  }
+  event.result.NomeArquivo = result.NomeArquivo = path;
 }
 
 std::string EventService::GerarPrefixoArquivo() { return prefix_; }

@@ -156,6 +156,37 @@ TEST_F(Events, EachAuthoriserIsSentItsOwnEventsOfABatch) {
   }
 }
 
+TEST_F(Events, AFileOfEventsThatTheDiskCutShortIsKeptBesideTheNewOne) {
+  const std::string key = Authorise().NumID();
+  AddEvent(teCCe, 1);
+  ASSERT_TRUE(component_.EnviarEvento(1));
+  const std::string name = key + "-NFeDFe.xml";
+  const std::string whole = folder_.Read(name);
+  ASSERT_THAT(whole, HasSubstr("<nProt>" + events_[0].RetInfEvento.nProt + "</nProt>"));
+  const std::string cut = whole.substr(0, whole.size() - 40);
+  platform::WriteFile(folder_.Path(name), cut);
+
+  events_.clear();
+  AddEvent(teCCe, 2);
+  ASSERT_TRUE(component_.EnviarEvento(2));
+  // The proof that only the damaged file holds is kept, and so is the new one.
+  EXPECT_EQ(folder_.Read(key + "-NFeDFe-danificado.xml"), cut);
+  EXPECT_THAT(folder_.Read(name), HasSubstr("<nProt>" + events_[0].RetInfEvento.nProt + "</nProt>"));
+  EXPECT_THAT(log_, testing::Contains(HasSubstr("estava danificado")));
+
+  // Cut again, the file is kept beside the first copy, and no copy is made twice.
+  const std::string again = folder_.Read(name).substr(0, 100);
+  for (int sequence : {3, 4}) {
+    platform::WriteFile(folder_.Path(name), again);
+    events_.clear();
+    AddEvent(teCCe, sequence);
+    ASSERT_TRUE(component_.EnviarEvento(sequence));
+  }
+  EXPECT_EQ(folder_.Read(key + "-NFeDFe-danificado.xml"), cut);
+  EXPECT_EQ(folder_.Read(key + "-NFeDFe-danificado-2.xml"), again);
+  EXPECT_FALSE(platform::FileExists(folder_.Path(key + "-NFeDFe-danificado-3.xml")));
+}
+
 TEST_F(Events, ARejectionIsAResultWithoutAProof) {
   Authorise();
   component_.CartaCorrecao.CCe.Evento = {{.InfEvento = AddEvent(teCCe)}};
