@@ -480,7 +480,17 @@ void Document::Record(const TProtDFe& protocol, std::string_view protocol_xml, s
 
 void Document::TakeProtocol(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version) {
   if (const Authorship authorship = AuthorshipOf(protocol); authorship != Authorship::kAuthorised) {
-    owner_.Traits().Raise(Refusal(authorship, protocol));
+    const Family& family = owner_.Traits();
+    std::string refusal = Refusal(authorship, protocol);
+    // The authority has decided all the same, and the host must not give up a number that may be authorised: it learns
+    // the decision, and the call that brings the document to its record.
+    if (kConfirmed.Has(protocol.cStat) || kDenied.Has(protocol.cStat)) {
+      const std::string number = IsBlank(protocol.nProt) ? "sem o número do protocolo" : "com o protocolo " + protocol.nProt;
+      refusal += fmt::format("\r\nA SEFAZ respondeu {} - {} sobre o documento {}, {}. {}", protocol.cStat,
+                             protocol.xMotivo, protocol.chDFe, number,
+                             fmt::format(fmt::runtime(family.texts.unanswered), protocol.chDFe));
+    }
+    family.Raise(refusal);
   }
   Record(protocol, protocol_xml, version);
   if (!Confirmado() && !Denegado()) return;
