@@ -485,10 +485,11 @@ void Document::TakeProtocol(const TProtDFe& protocol, std::string_view protocol_
     // The authority has decided all the same, and the host must not give up a number that may be authorised: it learns
     // the decision, and the call that brings the document to its record.
     if (kConfirmed.Has(protocol.cStat) || kDenied.Has(protocol.cStat)) {
-      const std::string number = IsBlank(protocol.nProt) ? "sem o número do protocolo" : "com o protocolo " + protocol.nProt;
-      refusal += fmt::format("\r\nA SEFAZ respondeu {} - {} sobre o documento {}, {}. {}", protocol.cStat,
-                             protocol.xMotivo, protocol.chDFe, number,
-                             fmt::format(fmt::runtime(family.texts.unanswered), protocol.chDFe));
+      const std::string number =
+          IsBlank(protocol.nProt) ? "sem o número do protocolo" : "com o protocolo " + protocol.nProt;
+      refusal +=
+          fmt::format("\r\nA SEFAZ respondeu {} - {} sobre o documento {}, {}. {}", protocol.cStat, protocol.xMotivo,
+                      protocol.chDFe, number, fmt::format(fmt::runtime(family.texts.unanswered), protocol.chDFe));
     }
     family.Raise(refusal);
   }

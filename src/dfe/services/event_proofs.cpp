@@ -106,10 +106,11 @@ struct Filed {
   std::vector<std::string_view> events;
 };
 
-Filed Read(const Family& family, std::string_view text) {
+/// None when the text is not empty and has no whole root element: the disk has cut it short.
+std::optional<Filed> Read(const Family& family, std::string_view text) {
   Filed filed;
   const std::optional<ElementText> root = FindElement(text, fmt::format("{}DFe", family.name));
-  if (!root) return filed;
+  if (!root) return text.empty() ? std::optional(filed) : std::nullopt;
   if (const std::optional<ElementText> document = FindElement(root->content, family.Named("proc"))) {
     filed.document_version = AttributeOf(document->start_tag, "versao");
     filed.document = document->content;
@@ -156,15 +157,15 @@ std::string SaveProof(Component& owner, const std::string& path, std::string_vie
 }
 
 std::string UnsavedProofNote(std::string_view decided, std::string_view nProt, std::string_view failure) {
-  return ReplaceAll(fmt::format("{} com o protocolo {}, mas sua prova não foi salva: {}", decided, nProt, failure),
-                    "|", "-");
+  return ReplaceAll(fmt::format("{} com o protocolo {}, mas sua prova não foi salva: {}", decided, nProt, failure), "|",
+                    "-");
 }
 
 std::string UnfiledEventNote(const TRetInfEvento& result) {
   if (result.filing_failure.empty()) return {};
-  return UnsavedProofNote(fmt::format("O evento {} de sequência {} foi registrado", TpEventoToStr(result.tpEvento),
-                                      result.nSeqEvento),
-                          result.nProt, result.filing_failure);
+  return UnsavedProofNote(
+      fmt::format("O evento {} de sequência {} foi registrado", TpEventoToStr(result.tpEvento), result.nSeqEvento),
+      result.nProt, result.filing_failure);
 }
 
 std::string EventReason(const TRetInfEvento& result) {
@@ -208,9 +209,9 @@ std::string FileEventProofs(Component& owner, std::string_view key, std::span<co
   std::optional<RecordLock> lock;
   if (owner.Configuracoes.Arquivos.Salvar) lock.emplace(owner.Configuracoes.Arquivos.PathSalvar());
   const std::string held = platform::FileExists(path) ? platform::ReadFile(path) : std::string();
-  Filed filed = Read(family, held);
-  // Read as the worst that it could mean: it holds proofs that no other file may hold.
-  const bool damaged = !held.empty() && !FindElement(held, fmt::format("{}DFe", family.name));
+  // A damaged file is read as the worst that it could mean: it holds proofs that no other file holds.
+  const std::optional<Filed> read = Read(family, held);
+  Filed filed = read.value_or(Filed{});
   bool changed = false;
   for (const std::string_view proof : sound) {
     const std::string protocol = ProtocolOf(family, proof);
@@ -234,7 +235,7 @@ std::string FileEventProofs(Component& owner, std::string_view key, std::span<co
   if (filed.document_version.empty()) filed.document_version = EscapeXml(versions.document);
   const std::string text = Written(family, filed);
   if (owner.Configuracoes.Arquivos.Salvar) {
-    if (damaged) KeepDamaged(owner, path, held);
+    if (!read) KeepDamaged(owner, path, held);
     if (const std::string failure = SaveProof(owner, path, text); !failure.empty()) family.Raise(failure);
   }
   return text;

@@ -184,7 +184,8 @@ TEST_F(CTeAuthorisedRecord, AHostStartedAgainWithAMarkThatTheDiskDamagedMakesWha
   Start();
   EXPECT_THAT(Call<CTe_Consultar>(key), StartsWith("100|"));
   const std::string record = Read(name);
-  EXPECT_THAT(record, AllOf(HasSubstr(kPrice), HasSubstr("<nProt>" + AuthorisedAs(authority_, "CTe", key) + "</nProt>")));
+  EXPECT_THAT(record,
+              AllOf(HasSubstr(kPrice), HasSubstr("<nProt>" + AuthorisedAs(authority_, "CTe", key) + "</nProt>")));
   EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
   EXPECT_THAT(SentMarks("CTe"), IsEmpty());
 }

@@ -124,7 +124,8 @@ TEST_F(CTeNetworkFaults, ACTeThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeS
     }
     if (RefusesADecision(fault)) {
       const std::string key = authority_.Documents("CTe").back().key;
-      const std::string nProt = fault.kind == std::string_view("wrong-digest") ? AuthorisedAs(authority_, "CTe", key) : "";
+      const std::string nProt =
+          fault.kind == std::string_view("wrong-digest") ? AuthorisedAs(authority_, "CTe", key) : "";
       EXPECT_THAT(sent, TellsOfTheDecision(key, nProt, "CTe_Consultar"));
     }
     EXPECT_THAT(Damage(before, "CTe"), IsEmpty());

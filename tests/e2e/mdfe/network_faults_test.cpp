@@ -119,7 +119,8 @@ TEST_F(MDFeNetworkFaults, AManifestThatTheAuthorityHasSeenIsRecoveredAndAnyOther
     }
     if (RefusesADecision(fault)) {
       const std::string key = authority_.Documents("MDFe").back().key;
-      const std::string nProt = fault.kind == std::string_view("wrong-digest") ? AuthorisedAs(authority_, "MDFe", key) : "";
+      const std::string nProt =
+          fault.kind == std::string_view("wrong-digest") ? AuthorisedAs(authority_, "MDFe", key) : "";
       EXPECT_THAT(sent, TellsOfTheDecision(key, nProt, "MDFe_Consulta"));
     }
     EXPECT_THAT(Damage(before, "MDFe"), IsEmpty());
