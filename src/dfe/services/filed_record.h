@@ -19,8 +19,8 @@ DateTime IssueMonthOf(std::string_view key);
 
 /// The document file of `key` in the document folders of `origin` (its issuer) and `model`: the text of it that was
 /// saved first, in the folder of any day from the month of issue that the key gives to today; else the text that went
-/// out, where its mark says; else a file in those folders of the path that the key's file of events lies beside. None
-/// when no file of the key lies anywhere.
+/// out, where its mark says; else the path that its record would take beside the key's file of events, in one of those
+/// folders. None when no file of the key lies anywhere.
 std::optional<std::string> FiledFileOf(Component& owner, std::string_view key, const FileOrigin& origin,
                                        std::optional<std::string_view> model);
 
