@@ -1,3 +1,6 @@
+#include <errno.h>
+
+#include "e2e/failing_disk/failing_disk.h"
 #include "nfe/component_fixture.h"
 #include "nfe/sample_events.h"
 #include "platform/files.h"
@@ -154,6 +157,20 @@ TEST_F(Events, EachAuthoriserIsSentItsOwnEventsOfABatch) {
   for (const TInfEventoCollectionItem& event : events_) {
     EXPECT_EQ(event.RetInfEvento.cStat, 135) << event.RetInfEvento.xMotivo;
   }
+}
+
+TEST_F(Events, ARegisteredEventWhoseCopyApartCannotBeSavedIsAnsweredWithItsProof) {
+  const std::string key = Authorise().NumID();
+  settings_.Arquivos.SalvarEvento = true;
+  AddEvent(teCCe, 1);
+  {
+    const test::FailingDisk disk("rename", "*-procEventoNFe.xml", 1, ENOSPC, 1000);
+    EXPECT_TRUE(component_.EnviarEvento(1));
+  }
+  const TRetInfEvento& result = events_[0].RetInfEvento;
+  EXPECT_EQ(result.cStat, 135) << result.xMotivo;
+  EXPECT_EQ(result.NomeArquivo, "");
+  EXPECT_THAT(folder_.Read(key + "-NFeDFe.xml"), HasSubstr("<nProt>" + result.nProt + "</nProt>"));
 }
 
 TEST_F(Events, AFileOfEventsThatTheDiskCutShortIsKeptBesideTheNewOne) {
