@@ -8,6 +8,7 @@
 #include "cte/model/layouts.h"
 #include "dfe/codes/nfe_events.h"
 #include "dfe/profile.h"
+#include "dfe/services/event_proofs.h"
 #include "dfe/services/service_set.h"
 #include "mdfe/model/mdfeConversaoMDFe.h"
 #include "platform/locale.h"
@@ -29,7 +30,7 @@ void PrepareLibrary() {
 std::string Fields(std::initializer_list<std::string> fields) { return Join(fields, "|"); }
 
 std::string EventFields(const TRetInfEvento& result) {
-  return Fields({std::to_string(result.cStat), result.xMotivo, result.nProt,
+  return Fields({std::to_string(result.cStat), EventReason(result), result.nProt,
                  platform::DateTimeToStr(result.dhRegEvento), result.chDFe, result.XML});
 }
 

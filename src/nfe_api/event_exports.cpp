@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "base/list_index.h"
+#include "dfe/services/event_proofs.h"
 #include "nfe_api/host_codes.h"
 #include "nfe_api/library.h"
 
@@ -66,7 +67,7 @@ std::string SendEvent(TZUZeNFe& component, int batch, Protocol protocol) {
   component.EnviarEvento(batch);
   const EventService& service = component.WebServices.EnvEvento;
   const TRetInfEvento& result = ItemAt(service.EventoRetorno.retEvento, 0);
-  return fmt::format("OK|{}|{}|{}|{}|{}{}", service.cStat, service.xMotivo, result.cStat, result.xMotivo,
+  return fmt::format("OK|{}|{}|{}|{}|{}{}", service.cStat, service.xMotivo, result.cStat, EventReason(result),
                      protocol == Protocol::kAnswered ? result.nProt + "|" : "", result.XML);
 }
 

@@ -134,7 +134,7 @@ ZarvoText ZARVO_CALL InutilizarNumeracao(const char* CNPJ, const char* ano, cons
       // What the authority has said, a rejection too, is an answer and not a failure.
       if (service.cStat == 0) throw;
     }
-    return fmt::format("OK|{}|{}|{}|{}|{}|{}", service.cStat, service.xMotivo, service.Protocolo, service.XML_ProcInut,
+    return fmt::format("OK|{}|{}|{}|{}|{}|{}", service.cStat, service.Reason(), service.Protocolo, service.XML_ProcInut,
                        service.NomeArquivo, DateTimeToStr(service.dhRecbto));
   };
   return TextExport(ask, "ER|", "||");

@@ -1,5 +1,7 @@
 #include "dfe/config/file_settings.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "dfe/config/ZUZeDFeConfiguracoes.h"
 #include "dfe/security/ZUZeDFeSSL.h"
@@ -76,6 +78,11 @@ std::string TArquivosConf::DateFolders(DateTime date) const {
 
 std::string TArquivosConf::GetPath(std::string_view APath, std::string_view ALiteral, const FileOrigin& origin,
                                    std::string_view ModeloDescr) {
+  return Created(PathOf(APath, ALiteral, origin, ModeloDescr));
+}
+
+std::string TArquivosConf::PathOf(std::string_view APath, std::string_view ALiteral, const FileOrigin& origin,
+                                  std::string_view ModeloDescr) {
   if (OrdenacaoPath.empty()) FillOrdenacaoPath();
 
   std::string folder = APath.empty() ? PathSalvar() : std::string(APath);
@@ -93,13 +100,38 @@ std::string TArquivosConf::GetPath(std::string_view APath, std::string_view ALit
       case opNenhum: break;
     }
   }
-  return Created(folder);
+  return folder;
 }
 
 std::string TArquivosConf::GetPathDocumento(const FileOrigin& origin, std::optional<std::string_view> ModeloDescr) {
+  return Created(DocumentFolder(origin, ModeloDescr));
+}
+
+std::vector<std::string> TArquivosConf::DocumentFoldersSince(const FileOrigin& origin,
+                                                             std::optional<std::string_view> ModeloDescr) {
+  if (OrdenacaoPath.empty()) FillOrdenacaoPath();
+  FileOrigin day = origin;
+  if (day.Data.IsZero() || std::ranges::find(OrdenacaoPath, opData) == OrdenacaoPath.end()) {
+    return {DocumentFolder(origin, ModeloDescr)};
+  }
+  // Day folders are looked at one by one; month and year folders, by the first day of each month.
+  const DateTime today = platform::Now();
+  day.Data = by_day_ ? origin.Data.Date() : DateTime(origin.Data.Year(), origin.Data.Month(), 1);
+  std::vector<std::string> folders;
+  while (day.Data <= today || folders.empty()) {
+    std::string folder = DocumentFolder(day, ModeloDescr);
+    if (folders.empty() || folders.back() != folder) folders.push_back(std::move(folder));
+    const int month = day.Data.Month();
+    day.Data = by_day_ ? day.Data.PlusDays(1)
+                       : DateTime(day.Data.Year() + (month == 12 ? 1 : 0), month == 12 ? 1 : month + 1, 1);
+  }
+  return folders;
+}
+
+std::string TArquivosConf::DocumentFolder(const FileOrigin& origin, std::optional<std::string_view> ModeloDescr) {
   const std::string own_model = Facade() != nullptr ? Configuration().ModelName() : Configuration().SessaoIni;
   const std::string_view model = ModeloDescr.value_or(own_model);
-  return GetPath(PathDocumento, model, origin, model);
+  return PathOf(PathDocumento, model, origin, model);
 }
 
 std::string TArquivosConf::GetPathInu(const FileOrigin& origin, std::string_view ModeloDescr) {

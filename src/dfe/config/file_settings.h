@@ -83,6 +83,10 @@ class TArquivosConf : public SettingsGroup {
   /// The model's name ("NFCe") is the literal too; by default it is the component's, or else the family's.
   std::string GetPathDocumento(const FileOrigin& origin = {}, std::optional<std::string_view> ModeloDescr = {});
   std::string GetPathInu(const FileOrigin& origin = {}, std::string_view ModeloDescr = {});
+  /// The folders that `GetPathDocumento` gives for `origin` on each day from that of `origin.Data` to today, the
+  /// earliest first and each once: those in which a document of that day of issue may have been filed. Creates none.
+  std::vector<std::string> DocumentFoldersSince(const FileOrigin& origin,
+                                                std::optional<std::string_view> ModeloDescr = {});
   std::string GetPathEvento(TdfeTpEvento tipoEvento, const FileOrigin& origin = {});
   /// A download's folder is of the model of the document that it is or speaks of; empty is the component's.
   std::string GetPathDownload(std::string_view xNome, const FileOrigin& origin = {}, std::string_view ModeloDescr = {});
@@ -95,6 +99,10 @@ class TArquivosConf : public SettingsGroup {
   void BindFamilyKeys(const SettingsIni& ini);
   std::string OrBesideProgram(std::string_view path, std::string_view default_name) const;
   void FillOrdenacaoPath();
+  /// `GetPath` and `GetPathDocumento` without creating the folder.
+  std::string PathOf(std::string_view APath, std::string_view ALiteral, const FileOrigin& origin,
+                     std::string_view ModeloDescr);
+  std::string DocumentFolder(const FileOrigin& origin, std::optional<std::string_view> ModeloDescr);
   std::string CnpjFolder(std::string_view CNPJ) const;
   std::string DateFolders(DateTime date) const;
   std::string DownloadBase(std::string_view xNome);

@@ -8,6 +8,7 @@
 #include "base/list_index.h"
 #include "base/text.h"
 #include "dfe/services/component.h"
+#include "dfe/services/filed_record.h"
 #include "dfe/services/legal_record.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/xml/ZUZeXmlDocument.h"
@@ -143,7 +144,8 @@ Document* Documents::LoadSent(std::string_view key) {
   if (digits.empty() || Find(digits)) return nullptr;
   const TArquivosConf& files = owner_.Configuracoes.Arquivos;
   const std::string name = digits + std::string(owner_.Traits().file_suffix);
-  const std::string path = SentFile(files.PathSalvar(), name);
+  // A mark that the disk has damaged names no text: the one that went out is then the key's own file.
+  const std::string path = SentFile(files.PathSalvar(), FiledFileOf(owner_, digits).value_or(name));
   // Only a document file of that key, among the documents, whatever the mark says. Without a folder of their own, the
   // documents are filed below that of the saved files.
   const std::string documents = files.PathDocumento.empty() ? files.PathSalvar() : files.PathDocumento;

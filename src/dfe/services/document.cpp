@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "dfe/security/xml_signer.h"
 #include "dfe/services/component.h"
+#include "dfe/services/filed_record.h"
 #include "dfe/services/legal_record.h"
 #include "dfe/services/printer.h"
 #include "dfe/validation/access_key.h"
@@ -537,7 +538,18 @@ void Document::Record(const TProtDFe& protocol, std::string_view protocol_xml, s
 
 void Document::TakeProtocol(const TProtDFe& protocol, std::string_view protocol_xml, std::string_view version) {
   if (const Authorship authorship = AuthorshipOf(protocol); authorship != Authorship::kAuthorised) {
-    owner_.Traits().Raise(Refusal(authorship, protocol));
+    const Family& family = owner_.Traits();
+    std::string refusal = Refusal(authorship, protocol);
+    // The authority has decided all the same, and the host must not give up a number that may be authorised: it learns
+    // the decision, and the call that brings the document to its record.
+    if (kConfirmed.Has(protocol.cStat) || kDenied.Has(protocol.cStat)) {
+      const std::string number =
+          IsBlank(protocol.nProt) ? "sem o número do protocolo" : "com o protocolo " + protocol.nProt;
+      refusal +=
+          fmt::format("\r\nA SEFAZ respondeu {} - {} sobre o documento {}, {}. {}", protocol.cStat, protocol.xMotivo,
+                      protocol.chDFe, number, fmt::format(fmt::runtime(family.texts.unanswered), protocol.chDFe));
+    }
+    family.Raise(refusal);
   }
   Record(protocol, protocol_xml, version);
   if (!Confirmado() && !Denegado()) return;
@@ -693,19 +705,9 @@ std::string Document::CalcularNomeArquivoCompleto(std::string_view NomeArquivo, 
 
 std::string Document::FiledAs() const {
   const std::string now = CalcularNomeArquivoCompleto();
-  const TArquivosConf& files = Settings().Arquivos;
-  if (files.EmissaoPath || platform::FileExists(now)) return now;
-  // Where the text was saved when it went out, which the mark keeps; else where a record of the month of its issue
-  // lies.
-  const std::string name = platform::FileNameOf(now);
-  const std::string sent = SentFile(files.PathSalvar(), name);
-  if (!platform::FolderOf(sent).empty() && platform::FileNameOf(sent) == name && platform::FileExists(sent))
-    return sent;
-  FileOrigin issued = Origin();
-  issued.Data = Summary().dhEmi;
-  if (issued.Data.IsZero()) return now;
-  const std::string filed = platform::JoinPath(Settings().Arquivos.GetPathDocumento(issued, Summary().folder), name);
-  return platform::FileExists(filed) ? filed : now;
+  if (Settings().Arquivos.EmissaoPath) return now;
+  const DocumentSummary summary = Summary();
+  return FiledFileOf(owner_, NumID(), {summary.CNPJCPF, summary.IE}, summary.folder).value_or(now);
 }
 
 FileOrigin Document::Origin() const {

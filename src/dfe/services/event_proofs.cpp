@@ -10,6 +10,7 @@
 #include "dfe/services/collection.h"
 #include "dfe/services/component.h"
 #include "dfe/services/document.h"
+#include "dfe/services/filed_record.h"
 #include "dfe/services/legal_record.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/validation/document_number.h"
@@ -69,23 +70,20 @@ std::string AuthorOf(const Family& family, std::string_view proof) {
 /// the document's issue.
 std::string RecordFileOf(Component& owner, std::string_view key, const Document* document, std::string_view author) {
   if (document) return document->FiledAs();
-  TArquivosConf& files = owner.Configuracoes.Arquivos;
   const std::string characters = KeyCharacters(key);
+  if (std::optional<std::string> filed = FiledFileOf(owner, characters)) return *std::move(filed);
+  TArquivosConf& files = owner.Configuracoes.Arquivos;
   const std::string name = characters + std::string(owner.Traits().file_suffix);
   const std::string issuer = ExtrairCNPJCPFChaveAcesso(characters);
   const std::optional<std::string_view> model = owner.ModelFolderOf(characters);
   const std::string now = platform::JoinPath(files.GetPathDocumento({.CNPJ = issuer}, model), name);
-  // A key gives the year and month of its document's issue, where its record was filed, whatever the month now.
-  const int year = StrToIntDef(Mid(characters, 2, 2), -1);
-  const int issued = StrToIntDef(Mid(characters, 4, 2), 0);
-  if (year < 0 || issued < 1 || issued > 12 || (!files.EmissaoPath && platform::FileExists(now))) return now;
-  const DateTime month(2000 + year, issued, 1);
-  const std::string filed = platform::JoinPath(files.GetPathDocumento({.CNPJ = issuer, .Data = month}, model), name);
-  if (platform::FileExists(filed)) return filed;
+  const DateTime month = IssueMonthOf(characters);
+  if (month.IsZero()) return now;
   if (!author.empty() && CNPJCPFCharacters(author) != CNPJCPFCharacters(issuer)) {
     return platform::JoinPath(files.GetPathDocumento({.CNPJ = std::string(author), .Data = month}, model), name);
   }
-  return files.EmissaoPath ? filed : now;
+  return files.EmissaoPath ? platform::JoinPath(files.GetPathDocumento({.CNPJ = issuer, .Data = month}, model), name)
+                           : now;
 }
 
 /// The content of the record at `path`, when it is the sound record of the document `key`.
@@ -108,10 +106,11 @@ struct Filed {
   std::vector<std::string_view> events;
 };
 
-Filed Read(const Family& family, std::string_view text) {
+/// None when the text is not empty and has no whole root element: the disk has cut it short.
+std::optional<Filed> Read(const Family& family, std::string_view text) {
   Filed filed;
   const std::optional<ElementText> root = FindElement(text, fmt::format("{}DFe", family.name));
-  if (!root) return filed;
+  if (!root) return text.empty() ? std::optional(filed) : std::nullopt;
   if (const std::optional<ElementText> document = FindElement(root->content, family.Named("proc"))) {
     filed.document_version = AttributeOf(document->start_tag, "versao");
     filed.document = document->content;
@@ -124,6 +123,19 @@ Filed Read(const Family& family, std::string_view text) {
   return filed;
 }
 
+/// Keeps `held`, the text at `path` that the disk has cut short, beside it under the first free name of its own,
+/// unless it lies there already; raises when it cannot. The proofs in it may be in no other file.
+void KeepDamaged(Component& owner, const std::string& path, const std::string& held) {
+  const std::string stem = platform::WithExtension(path, "");
+  std::string aside = stem + "-danificado.xml";
+  for (int copy = 2; platform::FileExists(aside); ++copy) {
+    if (platform::ReadFile(aside) == held) return;
+    aside = fmt::format("{}-danificado-{}.xml", stem, copy);
+  }
+  if (const std::string failure = SaveProof(owner, aside, held); !failure.empty()) owner.Traits().Raise(failure);
+  owner.FazerLog(fmt::format("ERRO: O arquivo \"{}\" estava danificado e foi mantido como \"{}\".", path, aside));
+}
+
 std::string Written(const Family& family, const Filed& filed) {
   std::string events;
   for (const std::string_view event : filed.events) events += event;
@@ -134,6 +146,32 @@ std::string Written(const Family& family, const Filed& filed) {
 }
 
 }  // namespace
+
+std::string SaveProof(Component& owner, const std::string& path, std::string_view text) {
+  try {
+    if (owner.Gravar(path, text)) return {};
+  } catch (const std::exception& failure) {
+    return ReplaceAll(Trim(failure.what()), "\r\n", " ");
+  }
+  return fmt::format("O arquivo \"{}\" não foi salvo.", path);
+}
+
+std::string UnsavedProofNote(std::string_view decided, std::string_view nProt, std::string_view failure) {
+  return ReplaceAll(fmt::format("{} com o protocolo {}, mas sua prova não foi salva: {}", decided, nProt, failure), "|",
+                    "-");
+}
+
+std::string UnfiledEventNote(const TRetInfEvento& result) {
+  if (result.filing_failure.empty()) return {};
+  return UnsavedProofNote(
+      fmt::format("O evento {} de sequência {} foi registrado", TpEventoToStr(result.tpEvento), result.nSeqEvento),
+      result.nProt, result.filing_failure);
+}
+
+std::string EventReason(const TRetInfEvento& result) {
+  const std::string note = UnfiledEventNote(result);
+  return note.empty() ? result.xMotivo : fmt::format("{}\r\n{}", result.xMotivo, note);
+}
 
 bool IsSoundProof(const Family& family, std::string_view proof, std::string_view key) {
   const std::optional<ElementText> event = FindElement(proof, family.events.element);
@@ -193,7 +231,9 @@ std::string FileEventProofs(Component& owner, std::string_view key, std::span<co
   std::optional<RecordLock> lock;
   if (owner.Configuracoes.Arquivos.Salvar) lock.emplace(owner.Configuracoes.Arquivos.PathSalvar());
   const std::string held = platform::FileExists(path) ? platform::ReadFile(path) : std::string();
-  Filed filed = Read(family, held);
+  // A damaged file is read as the worst that it could mean: it holds proofs that no other file holds.
+  const std::optional<Filed> read = Read(family, held);
+  Filed filed = read.value_or(Filed{});
   bool changed = false;
   for (const std::string_view proof : sound) {
     const std::string protocol = ProtocolOf(family, proof);
@@ -216,7 +256,10 @@ std::string FileEventProofs(Component& owner, std::string_view key, std::span<co
   if (filed.events_version.empty()) filed.events_version = EscapeXml(versions.events);
   if (filed.document_version.empty()) filed.document_version = EscapeXml(versions.document);
   const std::string text = Written(family, filed);
-  if (owner.Configuracoes.Arquivos.Salvar) owner.Gravar(path, text);
+  if (owner.Configuracoes.Arquivos.Salvar) {
+    if (!read) KeepDamaged(owner, path, held);
+    if (const std::string failure = SaveProof(owner, path, text); !failure.empty()) family.Raise(failure);
+  }
   return text;
 }
 

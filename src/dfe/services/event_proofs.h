@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "dfe/events/event.h"
+
 namespace zarvo::dfe {
 
 class Component;
@@ -28,10 +30,23 @@ struct ProofVersions {
   std::string_view events;
 };
 
+/// Writes the proof `text` at `path`: empty when it is on the disk, else why it is not, naming the file.
+std::string SaveProof(Component& owner, const std::string& path, std::string_view text);
+
+/// What the host is told, after the authority's reason, of a decision whose proof could not be saved: `decided` ("A
+/// inutilização foi homologada"), its protocol and the failure. One line without "|", for an answer of fields, which
+/// carries the proof itself.
+std::string UnsavedProofNote(std::string_view decided, std::string_view nProt, std::string_view failure);
+/// That of a registered event whose proof could not be filed with its document; empty when it was.
+std::string UnfiledEventNote(const TRetInfEvento& result);
+/// The authority's reason for the event, followed, on a line of its own, by that.
+std::string EventReason(const TRetInfEvento& result);
+
 /// Adds to the file of the document `key` the sound ones among `proofs` that it does not hold yet, after those that it
 /// holds. `document`, when it is the authorised one joined to its protocol, is written in it; else the file keeps the
-/// one that it holds. Gives the file's text, which is written only where the settings save files; empty when there is
-/// nothing to file.
+/// one that it holds. A file that the disk has cut short is kept beside, whole, under a name of its own, before the new
+/// one takes its place. Gives the file's text, which is written only where the settings save files; empty when there
+/// is nothing to file. Raises, naming the file, when it is not written.
 std::string FileEventProofs(Component& owner, std::string_view key, std::span<const std::string> proofs,
                             Document* document, ProofVersions versions);
 

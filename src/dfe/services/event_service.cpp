@@ -183,7 +183,8 @@ void EventService::Conclude(const EventView& event, std::string_view signed_even
   if (!files.SalvarEvento) return;
   const std::string folder = files.GetPathEvento(event.head.tpEvento, {event.head.CNPJCPF, std::string(event.IE)});
   const std::string path = platform::JoinPath(folder, fmt::format("{}-{}.xml", KeyCharacters(event.head.Id), root));
-  if (Owner().Gravar(path, result.XML)) event.result.NomeArquivo = result.NomeArquivo = path;
+  // A copy apart, whose failure the write logs: the proof is filed with its document, or the answer says why not.
+  if (SaveProof(Owner(), path, result.XML).empty()) event.result.NomeArquivo = result.NomeArquivo = path;
 }
 
 std::string EventService::GerarPrefixoArquivo() { return prefix_; }

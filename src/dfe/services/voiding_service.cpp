@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "dfe/services/component.h"
+#include "dfe/services/event_proofs.h"
 #include "dfe/validation/access_key.h"
 #include "dfe/validation/document_number.h"
 #include "dfe/xml/declaration.h"
@@ -27,6 +28,12 @@ void VoidingService::Clear() {
   dhRecbto = {};
   XML_ProcInut.clear();
   NomeArquivo.clear();
+  filing_failure.clear();
+}
+
+std::string VoidingService::Reason() const {
+  if (filing_failure.empty()) return xMotivo;
+  return fmt::format("{}\r\n{}", xMotivo, UnsavedProofNote("A inutilização foi homologada", Protocolo, filing_failure));
 }
 
 bool VoidingService::Inutiliza(std::string_view ACNPJ, std::string_view AJustificativa, int AAno, int AModelo,
@@ -93,10 +100,13 @@ void VoidingService::KeepProof() {
   TArquivosConf& files = Configuracoes().Arquivos;
   const std::string path = platform::JoinPath(files.GetPathInu({files.SepararPorCNPJ ? CNPJ : ""}, ModelFolder()),
                                               fmt::format("{}-procInut{}.xml", KeyCharacters(ID), family.name));
-  // The answer to a repetition must not take the place of the first proof.
-  if (files.Salvar && (cStat == kVoided || !platform::FileExists(path))) Owner().Gravar(path, XML_ProcInut);
+  // The answer to a repetition must not take the place of the first proof. The numbers are voided all the same: a
+  // proof that cannot be saved is told, and handed to the host, since no query brings it back.
+  if (files.Salvar && (cStat == kVoided || !platform::FileExists(path))) {
+    filing_failure = SaveProof(Owner(), path, XML_ProcInut);
+  }
   // The host is told where its proof belongs, but not the name of a file that could not be saved.
-  if (!files.Salvar || platform::FileExists(path)) NomeArquivo = path;
+  if (!files.Salvar || (filing_failure.empty() && platform::FileExists(path))) NomeArquivo = path;
 }
 
 std::string VoidingService::GerarPrefixoArquivo() { return KeyCharacters(ID); }

@@ -46,6 +46,11 @@ class VoidingService : public Service {
   /// The signed request joined to its answer, and the file for it.
   std::string XML_ProcInut;
   std::string NomeArquivo;
+  /// Why that proof is not on the disk, though the settings save it; empty when it is.
+  std::string filing_failure;
+  /// The authority's reason, followed, on a line of its own, by what the host must learn of a proof that could not be
+  /// saved.
+  std::string Reason() const;
 
  protected:
   VoidingService(Component& owner, const VoidingRules& rules);

@@ -86,7 +86,7 @@ std::string Void(const Request& request) {
     const bool answered = service.cStat != 0;
     if (!answered) throw;
   }
-  return Fields({"OK", std::to_string(service.cStat), service.xMotivo, service.Protocolo, service.XML_ProcInut,
+  return Fields({"OK", std::to_string(service.cStat), service.Reason(), service.Protocolo, service.XML_ProcInut,
                  service.NomeArquivo, DateTimeToStr(service.dhRecbto)});
 }
 

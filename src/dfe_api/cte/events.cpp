@@ -11,6 +11,7 @@
 
 #include "base/list_index.h"
 #include "base/run_then.h"
+#include "dfe/services/event_proofs.h"
 #include "dfe/validation/access_key.h"
 #include "dfe_api/cte/state.h"
 #include "platform/clock.h"
@@ -102,9 +103,7 @@ std::string LettersAnswer(SentLetters sent) {
   TRetInfEvento first = sent.results.front();
   for (const TRetInfEvento& result : std::span(sent.results).subspan(1)) {
     if (result.filing_failure.empty() || !CTeComponent().Traits().events.registered.Has(result.cStat)) continue;
-    sent.notes.push_back(
-        fmt::format("A carta de correção {} foi registrada com o protocolo {}, mas não foi arquivada: {}",
-                    result.nSeqEvento, result.nProt, result.filing_failure));
+    sent.notes.push_back(UnfiledEventNote(result));
     first.XML += result.XML;
   }
   for (const std::string& note : sent.notes) first.xMotivo += "\r\n" + ReplaceAll(note, "|", "-");

@@ -67,6 +67,28 @@ TEST_F(Events, EachEventOfABatchIsSentAloneAndGetsItsOwnProof) {
   EXPECT_THAT(events_[2].RetInfEvento.NomeArquivo, EndsWith("110111" + document.NumID() + "001-procEventoCTe.xml"));
 }
 
+TEST_F(Events, ACancellationInALaterMonthIsFiledBesideTheRecordOfTheMonthThatSentTheCTe) {
+  settings_.Arquivos.SetSepararPorMes(true);
+  // Filled two minutes before the year ends, and sent ten seconds into the next one.
+  TCTe model = test::MinimalCTe();
+  model.ide.dhEmi = DateTime(2026, 12, 31, 23, 58);
+  clock_.Set(DateTime(2027, 1, 1, 0, 0, 10));
+  const Conhecimento& document = Authorise(std::move(model));
+  ASSERT_TRUE(document.Confirmado()) << document.Msg();
+  const std::string key = document.NumID();
+  ASSERT_TRUE(platform::FileExists(folder_.Path("202701/" + key + "-cte.xml")));
+
+  // In February, with no CT-e at hand.
+  clock_.Set(DateTime(2027, 2, 3, 9, 0));
+  AddEvent(teCancelamento, document);
+  documents_.Clear();
+  ASSERT_TRUE(component_.EnviarEvento(1));
+  ASSERT_EQ(events_[0].RetInfEvento.cStat, 135) << events_[0].RetInfEvento.xMotivo;
+  const std::string events = key + "-CTeDFe.xml";
+  EXPECT_THAT(folder_.Read("202701/" + events), HasSubstr("<protCTe"));
+  EXPECT_FALSE(platform::FolderExists(folder_.Path("202702")));
+}
+
 TEST_F(Events, ACTeIsAskedForAndCancelledWhereItWasAuthorisedAndCorrectedAtItsState) {
   const struct {
     TZUZeTipoEmissao configured, of_document;

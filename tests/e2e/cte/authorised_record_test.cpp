@@ -169,6 +169,27 @@ TEST_F(CTeAuthorisedRecord, AMarkThatTheDiskDamagedKeepsWhatWentOutAndTheQueryMa
   EXPECT_THAT(SentMarks("CTe"), IsEmpty());
 }
 
+TEST_F(CTeAuthorisedRecord, AHostStartedAgainWithAMarkThatTheDiskDamagedMakesWhatWentOutTheRecord) {
+  Start();
+  Fill(Form::kRoad, 1);
+  authority_.Script({.kind = "drop-before-answer", .service = "cte.authorisation"});
+  ASSERT_THAT(Call<CTe_Enviar>(1), kDropped);
+  const std::string key = authority_.Documents("CTe").back().key;
+  const std::string name = FileNamed(kRecords, key + "-cte.xml");
+  const std::vector<std::string> marks = SentMarks("CTe");
+  ASSERT_EQ(marks.size(), 1U);
+  platform::WriteFile(Path(marks[0]), Read(marks[0]).substr(0, 60));
+
+  Restart();
+  Start();
+  EXPECT_THAT(Call<CTe_Consultar>(key), StartsWith("100|"));
+  const std::string record = Read(name);
+  EXPECT_THAT(record,
+              AllOf(HasSubstr(kPrice), HasSubstr("<nProt>" + AuthorisedAs(authority_, "CTe", key) + "</nProt>")));
+  EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
+  EXPECT_THAT(SentMarks("CTe"), IsEmpty());
+}
+
 TEST_F(CTeAuthorisedRecord, TheFileOfItsEventsHoldsTheRecordThatLiesBesideIt) {
   const std::vector<std::string> authorised = Authorise(Form::kRoad, 1);
   const std::string key = authorised[4];

@@ -46,6 +46,8 @@ TEST_F(CTeFileFaults, AVoidingWhoseProofCannotBeSavedStillGivesTheProof) {
     const std::vector<std::string> answer = voiding("50", "60");
     ASSERT_THAT(answer, SizeIs(7)) << answer[1];
     EXPECT_EQ(answer[1], "102");
+    EXPECT_THAT(answer[2], AllOf(HasSubstr("com o protocolo " + answer[3] + ", mas sua prova não foi salva: "),
+                                 HasSubstr(Native("CTe/Inutilizados"))));
     EXPECT_THAT(answer[4], HasSubstr("<nProt>" + answer[3] + "</nProt>"));
     EXPECT_EQ(answer[5], "");
   }
@@ -80,6 +82,20 @@ TEST_F(CTeFileFaults, AnAnswerWhoseLogCannotBeSavedLeavesTheDecisionStanding) {
   EXPECT_EQ(cancelled[0], "135");
   ExpectEveryRegisteredEventKept("CTe", {cancelled[5]});
   EXPECT_THAT(Temporaries(Files("CTe")), IsEmpty());
+}
+
+TEST_F(CTeFileFaults, ACancellationWhoseProofCannotBeFiledIsToldWithItsProof) {
+  const std::vector<std::string> protocol = Authorise(Form::kRoad, 32);
+  std::vector<std::string> answer;
+  {
+    const BlockedFolder blocked(Path("CTe/Autorizados"));
+    answer = FieldsOf(Call<CTe_Cancelar>("Carga extraviada na estrada", protocol[4], protocol[2], cnpj_));
+  }
+  ASSERT_THAT(answer, SizeIs(6)) << answer[0];
+  EXPECT_EQ(answer[0], "135");
+  EXPECT_THAT(answer[1], AllOf(HasSubstr("com o protocolo " + answer[2] + ", mas sua prova não foi salva: "),
+                               HasSubstr(Native("CTe/Autorizados"))));
+  ExpectEveryRegisteredEventKept("CTe", {answer[5]});
 }
 
 TEST_F(CTeFileFaults, LettersWhoseProofsCannotBeFiledAreAllAnswered) {

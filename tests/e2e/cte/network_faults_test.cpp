@@ -122,6 +122,12 @@ TEST_F(CTeNetworkFaults, ACTeThatTheAuthorityHasSeenIsRecoveredAndAnyOtherCanBeS
       const std::string xml = Call<CTe_GetXML>();
       EXPECT_THAT(sent, TellsOfTheUnanswered(xml.substr(xml.find("Id=\"CTe") + 7, 44), "CTe_Consultar"));
     }
+    if (RefusesADecision(fault)) {
+      const std::string key = authority_.Documents("CTe").back().key;
+      const std::string nProt =
+          fault.kind == std::string_view("wrong-digest") ? AuthorisedAs(authority_, "CTe", key) : "";
+      EXPECT_THAT(sent, TellsOfTheDecision(key, nProt, "CTe_Consultar"));
+    }
     EXPECT_THAT(Damage(before, "CTe"), IsEmpty());
     // What the authority holds is what lies on the disk.
     if (fault.done) {

@@ -82,6 +82,20 @@ inline testing::Matcher<std::string> TellsOfTheUnanswered(const std::string& key
                         testing::HasSubstr(call + " "));
 }
 
+/// Whether the authority decides on the document and the library refuses the protocol of its answer.
+inline bool RefusesADecision(const NetworkFault& fault) {
+  return std::string_view(fault.kind) == "wrong-digest" || std::string_view(fault.kind) == "no-protocol-number";
+}
+
+/// What a host is told of a decision whose protocol the library refused: what the authority answered about `key`, by
+/// the protocol `nProt` where the answer gave one, and which `call` brings the document to its record.
+inline testing::Matcher<std::string> TellsOfTheDecision(const std::string& key, const std::string& nProt,
+                                                        const std::string& call) {
+  return testing::AllOf(testing::HasSubstr("A SEFAZ respondeu 100 - "), testing::HasSubstr("sobre o documento " + key),
+                        testing::HasSubstr(nProt.empty() ? "sem o número do protocolo" : "com o protocolo " + nProt),
+                        testing::HasSubstr(call + " "));
+}
+
 /// Answers to a query of a document that show another one's protocol, a key that climbs out of its folder, or the
 /// protocol of other bytes; with what the host reads of each.
 inline const std::vector<std::pair<const char*, testing::Matcher<std::string>>> kForeignAnswers = {

@@ -8,6 +8,7 @@
 namespace zarvo::test {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -75,6 +76,24 @@ TEST_F(MDFeFileFaults, AnAnswerWhoseLogCannotBeSavedLeavesTheDecisionStanding) {
   EXPECT_EQ(cancelled[0], "135");
   ExpectEveryRegisteredEventKept("MDFe", {cancelled[5]});
   EXPECT_THAT(Temporaries(Files("MDFe")), IsEmpty());
+}
+
+TEST_F(MDFeFileFaults, ACancellationWhoseProofCannotBeFiledIsToldWithItsProof) {
+  Start();
+  Fill(32);
+  ASSERT_EQ(Call<MDFe_Enviar>(), "OK");
+  const std::vector<std::string> sent = FieldsOf(Call<MDFe_DadosRetorno>());
+  ASSERT_EQ(sent[0], "100");
+  std::vector<std::string> cancelled;
+  {
+    const BlockedFolder blocked(Path("MDFe/Autorizados"));
+    cancelled = FieldsOf(Call<MDFe_Cancelar>("Viagem cancelada pelo contratante", sent[4], sent[2], cnpj_));
+  }
+  ASSERT_THAT(cancelled, testing::SizeIs(6)) << cancelled[0];
+  EXPECT_EQ(cancelled[0], "135");
+  EXPECT_THAT(cancelled[1], AllOf(HasSubstr("com o protocolo " + cancelled[2] + ", mas sua prova não foi salva: "),
+                                  HasSubstr(Native("MDFe/Autorizados"))));
+  ExpectEveryRegisteredEventKept("MDFe", {cancelled[5]});
 }
 
 }  // namespace

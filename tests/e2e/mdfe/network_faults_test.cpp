@@ -117,6 +117,12 @@ TEST_F(MDFeNetworkFaults, AManifestThatTheAuthorityHasSeenIsRecoveredAndAnyOther
     if (LeavesUnanswered(fault)) {
       EXPECT_THAT(sent, TellsOfTheUnanswered(FieldsOf(Call<MDFe_DadosRetorno>()).at(4), "MDFe_Consulta"));
     }
+    if (RefusesADecision(fault)) {
+      const std::string key = authority_.Documents("MDFe").back().key;
+      const std::string nProt =
+          fault.kind == std::string_view("wrong-digest") ? AuthorisedAs(authority_, "MDFe", key) : "";
+      EXPECT_THAT(sent, TellsOfTheDecision(key, nProt, "MDFe_Consulta"));
+    }
     EXPECT_THAT(Damage(before, "MDFe"), IsEmpty());
     // What the authority holds is what lies on the disk.
     if (fault.done) {

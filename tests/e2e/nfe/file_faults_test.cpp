@@ -9,6 +9,7 @@
 namespace zarvo::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -58,9 +59,10 @@ TEST_F(FileFaults, AVoidingWhoseProofCannotBeSavedStillGivesTheProof) {
     const std::vector<std::string> answer = voiding("50", "60");
     ASSERT_EQ(answer.size(), 7U) << answer[1];
     EXPECT_EQ(answer[1], "102");
+    EXPECT_THAT(answer[2], AllOf(HasSubstr("com o protocolo " + answer[3] + ", mas sua prova não foi salva: "),
+                                 HasSubstr(Native("NFe/Inutilizados"))));
     EXPECT_THAT(answer[4], HasSubstr("<nProt>" + answer[3] + "</nProt>"));
     EXPECT_EQ(answer[5], "");
-    EXPECT_THAT(Retorno()[5], HasSubstr(Path("NFe/Inutilizados")));
   }
   const std::vector<std::string> answer = voiding("70", "80");
   ASSERT_EQ(answer.size(), 7U) << answer[1];
@@ -75,6 +77,8 @@ TEST_F(FileFaults, ACancellationWhoseProofCannotBeFiledStillGivesTheProof) {
       Split(Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", protocol, 0), '|');
   ASSERT_EQ(answer.size(), 7U) << answer[1];
   EXPECT_EQ(answer[3], "135");
+  EXPECT_THAT(answer[4], AllOf(HasSubstr("com o protocolo " + answer[5] + ", mas sua prova não foi salva: "),
+                               HasSubstr(Native("NFe/Autorizados"))));
   EXPECT_THAT(answer[6], HasSubstr("<nProt>" + answer[5] + "</nProt>"));
   EXPECT_EQ(Flaws(answer[6], "NFe/procEventoNFe_v1.00.xsd", "infEvento"), "");
   ExpectEveryRegisteredEventKept("NFe", {answer[6]});

@@ -1,3 +1,6 @@
+#include <errno.h>
+
+#include "e2e/failing_disk/failing_disk.h"
 #include "nfe/component_fixture.h"
 #include "nfe/sample_events.h"
 #include "platform/files.h"
@@ -154,6 +157,51 @@ TEST_F(Events, EachAuthoriserIsSentItsOwnEventsOfABatch) {
   for (const TInfEventoCollectionItem& event : events_) {
     EXPECT_EQ(event.RetInfEvento.cStat, 135) << event.RetInfEvento.xMotivo;
   }
+}
+
+TEST_F(Events, ARegisteredEventWhoseCopyApartCannotBeSavedIsAnsweredWithItsProof) {
+  const std::string key = Authorise().NumID();
+  settings_.Arquivos.SalvarEvento = true;
+  AddEvent(teCCe, 1);
+  {
+    const test::FailingDisk disk("rename", "*-procEventoNFe.xml", 1, ENOSPC, 1000);
+    EXPECT_TRUE(component_.EnviarEvento(1));
+  }
+  const TRetInfEvento& result = events_[0].RetInfEvento;
+  EXPECT_EQ(result.cStat, 135) << result.xMotivo;
+  EXPECT_EQ(result.NomeArquivo, "");
+  EXPECT_THAT(folder_.Read(key + "-NFeDFe.xml"), HasSubstr("<nProt>" + result.nProt + "</nProt>"));
+}
+
+TEST_F(Events, AFileOfEventsThatTheDiskCutShortIsKeptBesideTheNewOne) {
+  const std::string key = Authorise().NumID();
+  AddEvent(teCCe, 1);
+  ASSERT_TRUE(component_.EnviarEvento(1));
+  const std::string name = key + "-NFeDFe.xml";
+  const std::string whole = folder_.Read(name);
+  ASSERT_THAT(whole, HasSubstr("<nProt>" + events_[0].RetInfEvento.nProt + "</nProt>"));
+  const std::string cut = whole.substr(0, whole.size() - 40);
+  platform::WriteFile(folder_.Path(name), cut);
+
+  events_.clear();
+  AddEvent(teCCe, 2);
+  ASSERT_TRUE(component_.EnviarEvento(2));
+  // The proof that only the damaged file holds is kept, and so is the new one.
+  EXPECT_EQ(folder_.Read(key + "-NFeDFe-danificado.xml"), cut);
+  EXPECT_THAT(folder_.Read(name), HasSubstr("<nProt>" + events_[0].RetInfEvento.nProt + "</nProt>"));
+  EXPECT_THAT(log_, testing::Contains(HasSubstr("estava danificado")));
+
+  // Cut again, the file is kept beside the first copy, and no copy is made twice.
+  const std::string again = folder_.Read(name).substr(0, 100);
+  for (int sequence : {3, 4}) {
+    platform::WriteFile(folder_.Path(name), again);
+    events_.clear();
+    AddEvent(teCCe, sequence);
+    ASSERT_TRUE(component_.EnviarEvento(sequence));
+  }
+  EXPECT_EQ(folder_.Read(key + "-NFeDFe-danificado.xml"), cut);
+  EXPECT_EQ(folder_.Read(key + "-NFeDFe-danificado-2.xml"), again);
+  EXPECT_FALSE(platform::FileExists(folder_.Path(key + "-NFeDFe-danificado-3.xml")));
 }
 
 TEST_F(Events, ARejectionIsAResultWithoutAProof) {

@@ -67,6 +67,41 @@ TEST_F(RecordKeeping, ANoteHasOneRecordWhereverTheMonthPutItsFiles) {
   EXPECT_THAT(FilesWith("-NFeDFe.xml"), ElementsAre("202612/" + key + "-NFeDFe.xml"));
 }
 
+TEST_F(RecordKeeping, ANoteSentInTheMonthAfterItsIssueKeepsItsRecordAndItsEventsWhereItWasSent) {
+  settings_.Arquivos.SetSepararPorMes(true);
+  // Filled two minutes before the year ends, and sent ten seconds into the next one.
+  NotaFiscal& note = AddNote();
+  note.NFe.Ide.dEmi = DateTime(2026, 12, 31, 23, 58);
+  clock_.Set(DateTime(2027, 1, 1, 0, 0, 10));
+  ASSERT_TRUE(Send());
+  const std::string key = note.NumID();
+  const std::string protocol = note.NFe.procNFe.nProt;
+  const std::string name = key + "-nfe.xml";
+  ASSERT_THAT(FilesWith(name), ElementsAre("202701/" + name));
+  const std::string record = folder_.Read("202701/" + name);
+
+  // In February, with no note at hand, its cancellation is filed beside its record, and with it.
+  clock_.Set(DateTime(2027, 2, 3, 9, 0));
+  notes_.Clear();
+  TInfEvento& event = component_.EventoNFe.Evento.emplace_back().InfEvento = test::SampleEvent(teCancelamento);
+  event.chDFe = key;
+  event.dhEvento = platform::Now();
+  event.detEvento.nProt = protocol;
+  ASSERT_TRUE(component_.EnviarEvento(1));
+  ASSERT_EQ(component_.EventoNFe.Evento[0].RetInfEvento.cStat, 135);
+  const std::string events = key + "-NFeDFe.xml";
+  EXPECT_THAT(FilesWith(events), ElementsAre("202701/" + events));
+  EXPECT_THAT(folder_.Read("202701/" + events), HasSubstr("<protNFe"));
+
+  // Asked about in February from its record, the note keeps its one record, and its events theirs.
+  notes_.LoadFromString(record);
+  component_.Consultar();
+  EXPECT_TRUE(notes_[0].Cancelada());
+  EXPECT_THAT(FilesWith(name), ElementsAre("202701/" + name));
+  EXPECT_THAT(FilesWith(events), ElementsAre("202701/" + events));
+  EXPECT_EQ(folder_.Read("202701/" + name), record);
+}
+
 TEST_F(RecordKeeping, AProductionNoteTakesThePlaceOfItsHomologationRecordWhichIsKeptBeside) {
   // The shop tried its numbering in homologation first, and the books of the authority were then new.
   const std::string homologation = FileOf(Authorise());

@@ -1,12 +1,14 @@
 // A disk that fails at each step of a send in turn: what the host is told of its note must be what the disk holds.
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include <errno.h>
 
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "e2e/failing_disk/failing_disk.h"
 #include "e2e/host/file_faults.h"
 #include "e2e/host/network_faults.h"
@@ -140,6 +142,54 @@ TEST_F(FailingDiskTest, AMarkThatCouldNotBeRemovedGoesWithTheNextQueryOfTheKey) 
   Start();
   EXPECT_THAT(Call<ConsultarNFe>(key.c_str()), testing::StartsWith("100|"));
   EXPECT_THAT(SentMarks(""), IsEmpty());
+}
+
+TEST_F(FailingDiskTest, ADecisionWhoseProofCannotBeWrittenIsToldWithItsProof) {
+  // Neither an event nor a voiding can be asked for again: the answer is where the host gets its proof, and learns that
+  // the disk does not hold it.
+  const std::string key = Authorise(Model::kNFe, 1);
+  const std::string protocol = Retorno()[2];
+  const std::string record = RecordOf(key);
+  const std::string year = Now().substr(8, 2);
+  const struct {
+    const char* name;
+    const char* file;
+    std::function<std::string()> call;
+    std::size_t reason;  ///< The fields of the decision's reason and of its proof in the answer.
+    std::size_t proof;
+  } cases[] = {
+      {"a letter", "-NFeDFe.xml",
+       [&] { return Call<CartaCorrecao>(record, key, cnpj_, "1", Now(), "Endereco de entrega: Rua das Flores, 200"); },
+       4, 5},
+      {"a cancellation", "-NFeDFe.xml",
+       [&] { return Call<CancelarNFe>(key, cnpj_, Now(), "Cliente desistiu da compra", protocol, 0); }, 4, 6},
+      {"a voiding", "-procInutNFe.xml",
+       [&] {
+         return Call<InutilizarNumeracao>(cnpj_, year, "1", "55", "50", "60", "Numeracao pulada por falha do sistema");
+       },
+       2, 4},
+  };
+  std::vector<std::string> proofs;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> answer;
+    {
+      const FailingDisk disk("rename", (std::string("*") + c.file).c_str(), 1, ENOSPC, 1000);
+      answer = Split(c.call(), '|');
+    }
+    ASSERT_GT(answer.size(), c.proof) << answer[1];
+    EXPECT_EQ(answer[0], "OK");
+    const std::string& proof = answer[c.proof];
+    // The protocol of the decision, which comes after any that the request cites.
+    const std::string number = RetornarConteudoEntre(proof.substr(proof.rfind("<nProt>")), "<nProt>", "</nProt>");
+    ASSERT_FALSE(number.empty()) << proof;
+    EXPECT_THAT(answer[c.reason], AllOf(HasSubstr("com o protocolo " + number + ", mas sua prova não foi salva: "),
+                                        HasSubstr(c.file), HasSubstr("No space left on device")));
+    EXPECT_THAT(Files("NFe"), Not(testing::Contains(HasSubstr(c.file))));
+    EXPECT_THAT(Temporaries(Files("NFe")), IsEmpty());
+    if (c.reason == 4) proofs.push_back(proof);
+  }
+  ExpectEveryRegisteredEventKept("NFe", proofs);
 }
 
 }  // namespace
