@@ -104,6 +104,8 @@ TEST(CodePage, ConvertsAtTheEdges) {
   EXPECT_EQ(ToWindows1252("ção €✓"), "\xE7\xE3o \x80?");
   EXPECT_EQ(DecodeText("\xE7\xE3o \x80"), "ção €");
   EXPECT_EQ(DecodeText("\xEF\xBB\xBFção"), "ção");
+  EXPECT_EQ(DecodeText("\xEF\xBB\xBFSão n\xBA 2\xC3"), "São nº 2Ã");
+  EXPECT_EQ(FromLatin9("\xA4\xA6\xA8\xB4\xB8\xBC\xBD\xBE\xE7\xA3"), "€ŠšŽžŒœŸç£");
   EXPECT_EQ(DecodeText(std::string("\xFF\xFE\xE7\0\xAC\x20\x3D\xD8\x00\xDE", 10)), "ç€😀");
   EXPECT_EQ(DecodeText(std::string("\xFE\xFF\0\xE7\x20\xAC", 6)), "ç€");
   EXPECT_EQ(ToUtf16("ç€😀"), u"ç€😀");
