@@ -299,7 +299,7 @@ TEST_F(AfterSending, VoidedNumbersHaveTheirProof) {
   EXPECT_THAT(rejected, testing::Contains("256").Times(1));
   EXPECT_EQ(rejected.at(0), "OK");
   EXPECT_THAT(Call<InutilizarNumeracao>(cnpj_, "ano", "1", "55", "1", "2", "Numeracao pulada por falha do sistema"),
-              MatchesPattern("ER\\|'ano' is not a valid integer value\\|\\|"));
+              testing::Eq("ER|O argumento ano recebeu 'ano': informe um número inteiro, só com algarismos||"));
 }
 
 TEST_F(AfterSending, TheDocumentsOfATaxpayerCanBeDownloaded) {
