@@ -277,15 +277,6 @@ TEST_F(AfterSending, AForgeryBesideATrueCopyOfTheRecordReplacesNothing) {
   }
 }
 
-/// The message of the last request to `service`.
-std::string LastMessageTo(const Authority& authority, std::string_view service) {
-  std::string message;
-  for (const Authority::Request& request : authority.Requests()) {
-    if (request.service == service) message = request.message;
-  }
-  return message;
-}
-
 // Text pasted from a browser or a word processor carries characters that show nothing, or only a blank: the layouts
 // refuse them, and brackets round an invisible one look empty. The note, its letter and a voiding go without them.
 TEST_F(AfterSending, CharactersThatNoOneCanSeeLeaveNoteLetterAndVoiding) {
@@ -321,7 +312,7 @@ TEST_F(AfterSending, CharactersThatNoOneCanSeeLeaveNoteLetterAndVoiding) {
     const std::vector<std::string> letter =
         Fields(Call<CartaCorrecao>(record, key, cnpj_, "1", Now(), pasted("Endereco de entrega:", "Rua das Flores")));
     EXPECT_THAT(letter, ElementsAre("OK", "128", testing::_, "135", testing::_, testing::_));
-    const std::string request = LastMessageTo(authority_, "nfe.event");
+    const std::string request = authority_.LastRequestTo("nfe.event").message;
     EXPECT_THAT(request, HasSubstr("<xCorrecao>Endereco de entrega: Rua das Flores</xCorrecao>"));
     EXPECT_EQ(authority_.SchemaError(request, "NFe/envCCe_v1.00.xsd"), "");
 
@@ -331,7 +322,7 @@ TEST_F(AfterSending, CharactersThatNoOneCanSeeLeaveNoteLetterAndVoiding) {
     ASSERT_EQ(voided.size(), 7U) << voided.at(1);
     EXPECT_EQ(voided[1], "102");
     EXPECT_THAT(voided[4], HasSubstr("<xJust>Numeracao pulada por falha</xJust>"));
-    EXPECT_EQ(authority_.SchemaError(LastMessageTo(authority_, "nfe.voiding"), "NFe/inutNFe_v4.00.xsd"), "");
+    EXPECT_EQ(authority_.SchemaError(authority_.LastRequestTo("nfe.voiding").message, "NFe/inutNFe_v4.00.xsd"), "");
   }
 }
 
