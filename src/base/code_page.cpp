@@ -204,8 +204,8 @@ std::string ToCodePage(std::string_view given, int code_page) {
 
 bool IsUtf16(std::string_view bytes) {
   using namespace std::string_view_literals;
-  return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") || bytes.starts_with("<\0?\0"sv) ||
-         bytes.starts_with("\0<\0?"sv);
+  return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") || bytes.starts_with("<\0"sv) ||
+         bytes.starts_with("\0<"sv);
 }
 
 std::string DecodeText(std::string_view bytes) {

@@ -37,8 +37,8 @@ std::string FromLooseUtf8(std::string_view bytes);
 /// other page number raises EConvertError.
 std::string ToCodePage(std::string_view text, int code_page);
 
-/// Whether the bytes are UTF-16 by their byte-order mark, or by the zero byte that UTF-16 gives the "<" and "?" that
-/// open an XML declaration.
+/// Whether the bytes are UTF-16 by their byte-order mark, or by the zero byte that UTF-16 gives the "<" that opens an
+/// XML text; no text of another encoding has a zero byte there.
 bool IsUtf16(std::string_view bytes);
 
 /// Bytes of unknown origin as text: UTF-16 when IsUtf16 says so, else (without a byte-order mark) as FromLooseUtf8

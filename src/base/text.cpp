@@ -40,7 +40,8 @@ constexpr Unseen kUnseen[] = {
 
 const Unseen* FindUnseen(char32_t c) {
   if (c < U'\u00A0') return nullptr;
-  const auto found = std::ranges::find_if(kUnseen, [c](const Unseen& unseen) { return c >= unseen.first && c <= unseen.last; });
+  const auto found =
+      std::ranges::find_if(kUnseen, [c](const Unseen& unseen) { return c >= unseen.first && c <= unseen.last; });
   return found == std::ranges::end(kUnseen) ? nullptr : found;
 }
 

@@ -24,6 +24,7 @@ TEST(XmlFile, IsReadInUTF8WithADeclarationThatSaysSo) {
       {std::string("\xFF\xFE<\0?\0x\0m\0l\0 \0?\0>\0<\0a\0>\0\xE3\0<\0/\0a\0>\0", 34), ours + "<a>\xC3\xA3</a>"},
       {std::string("<\0?\0x\0m\0l\0 \0?\0>\0<\0a\0>\0\xE3\0<\0/\0a\0>\0", 32), ours + "<a>\xC3\xA3</a>"},
       {std::string("\0<\0?\0x\0m\0l\0 \0?\0>\0<\0a\0>\0\xE3\0<\0/\0a\0>", 32), ours + "<a>\xC3\xA3</a>"},
+      {std::string("<\0a\0>\0\xE3\0<\0/\0a\0>\0", 16), "<a>\xC3\xA3</a>"},
       {"<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><a>\xA4 \xBD\xA3</a>", ours + "<a>€ œ£</a>"},
       // Declared UTF-8 and one byte that is not: the rest stays UTF-8, and that byte is the Windows-1252 that it was
       // written in.
