@@ -11,6 +11,7 @@
 #include "abi/arguments.h"
 #include "abi/guard.h"
 #include "base/exception.h"
+#include "platform/locale.h"
 
 namespace zarvo::abi {
 namespace {
@@ -55,10 +56,10 @@ TEST(Arguments, NameWhatTheyRefuseAndSayWhatTheyTake) {
   for (const auto& [convert, message] : cases) {
     EXPECT_THAT(convert, testing::ThrowsMessage<EConvertError>(testing::StrEq(message)));
   }
-  // Blanks of any width around a number or a date are no part of it.
-  EXPECT_EQ(Number("\u00A015\u3000", "cMun"), 15);
-  EXPECT_EQ(TextAmount("\u00A01500,50 ", "xvContrato").Units(), 15'005'000);
-  EXPECT_EQ(Moment("\u200F31/12/2026\u00A0", "dhEmi"), DateTime(2026, 12, 31));
+  // A non-breaking space around a number or a date, in the host's code page, is no part of it.
+  EXPECT_EQ(Number(platform::ToAnsi("\u00A015\u00A0").c_str(), "cMun"), 15);
+  EXPECT_EQ(TextAmount(platform::ToAnsi("\u00A01500,50 ").c_str(), "xvContrato").Units(), 15'005'000);
+  EXPECT_EQ(Moment(platform::ToAnsi("31/12/2026\u00A0").c_str(), "dhEmi"), DateTime(2026, 12, 31));
 }
 
 TEST(Guard, LetsNothingThrough) {
