@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "e2e/nfe/nfe_host.h"
 #include "platform/files.h"
+#include "platform/locale.h"
 #include "support/wrapping.h"
 
 namespace zarvo::test {
@@ -295,6 +296,8 @@ TEST_F(AfterSending, CharactersThatNoOneCanSeeLeaveNoteLetterAndVoiding) {
   const std::string year = Now().substr(8, 2);
   int number = 200;
   for (const auto& [name, between] : cases) {
+    // A host whose code page lacks them cannot pass them: Windows-1252 has the non-breaking space alone.
+    if (platform::FromAnsi(platform::ToAnsi(between)) != between) continue;
     SCOPED_TRACE(name);
     Start();
     const auto pasted = [&](std::string_view first, std::string_view second) {
