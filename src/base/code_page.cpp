@@ -154,6 +154,22 @@ std::string FromWindows1252(std::string_view bytes) {
   return result;
 }
 
+std::string FromLatin9(std::string_view bytes) {
+  constexpr std::string_view kReplaced = "\xA4\xA6\xA8\xB4\xB8\xBC\xBD\xBE";
+  constexpr std::u32string_view kInstead = U"€ŠšŽžŒœŸ";
+  std::string result;
+  for (const char byte : bytes) {
+    const std::size_t replaced = kReplaced.find(byte);
+    AppendUtf8(result,
+               replaced == std::string_view::npos ? char32_t{static_cast<unsigned char>(byte)} : kInstead[replaced]);
+  }
+  return result;
+}
+
+std::string FromLooseUtf8(std::string_view bytes) {
+  return IsValidUtf8(bytes) ? std::string(bytes) : FromUtf32(ToUtf32(bytes));
+}
+
 std::string ToCodePage(std::string_view given, int code_page) {
   const std::string text = Composed(given);
   std::u32string_view upper_half;
@@ -186,12 +202,20 @@ std::string ToCodePage(std::string_view given, int code_page) {
   return result;
 }
 
+bool IsUtf16(std::string_view bytes) {
+  using namespace std::string_view_literals;
+  return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") || bytes.starts_with("<\0"sv) ||
+         bytes.starts_with("\0<"sv);
+}
+
 std::string DecodeText(std::string_view bytes) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  const bool little_endian = bytes.starts_with("\xFF\xFE");
-  if (little_endian || bytes.starts_with("\xFE\xFF")) {
+  if (IsUtf16(bytes)) {
+    // Without a mark, the "<" tells the order: its zero byte comes second in little-endian text.
+    const bool marked = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+    const bool little_endian = marked ? bytes[0] == '\xFF' : bytes[0] == '<';
     std::u16string units;
-    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    for (std::size_t i = marked ? 2 : 0; i + 1 < bytes.size(); i += 2) {
       const auto first = static_cast<unsigned char>(bytes[i]);
       const auto second = static_cast<unsigned char>(bytes[i + 1]);
       units += static_cast<char16_t>(little_endian ? second << 8 | first : first << 8 | second);
@@ -199,7 +223,7 @@ std::string DecodeText(std::string_view bytes) {
     return FromUtf16(units);
   }
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  return IsValidUtf8(bytes) ? std::string(bytes) : FromWindows1252(bytes);
+  return FromLooseUtf8(bytes);
 }
 
 }  // namespace zarvo::inline base

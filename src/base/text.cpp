@@ -13,15 +13,73 @@
 namespace zarvo::inline base {
 namespace {
 
+constexpr bool IsAsciiByte(char c) { return (c & 0x80) == 0; }
 constexpr bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
+/// Characters that show nothing, or nothing but a blank, which a browser's or a word processor's text carries among
+/// the visible ones. The blanks are spaces to the reader; the others are nothing at all, and the layouts refuse them.
+struct Unseen {
+  char32_t first;
+  char32_t last;
+  bool blank;
+};
+constexpr Unseen kUnseen[] = {
+    {U'\u00A0', U'\u00A0', true},   // no-break space
+    {U'\u1680', U'\u1680', true},   // ogham space mark
+    {U'\u2000', U'\u200A', true},   // the typographer's spaces, from en quad to hair space
+    {U'\u200B', U'\u200F', false},  // zero-width space, non-joiner and joiner; left-to-right and right-to-left marks
+    {U'\u2028', U'\u2029', false},  // line and paragraph separators, which no reader of ours breaks at
+    {U'\u202A', U'\u202E', false},  // bidirectional embeddings, pop and overrides
+    {U'\u202F', U'\u202F', true},   // narrow no-break space
+    {U'\u205F', U'\u205F', true},   // medium mathematical space
+    {U'\u2060', U'\u2064', false},  // word joiner and the invisible operators
+    {U'\u2066', U'\u2069', false},  // bidirectional isolates
+    {U'\u3000', U'\u3000', true},   // ideographic space
+    {U'\uFEFF', U'\uFEFF', false},  // zero-width no-break space, the byte-order mark
+};
+
+const Unseen* FindUnseen(char32_t c) {
+  if (c < U'\u00A0') return nullptr;
+  const auto found =
+      std::ranges::find_if(kUnseen, [c](const Unseen& unseen) { return c >= unseen.first && c <= unseen.last; });
+  return found == std::ranges::end(kUnseen) ? nullptr : found;
+}
+
+constexpr bool IsInvisibleFormat(const Unseen* unseen) { return unseen && !unseen->blank; }
+
+/// The bytes of the blank character that `text` starts with; 0 when it starts with another.
+std::size_t LeadingBlank(std::string_view text) {
+  if (text.empty()) return 0;
+  if (IsAsciiByte(text.front())) return IsSpace(text.front()) ? 1 : 0;
+  std::size_t position = 0;
+  return IsBlankCharacter(NextCharacter(text, position)) ? position : 0;
+}
+
+/// The bytes of the blank character that `text` ends with; 0 when it ends with another.
+std::size_t TrailingBlank(std::string_view text) {
+  if (text.empty()) return 0;
+  if (IsAsciiByte(text.back())) return IsSpace(text.back()) ? 1 : 0;
+  // The last character of valid UTF-8 starts at most three continuation bytes before the end; else the last byte is
+  // a character of its own.
+  std::size_t start = text.size() - 1;
+  while (start > 0 && text.size() - start < 4 && (text[start] & 0xC0) == 0x80) --start;
+  std::size_t position = start;
+  char32_t last = NextCharacter(text, position);
+  if (position != text.size()) {
+    start = text.size() - 1;
+    position = start;
+    last = NextCharacter(text, position);
+  }
+  return IsBlankCharacter(last) ? text.size() - start : 0;
+}
+
 std::string_view WithoutLeadingSpace(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (const std::size_t blank = LeadingBlank(text)) text.remove_prefix(blank);
   return text;
 }
 
 std::string_view WithoutTrailingSpace(std::string_view text) {
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  while (const std::size_t blank = TrailingBlank(text)) text.remove_suffix(blank);
   return text;
 }
 
@@ -67,11 +125,6 @@ char32_t WithoutAccent(char32_t c) { return c < U'À' || c > U'ÿ' ? c : kPlain[
 
 constexpr bool IsCombiningAccent(char32_t c) { return c >= U'\u0300' && c <= U'\u036F'; }
 
-/// Characters that show nothing, which a browser's or a word processor's text carries between the visible ones.
-constexpr bool IsInvisible(char32_t c) {
-  return (c >= U'\u200B' && c <= U'\u200D') || c == U'\u2060' || c == U'\uFEFF';
-}
-
 /// The letter of Latin-1 that `plain` with the combining `accent` over it shows; none where Latin-1 has no such letter.
 std::optional<char32_t> Accented(char32_t plain, char32_t accent) {
   if (!IsCombiningAccent(accent) || plain > U'z' || !IsLetter(static_cast<char>(plain))) return std::nullopt;
@@ -89,7 +142,6 @@ std::string_view PlainLookAlike(char32_t c) {
       {U"\u2018\u2019\u201A\u201B\u2032", "'"},
       {U"\u201C\u201D\u201E\u201F\u2033", "\""},
       {U"\u2026", "..."},
-      {U"\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A\u202F\u205F", " "},
       {U"Š", "S"},
       {U"š", "s"},
       {U"Ž", "Z"},
@@ -114,6 +166,8 @@ std::string_view PlainLookAlike(char32_t c) {
   return {};
 }
 }  // namespace
+
+bool IsBlankCharacter(char32_t c) { return c <= U' ' || FindUnseen(c); }
 
 std::size_t Length(std::string_view text) {
   if (IsAscii(text)) return text.size();
@@ -245,8 +299,11 @@ std::string Composed(std::string_view text) {
   result.reserve(text.size());
   char32_t last = 0;
   for (std::size_t position = 0; position < text.size();) {
-    const char32_t c = NextCharacter(text, position);
-    if (IsInvisible(c)) continue;
+    char32_t c = NextCharacter(text, position);
+    if (const Unseen* unseen = FindUnseen(c)) {
+      if (!unseen->blank) continue;
+      c = U' ';
+    }
     if (const std::optional<char32_t> accented = Accented(last, c)) {
       result.pop_back();  // the plain letter, which is one byte
       AppendUtf8(result, last = *accented);
@@ -263,9 +320,12 @@ std::string TiraAcentos(std::string_view text) {
   result.reserve(text.size());
   for (std::size_t position = 0; position < text.size();) {
     const char32_t c = NextCharacter(text, position);
+    const Unseen* const unseen = FindUnseen(c);
     // A combining accent goes as the accent of a composed letter goes.
-    if (IsInvisible(c) || IsCombiningAccent(c)) continue;
-    if (const std::string_view plain = PlainLookAlike(c); !plain.empty()) {
+    if (IsInvisibleFormat(unseen) || IsCombiningAccent(c)) continue;
+    if (unseen) {
+      result += ' ';
+    } else if (const std::string_view plain = PlainLookAlike(c); !plain.empty()) {
       result += plain;
     } else {
       AppendUtf8(result, WithoutAccent(c));

@@ -22,7 +22,12 @@ std::string Right(std::string_view text, std::size_t count);
 /// Up to `count` characters after the first `skipped`; a range beyond the end gives what there is.
 std::string Mid(std::string_view text, std::size_t skipped, std::size_t count = std::string::npos);
 
-/// Trimming removes spaces and control characters.
+/// Whether a character shows as a blank or as nothing: a space or a control character, a space of another width (the
+/// non-breaking and the ideographic space among them), or an invisible format character such as a zero-width space or
+/// a direction mark. This is the rule by which texts are trimmed and found blank.
+bool IsBlankCharacter(char32_t c);
+
+/// Trimming removes the blank characters at either end.
 std::string_view Trimmed(std::string_view text);
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
@@ -82,12 +87,13 @@ constexpr bool Contains(std::string_view text, std::string_view part) { return t
 std::string OnlyNumber(std::string_view text);
 std::string OnlyAlphaNum(std::string_view text);
 /// Text as pasted from a browser or another system, as its reader sees it: each letter followed by a combining accent
-/// becomes the one accented letter of Latin-1 that it shows (NFC, as far as Latin-1 goes), and the invisible format
-/// characters (zero-width spaces and joiners, word joiner, byte-order mark) are dropped.
+/// becomes the one accented letter of Latin-1 that it shows (NFC, as far as Latin-1 goes), a space of any other width
+/// becomes a plain space, and the invisible format characters (zero-width spaces and joiners, direction marks and
+/// controls, line and paragraph separators, byte-order mark) are dropped.
 std::string Composed(std::string_view text);
 /// Writes accented letters without their accents (also those composed of a letter and a combining accent), and the
-/// typographic dashes, quotes, ellipsis and spaces beyond Latin-1, and the other letters and signs of Windows-1252 (Š,
-/// Œ, €, ™ ...), as their plain look-alikes. Invisible format characters are dropped.
+/// typographic dashes, quotes and ellipsis, and the other letters and signs of Windows-1252 (Š, Œ, €, ™ ...), as their
+/// plain look-alikes. Spaces and invisible format characters go as Composed takes them.
 std::string TiraAcentos(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string ChangeLineBreak(std::string_view text, std::string_view replacement);

@@ -18,11 +18,13 @@
 
 namespace zarvo::dfe_api {
 
+using abi::Day;
 using abi::Digits;
 using abi::Moment;
 using abi::Number;
 using abi::State;
 using abi::Text;
+using abi::TextAmount;
 using abi::Xml;
 
 /// Gives the shared layer the behaviour and the event codes of this library; only the first call does anything.

@@ -56,7 +56,7 @@ TInfEvento& BeginEvent(TZUZeNFe& component, TdfeTpEvento type, const char* chave
   event.tpEvento = type;
   event.chDFe = Text(chave);
   event.CNPJCPF = Text(CNPJ);
-  event.dhEvento = Moment(dhEvento);
+  event.dhEvento = Moment(dhEvento, "dhEvento");
   return event;
 }
 
@@ -97,7 +97,7 @@ ZarvoText ZARVO_CALL CartaCorrecao(const char* xml, const char* chave, const cha
     TZUZeNFe& component = TheLibrary().WithoutNotes();
     component.NotasFiscais.LoadFromString(Xml(xml));
     TInfEvento& event = BeginEvent(component, teCCe, chave, CNPJ, dhEvento);
-    event.nSeqEvento = Number(nSeqEvento);
+    event.nSeqEvento = Number(nSeqEvento, "nSeqEvento");
     event.detEvento.xCorrecao = Text(xCorrecao);
     return SendEvent(component, 0, Protocol::kLeftOut);
   };
@@ -111,7 +111,7 @@ ZarvoText ZARVO_CALL EventoNFe(const char* chave, const char* CNPJ, const char* 
     TInfEvento& event = BeginEvent(component, EventNamed(Text(tipo)), chave, CNPJ, dhEvento);
     event.detEvento.xJust = Text(xJust);
     event.detEvento.nProt = Text(nProt);
-    event.cOrgao = Number(cOrgao);
+    event.cOrgao = Number(cOrgao, "cOrgao");
     return SendEvent(component, 1, Protocol::kAnswered);
   };
   return TextExport(send, "ER|");

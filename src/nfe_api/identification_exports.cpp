@@ -33,13 +33,13 @@ ZarvoFlag ZARVO_CALL Identificador(int32_t cUF, int32_t cNF, int32_t indPag, int
     SetCode(ide.indPres, "indPres", indPres, kPresencaComprador);
     SetCode(ide.indIntermed, "indIntermed", indIntermed, kHostIntermediary);
     ide.natOp = Text(natOp);
-    ide.dEmi = Moment(dhEmi);
-    ide.dSaiEnt = ide.hSaiEnt = Moment(dhSaiEnt);
-    ide.cMunFG = Number(cMunFG);
+    ide.dEmi = Moment(dhEmi, "dhEmi");
+    ide.dSaiEnt = ide.hSaiEnt = Moment(dhSaiEnt, "dhSaiEnt");
+    ide.cMunFG = Number(cMunFG, "cMunFG");
     ide.verProc = Text(verProc);
     if (ide.verProc.empty()) ide.verProc = "ZarvoNFe";
     if (const std::string justification = Text(xJust); !justification.empty()) {
-      ide.dhCont = Moment(dhCont);
+      ide.dhCont = Moment(dhCont, "dhCont");
       ide.xJust = justification;
     }
   });

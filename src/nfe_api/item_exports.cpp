@@ -101,28 +101,28 @@ ZarvoFlag ZARVO_CALL Produto(const char* cProd, const char* cEAN, const char* xP
     product.CFOP = std::to_string(CFOP);
     SetCode(product.IndTot, "indTot", indTot, kIndicadorTotal);
     product.nItem = nItem;
-    product.qCom = Amount(qCom);
-    product.vUnCom = Finite(vUnCom);
-    product.vProd = Amount(vProd);
-    product.qTrib = Amount(qTrib);
-    product.vUnTrib = Finite(vUnTrib);
-    product.vFrete = Amount(vFrete);
-    product.vSeg = Amount(vSeg);
-    product.vDesc = Amount(vDesc);
-    product.vOutro = Amount(vOutro);
+    product.qCom = Amount(qCom, "qCom");
+    product.vUnCom = Finite(vUnCom, "vUnCom");
+    product.vProd = Amount(vProd, "vProd");
+    product.qTrib = Amount(qTrib, "qTrib");
+    product.vUnTrib = Finite(vUnTrib, "vUnTrib");
+    product.vFrete = Amount(vFrete, "vFrete");
+    product.vSeg = Amount(vSeg, "vSeg");
+    product.vDesc = Amount(vDesc, "vDesc");
+    product.vOutro = Amount(vOutro, "vOutro");
     product.CEST = Text(CEST);
 
     if (IsGiven(cProdANP)) {
       TComb& fuel = product.comb;
-      fuel.cProdANP = Number(cProdANP);
+      fuel.cProdANP = Number(cProdANP, "cProdANP");
       fuel.descANP = Text(descANP);
-      fuel.pGLP = Amount(pGLP);
-      fuel.pGNn = Amount(pGNn);
-      fuel.pGNi = Amount(pGNi);
-      fuel.vPart = Amount(vPart);
+      fuel.pGLP = Amount(pGLP, "pGLP");
+      fuel.pGNn = Amount(pGNn, "pGNn");
+      fuel.pGNi = Amount(pGNi, "pGNi");
+      fuel.vPart = Amount(vPart, "vPart");
       fuel.UFcons = State(UFCons);
       fuel.CODIF = Text(CODIF);
-      if (IsGiven(qTemp)) fuel.qTemp = Amount(platform::StrToFloat(Text(qTemp)));
+      if (IsGiven(qTemp)) fuel.qTemp = TextAmount(qTemp, "qTemp");
       if (IsGiven(UFOrig)) {
         fuel.origComb.push_back({.indImport = iiNacional, .cUFOrig = UFtoCUF(State(UFOrig)), .pOrig = 100});
       }
@@ -135,7 +135,7 @@ ZarvoFlag ZARVO_CALL NFeDetExport(int32_t /*ignored1*/, double qExport, int32_t 
                                   const char* chNFe, const char* nDraw, const char* nRE) {
   return FieldExport([&](TNFe& note) {
     LastItem(note).Prod.detExport.push_back(
-        {.nDraw = Text(nDraw), .nRE = Text(nRE), .chNFe = Text(chNFe), .qExport = Amount(qExport)});
+        {.nDraw = Text(nDraw), .nRE = Text(nRE), .chNFe = Text(chNFe), .qExport = Amount(qExport, "qExport")});
   });
 }
 
@@ -150,23 +150,23 @@ ZarvoFlag ZARVO_CALL ICMS(const char* orig, const char* CST, int32_t /*ignored3*
     TICMS& icms = item.Imposto.ICMS;
     if (SetIcmsSituation(item, Text(CST))) {
       icms.qBCMonoRet = item.Prod.qTrib;
-      icms.adRemICMSRet = Amount(adRemICMSRet);
-      icms.vICMSMonoRet = Amount(vICMSMonoRet);
+      icms.adRemICMSRet = Amount(adRemICMSRet, "adRemICMSRet");
+      icms.vICMSMonoRet = Amount(vICMSMonoRet, "vICMSMonoRet");
     }
     SetCode(icms.orig, ItemField("orig", item), Text(orig), kOrigemMercadoria);
     SetBaseModes(icms, modBC);
-    icms.pRedBC = Amount(pRedBC);
-    icms.vBC = Amount(vBC);
-    icms.pICMS = Amount(pICMS);
-    icms.vICMS = Amount(vICMS);
-    icms.pMVAST = Amount(pMVAST);
-    icms.pRedBCST = Amount(pRedBCST);
-    icms.vBCST = Amount(vBCST);
-    icms.pICMSST = Amount(pICMSST);
-    icms.vICMSST = Amount(vICMSST);
-    icms.pCredSN = Amount(pCredSN);
-    icms.vCredICMSSN = Amount(vCredICMSSN);
-    item.Imposto.vTotTrib = Amount(vTotTrib);
+    icms.pRedBC = Amount(pRedBC, "pRedBC");
+    icms.vBC = Amount(vBC, "vBC");
+    icms.pICMS = Amount(pICMS, "pICMS");
+    icms.vICMS = Amount(vICMS, "vICMS");
+    icms.pMVAST = Amount(pMVAST, "pMVAST");
+    icms.pRedBCST = Amount(pRedBCST, "pRedBCST");
+    icms.vBCST = Amount(vBCST, "vBCST");
+    icms.pICMSST = Amount(pICMSST, "pICMSST");
+    icms.vICMSST = Amount(vICMSST, "vICMSST");
+    icms.pCredSN = Amount(pCredSN, "pCredSN");
+    icms.vCredICMSSN = Amount(vCredICMSSN, "vCredICMSSN");
+    item.Imposto.vTotTrib = Amount(vTotTrib, "vTotTrib");
     if (motDesICMS > 0) SetCode(icms.motDesICMS, "motDesICMS", motDesICMS, kMotivoDesoneracaoICMS);
   });
 }
@@ -178,14 +178,14 @@ ZarvoFlag ZARVO_CALL ICMSUFDest(double vBCUFDest, double pFCPUFDest, double pICM
     if (!to_another_state || note.Ide.indFinal != cfConsumidorFinal) return;
 
     TICMSUFDest& share = LastItem(note).Imposto.ICMSUFDest;
-    share.vBCUFDest = Amount(vBCUFDest);
-    share.pFCPUFDest = Amount(pFCPUFDest);
-    share.pICMSUFDest = Amount(pICMSUFDest);
-    share.pICMSInter = Amount(pICMSInter);
-    share.pICMSInterPart = Amount(pICMSInterPart);
-    share.vFCPUFDest = Amount(vFCPUFDest);
-    share.vICMSUFDest = Amount(vICMSUFDest);
-    share.vICMSUFRemet = Amount(vICMSUFRemet);
+    share.vBCUFDest = Amount(vBCUFDest, "vBCUFDest");
+    share.pFCPUFDest = Amount(pFCPUFDest, "pFCPUFDest");
+    share.pICMSUFDest = Amount(pICMSUFDest, "pICMSUFDest");
+    share.pICMSInter = Amount(pICMSInter, "pICMSInter");
+    share.pICMSInterPart = Amount(pICMSInterPart, "pICMSInterPart");
+    share.vFCPUFDest = Amount(vFCPUFDest, "vFCPUFDest");
+    share.vICMSUFDest = Amount(vICMSUFDest, "vICMSUFDest");
+    share.vICMSUFRemet = Amount(vICMSUFRemet, "vICMSUFRemet");
   });
 }
 
@@ -194,21 +194,21 @@ ZarvoFlag ZARVO_CALL PIS(int32_t nItem, const char* CST, double vBC, double pPIS
   return TaxExport(nItem, [&](TDetCollectionItem& item) {
     TPIS& tax = item.Imposto.PIS;
     SetCode(tax.CST, ItemField("CST do PIS", item), Text(CST), kCSTPis);
-    tax.vBC = Amount(vBC);
-    tax.pPIS = Amount(pPIS);
-    tax.vPIS = Amount(vPIS);
-    tax.qBCProd = Amount(qBCProd);
-    tax.vAliqProd = Amount(vAliqProd);
+    tax.vBC = Amount(vBC, "vBC");
+    tax.pPIS = Amount(pPIS, "pPIS");
+    tax.vPIS = Amount(vPIS, "vPIS");
+    tax.qBCProd = Amount(qBCProd, "qBCProd");
+    tax.vAliqProd = Amount(vAliqProd, "vAliqProd");
   });
 }
 
 ZarvoFlag ZARVO_CALL PISST(int32_t nItem, double vBC, double pPIS, double vPIS, double qBCProd, double vAliqProd) {
   return TaxExport(nItem, [&](TDetCollectionItem& item) {
-    item.Imposto.PISST = {.vBc = Amount(vBC),
-                          .pPis = Amount(pPIS),
-                          .qBCProd = Amount(qBCProd),
-                          .vAliqProd = Amount(vAliqProd),
-                          .vPIS = Amount(vPIS)};
+    item.Imposto.PISST = {.vBc = Amount(vBC, "vBC"),
+                          .pPis = Amount(pPIS, "pPIS"),
+                          .qBCProd = Amount(qBCProd, "qBCProd"),
+                          .vAliqProd = Amount(vAliqProd, "vAliqProd"),
+                          .vPIS = Amount(vPIS, "vPIS")};
   });
 }
 
@@ -217,30 +217,30 @@ ZarvoFlag ZARVO_CALL COFINS(int32_t nItem, const char* CST, double vBC, double p
   return TaxExport(nItem, [&](TDetCollectionItem& item) {
     TCOFINS& tax = item.Imposto.COFINS;
     SetCode(tax.CST, ItemField("CST da COFINS", item), Text(CST), kCSTCofins);
-    tax.vBC = Amount(vBC);
-    tax.pCOFINS = Amount(pCOFINS);
-    tax.vCOFINS = Amount(vCOFINS);
-    tax.qBCProd = Amount(qBCProd);
-    tax.vAliqProd = Amount(vAliqProd);
-    tax.vBCProd = Amount(vBCProd);
+    tax.vBC = Amount(vBC, "vBC");
+    tax.pCOFINS = Amount(pCOFINS, "pCOFINS");
+    tax.vCOFINS = Amount(vCOFINS, "vCOFINS");
+    tax.qBCProd = Amount(qBCProd, "qBCProd");
+    tax.vAliqProd = Amount(vAliqProd, "vAliqProd");
+    tax.vBCProd = Amount(vBCProd, "vBCProd");
   });
 }
 
 ZarvoFlag ZARVO_CALL COFINSST(int32_t nItem, double vBC, double pCOFINS, double vCOFINS, double qBCProd,
                               double vAliqProd) {
   return TaxExport(nItem, [&](TDetCollectionItem& item) {
-    item.Imposto.COFINSST = {.vBC = Amount(vBC),
-                             .pCOFINS = Amount(pCOFINS),
-                             .qBCProd = Amount(qBCProd),
-                             .vAliqProd = Amount(vAliqProd),
-                             .vCOFINS = Amount(vCOFINS)};
+    item.Imposto.COFINSST = {.vBC = Amount(vBC, "vBC"),
+                             .pCOFINS = Amount(pCOFINS, "pCOFINS"),
+                             .qBCProd = Amount(qBCProd, "qBCProd"),
+                             .vAliqProd = Amount(vAliqProd, "vAliqProd"),
+                             .vCOFINS = Amount(vCOFINS, "vCOFINS")};
   });
 }
 
 int32_t ZARVO_CALL ImpostoDevol(int32_t nItem, double vIPIDevol, double pDevol) {
   return AllBits(TaxExport(nItem, [&](TDetCollectionItem& item) {
-    item.vIPIDevol = Amount(vIPIDevol);
-    item.pDevol = Amount(pDevol);
+    item.vIPIDevol = Amount(vIPIDevol, "vIPIDevol");
+    item.pDevol = Amount(pDevol, "pDevol");
   }));
 }
 

@@ -68,9 +68,9 @@ ZarvoFlag ZARVO_CALL Emitente(const char* CNPJCPF, const char* xNome, const char
     issuer.xNome = Text(xNome);
     issuer.xFant = Text(xFant);
     SetAddress(issuer.EnderEmit, {xLgr, nro, xCpl, xBairro, xMun, UF}, xPais, fone);
-    issuer.EnderEmit.cMun = Number(cMun);
-    issuer.EnderEmit.CEP = Digits(CEP);
-    issuer.EnderEmit.cPais = Number(cPais);
+    issuer.EnderEmit.cMun = Number(cMun, "cMun");
+    issuer.EnderEmit.CEP = Digits(CEP, "CEP");
+    issuer.EnderEmit.cPais = Number(cPais, "cPais");
     issuer.IE = Text(IE);
     issuer.IEST = Text(IEST);
     SetCode(issuer.CRT, "CRT", Text(CRT), kCRT);

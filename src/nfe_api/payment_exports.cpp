@@ -32,53 +32,57 @@ ZarvoFlag ZARVO_CALL TotalICMS(double vBC, double vICMS, double vBCST, double vS
                                double vICMSMonoRet) {
   return FieldExport([&](TNFe& note) {
     TICMSTot& total = note.Total.ICMSTot;
-    total.vBC = Amount(vBC);
-    total.vICMS = Amount(vICMS);
-    total.vBCST = Amount(vBCST);
-    total.vST = Amount(vST);
-    total.vProd = Amount(vProd);
-    total.vFrete = Amount(vFrete);
-    total.vSeg = Amount(vSeg);
-    total.vDesc = Amount(vDesc);
-    total.vII = Amount(vII);
-    total.vIPI = Amount(vIPI);
-    total.vPIS = Amount(vPIS);
-    total.vCOFINS = Amount(vCOFINS);
-    total.vOutro = Amount(vOutro);
-    total.vNF = Amount(vNF);
-    total.vTotTrib = Amount(vTotTrib);
-    total.vFCPUFDest = Amount(vFCPUFDest);
-    total.vICMSUFDest = Amount(vICMSUFDest);
-    total.vICMSUFRemet = Amount(vICMSUFRemet);
-    total.vIPIDevol = Amount(vIPIDevol);
-    total.qBCMonoRet = Amount(qBCMonoRet);
-    total.vICMSMonoRet = Amount(vICMSMonoRet);
+    total.vBC = Amount(vBC, "vBC");
+    total.vICMS = Amount(vICMS, "vICMS");
+    total.vBCST = Amount(vBCST, "vBCST");
+    total.vST = Amount(vST, "vST");
+    total.vProd = Amount(vProd, "vProd");
+    total.vFrete = Amount(vFrete, "vFrete");
+    total.vSeg = Amount(vSeg, "vSeg");
+    total.vDesc = Amount(vDesc, "vDesc");
+    total.vII = Amount(vII, "vII");
+    total.vIPI = Amount(vIPI, "vIPI");
+    total.vPIS = Amount(vPIS, "vPIS");
+    total.vCOFINS = Amount(vCOFINS, "vCOFINS");
+    total.vOutro = Amount(vOutro, "vOutro");
+    total.vNF = Amount(vNF, "vNF");
+    total.vTotTrib = Amount(vTotTrib, "vTotTrib");
+    total.vFCPUFDest = Amount(vFCPUFDest, "vFCPUFDest");
+    total.vICMSUFDest = Amount(vICMSUFDest, "vICMSUFDest");
+    total.vICMSUFRemet = Amount(vICMSUFRemet, "vICMSUFRemet");
+    total.vIPIDevol = Amount(vIPIDevol, "vIPIDevol");
+    total.qBCMonoRet = Amount(qBCMonoRet, "qBCMonoRet");
+    total.vICMSMonoRet = Amount(vICMSMonoRet, "vICMSMonoRet");
     CompleteCashPayment(note);
   });
 }
 
 ZarvoFlag ZARVO_CALL NFeRetTrib(double vBCIRRF, double vIRRF) {
   return FieldExport([&](TNFe& note) {
-    note.Total.retTrib.vBCIRRF = Amount(vBCIRRF);
-    note.Total.retTrib.vIRRF = Amount(vIRRF);
+    note.Total.retTrib.vBCIRRF = Amount(vBCIRRF, "vBCIRRF");
+    note.Total.retTrib.vIRRF = Amount(vIRRF, "vIRRF");
   });
 }
 
 ZarvoFlag ZARVO_CALL Fatura(const char* nFat, double vOrig, double vDesc, double vLiq) {
   return FieldExport([&](TNFe& note) {
-    note.Cobr.Fat = {.nFat = Text(nFat), .vOrig = Amount(vOrig), .vDesc = Amount(vDesc), .vLiq = Amount(vLiq)};
+    note.Cobr.Fat = {.nFat = Text(nFat),
+                     .vOrig = Amount(vOrig, "vOrig"),
+                     .vDesc = Amount(vDesc, "vDesc"),
+                     .vLiq = Amount(vLiq, "vLiq")};
   });
 }
 
 ZarvoFlag ZARVO_CALL Duplicata(const char* nDup, const char* dVenc, double vDup) {
-  return FieldExport(
-      [&](TNFe& note) { note.Cobr.Dup.push_back({.nDup = Text(nDup), .dVenc = Moment(dVenc), .vDup = Amount(vDup)}); });
+  return FieldExport([&](TNFe& note) {
+    note.Cobr.Dup.push_back({.nDup = Text(nDup), .dVenc = Moment(dVenc, "dVenc"), .vDup = Amount(vDup, "vDup")});
+  });
 }
 
 ZarvoFlag ZARVO_CALL Pagamento(const char* tPag, const char* /*ignored2*/, const char* tBand, const char* tpIntegra,
                                const char* /*ignored5*/, int32_t indPag, double vPag) {
   return FieldExport([&](TNFe& note) {
-    TpagCollectionItem payment{.indPag = PaymentIndicator(indPag), .vPag = Amount(vPag)};
+    TpagCollectionItem payment{.indPag = PaymentIndicator(indPag), .vPag = Amount(vPag, "vPag")};
     const auto field = [number = note.pag.size() + 1](std::string_view name) {
       return fmt::format("{} do pagamento {}", name, number);
     };

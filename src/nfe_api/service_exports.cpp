@@ -122,11 +122,11 @@ ZarvoText ZARVO_CALL InutilizarNumeracao(const char* CNPJ, const char* ano, cons
     settings.ModeloDF = StrToModeloDF(Text(modelo));
     if (settings.ModeloDF == moNFCe) settings.VersaoDF = ve400;
 
-    const int year = Number(ano);
-    const int model = Number(modelo);
-    const int series = Number(serie);
-    const int first = Number(nNFIni);
-    const int last = Number(nNFFin);
+    const int year = Number(ano, "ano");
+    const int model = Number(modelo, "modelo");
+    const int series = Number(serie, "serie");
+    const int first = Number(nNFIni, "nNFIni");
+    const int last = Number(nNFFin, "nNFFin");
     const VoidingService& service = component.WebServices.Inutilizacao;
     try {
       component.WebServices.Inutiliza(Text(CNPJ), Text(xJust), year, model, series, first, last);
@@ -145,7 +145,7 @@ ZarvoText ZARVO_CALL DistribuicaoDFe(const char* cUFAutor, const char* CNPJCPF, 
     TZUZeNFe& component = TheLibrary().Component();
     TRetDistDFeInt& answer = component.WebServices.DistribuicaoDFe.retDistDFeInt;
     answer.docZip.clear();
-    component.DistribuicaoDFe(Number(cUFAutor), Text(CNPJCPF), Text(ultNSU), Text(NSU));
+    component.DistribuicaoDFe(Number(cUFAutor, "cUFAutor"), Text(CNPJCPF), Text(ultNSU), Text(NSU));
     return fmt::format("{}|{}|{}|{}", answer.cStat, answer.xMotivo, answer.ultNSU, answer.docZip.size());
   });
 }

@@ -24,10 +24,10 @@ ZarvoFlag ZARVO_CALL Transp(const char* CNPJCPF, const char* xNome, const char* 
 ZarvoFlag ZARVO_CALL RetTransp(double vServ, double vBCRet, double pICMSRet, double vICMSRet, int32_t cMunFG,
                                const char* CFOP) {
   return FieldExport([&](TNFe& note) {
-    note.Transp.retTransp = {.vServ = Amount(vServ),
-                             .vBCRet = Amount(vBCRet),
-                             .pICMSRet = Amount(pICMSRet),
-                             .vICMSRet = Amount(vICMSRet),
+    note.Transp.retTransp = {.vServ = Amount(vServ, "vServ"),
+                             .vBCRet = Amount(vBCRet, "vBCRet"),
+                             .pICMSRet = Amount(pICMSRet, "pICMSRet"),
+                             .vICMSRet = Amount(vICMSRet, "vICMSRet"),
                              .CFOP = Text(CFOP),
                              .cMunFG = cMunFG};
   });
@@ -48,8 +48,8 @@ ZarvoFlag ZARVO_CALL Volumes(int32_t qVol, const char* esp, const char* marca, c
                                .esp = Text(esp),
                                .marca = Text(marca),
                                .nVol = Text(nVol),
-                               .pesoL = Amount(pesoL),
-                               .pesoB = Amount(pesoB)});
+                               .pesoL = Amount(pesoL, "pesoL"),
+                               .pesoB = Amount(pesoB, "pesoB")});
   });
 }
 

@@ -64,7 +64,7 @@ Currency StrToCurr(std::string_view text);
 /// and a final "Z" or UTC offset is dropped.
 DateTime StringToDateTime(std::string_view text);
 
-// The host's 8-bit text: the ANSI code page on Windows; on Linux UTF-8, or Windows-1252 for bytes that are not that.
+// The host's 8-bit text: the ANSI code page on Windows; on Linux UTF-8, with Windows-1252 for each byte that is not.
 
 std::string FromAnsi(std::string_view bytes);
 std::string ToAnsi(std::string_view text);

@@ -59,6 +59,33 @@ TEST(Text, ComposesWhatWasPastedAndDropsWhatCannotBeSeen) {
   EXPECT_EQ(Composed("plain"), "plain");
 }
 
+TEST(Text, DropsEveryInvisibleCharacterAndTakesEveryWideSpaceForASpace) {
+  // Each would otherwise reach the layouts, which refuse anything beyond Latin-1, or print as "?".
+  for (const char* invisible :
+       {"\u200B", "\u200C", "\u200D", "\u200E", "\u200F", "\u2028", "\u2029", "\u202A", "\u202B", "\u202C", "\u202D",
+        "\u202E", "\u2060", "\u2066", "\u2067", "\u2068", "\u2069", "\uFEFF"}) {
+    const std::string text = std::string("n") + invisible + "º 1";
+    EXPECT_EQ(Composed(text), "nº 1") << ToHex(invisible);
+    EXPECT_EQ(TiraAcentos(text), "nº 1") << ToHex(invisible);
+    EXPECT_EQ(Trim(std::string(invisible) + " 12 " + invisible), "12") << ToHex(invisible);
+  }
+  for (const char* blank : {"\u00A0", "\u2002", "\u2009", "\u202F", "\u3000"}) {
+    const std::string text = std::string("R$") + blank + "10";
+    EXPECT_EQ(Composed(text), "R$ 10") << ToHex(blank);
+    EXPECT_EQ(TiraAcentos(text), "R$ 10") << ToHex(blank);
+    // A number or a name pasted with such a space around it is trimmed like one with plain spaces.
+    EXPECT_EQ(Trim(std::string(blank) + "José\t" + blank), "José") << ToHex(blank);
+    EXPECT_TRUE(IsBlank(std::string(blank) + " " + blank)) << ToHex(blank);
+    EXPECT_EQ(ParseInt(std::string(blank) + "15" + blank), 15) << ToHex(blank);
+  }
+  // Only whole characters at either end are blanks: a stray byte, or one inside a name, stays.
+  EXPECT_EQ(Trim("a\xA0"), "a");
+  EXPECT_EQ(Trim("\xE3\x80"), "\xE3\x80");
+  EXPECT_EQ(Trim("São\u3000Paulo "), "São\u3000Paulo");
+  EXPECT_EQ(Trim("pão"), "pão");
+  EXPECT_FALSE(IsBlank("\u00A0º"));
+}
+
 TEST(Text, TreatsEveryLineBreakAlike) {
   EXPECT_EQ(ChangeLineBreak("a\r\nb\nc\r\rd", ";"), "a;b;c;;d");
   EXPECT_THAT(SplitLines("a\r\n\nb\r"), ElementsAre("a", "", "b"));
@@ -77,6 +104,8 @@ TEST(CodePage, ConvertsAtTheEdges) {
   EXPECT_EQ(ToWindows1252("ção €✓"), "\xE7\xE3o \x80?");
   EXPECT_EQ(DecodeText("\xE7\xE3o \x80"), "ção €");
   EXPECT_EQ(DecodeText("\xEF\xBB\xBFção"), "ção");
+  EXPECT_EQ(DecodeText("\xEF\xBB\xBFSão n\xBA 2\xC3"), "São nº 2Ã");
+  EXPECT_EQ(FromLatin9("\xA4\xA6\xA8\xB4\xB8\xBC\xBD\xBE\xE7\xA3"), "€ŠšŽžŒœŸç£");
   EXPECT_EQ(DecodeText(std::string("\xFF\xFE\xE7\0\xAC\x20\x3D\xD8\x00\xDE", 10)), "ç€😀");
   EXPECT_EQ(DecodeText(std::string("\xFE\xFF\0\xE7\x20\xAC", 6)), "ç€");
   EXPECT_EQ(ToUtf16("ç€😀"), u"ç€😀");

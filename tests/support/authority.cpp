@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -147,6 +148,14 @@ std::vector<Authority::Request> Authority::Requests() const {
   auto requests = json::parse(Control("requests")).get<std::vector<Request>>();
   for (std::size_t i = 0; i < requests.size(); ++i) requests[i].body = Control(fmt::format("requests/{}/body", i));
   return requests;
+}
+
+Authority::Request Authority::LastRequestTo(std::string_view service) const {
+  Request last;
+  for (Request& request : Requests()) {
+    if (request.service == service) last = std::move(request);
+  }
+  return last;
 }
 
 std::string Authority::SchemaError(std::string_view xml, std::string_view schema) const {

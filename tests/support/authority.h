@@ -124,6 +124,8 @@ class Authority {
   std::vector<Registered> Events(std::string_view family) const;
   /// All that has arrived since the last reset, oldest first.
   std::vector<Request> Requests() const;
+  /// The last of them to `service`; an empty one when none came.
+  Request LastRequestTo(std::string_view service) const;
 
   // Outside tools, which the stand-in runs for us because a program under Wine cannot.
 

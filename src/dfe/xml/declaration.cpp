@@ -1,5 +1,8 @@
 #include "dfe/xml/declaration.h"
 
+#include <optional>
+#include <utility>
+
 #include "base/code_page.h"
 #include "base/code_table.h"
 #include "base/text.h"
@@ -10,15 +13,26 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-/// Whether the declaration names Latin-1, or Windows-1252, which writers put in its place.
-bool DeclaresLatin1(std::string_view xml) {
+/// The encoding that the declaration names, in lower case; empty when it names none.
+std::string DeclaredEncoding(std::string_view xml) {
   const std::string declaration = LowerCase(ObtemDeclaracaoXML(xml));
   const std::size_t attribute = declaration.find("encoding");
   const std::size_t start = declaration.find_first_of("\"'", attribute);
-  if (attribute == std::string::npos || start == std::string::npos) return false;
+  if (attribute == std::string::npos || start == std::string::npos) return {};
   const std::size_t end = declaration.find(declaration[start], start + 1);
-  const std::string_view encoding = std::string_view(declaration).substr(start + 1, end - start - 1);
-  return OneOf(encoding, "iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "windows-1252", "cp1252");
+  return declaration.substr(start + 1, end - start - 1);
+}
+
+/// The text of bytes in the 8-bit encoding that the declaration names, where that is Latin-1 (or Windows-1252, which
+/// writers put in its place) or Latin-9; none for any other.
+std::optional<std::string> FromDeclared8Bit(std::string_view bytes) {
+  const std::string encoding = DeclaredEncoding(bytes);
+  // Windows-1252 gives the characters that Latin-1 leaves to control codes, as the writers of such files meant them.
+  if (OneOf(encoding, "iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "windows-1252", "cp1252")) {
+    return FromWindows1252(bytes);
+  }
+  if (OneOf(encoding, "iso-8859-15", "iso8859-15", "iso_8859-15", "latin9", "latin-9")) return FromLatin9(bytes);
+  return std::nullopt;
 }
 
 /// A text already in UTF-8, with ours as its only declaration.
@@ -58,11 +72,11 @@ std::string ConverteXMLtoUTF8(std::string_view xml) {
 }
 
 std::string DecodeXml(std::string_view bytes) {
-  // Latin-1 bytes may happen to form UTF-8 as well: the declaration says which they are. Windows-1252 gives the
-  // characters that Latin-1 leaves to control codes, as the writers of such files meant them. A byte-order mark
-  // outweighs the declaration.
-  const bool latin1 = DeclaresLatin1(bytes) && !bytes.starts_with(kByteOrderMark);
-  std::string text = latin1 ? FromWindows1252(bytes) : DecodeText(bytes);
+  // Latin-1 bytes may happen to form UTF-8 as well: the declaration says which they are. A byte-order mark outweighs
+  // the declaration.
+  std::optional<std::string> declared;
+  if (!bytes.starts_with(kByteOrderMark) && !IsUtf16(bytes)) declared = FromDeclared8Bit(bytes);
+  std::string text = declared ? *std::move(declared) : DecodeText(bytes);
   return ObtemDeclaracaoXML(text).empty() || XmlEhUTF8(text) ? text : WithUtf8Declaration(text);
 }
 

@@ -110,8 +110,9 @@ ZarvoText ZARVO_CALL CTe_InutilizarNumeracao(const char* CNPJ, const char* Ano, 
   return Reply(
       [&] {
         return Void([&](TWebServices& services) {
-          services.Inutiliza(Text(CNPJ), Text(Justificativa), Number(Ano), Number(Modelo), Number(Serie),
-                             Number(NumeroInicial), Number(NumeroFinal));
+          services.Inutiliza(Text(CNPJ), Text(Justificativa), Number(Ano, "Ano"), Number(Modelo, "Modelo"),
+                             Number(Serie, "Serie"), Number(NumeroInicial, "NumeroInicial"),
+                             Number(NumeroFinal, "NumeroFinal"));
         });
       },
       [](const std::string& message) { return "ER|" + message + "||"; });

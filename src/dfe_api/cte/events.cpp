@@ -161,7 +161,7 @@ ZarvoText ZARVO_CALL CTe_CrtCorrecao(const char* xChaveCte, const char* xCnpjEmi
       auto letter = NewEvent<TInfEvento>(teCCe, xChaveCte, xCnpjEmitente, sequencialEvento);
       letter.cOrgao = ExtrairUFChaveAcesso(letter.chDFe);
       letter.tpAmb = Environment(TipoAmbiente);
-      letter.dhEvento = Moment(xDataHoraEvento);
+      letter.dhEvento = Moment(xDataHoraEvento, "xDataHoraEvento");
       component.EventoCTe.Evento.emplace_back().InfEvento = std::move(letter);
     });
   });

@@ -46,7 +46,7 @@ ZarvoText ZARVO_CALL CTe_Ide(int32_t xcUF, int32_t xcCT, int32_t xCFOP, int32_t 
     ide.natOp = Text(xNatOp);
     ide.forPag = ZStrTotpforPag(Text(xforPag));
     ide.modelo = xModelo;
-    ide.dhEmi = Moment(xdhEmi);
+    ide.dhEmi = Moment(xdhEmi, "xdhEmi");
     ide.tpImp = ZStrToTpImp(Text(xtpImp));
     ide.tpEmis = ZStrToTpEmis(Text(xtpEmis));
     ide.tpAmb = Environment(xtpAmb);

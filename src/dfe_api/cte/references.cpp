@@ -44,15 +44,15 @@ ZarvoText ZARVO_CALL CTe_infCTeSub(const char* xchCte, const char* xrefCteAnu, c
     paper.serie = xserie;
     paper.subserie = xsubserie;
     paper.nro = xnro;
-    paper.valor = platform::StrToCurr(Text(xvalor));
-    paper.dEmi = Moment(xdEmi);
+    paper.valor = TextAmount(xvalor, "xvalor");
+    paper.dEmi = Moment(xdEmi, "xdEmi");
   });
 }
 
 ZarvoText ZARVO_CALL CTe_infCTeAnu(const char* xchCte, const char* xdEmi) {
   return FillCTe([&](TCTe& cte) {
     cte.infCteAnu.chCTe = Text(xchCte);
-    if (Given(xdEmi)) cte.infCteAnu.dEmi = platform::StrToDate(Text(xdEmi));
+    if (Given(xdEmi)) cte.infCteAnu.dEmi = Day(xdEmi, "xdEmi");
   });
 }
 
@@ -75,7 +75,7 @@ ZarvoText ZARVO_CALL CTe_DocAntIdDocAntPap(const char* xTpDoc, const char* xSeri
                                           .serie = Text(xSerie),
                                           .subser = Text(xSubserie),
                                           .nDoc = Text(xNDoc),
-                                          .dEmi = platform::StrToDate(Text(xDEmi))});
+                                          .dEmi = Day(xDEmi, "xDEmi")});
         });
       },
       kPreviousDone);

@@ -13,7 +13,7 @@ ZarvoText ZARVO_CALL CTe_Rodo(const char* xRNTC, const char* xdPrev, const char*
     road.RNTRC = Text(xRNTC);
     road.CIOT = Text(xCiot);
     road.lota = ZStrToTipoLotacao(Text(xLota));
-    if (Given(xdPrev)) road.dPrev = Moment(xdPrev);
+    if (Given(xdPrev)) road.dPrev = Moment(xdPrev, "xdPrev");
   });
 }
 
@@ -77,6 +77,6 @@ ZarvoText ZARVO_CALL CTe_infFretamento(const char* xTpFretamento, const char* xd
   return FillCTe([&](TCTe& cte) {
     TinfFretamento& charter = cte.infCTeNorm.rodoOS.infFretamento;
     charter.tpFretamento = ZStrToTpInfFretamento(Text(xTpFretamento));
-    if (Given(xdhViagem)) charter.dhViagem = Moment(xdhViagem);
+    if (Given(xdhViagem)) charter.dhViagem = Moment(xdhViagem, "xdhViagem");
   });
 }

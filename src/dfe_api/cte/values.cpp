@@ -116,6 +116,6 @@ ZarvoText ZARVO_CALL CTe_infSeg(const char* xrespSeg, const char* xxSeg, const c
 ZarvoText ZARVO_CALL CTe_infServico(const char* xDesc, double xqCarga) {
   return FillCTe([&](TCTe& cte) {
     cte.infCTeNorm.infServico.xDescServ = Text(xDesc);
-    cte.infCTeNorm.infServico.qCarga = abi::Amount(xqCarga);
+    cte.infCTeNorm.infServico.qCarga = abi::Amount(xqCarga, "xqCarga");
   });
 }

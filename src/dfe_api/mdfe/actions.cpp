@@ -77,8 +77,14 @@ ZarvoText ZARVO_CALL MDFe_Consulta(const char* xChave) {
   return Reply(
       [&] {
         TZUZeMDFe& component = MDFeComponent();
+        const std::string key = Text(xChave);
         answer = "|" + LastXml(component.Manifestos);
-        component.Consultar(Text(xChave), /*AExtrairEventos=*/true);
+        if (IsBlank(key) && component.Manifestos.Empty()) {
+          throw EZUZeException(
+              "Informe a chave de acesso do MDF-e a consultar: sem ela, consulta-se o MDF-e atual, e não há nenhum "
+              "(MDFe_Init começa um)");
+        }
+        component.Consultar(key, /*AExtrairEventos=*/true);
         const SituationQuery& query = component.WebServices.Consulta;
         answer += "|" + Fields({query.Protocolo, query.Chave(), query.xMotivo, std::to_string(query.cStat),
                                 query.protDFe.XML_prot, query.RetornoWS, query.RetWS, "OK"});

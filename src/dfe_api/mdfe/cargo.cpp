@@ -30,8 +30,8 @@ ZarvoText ZARVO_CALL MDFe_ProdPred(const char* xtpCarga, const char* xxProd, con
     product.xProd = Text(xxProd);
     product.cEAN = Text(xcEAN);
     product.NCM = Text(xNCM);
-    if (Given(xinfLocalCarrega)) product.infLocalCarrega.CEP = Digits(xinfLocalCarrega);
-    if (Given(xinfLocalDescarrega)) product.infLocalDescarrega.CEP = Digits(xinfLocalDescarrega);
+    if (Given(xinfLocalCarrega)) product.infLocalCarrega.CEP = Digits(xinfLocalCarrega, "xinfLocalCarrega");
+    if (Given(xinfLocalDescarrega)) product.infLocalDescarrega.CEP = Digits(xinfLocalDescarrega, "xinfLocalDescarrega");
   });
 }
 

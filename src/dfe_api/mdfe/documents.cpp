@@ -39,10 +39,10 @@ ZarvoText ZARVO_CALL MDFe_infCT(const char* xnCT, const char* xdEmi, int32_t xse
   return FillMDFe([&](TMDFe& mdfe) {
     abi::AddEntry(LastUnloading(mdfe).infCT, [&](TinfCTCollectionItem& paper) {
       paper.nCT = Text(xnCT);
-      paper.dEmi = platform::StrToDate(Text(xdEmi));
+      paper.dEmi = Day(xdEmi, "xdEmi");
       paper.serie = xserie;
       paper.subser = xsubser;
-      paper.vCarga = abi::Finite(xvCarga);
+      paper.vCarga = abi::Finite(xvCarga, "xvCarga");
     });
   });
 }
@@ -52,10 +52,10 @@ ZarvoText ZARVO_CALL MDFe_infNF(const char* xCNPJ, const char* dataEmissao, cons
   return FillMDFe([&](TMDFe& mdfe) {
     abi::AddEntry(LastUnloading(mdfe).infNF, [&](TinfNFCollectionItem& paper) {
       paper.CNPJ = Text(xCNPJ);
-      paper.dEmi = Moment(dataEmissao);
-      paper.nNF = Number(xNF);
-      paper.PIN = Number(xPIN);
-      paper.serie = Number(xSerie);
+      paper.dEmi = Moment(dataEmissao, "dataEmissao");
+      paper.nNF = Number(xNF, "xNF");
+      paper.PIN = Number(xPIN, "xPIN");
+      paper.serie = Number(xSerie, "xSerie");
       paper.UF = State(xUF);
       paper.vNF = Money(cVNF).ToDouble();
     });

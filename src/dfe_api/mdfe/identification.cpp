@@ -17,7 +17,7 @@ ZarvoText ZARVO_CALL MDFe_Ide(const char* xtpAmb, const char* xtpEmit, const cha
     ide.tpEmit = ZStrToTpEmit(Text(xtpEmit));
     ide.modelo = Text(xmodelo);
     ide.modal = ZStrToModal(Text(xModal));
-    ide.dhEmi = Moment(xdhEmi);
+    ide.dhEmi = Moment(xdhEmi, "xdhEmi");
     ide.tpEmis = ZStrToTpEmis(Text(xtpEmis));
     ide.procEmi = ZStrToProcEmi(Text(xprocEmi));
     ide.verProc = Text(xverProc);

@@ -12,9 +12,6 @@ using namespace zarvo::dfe_api;
 
 namespace {
 
-/// An amount that comes as text, in the regional format.
-double Amount(const char* argument) { return platform::StrToCurr(Text(argument)).ToDouble(); }
-
 TinfPagCollectionItem& LastPayment(TMDFe& mdfe) { return LastOf(mdfe.rodo.infANTT.infPag); }
 
 }  // namespace
@@ -35,7 +32,7 @@ ZarvoText ZARVO_CALL MDFe_Disp(const char* xcNPJForn, const char* xcNPJPg, const
       voucher.CNPJForn = Text(xcNPJForn);
       voucher.CNPJPg = Text(xcNPJPg);
       voucher.nCompra = Text(xnCompra);
-      voucher.vValePed = Amount(xvValePed);
+      voucher.vValePed = TextAmount(xvValePed, "xvValePed").ToDouble();
       if (Given(xtpValePed)) voucher.tpValePed = Listed(kTpValePed)(Text(xtpValePed));
     });
   });
@@ -49,10 +46,10 @@ ZarvoText ZARVO_CALL MDFe_InfPag(const char* xxNome, const char* xCNPJCPF, const
       payment.xNome = Text(xxNome);
       payment.CNPJCPF = Text(xCNPJCPF);
       payment.idEstrangeiro = Text(xidEstrangeiro);
-      payment.vContrato = Amount(xvContrato);
+      payment.vContrato = TextAmount(xvContrato, "xvContrato").ToDouble();
       payment.indAltoDesemp = Listed(kIndAltoDesemp)(Text(xindAltoDesemp));
       payment.indPag = Listed(kIndPag)(Text(xindPag));
-      payment.vAdiant = Amount(xvAdiant);
+      payment.vAdiant = TextAmount(xvAdiant, "xvAdiant").ToDouble();
     });
   });
 }
@@ -69,7 +66,7 @@ ZarvoText ZARVO_CALL MDFe_Comp(const char* xtpComp, const char* xvComp, const ch
   return FillMDFe([&](TMDFe& mdfe) {
     abi::AddEntry(LastPayment(mdfe).Comp, [&](TCompCollectionItem& component) {
       component.tpComp = Listed(kComp)(Text(xtpComp));
-      component.vComp = Amount(xvComp);
+      component.vComp = TextAmount(xvComp, "xvComp").ToDouble();
       component.xComp = Text(xxComp);
     });
   });
@@ -78,9 +75,9 @@ ZarvoText ZARVO_CALL MDFe_Comp(const char* xtpComp, const char* xvComp, const ch
 ZarvoText ZARVO_CALL MDFe_InfPrazo(const char* xnParcela, const char* xdVenc, const char* xvParcela) {
   return FillMDFe([&](TMDFe& mdfe) {
     abi::AddEntry(LastPayment(mdfe).infPrazo, [&](TInfPrazoCollectionItem& instalment) {
-      instalment.nParcela = Number(xnParcela);
-      instalment.dVenc = platform::StrToDate(Text(xdVenc));
-      instalment.vParcela = Amount(xvParcela);
+      instalment.nParcela = Number(xnParcela, "xnParcela");
+      instalment.dVenc = Day(xdVenc, "xdVenc");
+      instalment.vParcela = TextAmount(xvParcela, "xvParcela").ToDouble();
     });
   });
 }

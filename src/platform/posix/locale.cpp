@@ -6,9 +6,7 @@ namespace zarvo::platform {
 
 RegionalFormat native::UserRegionalFormat() { return {}; }
 
-std::string FromAnsi(std::string_view bytes) {
-  return IsValidUtf8(bytes) ? std::string(bytes) : FromWindows1252(bytes);
-}
+std::string FromAnsi(std::string_view bytes) { return FromLooseUtf8(bytes); }
 
 std::string ToAnsi(std::string_view text) { return std::string(text); }
 

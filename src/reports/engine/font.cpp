@@ -80,10 +80,12 @@ Typeface TypefaceNamed(std::string_view name) {
 const char* PostScriptName(const Font& font) { return kFontNames[IndexOf(font)]; }
 
 std::string ToGlyphs(std::string_view text) {
-  std::string glyphs = IsAscii(text) ? std::string(text) : ToWindows1252(text);
+  // A pasted text prints the letters that it shows, a plain space for a space of any width, and nothing for what shows
+  // nothing.
+  std::string glyphs = IsAscii(text) ? std::string(text) : ToWindows1252(Composed(text));
   for (char& glyph : glyphs) {
     const auto code = static_cast<unsigned char>(glyph);
-    if (code < ' ' || code == 0x7F || code == 0xA0) glyph = ' ';
+    if (code < ' ' || code == 0x7F) glyph = ' ';
     if (code == 0xAD) glyph = '-';
   }
   return glyphs;

@@ -16,6 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Eq;
 using testing::Matcher;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 const std::string kNoComponent = "Componente CT-e não inicializado. Chame CTe_Init.";
@@ -112,11 +113,11 @@ TEST_F(CTeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead
   const Matcher<std::string> ok = Eq("OK");
   const Matcher<std::string> no_cte = Eq(kNoCTe);
   const Matcher<std::string> no_item = Eq("List index out of bounds (-1)");
-  const Matcher<std::string> unreadable = StartsWith("'' is not a valid ");
+  const Matcher<std::string> unreadable = MatchesRegex("O argumento \\w+ veio vazio: informe .*");
   // A name or a code whose first value would give another tax or meaning must be read too.
   const Matcher<std::string> unnamed = StartsWith("Valor não aceito: \"\". Aceitos: ");
   const Matcher<std::string> not_begun =
-      StartsWith("A carta de correção não foi iniciada: '' is not a valid date and time.");
+      StartsWith("A carta de correção não foi iniciada: O argumento xDataHoraEvento veio vazio: informe a data");
   Check({
       {"CTe_Init", [&] { return Call<CTe_Init>(); }, ok},
       {"CTe_GetXML", [&] { return Call<CTe_GetXML>(); }, no_cte},
@@ -193,7 +194,7 @@ TEST_F(CTeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead
       // The empty fields give no valid key, which the query refuses before it asks anyone.
       {"CTe_Consultar", [&] { return Call<CTe_Consultar>(); }, StartsWith("Chave \"0099")},
       {"CTe_InutilizarNumeracao", [&] { return Call<CTe_InutilizarNumeracao>(); },
-       Eq("ER|'' is not a valid integer value||")},
+       Eq("ER|O argumento NumeroFinal veio vazio: informe um número inteiro, só com algarismos||")},
       {"CTe_Cancelar", [&] { return CancelShowing([&] { return Call<CTe_Cancelar>(); }, kNoState); }, Eq(kNoState)},
       // What goes on with a letter whose date cannot be read fails for that, and joins no other letter.
       {"CTe_CrtCorrecao", [&] { return Call<CTe_CrtCorrecao>(); }, unreadable},

@@ -13,8 +13,10 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::Eq;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -118,7 +120,8 @@ TEST_F(CTeFilling, AnEntryWithAnArgumentThatCannotBeReadIsNotAdded) {
       {"CTe_InfOutros", Call<CTe_InfOutros>("tdOutros", "Romaneio", "7", "05/03/2026", "31/02/2026", ZarvoCurrency{0})},
       {"CTe_DocAntIdDocAntPap", Call<CTe_DocAntIdDocAntPap>("0", "1", "", "55", "31/02/2026")},
   };
-  for (const auto& [name, answer] : refusals) EXPECT_THAT(answer, StartsWith("'31/02/2026' is not a valid")) << name;
+  for (const auto& [name, answer] : refusals)
+    EXPECT_THAT(answer, MatchesRegex("O argumento x\\w+ recebeu '31/02/2026': informe a data.*")) << name;
   EXPECT_EQ(Call<CTe_GetXML>(), before);
 }
 
@@ -138,7 +141,7 @@ TEST_F(CTeFilling, AVoidingLeavesTheLayoutOfTheNextCTe) {
   EXPECT_THAT(Call<CTe_InutilizarNumeracao>(cnpj_, "2026", "1", "57", "40", "42", "Numeracao pulada por falha"),
               StartsWith("OK|682|"));
   EXPECT_THAT(Call<CTe_InutilizarNumeracao>(cnpj_, "ano", "1", "57", "40", "42", "Numeracao pulada por falha"),
-              StartsWith("ER|'ano' is not a valid integer value||"));
+              Eq("ER|O argumento Ano recebeu 'ano': informe um número inteiro, só com algarismos||"));
 
   // The next CT-e, without a new set-up, is of layout 4.00 again.
   ASSERT_EQ(Call<CTe_NovoCTe>(), "OK");
@@ -191,11 +194,12 @@ TEST_F(CTeFilling, WhatGoesOnWithALetterThatCouldNotBeginFailsForItsReason) {
   const std::string& key = protocol[4];
   const std::size_t before = authority_.Requests().size();
 
-  EXPECT_THAT(Call<CTe_CrtCorrecao>(key, cnpj_, "ontem", 1, 2), StartsWith("'ontem' is not a valid date and time"));
+  EXPECT_THAT(Call<CTe_CrtCorrecao>(key, cnpj_, "ontem", 1, 2),
+              StartsWith("O argumento xDataHoraEvento recebeu 'ontem': informe a data"));
   for (int call = 1; call <= 2; ++call) {
     SCOPED_TRACE(call);
     const testing::Matcher<std::string> refused =
-        StartsWith("A carta de correção não foi iniciada: 'ontem' is not a valid date and time.");
+        StartsWith("A carta de correção não foi iniciada: O argumento xDataHoraEvento recebeu 'ontem': informe a data");
     EXPECT_THAT(Call<CTe_CrtCorrecaoItem>("compl", "xObs", "Perdida", 0), refused);
     EXPECT_THAT(Call<CTe_CrtCorrecaoEnviar>(), refused);
   }

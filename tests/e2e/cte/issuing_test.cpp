@@ -22,21 +22,12 @@ using testing::StartsWith;
 
 using CTeIssuing = CTeHost;
 
-/// The data message of the one request to `service`, as it travelled.
-std::string SentBody(const Authority& authority, std::string_view service) {
-  std::string body;
-  for (const Authority::Request& request : authority.Requests()) {
-    if (request.service == service) body = request.body;
-  }
-  return body;
-}
-
 TEST_F(CTeIssuing, ARoadCTeGoesOutPackedAndIsSavedWithItsProtocol) {
   const std::vector<std::string> protocol = Authorise(Form::kRoad, 11);
   const std::string& key = protocol[4];
   EXPECT_THAT(protocol, ElementsAre("100", HasSubstr("Autorizado"), IsDigits(15), Not(IsEmpty()), IsDigits(44),
                                     HasSubstr("<cteProc ")));
-  EXPECT_THAT(SentBody(authority_, "cte.authorisation"), HasSubstr(">H4sI"));
+  EXPECT_THAT(authority_.LastRequestTo("cte.authorisation").body, HasSubstr(">H4sI"));
 
   const std::string record = Record();
   EXPECT_THAT(Flaws(record, "CTe/procCTe_v4.00.xsd", "infCte"), IsEmpty());
@@ -48,7 +39,7 @@ TEST_F(CTeIssuing, ARoadCTeGoesOutPackedAndIsSavedWithItsProtocol) {
 
 TEST_F(CTeIssuing, ACTeOSIsSavedInItsOwnWrapper) {
   const std::vector<std::string> protocol = Authorise(Form::kOS, 12);
-  EXPECT_THAT(SentBody(authority_, "cte.os"), HasSubstr(">H4sI"));
+  EXPECT_THAT(authority_.LastRequestTo("cte.os").body, HasSubstr(">H4sI"));
   const std::string record = Record();
   EXPECT_EQ(protocol[5], record);
   EXPECT_THAT(Flaws(record, "CTe/procCTeOS_v4.00.xsd", "infCte"), IsEmpty());

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "e2e/cte/cte_host.h"
 #include "e2e/host/message_windows.h"
 #include "platform/files.h"
@@ -56,10 +57,27 @@ TEST_F(CTePrinting, PrintsTheXmlOfTheAnswerAsItsDeclarationSays) {
   const std::string xml = answer.substr(answer.find("|<") + 1);
   ASSERT_THAT(xml, HasSubstr("<xObs>" + remark + "</xObs>"));
 
-  ASSERT_EQ(Call<CTe_ImprimirPdf>(Bytes{xml}, Path("pdf"), ZarvoFlag{0}), "OK");
-  const std::vector<std::string> pdf = Files("pdf");
-  ASSERT_THAT(pdf, testing::SizeIs(1));
-  EXPECT_THAT(authority_.PdfText(Read(pdf.front())), HasSubstr(remark));
+  // A text that a host put into the XML itself keeps its accents: a byte of Windows-1252 amid the UTF-8 is read as
+  // what it was written for, and what a browser pastes prints as it shows.
+  const std::string accented = "Pedido: Nº 123, Conceição";
+  const struct {
+    const char* name;
+    std::string xml;
+    std::string printed;
+  } cases[] = {
+      {"as answered", xml, remark},
+      {"with one byte of Windows-1252", ReplaceAll(xml, remark, "Pedido: N\xBA 123, Conceição"), accented},
+      {"decomposed, with invisible characters",
+       ReplaceAll(xml, remark, "Pedido:\u00A0Nº 123,\u200F Conc\u200Beic\u0327a\u0303o\u2069"), accented},
+  };
+  for (const auto& [name, bytes, printed] : cases) {
+    SCOPED_TRACE(name);
+    const std::string folder = std::string("pdf/") + name;
+    ASSERT_EQ(Call<CTe_ImprimirPdf>(Bytes{bytes}, Path(folder), ZarvoFlag{0}), "OK");
+    const std::vector<std::string> pdf = Files(folder);
+    ASSERT_THAT(pdf, testing::SizeIs(1));
+    EXPECT_THAT(authority_.PdfText(Read(pdf.front())), HasSubstr(printed));
+  }
 }
 
 // A folder stays for the PDFs that follow; a file named with the path is that call's alone.

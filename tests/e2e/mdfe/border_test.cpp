@@ -16,6 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Eq;
 using testing::Matcher;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 const std::string kNoComponent = "Componente MDF-e não inicializado. Chame MDFe_Init.";
@@ -89,7 +90,7 @@ TEST_F(MDFeBorder, BeforeTheSetUpEveryExportAnswersByItsFailureLayout) {
 
 TEST_F(MDFeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRead) {
   const Matcher<std::string> ok = Eq("OK");
-  const Matcher<std::string> unreadable = StartsWith("'' is not a valid ");
+  const Matcher<std::string> unreadable = MatchesRegex("O argumento \\w+ veio vazio: informe .*");
   // A name or a code whose first value would say another thing must be read too.
   const Matcher<std::string> unnamed = StartsWith("Valor não aceito: \"\". Aceitos: ");
   Check({
@@ -157,7 +158,10 @@ TEST_F(MDFeBorder, AfterTheSetUpNullTextsAreEmptyAndFailOnlyWhereAValueMustBeRea
        Eq("Não foi possível ler o XML: O XML está vazio.")},
       {"MDFe_ImprimirPdf", [&] { return Call<MDFe_ImprimirPdf>(); },
        Eq("Não foi possível ler o XML: O XML está vazio.")},
-      {"MDFe_Consulta", [&] { return Call<MDFe_Consulta>(); }, Eq("|ERRO: Nenhum MDF-e ou Chave Informada!0")},
+      // As the CT-e's query, it says what to do.
+      {"MDFe_Consulta", [&] { return Call<MDFe_Consulta>(); },
+       Eq("|Informe a chave de acesso do MDF-e a consultar: sem ela, consulta-se o MDF-e atual, e não há nenhum "
+          "(MDFe_Init começa um)0")},
       {"MDFe_Enviar", [&] { return Call<MDFe_Enviar>(); }, Eq("ERRO: Nenhum MDF-e adicionado ao Lote0")},
   });
 }

@@ -203,7 +203,7 @@ TEST_F(MDFeFilling, ACarrierListsItsCTeAloneAndCountsWhatItLists) {
 TEST_F(MDFeFilling, InsuranceProductAndTotals) {
   EXPECT_EQ(Call<MDFe_infSeg>("rsremetente", "Outra Seguradora", "AP-1", "52998224725", ""), "OK");
   EXPECT_EQ(Call<MDFe_ProdPred>("01", "Soja em grãos", "", "12019000", "abc", "20010000"),
-            "'abc' is not a valid integer value");
+            "O argumento xinfLocalCarrega recebeu 'abc': informe os algarismos, com ou sem hífens e pontos entre eles");
   EXPECT_EQ(Call<MDFe_tot>(1, 0, 0, 0, 0, "ukg", ZarvoCurrency{150'000}, ZarvoCurrency{1}), "OK");
 
   const std::string xml = Generated();

@@ -73,7 +73,8 @@ TEST_F(MDFeIssuing, AStateAndPostalCodesAreTakenAsPeopleWriteThem) {
   Start();
   Fill(4);
   EXPECT_EQ(Call<MDFe_ProdPred>("05", "Peças automotivas", "7891234567895", "87089990", "01001-000", "2001O-000"),
-            "'2001O-000' is not a valid integer value");
+            "O argumento xinfLocalDescarrega recebeu '2001O-000': informe os algarismos, com ou sem hífens e pontos "
+            "entre eles");
   ASSERT_EQ(Call<MDFe_ProdPred>("05", "Peças automotivas", "7891234567895", "87089990", "01001-000", "20010-000"),
             "OK");
   Call<MDFe_Gerar>();

@@ -69,6 +69,14 @@ TEST_F(MDFePrinting, AHostStartedAgainReadsTheSavedFileAsItsDeclarationSays) {
   EXPECT_THAT(PdfOf(Bytes{record}, key), HasSubstr(remark));
   const std::string situation = Call<MDFe_Consulta>("");
   EXPECT_THAT(situation, AllOf(HasSubstr("<infCpl>" + remark + "</infCpl>"), EndsWith("|OK")));
+
+  // A text that a host put into the XML itself keeps its accents: a byte of Windows-1252 amid the UTF-8 is read as
+  // what it was written for, and what a browser pastes prints as it shows.
+  for (const std::string& written : {std::string("Galpão n\xBA 3, Conceição"),
+                                     std::string("Galpa\u0303o\u00A0nº 3,\u200E Conc\u202Aeic\u0327a\u0303o\u202C")}) {
+    SCOPED_TRACE(ToHex(written));
+    EXPECT_THAT(PdfOf(Bytes{ReplaceAll(record, remark, written)}, key), HasSubstr("Galpão nº 3, Conceição"));
+  }
 }
 
 // A folder stays for the PDFs that follow; a file named with the path is that call's alone.

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "e2e/nfe/nfe_host.h"
 #include "platform/files.h"
+#include "platform/locale.h"
 #include "support/wrapping.h"
 
 namespace zarvo::test {
@@ -277,6 +278,57 @@ TEST_F(AfterSending, AForgeryBesideATrueCopyOfTheRecordReplacesNothing) {
   }
 }
 
+// Text pasted from a browser or a word processor carries characters that show nothing, or only a blank: the layouts
+// refuse them, and brackets round an invisible one look empty. The note, its letter and a voiding go without them.
+TEST_F(AfterSending, CharactersThatNoOneCanSeeLeaveNoteLetterAndVoiding) {
+  const struct {
+    const char* name;
+    std::string between;
+  } cases[] = {
+      {"direction marks", " \u200E\u200F"},
+      {"bidirectional embeddings and overrides", " \u202A\u202B\u202C\u202D\u202E"},
+      {"bidirectional isolates", "\u2066\u2067 \u2068\u2069"},
+      {"line and paragraph separators", " \u2028\u2029"},
+      {"zero-width characters", "\u200B\u200C \u200D\u2060\uFEFF"},
+      {"non-breaking space", "\u00A0"},
+      {"ideographic space", "\u3000"},
+  };
+  const std::string year = Now().substr(8, 2);
+  int number = 200;
+  for (const auto& [name, between] : cases) {
+    // A host whose code page lacks them cannot pass them: Windows-1252 has the non-breaking space alone.
+    if (platform::FromAnsi(platform::ToAnsi(between)) != between) continue;
+    SCOPED_TRACE(name);
+    Start();
+    const auto pasted = [&](std::string_view first, std::string_view second) {
+      return between + std::string(first) + between + std::string(second) + between;
+    };
+
+    const std::string product = pasted("Caneta", "azul");
+    Fill(Model::kNFe, ++number, 1, product.c_str());
+    ASSERT_EQ(Call<Enviar>(number, 0, 0), 1) << Call<GetUltimoErro>();
+    const std::string key = Retorno().at(4);
+    const std::string record = RecordOf(key);
+    EXPECT_THAT(record, HasSubstr("<xProd>Caneta azul</xProd>"));
+    EXPECT_EQ(Flaws(record, "NFe/procNFe_v4.00.xsd", "infNFe"), "");
+
+    const std::vector<std::string> letter =
+        Fields(Call<CartaCorrecao>(record, key, cnpj_, "1", Now(), pasted("Endereco de entrega:", "Rua das Flores")));
+    EXPECT_THAT(letter, ElementsAre("OK", "128", testing::_, "135", testing::_, testing::_));
+    const std::string request = authority_.LastRequestTo("nfe.event").message;
+    EXPECT_THAT(request, HasSubstr("<xCorrecao>Endereco de entrega: Rua das Flores</xCorrecao>"));
+    EXPECT_EQ(authority_.SchemaError(request, "NFe/envCCe_v1.00.xsd"), "");
+
+    const std::string first = std::to_string(number * 10);
+    const std::vector<std::string> voided = Fields(Call<InutilizarNumeracao>(
+        cnpj_, year, "1", "55", first.c_str(), first.c_str(), pasted("Numeracao pulada", "por falha").c_str()));
+    ASSERT_EQ(voided.size(), 7U) << voided.at(1);
+    EXPECT_EQ(voided[1], "102");
+    EXPECT_THAT(voided[4], HasSubstr("<xJust>Numeracao pulada por falha</xJust>"));
+    EXPECT_EQ(authority_.SchemaError(authority_.LastRequestTo("nfe.voiding").message, "NFe/inutNFe_v4.00.xsd"), "");
+  }
+}
+
 TEST_F(AfterSending, VoidedNumbersHaveTheirProof) {
   Start();
   const std::string year = Now().substr(8, 2);
@@ -299,7 +351,7 @@ TEST_F(AfterSending, VoidedNumbersHaveTheirProof) {
   EXPECT_THAT(rejected, testing::Contains("256").Times(1));
   EXPECT_EQ(rejected.at(0), "OK");
   EXPECT_THAT(Call<InutilizarNumeracao>(cnpj_, "ano", "1", "55", "1", "2", "Numeracao pulada por falha do sistema"),
-              MatchesPattern("ER\\|'ano' is not a valid integer value\\|\\|"));
+              testing::Eq("ER|O argumento ano recebeu 'ano': informe um número inteiro, só com algarismos||"));
 }
 
 TEST_F(AfterSending, TheDocumentsOfATaxpayerCanBeDownloaded) {

@@ -125,9 +125,10 @@ TEST_F(Border, NullTextsAfterInicializarAreEmptyTexts) {
   // Texts that must be numbers or dates fail as conversions, and a code that the note needs must be given; the others
   // are simply empty.
   EXPECT_EQ(Call<Identificador>(35, 0, 0, 55, 1, 1, 1, 1, 1, 1, 0, 2, 1, 0, 1, 0), 0);
-  EXPECT_EQ(Call<GetUltimoErro>(), "'' is not a valid date and time");
+  EXPECT_EQ(Call<GetUltimoErro>(),
+            "O argumento dhEmi veio vazio: informe a data, com ou sem a hora, como 31/12/2026 ou 31/12/2026 14:30:00");
   EXPECT_EQ(Call<Emitente>(), 0);
-  EXPECT_EQ(Call<GetUltimoErro>(), "'' is not a valid integer value");
+  EXPECT_EQ(Call<GetUltimoErro>(), "O argumento cMun veio vazio: informe um número inteiro, só com algarismos");
   EXPECT_EQ(Call<Destinatario>(), 0);
   EXPECT_EQ(Call<GetUltimoErro>(), "Informe o código de indIEDest. Aceitos: 1, 2, 9.");
   EXPECT_EQ(Call<Retirada>(), 1);

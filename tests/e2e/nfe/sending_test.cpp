@@ -140,6 +140,12 @@ TEST_F(Sending, AssinarXMLReadsANoteAsItsDeclarationSays) {
       {"declaring UTF-8", xml},
       {"declaring nothing", body},
       {"declaring Latin-1", ToWindows1252("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + body)},
+      {"declaring Latin-9", ToWindows1252("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>" + body)},
+      // A host that wrote one text in its own code page into an XML of UTF-8.
+      {"declaring UTF-8, with one byte of Windows-1252", ReplaceAll(xml, "nº", "n\xBA")},
+      // As pasted from a browser: decomposed letters, direction marks, zero-width and non-breaking spaces.
+      {"decomposed, with invisible characters",
+       ReplaceAll(xml, "Sala nº 2 Conceição", "\u200FSala\u00A0nº\u3000\u200B2 Conc\u2066eic\u0327a\u0303o\u200E")},
   };
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);
@@ -147,6 +153,14 @@ TEST_F(Sending, AssinarXMLReadsANoteAsItsDeclarationSays) {
     // Signed as the library writes every text, without the accents.
     EXPECT_THAT(signed_xml, HasSubstr("<xCpl>Sala nº 2 Conceicao</xCpl>"));
     EXPECT_EQ(Flaws(signed_xml, "NFe/nfe_v4.00.xsd", "infNFe"), "");
+  }
+}
+
+TEST_F(Sending, AssinarXMLSaysThatAnXmlInUTF16CannotComeAsText) {
+  Start();
+  // What a C text holds of an XML in UTF-16: its byte-order mark, or its "<", before the first zero byte.
+  for (const char* start : {"\xFF\xFE<", "\xFE\xFF", "<"}) {
+    EXPECT_THAT(Call<AssinarXML>(Bytes{start}), StartsWith("O XML veio em UTF-16")) << ToHex(start);
   }
 }
 

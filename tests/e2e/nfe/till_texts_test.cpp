@@ -99,7 +99,8 @@ TEST_F(TillTexts, AStateAndAPostalCodeAreTakenAsPeopleWriteThem) {
   EXPECT_EQ(Call<Emitente>(cnpj_, "", "", "", "", "", "", "3550308", "", "SP", "01001-00O", "1058", "", "", "", "",
                            nullptr, nullptr, "3"),
             0);
-  EXPECT_EQ(Call<GetUltimoErro>(), "'01001-00O' is not a valid integer value");
+  EXPECT_EQ(Call<GetUltimoErro>(),
+            "O argumento CEP recebeu '01001-00O': informe os algarismos, com ou sem hífens e pontos entre eles");
 }
 
 }  // namespace

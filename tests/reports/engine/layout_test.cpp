@@ -45,6 +45,8 @@ TEST(Text, WrapsAtBlanksAndInsideOverlongWords) {
   EXPECT_THAT(WrapText("a  b\r\n\rçççççççç d", kMono, 36), ElementsAre("a  b", "", "çççççç", "çç d"));
   EXPECT_THAT(WrapText("ab", kMono, 0), ElementsAre("a", "b"));
   EXPECT_THAT(WrapText("", kMono, 36), ElementsAre(""));
+  // Pasted text: decomposed letters, direction marks and a non-breaking space print as the reader sees them.
+  EXPECT_THAT(WrapText("\u200Fpa\u0303o\u00A0de\u200B queijo", kMono, 36), ElementsAre("pão de", "queijo"));
 }
 
 TEST(Text, ALabelShrinksBeforeItWrapsAndAnyTextShrinksIntoAFixedHeight) {
