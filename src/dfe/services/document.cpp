@@ -208,9 +208,11 @@ void Document::Assinar() {
 std::string Document::SentPath() {
   const std::string path = SignedFile();
   try {
-    // Where the production record of the key lies, a text of homologation is saved, and goes out, beside it.
-    if (platform::FileExists(path) && EnvironmentOfRecordAt(platform::ReadFile(path)) == TpAmbToStr(taProducao)) {
-      return HomologationNameOf(path);
+    // Where the production record of the key lies, a text of homologation is saved, and goes out, beside it. The text
+    // itself, which lies there most often, is no record.
+    if (platform::FileExists(path)) {
+      const std::string existing = platform::ReadFile(path);
+      if (existing != xml_ && EnvironmentOfRecordAt(existing) == TpAmbToStr(taProducao)) return HomologationNameOf(path);
     }
   } catch (const platform::EFileError&) {
     // Read as the file's own: what cannot be read is written over by no one.

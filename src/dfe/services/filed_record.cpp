@@ -1,5 +1,6 @@
 #include "dfe/services/filed_record.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <fmt/core.h>
@@ -27,7 +28,10 @@ std::optional<std::string> FiledFileOf(Component& owner, std::string_view key, c
   // Nothing of the key was saved before the month of its document's issue.
   FileOrigin issued = origin;
   issued.Data = IssueMonthOf(characters);
-  const std::vector<std::string> folders = files.DocumentFoldersSince(issued, model);
+  std::vector<std::string> folders = files.DocumentFoldersSince(issued, model);
+  // A key has one file, and most keys lie in today's folder from their first saving to their record: that one, the
+  // last, is looked at first.
+  std::rotate(folders.begin(), folders.end() - 1, folders.end());
 
   for (const std::string& folder : folders) {
     if (std::string path = platform::JoinPath(folder, name); platform::FileExists(path)) return path;

@@ -17,8 +17,8 @@ class Component;
 /// The first day of the month of issue that `key` gives; zero when it gives none.
 DateTime IssueMonthOf(std::string_view key);
 
-/// The document file of `key` in the document folders of `origin` (its issuer) and `model`: the text of it that was
-/// saved first, in the folder of any day from the month of issue that the key gives to today; else the text that went
+/// The document file of `key` in the document folders of `origin` (its issuer) and `model`: the one text of it that was
+/// saved, in the folder of any day from the month of issue that the key gives to today; else the text that went
 /// out, where its mark says; else the path that its record would take beside the key's file of events, in one of those
 /// folders. None when no file of the key lies anywhere.
 std::optional<std::string> FiledFileOf(Component& owner, std::string_view key, const FileOrigin& origin,
