@@ -6,6 +6,7 @@
 #include "e2e/nfe/nfe_host.h"
 #include "platform/files.h"
 #include "platform/locale.h"
+#include "support/published.h"
 #include "support/wrapping.h"
 
 namespace zarvo::test {
@@ -281,6 +282,8 @@ TEST_F(AfterSending, AForgeryBesideATrueCopyOfTheRecordReplacesNothing) {
 // Text pasted from a browser or a word processor carries characters that show nothing, or only a blank: the layouts
 // refuse them, and brackets round an invisible one look empty. The note, its letter and a voiding go without them.
 TEST_F(AfterSending, CharactersThatNoOneCanSeeLeaveNoteLetterAndVoiding) {
+  // The published schemas are the judge of what is left of them.
+  if (!RequirePublishedFiles()) return;
   const struct {
     const char* name;
     std::string between;
