@@ -212,7 +212,8 @@ std::string Document::SentPath() {
     // itself, which lies there most often, is no record.
     if (platform::FileExists(path)) {
       const std::string existing = platform::ReadFile(path);
-      if (existing != xml_ && EnvironmentOfRecordAt(existing) == TpAmbToStr(taProducao)) return HomologationNameOf(path);
+      if (existing != xml_ && EnvironmentOfRecordAt(existing) == TpAmbToStr(taProducao))
+        return HomologationNameOf(path);
     }
   } catch (const platform::EFileError&) {
     // Read as the file's own: what cannot be read is written over by no one.
